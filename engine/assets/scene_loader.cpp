@@ -1,0 +1,104 @@
+#include "engine/assets/scene_loader.h"
+
+#include "engine/assets/asset_paths.h"
+#include "engine/assets/json_file.h"
+#include "engine/assets/object_tree.h"
+#include "engine/assets/template_library.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path SceneFile(std::string_view name) {
+    return AssetPaths::Root() / "scenes" / (std::string(name) + ".json");
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name != "." && name != "..";
+}
+
+// A copy of a template placed in the scene, with the object keys it may override.
+void PlaceTemplateCopy(Scene& scene, const nlohmann::json& j, const ReadContext& ctx, const std::string& path) {
+    std::string name = j["template"].is_string() ? j["template"].get<std::string>() : "";
+    GameObject* original = name.empty() ? nullptr : TemplateLibrary::Instance().Get(name);
+    if (!original) {
+        ctx.Report(path, "no template named \"" + name + "\"");
+        return;
+    }
+    GameObject& copy = scene.Instantiate(*original);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        std::string here = path + "." + key;
+        if (key == "template") continue;
+        if (key == "name") {
+            std::string n;
+            ReadValue(*it, n, ctx, here);
+            copy.SetName(n);
+        } else if (key == "tag") {
+            std::string tag;
+            ReadValue(*it, tag, ctx, here);
+            copy.SetTag(tag);
+        } else if (key == "position") {
+            Vec3 p;
+            ReadValue(*it, p, ctx, here);
+            copy.transform().SetLocalPosition(p);
+        } else if (key == "rotation") {
+            float r = 0;
+            ReadValue(*it, r, ctx, here);
+            copy.transform().SetLocalRotation(r);
+        } else if (key == "scale") {
+            Vec3 s{1, 1, 1};
+            ReadValue(*it, s, ctx, here);
+            copy.transform().SetLocalScale(s);
+        } else if (key == "active") {
+            bool active = true;
+            ReadValue(*it, active, ctx, here);
+            copy.SetActive(active);
+        } else {
+            ctx.Report(here, "a template copy takes only name, tag, position, rotation, scale and active");
+        }
+    }
+}
+}  // namespace
+
+bool SceneFileExists(std::string_view name) {
+    std::error_code ec;
+    return IsPlainName(name) && std::filesystem::is_regular_file(SceneFile(name), ec);
+}
+
+void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
+    LoadReport scratch;
+    LoadReport& r = report ? *report : scratch;
+    if (!IsPlainName(name)) {
+        r.Add(std::string(name), "", "not a scene name");
+        return;
+    }
+    std::filesystem::path file = SceneFile(name);
+    auto json = ReadJsonFile(file, &r);
+    if (!json) return;
+    std::vector<PendingRef> pending;
+    ReadContext ctx{file.string(), &r, &pending};
+    if (!json->is_object()) {
+        ctx.Report("", "a scene file is an object with \"objects\"");
+        return;
+    }
+    for (auto it = json->begin(); it != json->end(); ++it)
+        if (it.key() != "objects") ctx.Report(it.key(), "unknown field");
+    ObjectTree tree;
+    std::vector<std::pair<const nlohmann::json*, std::string>> copies;
+    if (auto objects = json->find("objects"); objects != json->end() && objects->is_array()) {
+        for (size_t i = 0; i < objects->size(); ++i) {
+            const auto& o = (*objects)[i];
+            if (o.is_object() && o.contains("template")) copies.emplace_back(&o, "objects[" + std::to_string(i) + "]");
+            else tree.Read(o, nullptr, ctx, "");
+        }
+    } else {
+        ctx.Report("objects", "expected a list");
+    }
+    tree.ResolveRefs(pending, ctx, /*firstIsRoot=*/true);
+    tree.AdoptInto(scene);
+    for (const auto& [j, path] : copies) PlaceTemplateCopy(scene, *j, ctx, path);
+}
+
+}  // namespace engine

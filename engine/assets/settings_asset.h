@@ -1,0 +1,69 @@
+#pragma once
+// Settings assets: read-only JSON files assets/Resources/<ClassName>.asset, loaded once on first use
+// through the class-wide Instance. A missing file gives the constructor defaults and one log line.
+//
+//   struct GameSettings : engine::SettingsAsset<GameSettings> {
+//       static constexpr std::string_view SettingsAssetName = "GameSettings";
+//       template <class V> void Fields(V& v) { v("maxLevel", maxLevel); }
+//       int maxLevel = 30;
+//   };
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset_paths.h"
+#include "engine/assets/json_file.h"
+#include "engine/core/fields.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+// Reads a settings file into the object; false when the file is missing.
+template <class T>
+bool LoadSettingsFile(const std::filesystem::path& file, T& out, LoadReport* report) {
+    if (!std::filesystem::exists(file)) return false;
+    auto json = ReadJsonFile(file, report);
+    if (!json) return true;  // reported; defaults stay
+    ReadContext ctx{file.string(), report, nullptr};
+    ReadStruct(*json, out, ctx, "");
+    return true;
+}
+
+template <class T>
+class SettingsAsset {
+public:
+    static constexpr std::string_view SettingsPath = "Resources";
+    static constexpr std::string_view SettingsAssetExtension = ".asset";
+
+    static std::filesystem::path FilePath() {
+        return AssetPaths::Root() / SettingsPath / (std::string(T::SettingsAssetName) + std::string(SettingsAssetExtension));
+    }
+
+    // The asset, loaded on first use.
+    static const T& Instance() {
+        auto& slot = Slot();
+        if (!slot) {
+            slot = std::make_unique<T>();
+            LoadReport report;
+            if (!LoadSettingsFile(FilePath(), *slot, &report))
+                Log().info("{} not found in {}: using defaults", T::SettingsAssetName, SettingsPath);
+        }
+        return *slot;
+    }
+
+    // Tests: replace the loaded asset, or drop it so the next Instance reloads from the file.
+    static T& Override(std::unique_ptr<T> asset) {
+        Slot() = std::move(asset);
+        return *Slot();
+    }
+    static void Unload() { Slot().reset(); }
+
+private:
+    static std::unique_ptr<T>& Slot() {
+        static std::unique_ptr<T> slot;
+        return slot;
+    }
+};
+
+}  // namespace engine

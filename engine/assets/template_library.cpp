@@ -1,0 +1,83 @@
+#include "engine/assets/template_library.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset_paths.h"
+#include "engine/assets/json_file.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+TemplateLibrary& TemplateLibrary::Instance() {
+    static TemplateLibrary library;
+    return library;
+}
+
+void TemplateLibrary::IndexFiles() {
+    if (indexed_) return;
+    indexed_ = true;
+    std::filesystem::path dir = AssetPaths::Root() / "templates";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string name = it->path().stem().string();
+        auto [pos, inserted] = files_.emplace(name, it->path());
+        if (!inserted) report_.Add(it->path().string(), "", "a second template named \"" + name + "\"");
+    }
+}
+
+bool TemplateLibrary::Exists(std::string_view name) {
+    IndexFiles();
+    return loaded_.count(name) > 0 || files_.count(name) > 0;
+}
+
+GameObject* TemplateLibrary::Get(std::string_view name) {
+    if (auto it = loaded_.find(name); it != loaded_.end())
+        return it->second->roots.empty() ? nullptr : it->second->roots.front();
+    IndexFiles();
+    auto file = files_.find(name);
+    if (file == files_.end()) {
+        if (std::find(missingLogged_.begin(), missingLogged_.end(), name) == missingLogged_.end()) {
+            missingLogged_.emplace_back(name);
+            Log().error("no template named \"{}\"", name);
+        }
+        return nullptr;
+    }
+    auto tree = std::make_unique<ObjectTree>();
+    // Registered before reading so a template that names itself does not recurse.
+    ObjectTree* raw = tree.get();
+    loaded_.emplace(std::string(name), std::move(tree));
+    if (auto json = ReadJsonFile(file->second, &report_)) {
+        std::vector<PendingRef> pending;
+        ReadContext ctx{file->second.string(), &report_, &pending};
+        raw->Read(*json, nullptr, ctx, "");
+        raw->ResolveRefs(pending, ctx, /*firstIsRoot=*/false);
+    }
+    return raw->roots.empty() ? nullptr : raw->roots.front();
+}
+
+std::vector<std::string> TemplateLibrary::Names() {
+    IndexFiles();
+    std::vector<std::string> names;
+    for (const auto& [name, path] : files_) names.push_back(name);
+    for (const auto& [name, tree] : loaded_)
+        if (!files_.count(name)) names.push_back(name);
+    return names;
+}
+
+GameObject& TemplateLibrary::Add(std::string name, std::unique_ptr<ObjectTree> tree) {
+    auto& slot = loaded_[name];
+    slot = std::move(tree);
+    return *slot->roots.front();
+}
+
+void TemplateLibrary::Clear() {
+    loaded_.clear();
+    files_.clear();
+    missingLogged_.clear();
+    indexed_ = false;
+}
+
+}  // namespace engine

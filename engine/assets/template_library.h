@@ -1,0 +1,40 @@
+#pragma once
+// Templates by asset name: every assets/templates/**/<Name>.json, loaded on first use and kept.
+// Template objects live outside any scene and never run hooks; scenes copy them with Instantiate.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/object_tree.h"
+
+namespace engine {
+
+class TemplateLibrary {
+public:
+    static TemplateLibrary& Instance();
+
+    bool Exists(std::string_view name);
+    // The template's root object, or nullptr (logged once) when there is none.
+    GameObject* Get(std::string_view name);
+    // Every template name (tests load them all).
+    std::vector<std::string> Names();
+    // Registers a template built in code (tests, tools); it replaces one of the same name.
+    GameObject& Add(std::string name, std::unique_ptr<ObjectTree> tree);
+    // Drops everything loaded and the file index (tests, asset root changes).
+    void Clear();
+    // Reports of the templates loaded so far.
+    const LoadReport& Reports() const { return report_; }
+
+private:
+    void IndexFiles();
+    bool indexed_ = false;
+    std::map<std::string, std::filesystem::path, std::less<>> files_;
+    std::map<std::string, std::unique_ptr<ObjectTree>, std::less<>> loaded_;
+    std::vector<std::string> missingLogged_;
+    LoadReport report_;
+};
+
+}  // namespace engine

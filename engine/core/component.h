@@ -1,0 +1,105 @@
+#pragma once
+// Components: behaviour attached to a GameObject, called by the engine through the lifecycle hooks.
+//
+// Lifecycle order (tested in tests/engine/core/lifecycle_test.cpp):
+//  - When an object becomes active in its hierarchy (created active, cloned, or SetActive(true)), each of
+//    its objects in tree pre-order, and each component in order, gets Awake (once in its life) and then
+//    OnEnable (if enabled). Start runs once, before the component's first FixedUpdate or Update.
+//  - Per frame: poll events; each due fixed step (FixedUpdate, physics step, contact hooks, routines
+//    waiting for the step); touch dispatch; Update; routines waiting game or unscaled time; due delayed
+//    calls; animators; LateUpdate; drawing; end of frame (destroys, store commit, scene change).
+//  - Deactivation calls OnDisable on each enabled component and ends its routines; delayed calls keep
+//    their schedule. Destroy is deferred to the end of the frame: OnDisable (if it was enabled and
+//    active), then OnDestroy (if it was awakened).
+#include <coroutine>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct ComponentType;
+class Routine;
+class RoutineHandle;
+class FieldReader;
+class FieldWriter;
+class CloneContext;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    // Enabled flag of this component (a disabled component gets no frame calls).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // The registered type of this component (name, factory, callable operations).
+    virtual const ComponentType& Type() const = 0;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Contact hooks, delivered after the physics step.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    // Serialised fields (one declaration list per type, see Behaviour<T>).
+    virtual void ReadFields(FieldReader& reader) = 0;
+    virtual void WriteFields(FieldWriter& writer) = 0;
+    virtual void CopyFieldsFrom(const Component& source, CloneContext& context) = 0;
+
+    // Delayed calls of this component's registered operations, by name.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    bool IsInvoking(std::string_view method) const;
+    bool IsInvoking() const;
+    void CancelInvoke(std::string_view method);
+    void CancelInvoke();
+
+    // Routines owned by this component; they end when its object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Destroys this component at the end of the frame.
+    void Destroy();
+    bool IsDestroying() const { return destroying_; }
+
+    // Convenience lookups on the owner.
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+};
+
+}  // namespace engine

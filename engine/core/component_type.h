@@ -1,0 +1,57 @@
+#pragma once
+// Registered component types: name, factory, and the operations that delayed calls may name.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+using ComponentMethod = void (*)(Component&);
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<std::pair<std::string, ComponentMethod>> methods;
+
+    // The operation of that name, or nullptr.
+    ComponentMethod FindMethod(std::string_view method) const;
+};
+
+// Table of operations a component type lets delayed calls run by name.
+template <class T>
+class MethodTable {
+public:
+    explicit MethodTable(ComponentType& type) : type_(type) {}
+    template <auto Member>
+    MethodTable& Add(std::string_view name) {
+        type_.methods.emplace_back(std::string(name), [](Component& c) { (static_cast<T&>(c).*Member)(); });
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+// Every component type by name; data files create components through it.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    template <class T>
+    void Register() {
+        types_.try_emplace(std::string(T::kTypeName), &T::StaticType());
+    }
+    const ComponentType* Find(std::string_view name) const;
+    std::unique_ptr<Component> Create(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::unordered_map<std::string, const ComponentType*> types_;
+};
+
+}  // namespace engine

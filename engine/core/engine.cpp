@@ -1,0 +1,149 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/assets/scene_loader.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>("Untitled")), previous_(g_current) {
+    g_current = this;
+    // Every flush requested during a frame is committed as one transaction here.
+    AddEndOfFrameHook([] { KeyValueStore::Main().CommitFrame(); });
+}
+
+Engine::~Engine() {
+    for (auto& s : services_) s.service->SceneUnloading(*scene_);
+    scene_.reset();
+    scheduler_.Clear();
+    routines_.Clear();
+    // Services go newest first: later ones may use earlier ones.
+    while (!services_.empty()) services_.pop_back();
+    g_current = previous_;
+}
+
+Engine& Engine::Get() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryGet() { return g_current; }
+
+const std::vector<std::string_view>& Engine::PhaseOrder() {
+    static const std::vector<std::string_view> order = {
+        "poll events",   "fixed steps (FixedUpdate, physics, contacts, step routines)",
+        "touch dispatch", "Update",
+        "time routines", "delayed calls",
+        "animators",     "LateUpdate",
+        "draw",          "end of frame (destroys, store commit, scene change)"};
+    return order;
+}
+
+Scene& Engine::NewScene(std::string name) {
+    ReplaceScene(std::make_unique<Scene>(std::move(name)));
+    return *scene_;
+}
+
+bool Engine::LoadScene(std::string_view name) {
+    if (!SceneFileExists(name)) {
+        Log().error("no scene named \"{}\"", name);
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    if (!SceneFileExists(name)) {
+        Log().error("no scene named \"{}\"", name);
+        return false;
+    }
+    ReplaceScene(std::make_unique<Scene>(std::string(name)));
+    LoadSceneInto(*scene_, name);
+    for (auto& s : services_) s.service->SceneLoaded(*scene_);
+    return true;
+}
+
+void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
+    for (auto& s : services_) s.service->SceneUnloading(*scene_);
+    scene_.reset();  // old objects end (OnDisable, OnDestroy) while the engine is still running
+    scheduler_.Clear();
+    routines_.Clear();
+    scene_ = std::move(next);
+}
+
+void Engine::Frame(float unscaledDelta) {
+    TimeState& t = time_;
+    float dt = std::max(0.0f, unscaledDelta);
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    t.deltaTime = dt * t.timeScale;
+    t.gameTime += t.deltaTime;
+
+    for (auto& s : services_) s.service->PollEvents();
+    scene_->RunPendingStarts();
+
+    t.accumulator += t.deltaTime;
+    int steps = 0;
+    constexpr double kEpsilon = 1e-7;
+    while (t.accumulator + kEpsilon >= TimeState::kFixedDeltaTime && steps < TimeState::kMaxStepsPerFrame) {
+        t.accumulator -= TimeState::kFixedDeltaTime;
+        FixedStep();
+        ++steps;
+    }
+    if (steps == TimeState::kMaxStepsPerFrame) t.accumulator = std::min(t.accumulator, 0.0);
+    if (t.accumulator < 0) t.accumulator = 0;
+
+    for (auto& s : services_) s.service->DispatchInput();
+    scene_->RunPendingStarts();
+    scene_->UpdateAll();
+    routines_.ResumeFrame(t.gameTime, t.unscaledTime);
+    scheduler_.RunDue(t.gameTime);
+    for (auto& s : services_) s.service->Animate(t.deltaTime);
+    scene_->LateUpdateAll();
+    for (auto& s : services_) s.service->Draw();
+    EndOfFrame();
+}
+
+void Engine::FixedStep() {
+    TimeState& t = time_;
+    float frameDelta = t.deltaTime;
+    t.inFixedStep = true;
+    t.deltaTime = TimeState::kFixedDeltaTime;
+    t.fixedTime += TimeState::kFixedDeltaTime;
+    ++t.fixedStepCount;
+    scene_->RunPendingStarts();
+    scene_->FixedUpdateAll();
+    for (auto& s : services_) s.service->PhysicsStep(TimeState::kFixedDeltaTime);
+    routines_.ResumeFixedStep();
+    t.inFixedStep = false;
+    t.deltaTime = frameDelta;
+}
+
+void Engine::EndOfFrame() {
+    scene_->FlushDestroyed();
+    for (auto& s : services_) s.service->EndFrame();
+    for (auto& hook : endOfFrameHooks_) hook();
+    if (!pendingScene_.empty()) {
+        std::string name = std::exchange(pendingScene_, {});
+        LoadSceneNow(name);
+    }
+}
+
+void Engine::RunFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) Frame(unscaledDelta);
+}
+
+void Engine::RunFixedSteps(int steps) {
+    for (int i = 0; i < steps; ++i) Frame(TimeState::kFixedDeltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// The engine: the current scene, time, delayed calls, routines and the services (physics, input,
+// drawing, sound) that plug into the frame loop. One exists while the game or a test runs.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/routine_runner.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// A part of the platform layer that takes part in the frame loop. Hooks run in registration order.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void PollEvents() {}
+    // One fixed step: step the world and deliver its contacts.
+    virtual void PhysicsStep(float /*dt*/) {}
+    virtual void DispatchInput() {}
+    virtual void Animate(float /*dt*/) {}
+    virtual void Draw() {}
+    virtual void EndFrame() {}
+    // The scene is about to be torn down (drop anything pointing into it).
+    virtual void SceneUnloading(Scene&) {}
+    virtual void SceneLoaded(Scene&) {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; only valid while one exists.
+    static Engine& Get();
+    static Engine* TryGet();
+
+    Scene& scene() { return *scene_; }
+    // Replaces the current scene at once with an empty one (tests, tools).
+    Scene& NewScene(std::string name);
+    // Switches to the named scene at the end of this frame; false when no such scene exists.
+    bool LoadScene(std::string_view name);
+    // Loads the named scene now; false (and the empty scene stays) when it does not exist.
+    bool LoadSceneNow(std::string_view name);
+    const std::string& pendingScene() const { return pendingScene_; }
+
+    // Runs one frame of the given real length.
+    void Frame(float unscaledDelta);
+    void RunFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
+    // Advances game time by exactly this many fixed steps, one frame each (tests).
+    void RunFixedSteps(int steps);
+
+    TimeState& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+
+    template <class T, class... Args>
+    T& AddService(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        services_.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return ref;
+    }
+    template <class T>
+    T* GetService() const {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.service.get())) return t;
+        return nullptr;
+    }
+    // Runs at the end of every frame after destroys (the store commit is one).
+    void AddEndOfFrameHook(std::function<void()> hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+
+    // The order of the phases of one frame, for the record and the tests.
+    static const std::vector<std::string_view>& PhaseOrder();
+
+private:
+    void FixedStep();
+    void EndOfFrame();
+    void ReplaceScene(std::unique_ptr<Scene> next);
+
+    TimeState time_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    struct ServiceEntry {
+        std::type_index type;
+        std::unique_ptr<EngineService> service;
+    };
+    std::vector<ServiceEntry> services_;
+    std::vector<std::function<void()>> endOfFrameHooks_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

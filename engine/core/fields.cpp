@@ -1,0 +1,76 @@
+#include "engine/core/fields.h"
+
+#include <algorithm>
+
+#include "engine/assets/template_library.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+size_t g_totalReports = 0;
+}
+
+void LoadReport::Add(std::string_view file, std::string_view path, std::string_view message) {
+    std::string line = fmt::format("{}: {}: {}", file, path.empty() ? "(root)" : path, message);
+    Log().warn("data: {}", line);
+    lines_.push_back(std::move(line));
+    ++g_totalReports;
+}
+
+size_t LoadReport::TotalCount() { return g_totalReports; }
+
+void ReadContext::Report(std::string_view path, std::string_view message) const {
+    if (report) {
+        report->Add(file, path, message);
+    } else {
+        LoadReport scratch;
+        scratch.Add(file, path, message);
+    }
+}
+
+void FieldReader::ReportUnknown(std::initializer_list<std::string_view> reserved) const {
+    if (!object_.is_object()) return;
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) continue;
+        if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+        ctx_.Report(detail::JoinPath(path_, key), "unknown field");
+    }
+}
+
+namespace detail {
+bool AssignGameObject(Ref<GameObject>& ref, GameObject& go) {
+    ref = Ref<GameObject>(&go);
+    return true;
+}
+
+bool AssignTransform(Ref<Transform>& ref, GameObject& go) {
+    ref = Ref<Transform>(&go.transform());
+    return true;
+}
+
+Component* FindComponentOn(GameObject& go, bool (*matches)(Component*)) {
+    for (const auto& c : go.components())
+        if (matches(c.get())) return c.get();
+    return nullptr;
+}
+
+bool TemplateExists(std::string_view name) { return TemplateLibrary::Instance().Exists(name); }
+
+std::string JoinPath(std::string_view base, std::string_view name) {
+    if (base.empty()) return std::string(name);
+    std::string out(base);
+    out += '.';
+    out += name;
+    return out;
+}
+}  // namespace detail
+
+GameObject* TemplateRef::Get() const {
+    if (name.empty()) return nullptr;
+    return TemplateLibrary::Instance().Get(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    t->owner_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go first (newest first) so none outlives its object.
+    while (!components_.empty()) components_.pop_back();
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (scene_ && activeInHierarchy_) {
+        if (!c.awakened_) {
+            c.awakened_ = true;
+            c.Awake();
+        }
+        if (activeInHierarchy_ && c.enabled_ && !c.destroying_) EnableComponent(c);
+    }
+    return c;
+}
+
+void GameObject::EnableComponent(Component& c) {
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.started_ && scene_) scene_->QueueStart(c);
+}
+
+void GameObject::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* parent = transform_->parent();
+    bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+    RefreshActive(parentActive);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    if (!scene_) return;  // templates never run hooks
+    bool shouldBeActive = activeSelf_ && parentActive;
+    if (shouldBeActive == activeInHierarchy_) return;
+    activeInHierarchy_ = shouldBeActive;
+    if (shouldBeActive) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (c.destroying_) continue;
+            if (!c.awakened_) {
+                c.awakened_ = true;
+                c.Awake();
+            }
+            if (!activeInHierarchy_) return;  // a hook deactivated us again
+            if (c.enabled_) EnableComponent(c);
+            if (!activeInHierarchy_) return;
+        }
+    } else {
+        Engine* engine = Engine::TryGet();
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            DisableComponent(c);
+            if (engine) engine->routines().StopAll(c);
+            if (activeInHierarchy_) return;  // a hook activated us again
+        }
+    }
+    std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) {
+        if (child->parent() != transform_) continue;  // moved away by a hook
+        child->gameObject().RefreshActive(activeInHierarchy_);
+    }
+}
+
+void GameObject::Destroy() {
+    if (destroying_) return;
+    destroying_ = true;
+    for (Transform* child : transform_->children()) child->gameObject().Destroy();
+    if (scene_) scene_->QueueDestroy();
+}
+
+}  // namespace engine

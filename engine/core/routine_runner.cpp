@@ -1,0 +1,175 @@
+#include "engine/core/routine_runner.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log().error("routine ended by an error: {}", e.what());
+    } catch (...) {
+        Log().error("routine ended by an unknown error");
+    }
+}
+
+void Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
+    Handle child = Release();
+    child.promise().parent = parent;
+    parent.promise().child = child;
+    parent.promise().wait = WaitKind::Child;
+}
+
+namespace detail {
+double GameTimeNow() {
+    Engine* e = Engine::TryGet();
+    return e ? e->time().gameTime : 0;
+}
+double UnscaledTimeNow() {
+    Engine* e = Engine::TryGet();
+    return e ? e->time().unscaledTime : 0;
+}
+}  // namespace detail
+
+RoutineRunner::~RoutineRunner() { Clear(); }
+
+RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    uint64_t id = nextId_++;
+    entries_.push_back({id, Ref<Component>(&owner), h, h, false});
+    // Runs at once up to its first wait. The entry is looked up again: the routine may start others.
+    ++resuming_;
+    Entry copy = entries_.back();
+    bool alive = Advance(copy);
+    --resuming_;
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+    if (it != entries_.end()) {
+        it->active = copy.active;
+        if (!alive) it->stopped = true;
+    }
+    Compact();
+    return alive ? RoutineHandle(id) : RoutineHandle();
+}
+
+bool RoutineRunner::Advance(Entry& entry) {
+    for (;;) {
+        Routine::Handle h = entry.active;
+        h.promise().wait = WaitKind::None;
+        h.resume();
+        for (;;) {
+            if (h.done()) {
+                Routine::Handle parent = h.promise().parent;
+                if (!parent) return false;
+                h.destroy();
+                parent.promise().child = {};
+                entry.active = parent;
+                h = parent;
+                break;  // resume the parent now
+            }
+            if (h.promise().wait == WaitKind::Child) {
+                entry.active = h.promise().child;
+                break;  // run the child now
+            }
+            return true;  // waiting
+        }
+    }
+}
+
+void RoutineRunner::DestroyEntry(Entry& entry) {
+    Routine::Handle h = entry.active;
+    while (h) {
+        Routine::Handle parent = h.promise().parent;
+        h.destroy();
+        h = parent;
+    }
+    entry.active = {};
+    entry.root = {};
+    entry.stopped = true;
+}
+
+void RoutineRunner::Stop(const RoutineHandle& handle) {
+    for (Entry& e : entries_)
+        if (e.id == handle.Id() && !e.stopped) {
+            if (resuming_ > 0) e.stopped = true;  // the frame may be running: freed after it returns
+            else DestroyEntry(e);
+        }
+    Compact();
+}
+
+void RoutineRunner::StopAll(const Component& owner) {
+    for (Entry& e : entries_) {
+        if (e.stopped || e.owner.Get() != &owner) continue;
+        if (resuming_ > 0) e.stopped = true;
+        else DestroyEntry(e);
+    }
+    Compact();
+}
+
+bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == handle.Id() && !e.stopped; });
+}
+
+size_t RoutineRunner::Count() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+}
+
+template <class Pred>
+void RoutineRunner::ResumeWhere(Pred&& due) {
+    ++resuming_;
+    // Routines started during the pass are appended and wait for the next one.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].stopped) continue;
+        Component* owner = entries_[i].owner.Get();
+        if (!owner || owner->IsDestroying()) {
+            entries_[i].stopped = true;
+            continue;
+        }
+        if (!due(entries_[i].active.promise())) continue;
+        Entry local = entries_[i];
+        bool alive = Advance(local);
+        Entry& e = entries_[i];  // may have moved
+        e.active = local.active;
+        if (!alive) e.stopped = true;
+    }
+    --resuming_;
+    Compact();
+}
+
+void RoutineRunner::ResumeFixedStep() {
+    ResumeWhere([](const Routine::promise_type& p) { return p.wait == WaitKind::FixedStep; });
+}
+
+void RoutineRunner::ResumeFrame(double gameTime, double unscaledTime) {
+    ResumeWhere([&](const Routine::promise_type& p) {
+        switch (p.wait) {
+            case WaitKind::NextFrame: return true;
+            case WaitKind::GameSeconds: return p.wakeAt <= gameTime;
+            case WaitKind::UnscaledSeconds: return p.wakeAt <= unscaledTime;
+            default: return false;
+        }
+    });
+}
+
+void RoutineRunner::Compact() {
+    if (resuming_ > 0) return;
+    for (Entry& e : entries_)
+        if (e.stopped && e.active) DestroyEntry(e);
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; }),
+                   entries_.end());
+}
+
+void RoutineRunner::Clear() {
+    for (Entry& e : entries_)
+        if (e.active) DestroyEntry(e);
+    entries_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) o->Destroy();
+    FlushDestroyed();
+    objects_.clear();
+}
+
+GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
+    GameObject& go = *object;
+    go.scene_ = this;
+    objects_.push_back(std::move(object));
+    if (parent) go.transform().SetParent(parent, false);
+    return go;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    GameObject& go = Adopt(std::make_unique<GameObject>(std::move(name)), parent);
+    go.RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    return go;
+}
+
+namespace {
+struct CopyRecord {
+    std::vector<std::unique_ptr<GameObject>> made;
+    std::vector<std::pair<const GameObject*, GameObject*>> objects;
+    std::vector<std::pair<const Component*, Component*>> components;
+    CloneContext ctx;
+};
+
+// Builds the copy of one object and its subtree (no hooks yet) and records the mapping.
+GameObject* CopyStructure(const GameObject& source, CopyRecord& rec) {
+    auto copy = std::make_unique<GameObject>(source.name());
+    GameObject* raw = copy.get();
+    raw->SetTag(source.tag());
+    raw->SetLayer(source.layer());
+    rec.ctx.Map(&source, raw);
+    rec.objects.emplace_back(&source, raw);
+    const auto& comps = source.components();
+    rec.ctx.Map(comps[0].get(), &raw->transform());
+    rec.components.emplace_back(comps[0].get(), &raw->transform());
+    for (size_t i = 1; i < comps.size(); ++i) {
+        if (comps[i]->IsDestroying()) continue;
+        std::unique_ptr<Component> c = comps[i]->Type().create();
+        c->SetEnabled(comps[i]->enabled());
+        Component& added = raw->AddComponent(std::move(c));
+        rec.ctx.Map(comps[i].get(), &added);
+        rec.components.emplace_back(comps[i].get(), &added);
+    }
+    rec.made.push_back(std::move(copy));
+    for (Transform* child : source.transform().children()) {
+        if (child->gameObject().IsDestroying()) continue;
+        GameObject* childCopy = CopyStructure(child->gameObject(), rec);
+        childCopy->transform().SetParent(&raw->transform(), false);
+    }
+    return raw;
+}
+}  // namespace
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    CopyRecord rec;
+    GameObject* root = CopyStructure(original, rec);
+    // Fields are copied once the whole tree exists, so inner handles can be re-pointed.
+    for (auto& [from, to] : rec.components) to->CopyFieldsFrom(*from, rec.ctx);
+    for (auto& [from, to] : rec.objects) to->activeSelf_ = from->activeSelf();
+    for (auto& m : rec.made) {
+        m->scene_ = this;
+        objects_.push_back(std::move(m));
+    }
+    if (parent) root->transform().SetParent(parent, false);
+    root->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    return *root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
+    GameObject& copy = Instantiate(original, parent);
+    copy.transform().SetPosition(position);
+    copy.transform().SetRotation(rotation);
+    return copy;
+}
+
+GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
+    for (const auto& o : objects_)
+        if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()) && o->name() == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->IsDestroying() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->IsDestroying() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->IsDestroying() && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+void Scene::QueueStart(Component& c) { pendingStarts_.emplace_back(&c); }
+
+void Scene::QueueDestroy() { hasDestroyed_ = true; }
+
+void Scene::RunPendingStarts() {
+    // Starts queued by a Start run in the same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].Get();
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStarts_.clear();
+}
+
+template <class F>
+void Scene::ForEachLiveComponent(F&& f) {
+    // Objects and components added during the pass wait for the next frame.
+    const size_t objectCount = objects_.size();
+    for (size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+        const size_t compCount = o->components_.size();
+        for (size_t k = 1; k < compCount && k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->enabled_ || !c->started_ || c->destroying_) continue;
+            f(*c);
+            if (!o->activeInHierarchy()) break;
+        }
+    }
+}
+
+void Scene::FixedUpdateAll() {
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+}
+void Scene::UpdateAll() {
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+}
+void Scene::LateUpdateAll() {
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::FlushDestroyed() {
+    Engine* engine = Engine::TryGet();
+    // OnDestroy handlers may destroy more; repeat until nothing is left.
+    while (hasDestroyed_) {
+        hasDestroyed_ = false;
+        // Components destroyed on their own.
+        for (auto& o : objects_) {
+            if (o->destroying_) continue;
+            auto& comps = o->components_;
+            for (size_t k = 1; k < comps.size(); ++k) {
+                Component& c = *comps[k];
+                if (!c.destroying_) continue;
+                o->DisableComponent(c);
+                if (c.awakened_) c.OnDestroy();
+                if (engine) {
+                    engine->routines().StopAll(c);
+                    engine->scheduler().Cancel(c);
+                }
+            }
+            comps.erase(std::remove_if(comps.begin() + 1, comps.end(),
+                                       [](const std::unique_ptr<Component>& c) { return c->destroying_; }),
+                        comps.end());
+        }
+        // Whole objects: hooks first (children are flagged too), then detach and free.
+        std::vector<GameObject*> dying;
+        for (auto& o : objects_)
+            if (o->destroying_) dying.push_back(o.get());
+        if (dying.empty()) continue;
+        for (GameObject* o : dying) {
+            for (size_t k = 0; k < o->components_.size(); ++k) {
+                Component& c = *o->components_[k];
+                if (o->activeInHierarchy_) o->DisableComponent(c);
+                c.destroying_ = true;
+                if (c.awakened_ && k > 0) c.OnDestroy();
+                if (engine) {
+                    engine->routines().StopAll(c);
+                    engine->scheduler().Cancel(c);
+                }
+            }
+            o->activeInHierarchy_ = false;
+        }
+        for (GameObject* o : dying) {
+            Transform& t = o->transform();
+            if (t.parent_ && !t.parent_->gameObject().destroying_) {
+                auto& siblings = t.parent_->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+            }
+            t.parent_ = nullptr;
+            t.children_.clear();
+        }
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
+                       objects_.end());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Scene: owns its objects and runs their frame calls. Objects are kept in creation order; objects made
+// during a frame call get their first frame call on the next frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();  // ends every object (OnDisable, OnDestroy) before freeing them
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // A new active object, as a root or under the parent.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Copies a tree (a template or a scene object) with every component and child. Handles that point
+    // inside the copied tree are re-pointed at the copy; handles that point outside keep their target.
+    // The copy's root is placed under the parent (world position kept from the original's local one).
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent = nullptr);
+
+    // Lookups over live objects: active ones only unless includeInactive.
+    GameObject* Find(std::string_view name, bool includeInactive = false) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Frame phases (called by the engine's frame loop).
+    void RunPendingStarts();
+    void FixedUpdateAll();
+    void UpdateAll();
+    void LateUpdateAll();
+    // Ends and frees what was destroyed during the frame.
+    void FlushDestroyed();
+
+    // Internal: a component that will need Start.
+    void QueueStart(Component& c);
+    void QueueDestroy();
+
+private:
+    friend class GameObject;
+    friend class ObjectTree;
+    GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+    template <class F>
+    void ForEachLiveComponent(F&& f);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> pendingStarts_;
+    bool hasDestroyed_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : objects_) {
+        if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
+        for (auto* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

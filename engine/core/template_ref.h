@@ -1,0 +1,19 @@
+#pragma once
+// A reference to a template (an object tree stored as a data file) by its asset name.
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+struct TemplateRef {
+    std::string name;  // empty: no template
+
+    bool IsSet() const { return !name.empty(); }
+    explicit operator bool() const { return IsSet(); }
+    // The loaded template's root (loaded on first use); nullptr when unset or missing.
+    GameObject* Get() const;
+    bool operator==(const TemplateRef&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/platform/log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <algorithm>
+
+namespace engine {
+
+spdlog::logger& Log() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto l = spdlog::stderr_color_mt("brawl");
+        l->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        l->set_level(spdlog::level::info);
+        return l;
+    }();
+    return *logger;
+}
+
+struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
+    std::vector<std::string> lines;
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        lines.emplace_back(msg.payload.data(), msg.payload.size());
+    }
+    void flush_() override {}
+    std::mutex& Lock() { return mutex_; }
+};
+
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Log().sinks().push_back(sink_); }
+
+LogCapture::~LogCapture() {
+    auto& sinks = Log().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard lock(sink_->Lock());
+    return sink_->lines;
+}
+
+size_t LogCapture::Count(std::string_view text) const {
+    std::lock_guard lock(sink_->Lock());
+    return std::count_if(sink_->lines.begin(), sink_->lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(sink_->Lock());
+    sink_->lines.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The game's log: one spdlog logger; tests attach a capturing sink to read the lines.
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The shared logger ("brawl"). Lines are written as given, without a level prefix in captures.
+spdlog::logger& Log();
+
+// Collects every line logged while it is alive (tests).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    // Number of captured lines that contain the text.
+    size_t Count(std::string_view text) const;
+    bool Contains(std::string_view text) const { return Count(text) > 0; }
+    void Clear();
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers every component type of the game (and of the engine) with the registry (idempotent).
+void RegisterGameComponents();
+}  // namespace game

@@ -1,0 +1,320 @@
+#include "engine/platform/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include "engine/platform/data_dir.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir_ = fs::temp_directory_path() / ("kvs_" + std::to_string(getpid()) + "_" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "save.db";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+TEST_F(StoreFileTest, FloatsRoundTripBitExactlyThroughTheFile) {
+    const float cases[] = {1.1f, 0.1f, -0.0f, 0.0f, 1e-45f, FLT_MIN, FLT_MAX, -FLT_MAX, 16777217.0f, 3.14159274f,
+                           std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        for (size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
+        store.Flush();
+        store.CommitFrame();
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Bits(reopened.GetFloat("f" + std::to_string(i), 99.0f)), Bits(cases[i])) << "case " << i;
+}
+
+TEST_F(StoreFileTest, ValuesOfEveryTypeSurviveReopening) {
+    const std::string tricky = std::string("a'); DROP TABLE kv; --\0tail", 27);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        store.SetInt("int", -123456789);
+        store.SetInt("max", std::numeric_limits<int>::max());
+        store.SetString("text", "on");
+        store.SetString("empty", "");
+        store.SetString(tricky, tricky);  // keys and values are bound, never spliced into SQL
+        store.Flush();
+        store.CommitFrame();
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    EXPECT_EQ(reopened.GetInt("int"), -123456789);
+    EXPECT_EQ(reopened.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(reopened.GetString("text"), "on");
+    EXPECT_TRUE(reopened.HasKey("empty"));
+    EXPECT_EQ(reopened.GetString("empty", "x"), "");
+    EXPECT_EQ(reopened.GetString(tricky), tricky);
+}
+
+TEST(KeyValueStore, MissingKeysAndOtherTypesGiveTheDefault) {
+    KeyValueStore store;
+    store.SetInt("i", 5);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "text");
+
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("missing", "d"), "d");
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_TRUE(store.HasKey("i"));
+    EXPECT_EQ(store.GetInt("i"), 5);  // the stored value is untouched
+
+    store.SetFloat("i", 3.0f);  // setting with another type replaces the value and its type
+    EXPECT_EQ(store.GetFloat("i"), 3.0f);
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+}
+
+TEST_F(StoreFileTest, OnlyFlushedChangesAreWrittenAndAsTheyWereAtTheFlush) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        store.SetInt("flushed", 1);
+        store.Flush();
+        store.SetInt("flushed", 2);  // changed after the flush: not part of this save
+        store.SetInt("never", 3);
+        store.CommitFrame();
+        EXPECT_EQ(store.GetInt("flushed"), 2);
+        {
+            KeyValueStore reader;
+            ASSERT_TRUE(reader.OpenFile(file_));
+            EXPECT_EQ(reader.GetInt("flushed"), 1);
+            EXPECT_FALSE(reader.HasKey("never"));
+        }
+        store.SetInt("pending", 4);
+        store.Flush();  // asked for but the frame never ended: still saved when the store closes
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    EXPECT_EQ(reopened.GetInt("flushed"), 2);
+    EXPECT_EQ(reopened.GetInt("never"), 3);
+    EXPECT_EQ(reopened.GetInt("pending"), 4);
+}
+
+TEST_F(StoreFileTest, DeletionsAreSaved) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.Flush();
+        store.CommitFrame();
+        store.DeleteKey("a");
+        store.Flush();
+        store.CommitFrame();
+    }
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetInt("b"), 2);
+        store.DeleteAll();
+        store.SetInt("c", 3);  // set after the clear, so it stays
+        store.Flush();
+        store.CommitFrame();
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    EXPECT_FALSE(reopened.HasKey("b"));
+    EXPECT_EQ(reopened.GetInt("c"), 3);
+}
+
+TEST_F(StoreFileTest, UsesWriteAheadLogAndCountsFlushes) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(file_));
+    store.Flush();
+    store.Flush();
+    EXPECT_EQ(store.FlushCount(), 2);
+    EXPECT_EQ(store.File(), file_);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+
+    store.Reset();
+    EXPECT_EQ(store.FlushCount(), 0);
+    EXPECT_TRUE(store.File().empty());
+}
+
+// A child process saves two keys in one frame and is killed part-way through the commit: the file must
+// then hold both old values, never one old and one new.
+class InterruptedCommitTest : public StoreFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedCommitTest, FrameIsStoredWholeOrNotAtAll) {
+    const int killAfterRows = GetParam();  // 0: the child is not killed
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        store.SetInt("coin", 1);
+        store.SetInt("diamond", 1);
+        store.Flush();
+        store.CommitFrame();
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        KeyValueStore store;
+        if (!store.OpenFile(file_)) _exit(3);
+        store.SetRowWrittenHook([killAfterRows](int rows) {
+            if (rows == killAfterRows) raise(SIGKILL);
+        });
+        store.SetInt("coin", 2);
+        store.Flush();
+        store.SetInt("diamond", 2);
+        store.Flush();
+        store.CommitFrame();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (killAfterRows == 0) {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    const int expected = killAfterRows == 0 ? 2 : 1;
+    EXPECT_EQ(reopened.GetInt("coin"), expected);
+    EXPECT_EQ(reopened.GetInt("diamond"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillPoints, InterruptedCommitTest, ::testing::Values(0, 1, 2));
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A valid database whose kv table has another shape than the store's.
+void WriteForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreFileTest, UnusableFileIsMovedAsideAndANewStoreStarts) {
+    LogCapture log;
+    const std::string garbage(5000, '\x5a');
+    WriteBytes(file_, garbage);
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        EXPECT_EQ(log.Count("moved it aside"), 1u);
+        EXPECT_FALSE(store.HasKey("coin"));
+        store.SetInt("coin", 10);
+        store.Flush();
+        store.CommitFrame();
+    }
+    fs::path aside = file_;
+    aside += ".corrupt-1";
+    EXPECT_EQ(ReadBytes(aside), garbage);  // kept untouched for a look later
+
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(file_));
+    EXPECT_EQ(reopened.GetInt("coin"), 10);
+    reopened.Reset();
+
+    // A second bad file takes the next free name; a readable database of another shape counts as bad.
+    fs::remove(file_);
+    WriteForeignDatabase(file_);
+    KeyValueStore again;
+    ASSERT_TRUE(again.OpenFile(file_));
+    fs::path aside2 = file_;
+    aside2 += ".corrupt-2";
+    EXPECT_TRUE(fs::exists(aside2));
+    EXPECT_EQ(ReadBytes(aside), garbage);
+    again.SetInt("coin", 11);
+    again.Flush();
+    again.CommitFrame();
+    EXPECT_EQ(log.Count("moved it aside"), 2u);
+}
+
+TEST_F(StoreFileTest, StoreThatCannotBeCreatedKeepsWorkingInMemory) {
+    LogCapture log;
+    WriteBytes(dir_ / "plain_file", "x");
+    KeyValueStore store;
+    EXPECT_FALSE(store.OpenFile(dir_ / "plain_file" / "save.db"));
+    EXPECT_TRUE(log.Contains("keeping values in memory"));
+    store.SetInt("coin", 3);
+    store.Flush();
+    store.CommitFrame();
+    EXPECT_EQ(store.GetInt("coin"), 3);
+}
+
+TEST_F(StoreFileTest, OpeningCreatesMissingFolders) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(dir_ / "a" / "b" / "save.db"));
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "b" / "save.db"));
+}
+
+TEST_F(StoreFileTest, DataDirIsTheOverrideOrTheUsersPreferenceFolder) {
+    SetDataDirOverride(dir_ / "custom");
+    EXPECT_EQ(DefaultDataDir(), dir_ / "custom");
+    SetDataDirOverride({});
+    // Keep SDL's folder inside the test's own directory.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    const fs::path pref = DefaultDataDir();
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(pref.string().find("brawl"), std::string::npos) << pref;
+    EXPECT_TRUE(fs::is_directory(pref));
+}
+
+}  // namespace
+}  // namespace engine

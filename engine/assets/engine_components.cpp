@@ -2,12 +2,14 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<Transform>();
+    r.Register<Camera>();
     // Each engine folder adds its component types here.
 }
 

@@ -1,0 +1,60 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/render/display.h"
+
+namespace engine {
+
+Vec2 Camera::ScreenToWorld(Vec2 screen) const {
+    Vec2 c = transform().position().xy();
+    float u = screen.x / Display::kLogicalWidth - 0.5f;
+    float v = screen.y / Display::kLogicalHeight - 0.5f;
+    return {c.x + u * 2 * halfWidth(), c.y + v * 2 * orthographicSize};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world) const {
+    Vec2 c = transform().position().xy();
+    float hw = halfWidth(), hh = orthographicSize;
+    float u = hw == 0 ? 0 : (world.x - c.x) / (2 * hw) + 0.5f;
+    float v = hh == 0 ? 0 : (world.y - c.y) / (2 * hh) + 0.5f;
+    return {u * Display::kLogicalWidth, v * Display::kLogicalHeight};
+}
+
+WorldRect Camera::VisibleWorldRect() const {
+    Vec2 c = transform().position().xy();
+    float hw = halfWidth();
+    return {c.x - hw, c.y - orthographicSize, c.x + hw, c.y + orthographicSize};
+}
+
+bool Camera::DrawsLayer(const std::string& layer) const {
+    return layers.empty() || std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+bool Camera::TouchesLayer(const std::string& layer) const {
+    return std::find(touchLayers.begin(), touchLayers.end(), layer) != touchLayers.end();
+}
+
+Camera* Camera::Main() {
+    Engine* e = Engine::TryGet();
+    if (!e) return nullptr;
+    auto cams = e->scene().FindObjectsOfType<Camera>();
+    for (Camera* c : cams)
+        if (c->isMain) return c;
+    for (Camera* c : cams)
+        if (!c->isUi) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::UiCameras() {
+    std::vector<Camera*> out;
+    Engine* e = Engine::TryGet();
+    if (!e) return out;
+    for (Camera* c : e->scene().FindObjectsOfType<Camera>())
+        if (c->isUi) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+}  // namespace engine

@@ -123,7 +123,7 @@ DateTime DateTime::FromBinary(int64_t serial) {
 
 std::string DateTime::ToString() const {
     const Civil c = CivilOf(ticks_);
-    char text[40];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%07lld%s", c.year, c.month, c.day, Hour(),
                   Minute(), Second(), static_cast<long long>(ticks_ % kTicksPerSecond),
                   kind_ == DateTimeKind::Utc ? "Z" : kind_ == DateTimeKind::Local ? "L" : "");

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/log.h"
 
@@ -70,6 +72,7 @@ struct KeyValueStore::Impl {
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
     std::function<void(int)> rowHook;
+    std::vector<const std::pair<const std::string, std::optional<Value>>*> order;  // reused by Commit
     bool commitFailureLogged = false;
 
     ~Impl() { Close(); }
@@ -234,9 +237,13 @@ struct KeyValueStore::Impl {
     bool Commit() {
         if (!Run(begin)) return false;
         bool ok = !flushedClear || Run(removeAll);
+        // In key order, so SQLite walks its index forwards instead of jumping about.
+        order.clear();
+        for (const auto& entry : flushed) order.push_back(&entry);
+        std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
         int rows = 0;
-        for (auto it = flushed.begin(); ok && it != flushed.end(); ++it) {
-            ok = BindRow(it->first, it->second) && Run(it->second ? upsert : remove);
+        for (auto it = order.begin(); ok && it != order.end(); ++it) {
+            ok = BindRow((*it)->first, (*it)->second) && Run((*it)->second ? upsert : remove);
             if (ok && rowHook) rowHook(++rows);
         }
         ok = ok && Run(commit);

@@ -71,6 +71,12 @@ std::string FractionPart(const Decimal& d) {
     return std::string(std::max(0, -d.point), '0') + d.digits.substr(std::max(0, d.point));
 }
 
+void AppendFraction(std::string& out, const std::string& fraction) {
+    if (fraction.empty()) return;
+    out += '.';
+    out += fraction;
+}
+
 const char* NonFinite(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
@@ -113,8 +119,10 @@ std::string FormatFixedHash2(double value) {
     RoundAt(d, 15);
     RoundAt(d, d.point + 2);
     if (d.digits.empty()) return {};  // "#.##" shows nothing for zero
-    const std::string fraction = FractionPart(d);
-    return (d.negative ? "-" : "") + IntegerPart(d) + (fraction.empty() ? "" : "." + fraction);
+    std::string out = d.negative ? "-" : "";
+    out += IntegerPart(d);
+    AppendFraction(out, FractionPart(d));
+    return out;
 }
 
 std::string FormatX2(uint8_t value) {
@@ -128,15 +136,20 @@ std::string FormatGeneral(float value) {
     Decimal d = ToDecimal(value);
     RoundAt(d, 7);
     if (d.digits.empty()) return "0";
-    const std::string sign = d.negative ? "-" : "";
+    std::string out = d.negative ? "-" : "";
     const int exponent = d.point - 1;
     if (exponent > -5 && exponent < 7) {
-        const std::string integer = IntegerPart(d), fraction = FractionPart(d);
-        return sign + (integer.empty() ? "0" : integer) + (fraction.empty() ? "" : "." + fraction);
+        const std::string integer = IntegerPart(d);
+        out += integer.empty() ? "0" : integer;
+        AppendFraction(out, FractionPart(d));
+        return out;
     }
+    out += d.digits[0];
+    AppendFraction(out, d.digits.substr(1));
     char expText[16];
     std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return sign + d.digits.substr(0, 1) + (d.digits.size() > 1 ? "." + d.digits.substr(1) : "") + expText;
+    out += expText;
+    return out;
 }
 
 }  // namespace engine

@@ -42,20 +42,26 @@ protected:
 
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
+std::string FloatKey(size_t i) {
+    std::string key = "f";
+    key += std::to_string(i);
+    return key;
+}
+
 TEST_F(StoreFileTest, FloatsRoundTripBitExactlyThroughTheFile) {
     const float cases[] = {1.1f, 0.1f, -0.0f, 0.0f, 1e-45f, FLT_MIN, FLT_MAX, -FLT_MAX, 16777217.0f, 3.14159274f,
                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     {
         KeyValueStore store;
         ASSERT_TRUE(store.OpenFile(file_));
-        for (size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
+        for (size_t i = 0; i < std::size(cases); ++i) store.SetFloat(FloatKey(i), cases[i]);
         store.Flush();
         store.CommitFrame();
     }
     KeyValueStore reopened;
     ASSERT_TRUE(reopened.OpenFile(file_));
     for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(Bits(reopened.GetFloat("f" + std::to_string(i), 99.0f)), Bits(cases[i])) << "case " << i;
+        EXPECT_EQ(Bits(reopened.GetFloat(FloatKey(i), 99.0f)), Bits(cases[i])) << "case " << i;
 }
 
 TEST_F(StoreFileTest, ValuesOfEveryTypeSurviveReopening) {
@@ -79,6 +85,19 @@ TEST_F(StoreFileTest, ValuesOfEveryTypeSurviveReopening) {
     EXPECT_TRUE(reopened.HasKey("empty"));
     EXPECT_EQ(reopened.GetString("empty", "x"), "");
     EXPECT_EQ(reopened.GetString(tricky), tricky);
+}
+
+TEST(KeyValueStore, MainStoreWorksInMemoryUntilAFileIsOpened) {
+    KeyValueStore& main = KeyValueStore::Main();
+    EXPECT_EQ(&main, &KeyValueStore::Main());
+    main.Reset();
+    EXPECT_TRUE(main.File().empty());
+    main.SetInt("coin", 4);
+    main.Flush();
+    main.CommitFrame();
+    EXPECT_EQ(main.GetInt("coin"), 4);
+    main.Reset();
+    EXPECT_FALSE(main.HasKey("coin"));
 }
 
 TEST(KeyValueStore, MissingKeysAndOtherTypesGiveTheDefault) {
@@ -122,12 +141,64 @@ TEST_F(StoreFileTest, OnlyFlushedChangesAreWrittenAndAsTheyWereAtTheFlush) {
         }
         store.SetInt("pending", 4);
         store.Flush();  // asked for but the frame never ended: still saved when the store closes
+        store.SetInt("unflushed", 5);
     }
     KeyValueStore reopened;
     ASSERT_TRUE(reopened.OpenFile(file_));
     EXPECT_EQ(reopened.GetInt("flushed"), 2);
     EXPECT_EQ(reopened.GetInt("never"), 3);
     EXPECT_EQ(reopened.GetInt("pending"), 4);
+    EXPECT_FALSE(reopened.HasKey("unflushed"));
+}
+
+TEST_F(StoreFileTest, FailedCommitIsReportedAndRetriedNextFrame) {
+    LogCapture log;
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(file_));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // holds the write lock
+
+    store.SetInt("coin", 7);
+    store.Flush();
+    store.CommitFrame();
+    store.CommitFrame();
+    EXPECT_EQ(log.Count("saving failed"), 1u);  // once, not every frame
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store.CommitFrame();
+    KeyValueStore reader;
+    ASSERT_TRUE(reader.OpenFile(file_));
+    EXPECT_EQ(reader.GetInt("coin"), 7);
+}
+
+TEST_F(StoreFileTest, UnreadableRowsAreSkippedWithALogLine) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.OpenFile(file_));
+        store.SetInt("good", 1);
+        store.Flush();
+        store.CommitFrame();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv VALUES('text_as_int', 0, 'abc'), ('huge', 0, 9000000000), "
+                           "('odd_type', 7, 1), ('float_bits', 1, -1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(file_));
+    EXPECT_EQ(store.GetInt("good"), 1);
+    for (const char* key : {"text_as_int", "huge", "odd_type", "float_bits"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(key)) << key;
+    }
+    EXPECT_FALSE(log.Contains("moved it aside"));
 }
 
 TEST_F(StoreFileTest, DeletionsAreSaved) {

@@ -1,0 +1,119 @@
+// The rules that move the player forward: the furthest story and challenge positions, the best score of
+// every stage and mode, and whether an action reward or an achievement waits to be claimed.
+#include <string>
+
+#include "game/data/data_log.h"
+#include "game/data/game_data.h"
+#include "game/data/settings/achievement_settings.h"
+#include "game/data/settings/action_reward_settings.h"
+#include "game/data/settings/level_settings.h"
+
+namespace game {
+
+namespace {
+
+// The stored best score of the stage being played; nullptr when the mode keeps none or the position
+// is outside the score table.
+int* BestScoreSlot() {
+    const auto cell = [](std::vector<std::vector<int>>& table, const char* mode) -> int* {
+        const int row = GameData::playStage;
+        const int column = GameData::playSubStage;
+        if (row >= 0 && row < static_cast<int>(table.size()) && column >= 0 &&
+            column < static_cast<int>(table[static_cast<size_t>(row)].size()))
+            return &table[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        LogDataErrorOnce(std::string("DATA : ") + mode + " stage " + std::to_string(row) + " sub-stage " +
+                         std::to_string(column) + " has no score entry; the score is not kept");
+        return nullptr;
+    };
+    switch (GameData::gameMode) {
+        case GameMode::StoryMode: return cell(GameData::storyScore, "story");
+        case GameMode::ChallengeMode: return cell(GameData::challengeScore, "challenge");
+        case GameMode::DailyBattleMode: return &GameData::dailyBattleScore;
+        case GameMode::TournamentMode: return &GameData::tournamentScore;
+        case GameMode::SpecialMode: {
+            const int stage = GameData::playStage;
+            if (stage >= 0 && stage < static_cast<int>(GameData::specialScore.size()))
+                return &GameData::specialScore[static_cast<size_t>(stage)];
+            LogDataErrorOnce("DATA : special stage " + std::to_string(stage) +
+                             " has no score entry; the score is not kept");
+            return nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void GameData::AdvanceStageProgress() {
+    int* stage;
+    int* subStage;
+    const std::vector<LevelSettings::MainStage>* stages;
+    if (gameMode == GameMode::ChallengeMode) {
+        stage = &challengeStage;
+        subStage = &challengeSubStage;
+        stages = &LevelSettings::ChallengeStage();
+    } else if (gameMode == GameMode::StoryMode) {
+        stage = &storyStage;
+        subStage = &storySubStage;
+        stages = &LevelSettings::StoryStage();
+    } else {
+        return;
+    }
+    // Only a win at the furthest position reached moves it; replays of earlier sub-stages do not.
+    if (*stage != playStage || *subStage != playSubStage) return;
+    if (*stage < 0 || *stage >= static_cast<int>(stages->size())) {
+        LogDataErrorOnce("DATA : stage " + std::to_string(*stage) +
+                         " is missing from the level settings; progress stays where it is");
+        return;
+    }
+    *subStage = playSubStage + 1;
+    if (*subStage >= (*stages)[static_cast<size_t>(*stage)].sizeSubStage) {
+        *stage += 1;
+        *subStage = 1;
+    }
+}
+
+void GameData::RecordBestScore(int score) {
+    if (int* best = BestScoreSlot(); best && *best < score) *best = score;
+}
+
+bool GameData::HasClaimableActionReward() {
+    const auto& entries = ActionRewardSettings::Id();
+    for (size_t r = 0; r < actions.size(); ++r) {
+        if (r >= entries.size()) {
+            LogDataErrorOnce("DATA : action reward " + std::to_string(r) + " is missing from its settings");
+            break;
+        }
+        const auto& entry = entries[r];
+        const bool unlocked = entry.unlockType == UnlockCondition::None ||
+                              (entry.unlockType == UnlockCondition::Beat && entry.stageValue < storyStage);
+        if (!unlocked) continue;
+        const bool claimable = entry.unlimit ? IsTimerReady(entry.timerKey) : !actions[r].isComplete;
+        if (claimable) return true;
+    }
+    return false;
+}
+
+bool GameData::HasClaimableAchievement() {
+    const auto& entries = AchievementSettings::Id();
+    for (size_t a = 0; a < achievements.size(); ++a) {
+        if (a >= entries.size()) {
+            LogDataErrorOnce("DATA : achievement " + std::to_string(a) + " is missing from its settings");
+            break;
+        }
+        const auto& entry = entries[a];
+        const int claimed = achievements[a].level;
+        if (claimed >= entry.sizeLevel) continue;
+        const int stat = static_cast<int>(entry.statType);
+        if (claimed < 0 || claimed >= static_cast<int>(entry.level.size()) || stat < 0 ||
+            stat >= static_cast<int>(stats.size())) {
+            LogDataErrorOnce("DATA : achievement " + std::to_string(a) + " has no level " + std::to_string(claimed) +
+                             " or counter " + std::to_string(stat) + "; it is not offered");
+            continue;
+        }
+        if (stats[static_cast<size_t>(stat)] >= entry.level[static_cast<size_t>(claimed)].unlockValue) return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// Builds every atlas and clip library from the descriptions in one folder.
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/atlas.h"
+#include "tools/artgen/description.h"
+
+namespace artgen {
+
+struct ArtOutput {
+    std::vector<PackedAtlas> atlases;
+    std::map<std::string, nlohmann::json> clipLibraries;  // by library name
+};
+
+// One atlas and one clip library per fighter form, both named after the form's library.
+void BuildFighter(const FighterForm& form, ArtOutput& out);
+// The "icons" atlas: currencies, equipment by kind and rarity, consumables, skills.
+void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out);
+// The "effects" atlas and its clip library "effects".
+void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out);
+// The "ui" atlas: buttons, panel, bars, pad, arrows, toggles.
+void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out);
+// The "stage" atlas: ground, wall, background layers, platform.
+void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out);
+
+// Reads fighters.json, icons.json, effects.json, ui.json and stage.json from `artDir` and builds them all.
+ArtOutput BuildAllArt(const std::string& artDir, Report& report);
+
+}  // namespace artgen

@@ -1,0 +1,154 @@
+#include <cmath>
+#include <functional>
+
+#include "tools/artgen/art_sets.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+// Fixed pseudo-random numbers so particles land in the same place every build.
+float Jitter(int i, int salt) {
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return (h & 0xffff) / 65535.f;
+}
+
+struct Colours {
+    Rgba spark, slash, fire, magic, dust, aura, glow, wood, metal;
+};
+
+void HitSpark(Canvas& c, float s, float t, const Colours& k) {
+    const float m = s / 2, r = s * (0.2f + 0.3f * t), a = 1 - t * 0.8f;
+    c.Glow(m, m, r * 1.3f, WithAlpha(k.spark, 0.6f * a));
+    std::vector<Pt> star;
+    for (int i = 0; i < 16; ++i) {
+        const float ang = kPi * 2 * i / 16 + t, rad = i % 2 ? r * 0.3f : r * (0.7f + 0.3f * Jitter(i, 3));
+        star.push_back({m + std::cos(ang) * rad, m + std::sin(ang) * rad});
+    }
+    c.FillPolygon(star, WithAlpha(k.spark, a));
+    c.FillCircle(m, m, r * 0.25f * (1 - t), WithAlpha(kWhite, a));
+}
+
+void SlashArc(Canvas& c, float s, float t, const Colours& k) {
+    const float m = s / 2, a1 = -60 + 200 * std::min(1.f, t * 1.6f), a0 = a1 - 130;
+    const float fade = t < 0.6f ? 1.f : 1 - (t - 0.6f) / 0.4f;
+    c.Arc(m, m, s * 0.32f, s * 0.46f, a0, a1, WithAlpha(k.slash, 0.6f * fade), 0, 1);
+    c.Arc(m, m, s * 0.4f, s * 0.45f, a0 + 30, a1, WithAlpha(kWhite, fade), 0, 1);
+}
+
+void Fireball(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float cx = w * 0.68f, cy = h / 2, r = h * 0.3f;
+    c.Glow(cx, cy, r * 2, WithAlpha(k.fire, 0.5f));
+    for (int i = 0; i < 6; ++i) {
+        const float d = (i + Jitter(i + frame * 7, 5)) * r * 0.5f;
+        const float rr = r * (1 - i * 0.14f), off = (Jitter(i, frame + 11) - 0.5f) * r * 0.5f;
+        c.FillCircle(cx - d, cy + off, rr, WithAlpha(Mix(k.fire, Rgba{200, 40, 20, 255}, i / 6.f), 0.85f - i * 0.1f));
+    }
+    c.FillCircle(cx, cy, r * 0.9f, k.fire);
+    c.FillCircle(cx + r * 0.1f, cy, r * 0.55f, Mix(k.fire, kWhite, 0.7f));
+}
+
+void MagicOrb(Canvas& c, float s, int frame, const Colours& k) {
+    const float m = s / 2, pulse = 0.85f + 0.15f * std::sin(frame * kPi / 2);
+    c.Glow(m, m, s * 0.48f * pulse, WithAlpha(k.magic, 0.7f));
+    c.FillCircleShaded(m, m, s * 0.2f * pulse, k.magic);
+    c.FillCircle(m - s * 0.05f, m - s * 0.05f, s * 0.06f, WithAlpha(kWhite, 0.9f));
+    c.Arc(m, m, s * 0.3f, s * 0.34f, frame * 90.f, frame * 90.f + 220, WithAlpha(Mix(k.magic, kWhite, 0.5f), 0.8f), 0, 1);
+}
+
+void DustPuff(Canvas& c, float s, float t, const Colours& k) {
+    for (int i = 0; i < 6; ++i) {
+        const float ang = kPi * (1.05f + 0.9f * i / 5), d = s * (0.1f + 0.3f * t);
+        const float x = s / 2 + std::cos(ang) * d, y = s * 0.75f + std::sin(ang) * d * 0.5f;
+        c.FillCircle(x, y, s * (0.08f + 0.1f * t) * (0.8f + 0.4f * Jitter(i, 9)), WithAlpha(k.dust, 0.75f * (1 - t)));
+    }
+}
+
+void BuffAura(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float cx = w / 2, base = h * 0.88f;
+    c.FillEllipse(cx, base, w * 0.42f, h * 0.08f, WithAlpha(k.aura, 0.35f));
+    c.Arc(cx, base, w * 0.36f, w * 0.42f, 0, 360, WithAlpha(k.aura, 0.6f));
+    for (int i = 0; i < 10; ++i) {
+        const float x = cx + (Jitter(i, 21) - 0.5f) * w * 0.7f;
+        const float rise = std::fmod(Jitter(i, 22) + frame / 4.f, 1.f);
+        const float y = base - rise * h * 0.8f;
+        c.FillCircle(x, y, w * 0.025f * (1 - rise * 0.5f), WithAlpha(Mix(k.aura, kWhite, 0.4f), 1 - rise));
+    }
+}
+
+void PickupGlow(Canvas& c, float s, int frame, const Colours& k) {
+    const float m = s / 2;
+    c.Glow(m, m, s * 0.45f, WithAlpha(k.glow, 0.6f));
+    for (int i = 0; i < 8; ++i) {
+        const float a = (i * 45 + frame * 11.25f) * kPi / 180.f;
+        c.FillPolygon({{m + std::cos(a - 0.08f) * s * 0.1f, m + std::sin(a - 0.08f) * s * 0.1f},
+                       {m + std::cos(a) * s * 0.46f, m + std::sin(a) * s * 0.46f},
+                       {m + std::cos(a + 0.08f) * s * 0.1f, m + std::sin(a + 0.08f) * s * 0.1f}},
+                      WithAlpha(k.glow, 0.5f));
+    }
+}
+
+void Arrow(Canvas& c, float w, float h, const Colours& k) {
+    const float y = h / 2;
+    c.Line({w * 0.12f, y}, {w * 0.82f, y}, h * 0.16f, k.wood);
+    c.FillPolygon({{w * 0.78f, y - h * 0.35f}, {w, y}, {w * 0.78f, y + h * 0.35f}}, k.metal);
+    c.FillPolygon({{0, y - h * 0.4f}, {w * 0.2f, y}, {0, y + h * 0.4f}, {w * 0.08f, y}}, Rgba{230, 230, 230, 255});
+}
+
+void Bullet(Canvas& c, float w, float h, const Colours& k) {
+    c.Line({w * 0.1f, h / 2}, {w * 0.6f, h / 2}, h * 0.5f, WithAlpha(k.spark, 0.5f));
+    c.FillEllipse(w * 0.7f, h / 2, w * 0.25f, h * 0.4f, k.metal);
+}
+
+}  // namespace
+
+void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
+    const std::string where = "effects.json";
+    const nlohmann::json col = desc.value("colors", nlohmann::json::object());
+    const Colours k{ColorField(col, "spark", {255, 236, 140, 255}, where, report),
+                    ColorField(col, "slash", {200, 230, 255, 255}, where, report),
+                    ColorField(col, "fire", {255, 140, 40, 255}, where, report),
+                    ColorField(col, "magic", {150, 110, 255, 255}, where, report),
+                    ColorField(col, "dust", {190, 175, 150, 255}, where, report),
+                    ColorField(col, "aura", {120, 220, 255, 255}, where, report),
+                    ColorField(col, "glow", {255, 230, 120, 255}, where, report),
+                    ColorField(col, "wood", {170, 120, 70, 255}, where, report),
+                    ColorField(col, "metal", {210, 215, 225, 255}, where, report)};
+    const float s = std::clamp(NumberField(desc, "size", 96, where, report), 16.f, 256.f);
+    const int si = static_cast<int>(s);
+
+    AtlasBuilder atlas("effects");
+    std::vector<ClipOut> clips;
+    // Effects keep their full frame so the pivot stays at the centre of the effect.
+    auto clip = [&](const std::string& name, float fps, bool loop, int frames, int w, int h,
+                    const std::function<void(Canvas&, int)>& draw) {
+        ClipOut out{name, fps, loop, {}, {}};
+        for (int i = 0; i < frames; ++i) {
+            Canvas c(w, h);
+            draw(c, i);
+            const std::string sprite = "effects_" + name + "_" + std::to_string(i);
+            atlas.Add(sprite, std::move(c), w / 2.f, h / 2.f, false);
+            out.frames.push_back(sprite);
+        }
+        clips.push_back(std::move(out));
+    };
+    clip("hit_spark", 20, false, 4, si, si, [&](Canvas& c, int i) { HitSpark(c, s, i / 3.f, k); });
+    clip("slash_arc", 20, false, 4, si * 3 / 2, si * 3 / 2, [&](Canvas& c, int i) { SlashArc(c, s * 1.5f, i / 3.f, k); });
+    clip("arrow", 1, true, 1, si * 3 / 4, si / 8, [&](Canvas& c, int) { Arrow(c, s * 0.75f, s / 8, k); });
+    clip("bullet", 1, true, 1, si / 3, si / 8, [&](Canvas& c, int) { Bullet(c, s / 3, s / 8, k); });
+    clip("fireball", 12, true, 4, si, si / 2, [&](Canvas& c, int i) { Fireball(c, s, s / 2, i, k); });
+    clip("magic_orb", 10, true, 4, si * 2 / 3, si * 2 / 3, [&](Canvas& c, int i) { MagicOrb(c, s * 2 / 3, i, k); });
+    clip("dust_puff", 14, false, 5, si, si / 2, [&](Canvas& c, int i) { DustPuff(c, s, i / 4.f, k); });
+    clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2, [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
+    clip("pickup_glow", 10, true, 4, si, si, [&](Canvas& c, int i) { PickupGlow(c, s, i, k); });
+    out.atlases.push_back(atlas.Pack(1024));
+    out.clipLibraries["effects"] = ClipLibraryJson("effects", clips);
+}
+
+}  // namespace artgen

@@ -135,16 +135,18 @@ struct KeyValueStore::Impl {
             why = "integrity check: " + check;
             return false;
         }
+        // Read before switching to WAL, so that a file found unusable is moved aside as it was.
+        if (!Exec(kSchema, why) || !Load(why)) return false;
         std::string mode;
         if (!PragmaText("PRAGMA journal_mode=WAL", mode, why)) return false;
         if (mode != "wal") Log().warn("Store {} runs in journal mode {} instead of WAL", file.string(), mode);
-        if (!Exec("PRAGMA synchronous=FULL", why) || !Exec(kSchema, why)) return false;
+        if (!Exec("PRAGMA synchronous=FULL", why)) return false;
         if (!Prepare("BEGIN IMMEDIATE", &begin, why) || !Prepare("COMMIT", &commit, why) ||
             !Prepare("ROLLBACK", &rollback, why) ||
             !Prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)", &upsert, why) ||
             !Prepare("DELETE FROM kv WHERE key = ?1", &remove, why) || !Prepare("DELETE FROM kv", &removeAll, why))
             return false;
-        return Load(why);
+        return true;
     }
 
     bool Load(std::string& why) {
@@ -287,6 +289,8 @@ KeyValueStore& KeyValueStore::Main() {
 
 bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
     Impl& s = *impl_;
+    CommitFrame();  // a save asked for in the file open so far still goes there
+    // Values held before the file was opened give way to the file's.
     s.Close();
     s.values.clear();
     s.ClearChanges();

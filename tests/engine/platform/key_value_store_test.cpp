@@ -315,41 +315,67 @@ void WriteForeignDatabase(const fs::path& file) {
     sqlite3_close(db);
 }
 
-TEST_F(StoreFileTest, UnusableFileIsMovedAsideAndANewStoreStarts) {
-    LogCapture log;
-    const std::string garbage(5000, '\x5a');
-    WriteBytes(file_, garbage);
+// A store file that opens but whose header miscounts its free pages: only the integrity check sees it.
+void WriteDatabaseFailingQuickCheck(const fs::path& file) {
     {
         KeyValueStore store;
-        ASSERT_TRUE(store.OpenFile(file_));
-        EXPECT_EQ(log.Count("moved it aside"), 1u);
-        EXPECT_FALSE(store.HasKey("coin"));
-        store.SetInt("coin", 10);
+        ASSERT_TRUE(store.OpenFile(file));
+        store.SetInt("coin", 1);
         store.Flush();
         store.CommitFrame();
     }
-    fs::path aside = file_;
-    aside += ".corrupt-1";
-    EXPECT_EQ(ReadBytes(aside), garbage);  // kept untouched for a look later
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 40u);
+    bytes[39] = 3;  // freelist count (big-endian at offset 36)
+    WriteBytes(file, bytes);
+    fs::remove(file.string() + "-wal");
+    fs::remove(file.string() + "-shm");
+}
 
-    KeyValueStore reopened;
-    ASSERT_TRUE(reopened.OpenFile(file_));
-    EXPECT_EQ(reopened.GetInt("coin"), 10);
-    reopened.Reset();
+TEST_F(StoreFileTest, UnusableFileIsMovedAsideAndANewStoreStarts) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;  // part of the log line
+    };
+    const Case cases[] = {
+        {"garbage", [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a')); }, "not a database"},
+        {"foreign", WriteForeignDatabase, "no such column"},
+        {"freelist", WriteDatabaseFailingQuickCheck, "integrity check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_ / (std::string(c.name) + ".db");
+        c.make(file);
+        const std::string original = ReadBytes(file);
+        LogCapture log;
+        {
+            KeyValueStore store;
+            ASSERT_TRUE(store.OpenFile(file));
+            EXPECT_EQ(log.Count("moved it aside"), 1u);
+            EXPECT_TRUE(log.Contains(c.reason));
+            EXPECT_FALSE(store.HasKey("coin"));
+            store.SetInt("coin", 10);
+            store.Flush();
+            store.CommitFrame();
+        }
+        EXPECT_TRUE(ReadBytes(file.string() + ".corrupt-1") == original);  // kept untouched for a look later
+        KeyValueStore reopened;
+        ASSERT_TRUE(reopened.OpenFile(file));
+        EXPECT_EQ(reopened.GetInt("coin"), 10);
+    }
+}
 
-    // A second bad file takes the next free name; a readable database of another shape counts as bad.
+TEST_F(StoreFileTest, EachUnusableFileTakesTheNextFreeName) {
+    WriteBytes(file_, "first bad file, long enough to be read as a database header by SQLite ........ ");
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(file_));
+    store.Reset();
     fs::remove(file_);
-    WriteForeignDatabase(file_);
-    KeyValueStore again;
-    ASSERT_TRUE(again.OpenFile(file_));
-    fs::path aside2 = file_;
-    aside2 += ".corrupt-2";
-    EXPECT_TRUE(fs::exists(aside2));
-    EXPECT_EQ(ReadBytes(aside), garbage);
-    again.SetInt("coin", 11);
-    again.Flush();
-    again.CommitFrame();
-    EXPECT_EQ(log.Count("moved it aside"), 2u);
+    WriteBytes(file_, "second bad file, long enough to be read as a database header by SQLite ....... ");
+    ASSERT_TRUE(store.OpenFile(file_));
+    EXPECT_EQ(ReadBytes(file_.string() + ".corrupt-1").substr(0, 5), "first");
+    EXPECT_EQ(ReadBytes(file_.string() + ".corrupt-2").substr(0, 6), "second");
 }
 
 TEST_F(StoreFileTest, StoreThatCannotBeCreatedKeepsWorkingInMemory) {

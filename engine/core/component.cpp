@@ -11,7 +11,7 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && owner_->activeInHierarchy() && !destroying_;
+    return enabled_ && owner_ && owner_->activeInHierarchy() && !destroying_ && !owner_->IsDestroying();
 }
 
 void Component::SetEnabled(bool enabled) {

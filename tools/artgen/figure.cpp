@@ -169,10 +169,10 @@ void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
         std::vector<Pt> dome;
         for (int i = 0; i <= 12; ++i) {
             const float a = kPi * i / 12;
-            dome.push_back(at(0.1f + 1.08f * std::sin(a), -1.08f * std::cos(a)));
+            dome.push_back(at(0.3f + 0.95f * std::sin(a), -1.08f * std::cos(a)));
         }
         c.FillPolygon(dome, f.armor);
-        c.Line(at(0.1f, -1.08f), at(0.1f, 1.0f), r * 0.22f, Shade(f.armor, 0.8f));
+        c.Line(at(0.3f, -1.08f), at(0.3f, 1.0f), r * 0.2f, Shade(f.armor, 0.8f));
         c.Line(at(0.95f, -0.2f), at(0.55f, 0.8f), r * 0.12f, Shade(f.armor, 1.2f));
     }
     if (f.horns) {

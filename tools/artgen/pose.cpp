@@ -161,7 +161,7 @@ std::vector<ClipSpec> BuildFighterClips(Style style) {
                          p.kneeF += 8 * b, p.kneeB += 8 * b, p.thighF += 4 * b;
                          p.armF += 5 * std::sin(ph), p.head = 2 * std::sin(ph), p.cape = 0.2f + 0.15f * b;
                      })});
-    clips.push_back({"fall", 8, true, {}, Cycle(s, 2, [](Pose& p, float ph) {
+    clips.push_back({"fall", 8, true, {}, Cycle(s, 4, [](Pose& p, float ph) {
                          const float k = std::cos(ph);
                          p.air = 0.08f, p.thighF = 25 + 6 * k, p.kneeF = 40, p.thighB = -5, p.kneeB = 60 - 10 * k;
                          p.armF = 130 + 8 * k, p.elbowF = 20, p.armB = 150, p.elbowB = 20, p.weapon = 160;
@@ -174,7 +174,7 @@ std::vector<ClipSpec> BuildFighterClips(Style style) {
                          else p.armF = 40, p.weapon = 60;
                          p.glow = 0.55f + 0.3f * std::sin(ph), p.cape = 0.5f + 0.2f * std::sin(ph);
                      })});
-    clips.push_back({"guard", 4, true, {}, Cycle(guard, 2, [](Pose& p, float ph) { p.kneeF += 4 * (1 - std::cos(ph)); })});
+    clips.push_back({"guard", 6, true, {}, Cycle(guard, 4, [](Pose& p, float ph) { p.kneeF += 4 * (1 - std::cos(ph)); })});
     clips.push_back({"move", 10, true, {}, Cycle(s, 6, [](Pose& p, float ph) {
                          const float sw = std::sin(ph), cw = std::cos(ph);
                          p.thighF = 5 + 32 * sw, p.thighB = 5 - 32 * sw;

@@ -1,0 +1,222 @@
+// The art generator's own code: determinism, description fallbacks, packing, sound and the writer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tools/artgen/art_sets.h"
+#include "tools/artgen/atlas.h"
+#include "tools/artgen/output.h"
+#include "tools/artgen/sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace artgen;
+
+const fs::path kAssets = BRAWL_DEFAULT_ASSET_DIR;
+
+FighterForm ShippedForm(const std::string& library) {
+    Report report;
+    for (const auto& f : ParseFighters(LoadJsonFile((kAssets / "art/fighters.json").string(), report), "fighters.json", report))
+        for (const auto& form : f.forms)
+            if (form.library == library) return form;
+    ADD_FAILURE() << "no fighter form " << library;
+    return {};
+}
+
+TEST(ArtgenDeterminism, SameDescriptionsGiveSameBytes) {
+    // One fighter of each style and the icon sheet, built twice in one process.
+    for (const char* library : {"hero_monk", "enemy_archer", "hero_knight_form1"}) {
+        SCOPED_TRACE(library);
+        ArtOutput a, b;
+        BuildFighter(ShippedForm(library), a);
+        BuildFighter(ShippedForm(library), b);
+        ASSERT_EQ(a.atlases.size(), 1u);
+        EXPECT_EQ(a.atlases[0].image.Bytes(), b.atlases[0].image.Bytes());
+        EXPECT_EQ(a.atlases[0].Json().dump(), b.atlases[0].Json().dump());
+        EXPECT_EQ(a.clipLibraries.at(library).dump(), b.clipLibraries.at(library).dump());
+        const auto png = PngBytes(a.atlases[0].image);
+        EXPECT_FALSE(png.empty());
+        EXPECT_EQ(png, PngBytes(b.atlases[0].image));
+    }
+    Report report;
+    const json icons = LoadJsonFile((kAssets / "art/icons.json").string(), report);
+    ArtOutput a, b;
+    BuildIcons(icons, report, a);
+    BuildIcons(icons, report, b);
+    EXPECT_EQ(a.atlases[0].image.Bytes(), b.atlases[0].image.Bytes());
+    const json sounds = LoadJsonFile((kAssets / "sound/sounds.json").string(), report);
+    const auto s1 = BuildSounds(sounds, report), s2 = BuildSounds(sounds, report);
+    ASSERT_EQ(s1.size(), s2.size());
+    for (size_t i = 0; i < s1.size(); ++i) EXPECT_EQ(s1[i].samples, s2[i].samples) << s1[i].name;
+    EXPECT_TRUE(report.lines.empty()) << report.lines.front();
+}
+
+TEST(ArtgenDeterminism, FighterFormsLookDifferent) {
+    ArtOutput out;
+    BuildFighter(ShippedForm("hero_knight"), out);
+    BuildFighter(ShippedForm("hero_knight_form1"), out);
+    EXPECT_NE(out.atlases[0].image.Bytes(), out.atlases[1].image.Bytes());
+}
+
+TEST(ArtgenDescriptions, BadEntriesReportAndFallBack) {
+    struct Case {
+        const char* name;
+        json fighter;
+        const char* reportText;  // empty when the entry is fine
+        size_t fighters;
+    };
+    const Case cases[] = {
+        {"good", {{"name", "a"}, {"weapon", "spear"}}, "", 1},
+        {"bad colour", {{"name", "a"}, {"colors", {{"skin", "#12"}}}}, "bad colour", 1},
+        {"unknown weapon", {{"name", "a"}, {"weapon", "banana"}}, "unknown weapon", 1},
+        {"unknown extra", {{"name", "a"}, {"extras", {"wings"}}}, "unknown extra", 1},
+        {"height out of range", {{"name", "a"}, {"build", {{"height", 5000}}}}, "out of 32..400", 1},
+        {"path in name", {{"name", "../evil"}}, "name must be", 0},
+        {"no name", {{"weapon", "bow"}}, "name must be", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        const auto list = ParseFighters(json{{"fighters", {c.fighter}}}, "f.json", report);
+        EXPECT_EQ(list.size(), c.fighters);
+        if (std::string(c.reportText).empty()) {
+            EXPECT_TRUE(report.lines.empty());
+        } else {
+            ASSERT_EQ(report.lines.size(), 1u);
+            EXPECT_NE(report.lines[0].find(c.reportText), std::string::npos) << report.lines[0];
+        }
+    }
+    Report report;
+    const auto list = ParseFighters(json{{"fighters", {{{"name", "a"}, {"weapon", "banana"}, {"build", {{"height", 5000}}}}}}}, "f", report);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].forms[0].weapon, Weapon::Fists);
+    EXPECT_EQ(list[0].forms[0].height, 128);
+    EXPECT_TRUE(ParseFighters(json::array(), "f", report).empty());
+}
+
+TEST(ArtgenDescriptions, FormsInheritAndName) {
+    Report report;
+    const json doc = {{"fighters",
+                       {{{"name", "k"},
+                         {"weapon", "sword"},
+                         {"colors", {{"cloth", "#112233"}}},
+                         {"extras", {"helmet"}},
+                         {"forms", {{{"colors", {{"armor", "#ffcc00"}}}, {"extras", {"cape"}}}, {{"weapon", "bow"}}}}}}}};
+    const auto list = ParseFighters(doc, "f", report);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0].forms.size(), 3u);
+    EXPECT_EQ(list[0].forms[0].library, "k");
+    EXPECT_EQ(list[0].forms[1].library, "k_form1");
+    EXPECT_EQ(list[0].forms[2].library, "k_form2");
+    EXPECT_EQ(list[0].forms[1].cloth, (Rgba{0x11, 0x22, 0x33, 255}));  // inherited
+    EXPECT_EQ(list[0].forms[1].armor, (Rgba{0xff, 0xcc, 0x00, 255}));
+    EXPECT_FALSE(list[0].forms[1].helmet);  // a form's extras replace the inherited ones
+    EXPECT_TRUE(list[0].forms[1].cape);
+    EXPECT_EQ(list[0].forms[2].style, Style::Ranged);
+    EXPECT_TRUE(report.lines.empty());
+}
+
+TEST(ArtgenAtlas, PackedSpritesDoNotOverlapAndKeepTheirPivot) {
+    AtlasBuilder builder("t");
+    for (int i = 0; i < 30; ++i) {
+        Canvas c(40 + (i * 7) % 50, 30 + (i * 13) % 60);
+        c.FillRect(5, 5, c.W() - 10.f, c.H() - 10.f, Rgba{200, 10, 10, 255});
+        builder.Add("s" + std::to_string(i), std::move(c), 20, 25);
+    }
+    Canvas empty(10, 10);
+    builder.Add("clear", std::move(empty), 5, 5);
+    const PackedAtlas a = builder.Pack(256);
+    ASSERT_EQ(a.sprites.size(), 31u);
+    EXPECT_LE(a.image.W(), 256);
+    for (size_t i = 0; i < a.sprites.size(); ++i) {
+        const Rect& r = a.sprites[i].rect;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= a.image.W() && r.y + r.h <= a.image.H());
+        for (size_t j = i + 1; j < a.sprites.size(); ++j) {
+            const Rect& o = a.sprites[j].rect;
+            EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h) << i << " " << j;
+        }
+    }
+    // Trimming cut 5 px from each side, so the pivot (20, 25) sits at (15, 20) inside the trimmed sprite.
+    const PackedSprite& s0 = a.sprites[0];
+    EXPECT_EQ(s0.rect.w, 30);
+    EXPECT_EQ(s0.rect.h, 20);
+    EXPECT_FLOAT_EQ(s0.pivotX, 15.f / 30);
+    EXPECT_FLOAT_EQ(s0.pivotY, (20.f - 20.f) / 20);
+    EXPECT_EQ(a.image.Get(s0.rect.x, s0.rect.y), (Rgba{200, 10, 10, 255}));
+    EXPECT_EQ(a.sprites.back().rect.w, 1);  // a clear sprite still gets a pixel
+    const json j = a.Json();
+    EXPECT_EQ(j["image"], "t.png");
+    EXPECT_EQ(j["sprites"]["s0"]["w"], 30);
+}
+
+TEST(ArtgenSound, NotesWavAndBadInput) {
+    EXPECT_NEAR(NoteFrequency("A4"), 440.f, 0.01f);
+    EXPECT_NEAR(NoteFrequency("C4"), 261.63f, 0.01f);
+    EXPECT_NEAR(NoteFrequency("C#5"), 554.37f, 0.01f);
+    EXPECT_NEAR(NoteFrequency("Bb2"), 116.54f, 0.01f);
+    for (const char* bad : {"H4", "A", "A45", "x", ""}) EXPECT_EQ(NoteFrequency(bad), 0.f) << bad;
+
+    Report report;
+    const json desc = {{"sounds",
+                        {{"beep", {{"parts", {{{"wave", "square"}, {"freq", 1000}, {"length", 0.5}, {"volume", 2.0}}}}}},
+                         {"loop", {{"tempo", 120}, {"steps", 8}, {"tracks", {{{"wave", "sine"}, {"notes", "A4 - . C5 Q9"}}}}}},
+                         {"Bad Name", {{"parts", json::array()}}},
+                         {"far", {{"parts", {{{"start", 100}, {"length", 1}}}}}}}}};
+    const auto sounds = BuildSounds(desc, report);
+    ASSERT_EQ(sounds.size(), 3u);  // the bad name is skipped
+    std::map<std::string, std::vector<int16_t>> byName;
+    for (const auto& s : sounds) byName[s.name] = s.samples;
+    EXPECT_EQ(byName["beep"].size(), static_cast<size_t>(0.5f * kSampleRate));
+    EXPECT_EQ(*std::max_element(byName["beep"].begin(), byName["beep"].end()), 32767);  // clipped, not wrapped
+    EXPECT_EQ(byName["loop"].size(), static_cast<size_t>(8 * 0.25f * kSampleRate));  // eight eighth notes at 120
+    EXPECT_EQ(byName["far"].size(), 1u);  // a part beyond the limit is dropped
+    auto has = [&](const char* t) {
+        return std::any_of(report.lines.begin(), report.lines.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("bad note 'Q9'"));
+    EXPECT_TRUE(has("Bad Name"));
+    EXPECT_TRUE(has("sounds.far"));
+
+    const auto wav = WavBytes({0, 1000, -1000});
+    ASSERT_EQ(wav.size(), 44u + 6u);
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
+    EXPECT_EQ(wav[44 + 2] | (wav[44 + 3] << 8), 1000);
+}
+
+TEST(ArtgenWriter, RewritesAndRemovesOnlyItsOwnStaleFiles) {
+    const fs::path dir = fs::temp_directory_path() / "artgen_writer_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "atlases");
+    std::ofstream(dir / "atlases" / "someone_else.png") << "x";
+    Report report;
+    ArtOutput first;
+    AtlasBuilder a("one"), b("two");
+    a.Add("s", Canvas(4, 4), 2, 2, false);
+    b.Add("s", Canvas(4, 4), 2, 2, false);
+    first.atlases.push_back(a.Pack());
+    first.atlases.push_back(b.Pack());
+    first.clipLibraries["lib"] = ClipLibraryJson("one", {{"idle", 8, true, {"s"}, {}}});
+    ASSERT_TRUE(WriteAll(first, {{"beep", {0, 1}}}, dir.string(), report));
+    EXPECT_TRUE(fs::exists(dir / "atlases/two.png"));
+    EXPECT_TRUE(fs::exists(dir / "clips/lib.json"));
+    EXPECT_TRUE(fs::exists(dir / "sounds/beep.wav"));
+    const json lib = json::parse(std::ifstream(dir / "clips/lib.json"));
+    EXPECT_EQ(lib["clips"][0]["frames"][0], "s");
+
+    ArtOutput second;
+    second.atlases.push_back(a.Pack());
+    ASSERT_TRUE(WriteAll(second, {}, dir.string(), report));
+    EXPECT_TRUE(fs::exists(dir / "atlases/one.png"));
+    EXPECT_FALSE(fs::exists(dir / "atlases/two.png"));
+    EXPECT_FALSE(fs::exists(dir / "atlases/two.json"));
+    EXPECT_FALSE(fs::exists(dir / "clips/lib.json"));
+    EXPECT_FALSE(fs::exists(dir / "sounds/beep.wav"));
+    EXPECT_TRUE(fs::exists(dir / "atlases/someone_else.png"));
+    EXPECT_TRUE(report.lines.empty());
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Checks the art the build generated: every fighter library is complete and every sprite it names exists.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "tools/artgen/description.h"
+#include "tools/artgen/pose.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kGenerated = BRAWL_DEFAULT_GENERATED_DIR;
+const fs::path kAssets = BRAWL_DEFAULT_ASSET_DIR;
+
+json ReadJson(const fs::path& p) {
+    std::ifstream in(p);
+    if (!in) return json();
+    return json::parse(in, nullptr, false);
+}
+
+std::vector<std::string> FighterLibraries() {
+    artgen::Report report;
+    std::vector<std::string> libs;
+    for (const auto& f : artgen::ParseFighters(artgen::LoadJsonFile((kAssets / "art/fighters.json").string(), report),
+                                               "fighters.json", report))
+        for (const auto& form : f.forms) libs.push_back(form.library);
+    EXPECT_TRUE(report.lines.empty()) << report.lines.front();
+    return libs;
+}
+
+// Every frame of a clip library names a sprite of its atlas, and each sprite lies inside the atlas image.
+void ExpectLibraryResolves(const std::string& library) {
+    SCOPED_TRACE(library);
+    const json lib = ReadJson(kGenerated / "clips" / (library + ".json"));
+    ASSERT_TRUE(lib.is_object());
+    const std::string atlasName = lib.at("atlas").get<std::string>();
+    const json atlas = ReadJson(kGenerated / "atlases" / (atlasName + ".json"));
+    ASSERT_TRUE(atlas.is_object());
+    EXPECT_EQ(atlas.at("image"), atlasName + ".png");
+    SDL_Surface* image = IMG_Load((kGenerated / "atlases" / (atlasName + ".png")).string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    for (const auto& [name, s] : atlas.at("sprites").items()) {
+        const int x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
+        EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= image->w && y + h <= image->h) << name;
+    }
+    SDL_FreeSurface(image);
+    for (const auto& clip : lib.at("clips"))
+        for (const auto& frame : clip.at("frames"))
+            EXPECT_TRUE(atlas.at("sprites").contains(frame.get<std::string>())) << frame;
+}
+
+TEST(GeneratedArt, EveryFighterLibraryHasEveryStateClip) {
+    static const std::set<std::string> kLooping = {"idle", "fall", "charge", "guard", "move", "move_back", "dash"};
+    static const std::set<std::string> kNoEvents = {"block", "dodge", "damage", "die"};
+    const auto libs = FighterLibraries();
+    ASSERT_GE(libs.size(), 7u);
+    EXPECT_NE(std::find(libs.begin(), libs.end(), "hero_knight_form1"), libs.end());
+    for (const std::string& library : libs) {
+        SCOPED_TRACE(library);
+        const json lib = ReadJson(kGenerated / "clips" / (library + ".json"));
+        ASSERT_TRUE(lib.is_object()) << "missing clip library";
+        EXPECT_EQ(lib.at("atlas"), library);
+        std::map<std::string, json> byName;
+        for (const auto& c : lib.at("clips")) byName[c.at("name").get<std::string>()] = c;
+        for (const std::string& name : artgen::FighterClipNames()) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(byName.count(name));
+            const json& c = byName[name];
+            const int frames = static_cast<int>(c.at("frames").size());
+            EXPECT_GE(frames, 3);
+            EXPECT_GT(c.at("fps").get<double>(), 0);
+            EXPECT_EQ(c.at("loop").get<bool>(), kLooping.count(name) == 1);
+            const auto events = c.at("events").get<std::vector<int>>();
+            for (int e : events) EXPECT_TRUE(e >= 0 && e < frames) << "event " << e;
+            if (kLooping.count(name) || kNoEvents.count(name)) EXPECT_TRUE(events.empty());
+            else EXPECT_EQ(events.size(), 1u);
+            int i = 0;
+            for (const auto& f : c.at("frames")) EXPECT_EQ(f, library + "_" + name + "_" + std::to_string(i++));
+        }
+        ExpectLibraryResolves(library);
+    }
+}
+
+TEST(GeneratedArt, EffectsLibraryResolves) {
+    ExpectLibraryResolves("effects");
+    const json lib = ReadJson(kGenerated / "clips/effects.json");
+    std::set<std::string> names;
+    for (const auto& c : lib.at("clips")) names.insert(c.at("name").get<std::string>());
+    for (const char* n : {"hit_spark", "slash_arc", "arrow", "fireball", "magic_orb", "dust_puff", "buff_aura", "pickup_glow"})
+        EXPECT_TRUE(names.count(n)) << n;
+}
+
+TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"icons", {"icon_coin", "icon_diamond", "icon_ruby"}},
+        {"ui", {"ui_button_round", "ui_button_round_pressed", "ui_button_rect", "ui_button_rect_pressed", "ui_panel",
+                "ui_bar_back", "ui_bar_fill", "ui_pad_base", "ui_pad_knob", "ui_arrow_left", "ui_arrow_right",
+                "ui_toggle_on", "ui_toggle_off", "ui_checkbox_on", "ui_checkbox_off"}},
+        {"stage", {"stage_ground", "stage_wall", "stage_bg_far", "stage_bg_mid", "stage_bg_near", "stage_platform"}},
+    };
+    for (const char* kind : {"armor", "glove", "shoes", "accessory"})
+        for (int t = 0; t < 5; ++t) expected[0].second.push_back(std::string("icon_") + kind + "_" + std::to_string(t));
+    for (int i = 0; i < 4; ++i) expected[0].second.push_back("icon_consumable_" + std::to_string(i));
+    for (int i = 0; i < 16; ++i) expected[0].second.push_back("icon_skill_" + std::to_string(i));
+    for (const auto& [atlas, sprites] : expected) {
+        const json a = ReadJson(kGenerated / "atlases" / (atlas + ".json"));
+        ASSERT_TRUE(a.is_object()) << atlas;
+        EXPECT_EQ(a.at("sprites").size(), sprites.size()) << atlas;
+        for (const auto& s : sprites) EXPECT_TRUE(a.at("sprites").contains(s)) << s;
+        EXPECT_TRUE(fs::exists(kGenerated / "atlases" / (atlas + ".png"))) << atlas;
+    }
+}
+
+TEST(GeneratedArt, SoundsAreMono16BitAt22050) {
+    const char* kNames[] = {"hit", "swing", "shot_arrow", "shot_gun", "coin", "click", "level_complete", "level_fail", "music_story"};
+    for (const char* n : kNames) {
+        SCOPED_TRACE(n);
+        std::ifstream in(kGenerated / "sounds" / (std::string(n) + ".wav"), std::ios::binary);
+        ASSERT_TRUE(in);
+        std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(b.size(), 44u);
+        auto u16 = [&](size_t at) { return b[at] | (b[at + 1] << 8); };
+        auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | (u16(at + 2) << 16)); };
+        EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+        EXPECT_EQ(u16(20), 1);       // PCM
+        EXPECT_EQ(u16(22), 1);       // mono
+        EXPECT_EQ(u32(24), 22050u);  // sample rate
+        EXPECT_EQ(u16(34), 16);      // bits
+        EXPECT_EQ(u32(40), b.size() - 44);
+    }
+}
+
+}  // namespace

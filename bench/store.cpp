@@ -21,7 +21,8 @@ std::vector<std::string> Keys() {
 }
 
 std::filesystem::path FreshFile(const char* name) {
-    auto file = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".db");
+    auto file =
+        std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".db");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
     return file;
 }
@@ -59,7 +60,8 @@ void BM_BareSqliteSave(benchmark::State& state) {
                  "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, 0, ?2)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, 0, ?2)", -1, &insert,
+                       nullptr);
     int round = 0;
     for (auto _ : state) {
         ++round;

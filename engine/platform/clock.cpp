@@ -17,7 +17,8 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 int64_t UtcTicksNow() {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    const auto sinceEpoch =
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return kUnixEpochTicks + sinceEpoch.count();
 }
 
@@ -36,7 +37,8 @@ Clock::Clock(std::shared_ptr<WallClock> wall, std::shared_ptr<MonotonicClock> mo
       monoStart_(mono_->Seconds()) {}
 
 DateTime Clock::Now() const {
-    DateTime now = DateTime(start_.Ticks() + offsetTicks_, start_.Kind()).AddSeconds(mono_->Seconds() - monoStart_);
+    DateTime now =
+        DateTime(start_.Ticks() + offsetTicks_, start_.Kind()).AddSeconds(mono_->Seconds() - monoStart_);
     // The mark is read each time, so a store opened after the clock was made still counts.
     std::optional<DateTime> stored;
     if (store_ && store_->HasKey(kHighWaterKey)) {
@@ -55,7 +57,8 @@ DateTime Clock::Now() const {
         offsetTicks_ += mark.Ticks() - now.Ticks();
         now = DateTime(mark.Ticks(), now.Kind());
     }
-    if (store_ && (!stored || *stored < now)) store_->SetString(kHighWaterKey, std::to_string(now.ToBinary()));
+    if (store_ && (!stored || *stored < now))
+        store_->SetString(kHighWaterKey, std::to_string(now.ToBinary()));
     highWater_ = now;
     return now;
 }
@@ -63,22 +66,27 @@ DateTime Clock::Now() const {
 Clock& Clock::Current() {
     std::unique_ptr<Clock>& clock = CurrentSlot();
     if (!clock)
-        clock = std::make_unique<Clock>(std::make_shared<SystemWallClock>(), std::make_shared<SteadyMonotonicClock>(),
-                                        &KeyValueStore::Main());
+        clock = std::make_unique<Clock>(std::make_shared<SystemWallClock>(),
+                                        std::make_shared<SteadyMonotonicClock>(), &KeyValueStore::Main());
     return *clock;
 }
 
-void Clock::SetCurrent(std::unique_ptr<Clock> clock) { CurrentSlot() = std::move(clock); }
+void Clock::SetCurrent(std::unique_ptr<Clock> clock) {
+    CurrentSlot() = std::move(clock);
+}
 
 DateTime SystemWallClock::Now() const {
     const int64_t utc = UtcTicksNow();
     const std::time_t seconds = static_cast<std::time_t>((utc - kUnixEpochTicks) / DateTime::kTicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime(utc + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond, DateTimeKind::Local);
+    return DateTime(utc + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond,
+                    DateTimeKind::Local);
 }
 
-DateTime SystemWallClock::UtcNow() { return DateTime(UtcTicksNow(), DateTimeKind::Utc); }
+DateTime SystemWallClock::UtcNow() {
+    return DateTime(UtcTicksNow(), DateTimeKind::Utc);
+}
 
 double SteadyMonotonicClock::Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -13,24 +13,25 @@ class KeyValueStore;
 
 // Source of the device's wall-clock time (can be changed by the user).
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual DateTime Now() const = 0;
 };
 
 // Source of monotonic seconds (never goes back, unaffected by the device's time).
 class MonotonicClock {
-public:
+  public:
     virtual ~MonotonicClock() = default;
     virtual double Seconds() const = 0;
 };
 
 class Clock {
-public:
+  public:
     // Store key of the latest time the clock has given, as decimal text of its serial form.
     static constexpr const char* kHighWaterKey = "ENGINE_ClockHighWater";
 
-    Clock(std::shared_ptr<WallClock> wall, std::shared_ptr<MonotonicClock> mono, KeyValueStore* store = nullptr);
+    Clock(std::shared_ptr<WallClock> wall, std::shared_ptr<MonotonicClock> mono,
+          KeyValueStore* store = nullptr);
 
     // Local date-time now: the start reading advanced by monotonic time, never before the high-water mark.
     DateTime Now() const;
@@ -40,7 +41,7 @@ public:
     // Replaces the game's clock (tests); nullptr restores the system clock.
     static void SetCurrent(std::unique_ptr<Clock> clock);
 
-private:
+  private:
     std::shared_ptr<WallClock> wall_;
     std::shared_ptr<MonotonicClock> mono_;
     KeyValueStore* store_;
@@ -54,7 +55,7 @@ private:
 
 // The device's wall clock in local time.
 class SystemWallClock : public WallClock {
-public:
+  public:
     DateTime Now() const override;
     // The device's current UTC date and time.
     static DateTime UtcNow();
@@ -62,25 +63,27 @@ public:
 
 // std::chrono::steady_clock in seconds.
 class SteadyMonotonicClock : public MonotonicClock {
-public:
+  public:
     double Seconds() const override;
 };
 
 // Test doubles: a wall clock the test sets, and monotonic time the test advances.
 class FakeWallClock : public WallClock {
-public:
+  public:
     explicit FakeWallClock(DateTime now) : now_(now) {}
     DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
-private:
+
+  private:
     DateTime now_;
 };
 
 class FakeMonotonicClock : public MonotonicClock {
-public:
+  public:
     double Seconds() const override { return seconds_; }
     void Advance(double seconds) { seconds_ += seconds; }
-private:
+
+  private:
     double seconds_ = 0;
 };
 

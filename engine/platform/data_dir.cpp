@@ -30,6 +30,8 @@ std::filesystem::path DefaultDataDir() {
     return fallback;
 }
 
-void SetDataDirOverride(const std::filesystem::path& dir) { Override() = dir; }
+void SetDataDirOverride(const std::filesystem::path& dir) {
+    Override() = dir;
+}
 
 }  // namespace engine

@@ -41,7 +41,9 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
     return era * 146'097 + doe - 719'468;
 }
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -61,7 +63,9 @@ DateTime AddTicks(const DateTime& t, double ticks) {
     return DateTime(t.Ticks() + delta, t.Kind());  // the constructor clamps the sum
 }
 
-Civil CivilOf(int64_t ticks) { return CivilFromDays(ticks / DateTime::kTicksPerDay - kDaysTo1970); }
+Civil CivilOf(int64_t ticks) {
+    return CivilFromDays(ticks / DateTime::kTicksPerDay - kDaysTo1970);
+}
 
 }  // namespace
 
@@ -72,25 +76,44 @@ DateTime DateTime::FromDate(int year, int month, int day, DateTimeKind kind) {
     return DateTime(TicksOfDate(year, month, day), kind);
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
     const int64_t time = std::clamp(hour, 0, 23) * int64_t{3600} + std::clamp(minute, 0, 59) * int64_t{60} +
                          std::clamp(second, 0, 59);
     return DateTime(FromDate(year, month, day).Ticks() + time * kTicksPerSecond, kind);
 }
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return CivilOf(ticks_).month; }
-int DateTime::Day() const { return CivilOf(ticks_).day; }
-int DateTime::Hour() const { return static_cast<int>(ticks_ % kTicksPerDay / (kTicksPerSecond * 3600)); }
-int DateTime::Minute() const { return static_cast<int>(ticks_ / (kTicksPerSecond * 60) % 60); }
-int DateTime::Second() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
+int DateTime::Year() const {
+    return CivilOf(ticks_).year;
+}
+int DateTime::Month() const {
+    return CivilOf(ticks_).month;
+}
+int DateTime::Day() const {
+    return CivilOf(ticks_).day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks_ % kTicksPerDay / (kTicksPerSecond * 3600));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks_ / (kTicksPerSecond * 60) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks_ / kTicksPerSecond % 60);
+}
 
 // 0001-01-01 was a Monday.
-int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7); }
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
+}
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_);
+}
 
-DateTime DateTime::AddDays(double days) const { return AddTicks(*this, days * static_cast<double>(kTicksPerDay)); }
+DateTime DateTime::AddDays(double days) const {
+    return AddTicks(*this, days * static_cast<double>(kTicksPerDay));
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return AddTicks(*this, seconds * static_cast<double>(kTicksPerSecond));
@@ -110,7 +133,7 @@ std::optional<DateTime> DateTime::TryFromBinary(int64_t serial) {
     if (ticks > kMaxTicks) return std::nullopt;
     const uint64_t kindBits = bits >> kKindShift;
     // Both values with the top bit set mean Local, as in the common serial form.
-    const DateTimeKind kind = kindBits == 0 ? DateTimeKind::Unspecified
+    const DateTimeKind kind = kindBits == 0   ? DateTimeKind::Unspecified
                               : kindBits == 1 ? DateTimeKind::Utc
                                               : DateTimeKind::Local;
     return DateTime(ticks, kind);
@@ -126,7 +149,9 @@ std::string DateTime::ToString() const {
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%07lld%s", c.year, c.month, c.day, Hour(),
                   Minute(), Second(), static_cast<long long>(ticks_ % kTicksPerSecond),
-                  kind_ == DateTimeKind::Utc ? "Z" : kind_ == DateTimeKind::Local ? "L" : "");
+                  kind_ == DateTimeKind::Utc     ? "Z"
+                  : kind_ == DateTimeKind::Local ? "L"
+                                                 : "");
     return text;
 }
 
@@ -159,8 +184,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
         minute > 59 || second > 59)
         return std::nullopt;
-    const int64_t ticks =
-        TicksOfDate(year, month, day) + ((hour * 60 + minute) * 60 + second) * kTicksPerSecond + number(20, 7);
+    const int64_t ticks = TicksOfDate(year, month, day) +
+                          ((hour * 60 + minute) * 60 + second) * kTicksPerSecond + number(20, 7);
     return DateTime(ticks, kind);
 }
 

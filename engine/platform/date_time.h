@@ -2,6 +2,7 @@
 // Calendar date and time: a count of 100 ns ticks since 0001-01-01 00:00 plus a kind, with the
 // calendar arithmetic the game uses. Serial form: one signed 64-bit number (ticks and kind) that
 // round-trips exactly; text form "yyyy-MM-dd HH:mm:ss.fffffff" with a kind suffix ("Z" UTC, "L" local).
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,7 @@ namespace engine {
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerDay = kTicksPerSecond * 86'400;
     // 9999-12-31 23:59:59.9999999, the last representable instant; ticks are kept in [0, kMaxTicks].
@@ -21,7 +22,7 @@ public:
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks), kind_(kind) {}
+        : ticks_(std::clamp<int64_t>(ticks, 0, kMaxTicks)), kind_(kind) {}
     // Midnight of a calendar day; out-of-range parts are clamped to the nearest valid date.
     static DateTime FromDate(int year, int month, int day, DateTimeKind kind = DateTimeKind::Unspecified);
     static DateTime FromParts(int year, int month, int day, int hour, int minute, int second,
@@ -55,9 +56,11 @@ public:
 
     // Comparison is by ticks only, as kinds are not converted.
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
-    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
+    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
+        return a.ticks_ <=> b.ticks_;
+    }
 
-private:
+  private:
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

@@ -101,7 +101,8 @@ struct KeyValueStore::Impl {
     }
 
     bool Prepare(const char* sql, sqlite3_stmt** out, std::string& why) {
-        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK) return true;
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK)
+            return true;
         why = sqlite3_errmsg(db);
         return false;
     }
@@ -124,8 +125,8 @@ struct KeyValueStore::Impl {
     }
 
     bool TryOpen(std::string& why) {
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK) {
             why = db ? sqlite3_errmsg(db) : "out of memory";
             return false;
         }
@@ -144,7 +145,8 @@ struct KeyValueStore::Impl {
         if (!Prepare("BEGIN IMMEDIATE", &begin, why) || !Prepare("COMMIT", &commit, why) ||
             !Prepare("ROLLBACK", &rollback, why) ||
             !Prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)", &upsert, why) ||
-            !Prepare("DELETE FROM kv WHERE key = ?1", &remove, why) || !Prepare("DELETE FROM kv", &removeAll, why))
+            !Prepare("DELETE FROM kv WHERE key = ?1", &remove, why) ||
+            !Prepare("DELETE FROM kv", &removeAll, why))
             return false;
         return true;
     }
@@ -155,8 +157,9 @@ struct KeyValueStore::Impl {
         StringMap<Value> loaded;
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                            static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+            const unsigned char* keyText = sqlite3_column_text(stmt, 0);
+            std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
+                            keyText ? static_cast<size_t>(sqlite3_column_bytes(stmt, 0)) : 0);
             std::optional<Value> value = ReadValue(stmt);
             if (value)
                 loaded.insert_or_assign(std::move(key), std::move(*value));
@@ -173,7 +176,8 @@ struct KeyValueStore::Impl {
     static std::optional<Value> ReadValue(sqlite3_stmt* stmt) {
         const int64_t type = sqlite3_column_int64(stmt, 1);
         const int columnType = sqlite3_column_type(stmt, 2);
-        if (type == static_cast<int>(ValueType::String) && (columnType == SQLITE_TEXT || columnType == SQLITE_BLOB)) {
+        if (type == static_cast<int>(ValueType::String) &&
+            (columnType == SQLITE_TEXT || columnType == SQLITE_BLOB)) {
             const void* bytes = sqlite3_column_blob(stmt, 2);
             const size_t size = static_cast<size_t>(sqlite3_column_bytes(stmt, 2));
             return Value(std::string(bytes ? static_cast<const char*>(bytes) : "", size));
@@ -217,8 +221,8 @@ struct KeyValueStore::Impl {
         std::filesystem::path shm = file;
         shm += "-shm";
         std::filesystem::remove(shm, ec);
-        Log().error("Store {} is unusable ({}); moved it aside to {} and starting a new store", file.string(), why,
-                    target.string());
+        Log().error("Store {} is unusable ({}); moved it aside to {} and starting a new store", file.string(),
+                    why, target.string());
         return true;
     }
 
@@ -242,7 +246,8 @@ struct KeyValueStore::Impl {
         // In key order, so SQLite walks its index forwards instead of jumping about.
         order.clear();
         for (const auto& entry : flushed) order.push_back(&entry);
-        std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+        std::sort(order.begin(), order.end(),
+                  [](const auto* a, const auto* b) { return a->first < b->first; });
         int rows = 0;
         for (auto it = order.begin(); ok && it != order.end(); ++it) {
             ok = BindRow((*it)->first, (*it)->second) && Run((*it)->second ? upsert : remove);
@@ -306,7 +311,8 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
         if (s.TryOpen(why)) return true;
         s.Close();
     }
-    Log().error("Could not open or create the store {} ({}); keeping values in memory only", file.string(), why);
+    Log().error("Could not open or create the store {} ({}); keeping values in memory only", file.string(),
+                why);
     s.values.clear();
     s.file.clear();
     return false;
@@ -340,11 +346,19 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return v ? *v : std::string(defaultValue);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return impl_->values.contains(key); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return impl_->values.contains(key);
+}
 
-void KeyValueStore::SetInt(std::string_view key, int value) { impl_->Set(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, std::string(value)); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    impl_->Set(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    impl_->Set(key, value);
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    impl_->Set(key, std::string(value));
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = impl_->values.find(key);
@@ -390,10 +404,16 @@ void KeyValueStore::CommitFrame() {
     s.flushedClear = false;
 }
 
-int64_t KeyValueStore::FlushCount() const { return impl_->flushCount; }
+int64_t KeyValueStore::FlushCount() const {
+    return impl_->flushCount;
+}
 
-const std::filesystem::path& KeyValueStore::File() const { return impl_->file; }
+const std::filesystem::path& KeyValueStore::File() const {
+    return impl_->file;
+}
 
-void KeyValueStore::SetRowWrittenHook(std::function<void(int rowsWritten)> hook) { impl_->rowHook = std::move(hook); }
+void KeyValueStore::SetRowWrittenHook(std::function<void(int rowsWritten)> hook) {
+    impl_->rowHook = std::move(hook);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 class KeyValueStore {
-public:
+  public:
     KeyValueStore();  // starts as an in-memory store with no file
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -50,7 +50,7 @@ public:
     // Runs inside CommitFrame's transaction after each written row (tests that cut a commit short).
     void SetRowWrittenHook(std::function<void(int rowsWritten)> hook);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

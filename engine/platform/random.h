@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
 
     // The game's shared source.
@@ -23,7 +23,7 @@ public:
     // A point inside or on the unit circle, uniformly spread.
     Vec2 InsideUnitCircle();
 
-private:
+  private:
     float Value();  // in [0, 1]
     uint32_t NextUInt32() { return static_cast<uint32_t>(engine_()); }
 

@@ -99,7 +99,8 @@ std::string FormatN0(int64_t value) {
 
 std::string FormatD2(int value) {
     char text[16];
-    std::snprintf(text, sizeof text, "%s%02lld", value < 0 ? "-" : "", std::llabs(static_cast<long long>(value)));
+    std::snprintf(text, sizeof text, "%s%02lld", value < 0 ? "-" : "",
+                  std::llabs(static_cast<long long>(value)));
     return text;
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
@@ -118,8 +118,9 @@ TEST(SystemClocks, WallClockIsLocalTimeAndMonotonicClockAdvances) {
     const DateTime utc = SystemWallClock::UtcNow();
     EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
     EXPECT_LT(std::abs(local.SecondsSince(utc)), 15 * 3600.0);  // a zone offset at most
-    const int64_t unixSeconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                    std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t unixSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_LT(std::abs(utc.SecondsSince(DateTime::FromDate(1970, 1, 1)) - unixSeconds), 5.0);
 
     SteadyMonotonicClock mono;

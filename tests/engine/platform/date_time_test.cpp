@@ -15,11 +15,11 @@ TEST(DateTime, KnownDatesGiveTheirTicksAndWeekday) {
         int weekday;  // Sunday 0
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 1},                                 // Monday
-        {1970, 1, 1, 621'355'968'000'000'000, 4},        // Thursday
-        {1900, 3, 1, 599'317'056'000'000'000, 4},        // 1900 is no leap year
-        {2000, 2, 29, 630'873'792'000'000'000, 2},       // 2000 is one
-        {2024, 3, 10, 638'456'256'000'000'000, 0},       // Sunday
+        {1, 1, 1, 0, 1},                            // Monday
+        {1970, 1, 1, 621'355'968'000'000'000, 4},   // Thursday
+        {1900, 3, 1, 599'317'056'000'000'000, 4},   // 1900 is no leap year
+        {2000, 2, 29, 630'873'792'000'000'000, 2},  // 2000 is one
+        {2024, 3, 10, 638'456'256'000'000'000, 0},  // Sunday
         {2026, 12, 30, 639'341'856'000'000'000, 3},
         {9999, 12, 31, 3'155'378'112'000'000'000, 5},
     };
@@ -61,7 +61,7 @@ TEST(DateTime, OutOfRangePartsAreClamped) {
         const char* expected;
     };
     const Case cases[] = {
-        {2023, 2, 30, "2023-02-28"}, {2024, 2, 30, "2024-02-29"}, {0, 0, 0, "0001-01-01"},
+        {2023, 2, 30, "2023-02-28"},   {2024, 2, 30, "2024-02-29"}, {0, 0, 0, "0001-01-01"},
         {10000, 13, 40, "9999-12-31"}, {2025, 4, 31, "2025-04-30"},
     };
     for (const Case& c : cases)
@@ -120,7 +120,8 @@ TEST(DateTime, SerialFormRoundTripsTicksAndKind) {
     EXPECT_EQ(DateTime(42, DateTimeKind::Unspecified).ToBinary(), 42);
     EXPECT_EQ(DateTime(42, DateTimeKind::Utc).ToBinary(), 0x4000'0000'0000'002All);
     EXPECT_LT(DateTime(42, DateTimeKind::Local).ToBinary(), 0);
-    EXPECT_EQ(DateTime::FromBinary(static_cast<int64_t>(0xC000'0000'0000'002Aull)).Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::FromBinary(static_cast<int64_t>(0xC000'0000'0000'002Aull)).Kind(),
+              DateTimeKind::Local);
 
     // Tick counts past the calendar are refused by TryFromBinary and clamped by FromBinary.
     const int64_t tooLate = 0x4000'0000'0000'0000ll | (DateTime::kMaxTicks + 1);
@@ -142,7 +143,8 @@ TEST(DateTime, TextFormRoundTrips) {
         EXPECT_EQ(back->Ticks(), t.Ticks());
         EXPECT_EQ(back->Kind(), t.Kind());
     }
-    EXPECT_EQ(DateTime(638'456'256'123'456'789, DateTimeKind::Utc).ToString(), "2024-03-10 00:00:12.3456789Z");
+    EXPECT_EQ(DateTime(638'456'256'123'456'789, DateTimeKind::Utc).ToString(),
+              "2024-03-10 00:00:12.3456789Z");
 }
 
 TEST(DateTime, ParseRejectsWhatIsNotADateTime) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
 class StoreFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -40,7 +40,9 @@ protected:
     fs::path file_;
 };
 
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
 
 std::string FloatKey(size_t i) {
     std::string key = "f";
@@ -49,8 +51,18 @@ std::string FloatKey(size_t i) {
 }
 
 TEST_F(StoreFileTest, FloatsRoundTripBitExactlyThroughTheFile) {
-    const float cases[] = {1.1f, 0.1f, -0.0f, 0.0f, 1e-45f, FLT_MIN, FLT_MAX, -FLT_MAX, 16777217.0f, 3.14159274f,
-                           std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const float cases[] = {1.1f,
+                           0.1f,
+                           -0.0f,
+                           0.0f,
+                           1e-45f,
+                           FLT_MIN,
+                           FLT_MAX,
+                           -FLT_MAX,
+                           16777217.0f,
+                           3.14159274f,
+                           std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
     {
         KeyValueStore store;
         ASSERT_TRUE(store.OpenFile(file_));
@@ -157,7 +169,8 @@ TEST_F(StoreFileTest, FailedCommitIsReportedAndRetriedNextFrame) {
     ASSERT_TRUE(store.OpenFile(file_));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // holds the write lock
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK);  // holds the write lock
 
     store.SetInt("coin", 7);
     store.Flush();
@@ -199,6 +212,18 @@ TEST_F(StoreFileTest, UnreadableRowsAreSkippedWithALogLine) {
         EXPECT_TRUE(log.Contains(key)) << key;
     }
     EXPECT_FALSE(log.Contains("moved it aside"));
+}
+
+TEST_F(StoreFileTest, OpeningAnotherFileFirstSavesWhatWasFlushed) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.OpenFile(file_));
+    store.SetInt("coin", 9);
+    store.Flush();
+    ASSERT_TRUE(store.OpenFile(dir_ / "other.db"));
+    EXPECT_FALSE(store.HasKey("coin"));  // the other file's values replace the held ones
+    KeyValueStore reader;
+    ASSERT_TRUE(reader.OpenFile(file_));
+    EXPECT_EQ(reader.GetInt("coin"), 9);
 }
 
 TEST_F(StoreFileTest, DeletionsAreSaved) {
@@ -311,7 +336,8 @@ std::string ReadBytes(const fs::path& file) {
 void WriteForeignDatabase(const fs::path& file) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount INTEGER)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
 }
 

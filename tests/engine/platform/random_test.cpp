@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <climits>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 

@@ -33,7 +33,7 @@ TEST(TextFormat, D2PadsToTwoDigitsAfterTheSign) {
 
 TEST(TextFormat, ZeroZeroPatternRoundsHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
-        {0, "00"}, {7, "07"}, {59.4, "59"}, {7.5, "08"}, {2.5, "03"}, {-2.5, "-03"},
+        {0, "00"},   {7, "07"},    {59.4, "59"}, {7.5, "08"}, {2.5, "03"},      {-2.5, "-03"},
         {-7, "-07"}, {123, "123"}, {-0.4, "00"}, {0.5, "01"}, {1e6, "1000000"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(Format00(value), expected) << value;
@@ -42,22 +42,15 @@ TEST(TextFormat, ZeroZeroPatternRoundsHalfAwayFromZero) {
 TEST(TextFormat, HashPatternShowsAtMostTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
         {0, ""},  // "#.##" shows nothing at all for zero
-        {0.001, ""},
-        {-0.001, ""},
-        {1, "1"},
-        {1.5, "1.5"},
-        {1.50, "1.5"},
-        {1.234, "1.23"},
+        {0.001, ""},     {-0.001, ""},
+        {1, "1"},        {1.5, "1.5"},
+        {1.50, "1.5"},   {1.234, "1.23"},
         {1.235, "1.24"},  // 1.23499999... in binary, but shown digits round as written
-        {2.675, "2.68"},
-        {0.995, "1"},
+        {2.675, "2.68"}, {0.995, "1"},
         {0.5, ".5"},  // no leading zero with '#'
-        {0.05, ".05"},
-        {-1.5, "-1.5"},
-        {-0.25, "-.25"},
-        {1234.5678, "1234.57"},
-        {99.999, "100"},
-        {1e20, "100000000000000000000"},
+        {0.05, ".05"},   {-1.5, "-1.5"},
+        {-0.25, "-.25"}, {1234.5678, "1234.57"},
+        {99.999, "100"}, {1e20, "100000000000000000000"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(FormatFixedHash2(value), expected) << value;
     EXPECT_EQ(FormatFixedHash2(NAN), "NaN");

@@ -111,7 +111,7 @@ void DrawHand(Painter& pt, const FighterForm& f, const Sizes& s, V hand, float s
 }
 
 void DrawCape(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton& k, float flutter) {
-    const V back = Dir(k.torsoAngle - 90);  // pointing behind the figure
+    const V back = Dir(k.torsoAngle + 90);  // pointing behind the figure
     const V down = Dir(k.torsoAngle) * -1.f;
     const float len = s.torso * 1.35f, sway = s.torso * (0.25f + 0.6f * flutter);
     const V a = k.neck + back * (s.torsoTop * 0.3f);
@@ -125,7 +125,7 @@ void DrawCape(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
 void DrawTorso(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton& k) {
     Canvas& c = pt.C();
     const V up = Dir(k.torsoAngle);
-    const V fwd = Dir(k.torsoAngle + 90);
+    const V fwd = Dir(k.torsoAngle - 90);
     c.Limb(pt.P(k.hip), pt.P(k.hip + up * (s.torso * 0.82f)), s.torsoHip, s.torsoTop, f.cloth);
     if (f.belly) {
         const Pt b = pt.P(k.hip + up * (s.torso * 0.35f) + fwd * (s.torsoHip * 0.35f));
@@ -145,7 +145,7 @@ void DrawTorso(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton
 
 void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton& k) {
     Canvas& c = pt.C();
-    const V up = Dir(k.headAngle), fwd = Dir(k.headAngle + 90);
+    const V up = Dir(k.headAngle), fwd = Dir(k.headAngle - 90);
     const float r = s.headR;
     c.Limb(pt.P(k.neck - Dir(k.torsoAngle) * (s.neck * 0.5f)), pt.P(k.head), r * 0.35f, r * 0.35f, Shade(f.skin, 0.9f));
     auto at = [&](float along, float side) { return pt.P(k.head + up * (along * r) + fwd * (side * r)); };
@@ -183,7 +183,7 @@ void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
         }
     }
     const Pt eye = at(0.12f, 0.62f);
-    c.FillEllipse(eye.x, eye.y, r * 0.11f, r * 0.17f, f.eye);
+    c.FillEllipse(eye.x, eye.y, r * 0.14f, r * 0.2f, f.eye);
     c.FillCircle(eye.x + r * 0.03f, eye.y - r * 0.06f, r * 0.04f, Rgba{255, 255, 255, 220});
     const Pt brow = at(0.32f, 0.62f);
     c.Line({brow.x - r * 0.14f, brow.y}, {brow.x + r * 0.14f, brow.y - r * 0.03f}, r * 0.07f, Shade(f.hair, 0.7f));

@@ -191,7 +191,92 @@ public:
     static std::string TwitterPageLink();
 
     // --- Upgrade formulas, hero stats, equipment slots and description texts ---
-    // (declarations of game_data_formulas.cpp and its siblings go here)
+
+    // A status value after its level steps, kept within the status's bounds.
+    static int StatusValueAtLevel(int statusType, int baseValue, int statusLevel, int classLevel);
+    // Price of the status upgrade from that level.
+    static int StatusUpgradePrice(int statusType, int statusLevel, int classLevel);
+    // Price of the skill upgrade from that level.
+    static int SkillUpgradePrice(int skillId, int skillLevel, int classLevel);
+    // Price of the equipment upgrade from that level.
+    static int EquipmentUpgradePrice(int equipmentId, int upgradeLevel);
+    // An equipment's base status value at an upgrade level.
+    static int EquipmentStatAtLevel(int equipmentId, int upgradeLevel);
+
+    // The skills of one form of a hero, as its fighter template names them.
+    struct FormSkills {
+        SkillId skill1Name{};
+        SkillId skill2Name{};
+        SkillId skill3Name{};
+        SkillId skillUltimateName{};
+    };
+    // Reads the skills of a hero's form from the hero's fighter template; false when it has no such form.
+    // The fighter code installs it; while none is installed every slot gives skill 0.
+    using FormSkillsReader = bool (*)(int hero, int form, FormSkills& out);
+    static FormSkillsReader formSkillsReader;
+
+    // Status values of a hero (-1: the selected hero) from base values and the hero's levels.
+    static std::vector<int> StatusValues(const std::vector<int>& baseValues, int hero);
+    // A hero's status values without equipment.
+    static std::vector<int> HeroBaseStats(int hero);
+    // What the equipment a hero wears adds to the given status values.
+    static std::vector<int> EquipmentStatBonus(const std::vector<int>& statusValues, int hero);
+    // What a hero's worn equipment adds to the hero's own status values.
+    static std::vector<int> HeroEquipmentStats(int hero);
+    // Overall rating of a hero's own status values.
+    static int HeroStatRating(int hero);
+    // Overall rating of a hero's status values with equipment.
+    static int HeroTotalRating(int hero);
+    // Raises the selected hero's level of a status by one (in memory).
+    static void RaiseStatusLevel(int statusType);
+    // The skill a hero has in a skill slot in a form; 0 for any other slot.
+    static SkillId SkillInSlot(int skillSlot, int form, int hero);
+    // A hero's level of the skill in a slot.
+    static int SkillLevel(int skillSlot, int hero);
+    // Raises a hero's level of the skill in a slot by one (in memory).
+    static void RaiseSkillLevel(int skillSlot, int hero);
+    // Makes a hero playable (in memory).
+    static void UnlockHero(int hero);
+
+    // Puts a new item into an inventory slot, held and not upgraded.
+    static void PutEquipmentInSlot(int inventorySlot, int equipmentId);
+    // Empties an inventory slot, ending any wearing.
+    static void ClearInventorySlot(int inventorySlot);
+    // The selected hero puts on the item of an inventory slot in a wear slot.
+    static void EquipItem(int wearSlot, int inventorySlot);
+    // The selected hero takes off what it wears in a wear slot.
+    static void UnequipSlot(int wearSlot);
+    // Inventory slot of the item a hero (-1: the selected hero) wears in a wear slot; -1 for none.
+    static int FindEquippedItem(int wearSlot, int hero);
+    // First wear slot of a type; -1 for none.
+    static int FirstSlotOfType(EquipmentSlotType type);
+    // First wear slot of a type in which the selected hero wears nothing; -1 for none.
+    static int FreeSlotOfType(EquipmentSlotType type);
+    // True when the selected hero wears something in every wear slot of a type.
+    static bool IsSlotTypeFull(EquipmentSlotType type);
+    // First blank inventory slot; -1 when the inventory is full.
+    static int FirstFreeInventorySlot();
+    // Number of blank inventory slots.
+    static int CountFreeInventorySlots();
+    // True when no inventory slot is blank.
+    static bool IsInventoryFull();
+    // Rolls an upgrade of the item in an inventory slot; true when its level went up.
+    static bool TryUpgradeEquipment(int inventorySlot);
+    // Rolls the level loss after a failed upgrade; true when the level went down.
+    static bool TryDowngradeEquipment(int inventorySlot);
+
+    // "ATK +1,500": an equipment's base status.
+    static std::string EquipmentBaseStatText(int equipmentId);
+    // An equipment's base status at an upgrade level.
+    static std::string EquipmentStatAtLevelText(int equipmentId, int upgradeLevel);
+    // One "- NAME +n" line per bonus of an equipment.
+    static std::string EquipmentBonusText(int equipmentId);
+    // A hero's own value of a status with its short name.
+    static std::string StatusValueText(int statusType, int hero);
+    // A status value as shown: grouped digits, "%" for percent statuses.
+    static std::string StatusNumberText(int value, int statusType);
+    // What a skill level does: damage, buff, summon or transform duration.
+    static std::string SkillEffectText(int skillId, int skillLevelIndex);
 
     // --- end of upgrade formulas, hero stats, equipment slots and description texts ---
 

@@ -1,0 +1,137 @@
+// Equipment slots and upgrade rolls: items into and out of inventory slots, wearing on the selected
+// hero, free-slot queries, and the upgrade and level-loss rolls. Callers save the equipment area.
+#include <cstdint>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/random.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_checks.h"
+#include "game/data/settings/equipment_settings.h"
+
+namespace game {
+
+using data_checks::At;
+using data_checks::WarnOnce;
+
+namespace {
+
+GameData::EquipmentData* InventoryRecord(int slot) { return At(GameData::equipments, slot, "inventory slot"); }
+
+int WearSlotCount() { return static_cast<int>(EquipmentSettings::EquipmentSlotType().size()); }
+
+void EndWearing(GameData::EquipmentData& record) {
+    record.isEquip = false;
+    record.equipSlot = -1;
+    record.characterId = -1;
+}
+
+// A roll in percent: a whole number from 0 to 99 that succeeds below the rate.
+bool Roll(int rate) { return engine::Random::Main().Range(0, 100) < rate; }
+
+}  // namespace
+
+void GameData::PutEquipmentInSlot(int inventorySlot, int equipmentId) {
+    auto* record = InventoryRecord(inventorySlot);  // a full inventory passes -1: nothing is written
+    if (!record) return;
+    if (!At(EquipmentSettings::Id(), equipmentId, "equipment")) return;
+    record->isBlank = false;
+    EndWearing(*record);
+    record->equipmentId = equipmentId;
+    record->upgradeLevel = 0;
+    record->updateTime = engine::Clock::Current().Now();
+}
+
+void GameData::ClearInventorySlot(int inventorySlot) {
+    auto* record = InventoryRecord(inventorySlot);
+    if (!record) return;
+    record->isBlank = true;
+    EndWearing(*record);
+    record->equipmentId = -1;
+    record->upgradeLevel = 0;
+}
+
+void GameData::EquipItem(int wearSlot, int inventorySlot) {
+    if (wearSlot < 0 || wearSlot >= WearSlotCount()) return;
+    auto* record = InventoryRecord(inventorySlot);
+    if (!record) return;
+    if (record->isBlank) {
+        // Wearing nothing would store a worn slot without an item.
+        WarnOnce("DATA : inventory slot " + std::to_string(inventorySlot) + " is blank and cannot be worn");
+        return;
+    }
+    record->isEquip = true;
+    record->equipSlot = wearSlot;
+    record->characterId = playerCharacter;
+}
+
+void GameData::UnequipSlot(int wearSlot) {
+    if (wearSlot < 0 || wearSlot >= WearSlotCount()) return;
+    const int slot = FindEquippedItem(wearSlot, -1);
+    if (slot < 0) return;
+    auto& record = equipments[static_cast<size_t>(slot)];
+    EndWearing(record);
+    record.updateTime = engine::Clock::Current().Now();
+}
+
+int GameData::FindEquippedItem(int wearSlot, int hero) {
+    if (hero == -1) hero = playerCharacter;
+    for (size_t i = 0; i < equipments.size(); ++i) {
+        const auto& record = equipments[i];
+        if (!record.isBlank && record.isEquip && record.equipSlot == wearSlot && record.characterId == hero)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int GameData::FirstSlotOfType(EquipmentSlotType type) {
+    const auto& types = EquipmentSettings::EquipmentSlotType();
+    for (size_t e = 0; e < types.size(); ++e)
+        if (types[e] == type) return static_cast<int>(e);
+    return -1;
+}
+
+int GameData::FreeSlotOfType(EquipmentSlotType type) {
+    const auto& types = EquipmentSettings::EquipmentSlotType();
+    for (size_t e = 0; e < types.size(); ++e)
+        if (types[e] == type && FindEquippedItem(static_cast<int>(e), -1) < 0) return static_cast<int>(e);
+    return -1;
+}
+
+bool GameData::IsSlotTypeFull(EquipmentSlotType type) { return FreeSlotOfType(type) == -1; }
+
+int GameData::FirstFreeInventorySlot() {
+    for (size_t i = 0; i < equipments.size(); ++i)
+        if (equipments[i].isBlank) return static_cast<int>(i);
+    return -1;
+}
+
+int GameData::CountFreeInventorySlots() {
+    int count = 0;
+    for (const auto& record : equipments)
+        if (record.isBlank) ++count;
+    return count;
+}
+
+bool GameData::IsInventoryFull() { return FirstFreeInventorySlot() == -1; }
+
+bool GameData::TryUpgradeEquipment(int inventorySlot) {
+    auto* record = InventoryRecord(inventorySlot);
+    if (!record) return false;
+    const auto* rate = At(EquipmentSettings::UpgradeRate(), record->upgradeLevel, "upgrade rate of level");
+    if (!rate) return false;
+    if (!Roll(rate->rate)) return false;
+    ++record->upgradeLevel;
+    return true;
+}
+
+bool GameData::TryDowngradeEquipment(int inventorySlot) {
+    auto* record = InventoryRecord(inventorySlot);
+    if (!record || record->upgradeLevel <= 0) return false;
+    const auto* rate = At(EquipmentSettings::UpgradeRate(), record->upgradeLevel, "upgrade rate of level");
+    if (!rate || !rate->punish) return false;
+    if (!Roll(rate->punishRate)) return false;
+    --record->upgradeLevel;
+    return true;
+}
+
+}  // namespace game

@@ -61,6 +61,9 @@ const std::vector<Case> kCases = {
     {"value above maxStatus is lowered", Member::StatusValue, Fix, 100, 10, {}, 5, 120, 10, false, 1, 0, 120},
     {"value below minStatus is raised", Member::StatusValue, Fix, 5, 0, {}, 1, 10, 10, false, 1, 10, 999},
     {"value min above max gives max", Member::StatusValue, Fix, 50, 0, {}, 1, 40, 10, false, 1, 60, 40},
+    {"value Fix base 50 step 5 level 1", Member::StatusValue, Fix, 50, 5, {}, 1, 50},
+    {"value Fix base 50 step 5 level 4", Member::StatusValue, Fix, 50, 5, {}, 4, 65},
+    {"value Fix base 50 step 5 level 4 capped at 60", Member::StatusValue, Fix, 50, 5, {}, 4, 60, 10, false, 1, 0, 60},
     {"value saturates at the 32-bit range", Member::StatusValue, Fix, 100, INT_MAX, {}, INT_MAX, INT_MAX, 10, false,
      1, 0, INT_MAX},
 

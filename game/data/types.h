@@ -13,18 +13,19 @@ ENGINE_ENUM(RewardType, Coin, Diamond, Ruby, Equipment, Consumable)
 ENGINE_ENUM(GameMode, None, StoryMode, ChallengeMode, DailyBattleMode, TournamentMode, SpecialMode, Tutorial)
 
 // A stat array holds one int per value, indexed by it.
-ENGINE_ENUM(StatusType, MaxHp, MaxSp, Attack, Defense, CriticalDamage, CriticalRate, SuperCriticalRate, BlockRate,
-            DodgeRate, MoveSpeed, AttackRange)
+ENGINE_ENUM(StatusType, MaxHp, MaxSp, Attack, Defense, CriticalDamage, CriticalRate, SuperCriticalRate,
+            BlockRate, DodgeRate, MoveSpeed, AttackRange)
 
 // Each value runs the fighter operation of the same name.
 ENGINE_ENUM(ActionType, Idle, Charge, Guard, Forward, Backward, Dash, Escape, Blink, Teleported, Jump, Attack,
-            ContinuousAttack, Fire, ContinuousFire, FireSpecial, Skill1, Skill2, Skill3, Ultimate, TransformMode)
+            ContinuousAttack, Fire, ContinuousFire, FireSpecial, Skill1, Skill2, Skill3, Ultimate,
+            TransformMode)
 ENGINE_ENUM(StopActionType, IdleStop, ChargeStop, GuardStop, ForwardStop, BackwardStop, DashStop, EscapeStop,
             ActionStop)
 
 ENGINE_ENUM(SkillSlot, Skill1, Skill2, Skill3, Ultimate)
-ENGINE_ENUM(SkillType, NormalAttack, BlinkAttack, ClashAttack, ContinuousAttack, DashAttack, FocusAttack, Buff,
-            Summon, TransformMode)
+ENGINE_ENUM(SkillType, NormalAttack, BlinkAttack, ClashAttack, ContinuousAttack, DashAttack, FocusAttack,
+            Buff, Summon, TransformMode)
 
 // Growth rule of status values, prices and equipment bonuses.
 ENGINE_ENUM(UpgradeFormulaType, Fix, Rate, RateFromBase, Custom)
@@ -49,7 +50,8 @@ ENGINE_ENUM(BuffId, Regeneration, Heal, EnegryBarrier, AndroidBarrier, BravePowe
 // Barrier: every hit counts as blocked; BonusStatus: status bonuses while it runs; Heal: an instant heal.
 ENGINE_ENUM(BuffEffect, Barrier, BonusStatus, Heal)
 
-ENGINE_ENUM(ConsumableId, support01MiniHealKit, support02BasicHealKit, support03SuperHealKit, support04SlimPotion)
+ENGINE_ENUM(ConsumableId, support01MiniHealKit, support02BasicHealKit, support03SuperHealKit,
+            support04SlimPotion)
 // Bullet fires a projectile, Support grants a buff.
 ENGINE_ENUM(FireKind, Bullet, Support)
 
@@ -58,6 +60,7 @@ ENGINE_ENUM(FireKind, Bullet, Support)
 ENGINE_ENUM(CharacterId, Knight, Archer, Monk, Ninja, Mage, Berserker)
 
 // Skills grouped by hero, four per form: Skill1, Skill2, Skill3, Ultimate.
+// clang-format off
 ENGINE_ENUM(SkillId,
             KnightSlash, KnightRushingBlade, KnightGuardian, KnightAscension,
             KnightHolySlash, KnightHolyCharge, KnightHolyBarrier, KnightJudgement,
@@ -66,12 +69,15 @@ ENGINE_ENUM(SkillId,
             NinjaShuriken, NinjaShadowStep, NinjaClone, NinjaThousandCuts,
             MageFireball, MageManaShield, MageMeteor, MageInferno,
             BerserkerCleave, BerserkerCharge, BerserkerWarCry, BerserkerEarthbreaker)
+// clang-format on
 
 // The kind of piece a wear slot takes.
 ENGINE_ENUM(EquipmentSlotType, Armor, Glove, Shoes, Accessory)
 ENGINE_ENUM(EquipmentRarity, Common, Uncommon, Rare, Epic, Legendaries)
 
-// Every equipment piece: kind, tier, name and rarity suffix; tier by tier, then four legendary tier-09 pieces.
+// Every equipment piece: kind, tier, name and rarity suffix; tier by tier, then four legendary tier-09
+// pieces.
+// clang-format off
 ENGINE_ENUM(EquipmentId,
             armor01Cotton_Shirt, armor01Cotton_Shirt_uncommon, glove01Cotton_Glove, glove01Cotton_Glove_uncommon,
             boots01Cotton_Boots, boots01Cotton_Boots_uncommon, accessory01Old_Ring, accessory01Old_Ring_uncommon,
@@ -132,7 +138,7 @@ ENGINE_ENUM(EquipmentId,
             boots14Steel_Boots_rare, boots14Steel_Boots_epic, accessory14Glorious_Necklace,
             accessory14Glorious_Necklace_uncommon, accessory14Glorious_Necklace_rare,
             accessory14Glorious_Necklace_epic, armor09Mordakh_Armor_legendaries, glove09Warrior_Glove_legendaries,
-            boots09Mordakh_Boots_legendaries, accessory09Satanic_Ring_legendaries
-)
+            boots09Mordakh_Boots_legendaries, accessory09Satanic_Ring_legendaries)
+// clang-format on
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The hero table: one entry per CharacterId, in id order, with the hero's template, unlock rule and base stats.
+// The hero table: one entry per CharacterId, in id order, with the hero's template, unlock rule and base
+// stats.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -60,7 +60,9 @@ struct ConsumableSettings : engine::SettingsAsset<ConsumableSettings> {
     std::vector<ConsumableDic> consumable;
 
     static const std::vector<ConsumableDic>& Id() { return Instance().consumable; }
-    static const std::vector<std::string>& ConsumableDropIconName() { return Instance().consumableDropIconName; }
+    static const std::vector<std::string>& ConsumableDropIconName() {
+        return Instance().consumableDropIconName;
+    }
 };
 
 }  // namespace game

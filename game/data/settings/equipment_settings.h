@@ -130,11 +130,17 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     std::vector<EquipmentDic> equipment;
 
     static const std::vector<EquipmentDic>& Id() { return Instance().equipment; }
-    static const std::vector<std::string>& EquipmentDropIconName() { return Instance().equipmentDropIconName; }
-    static const std::vector<engine::Color>& EquipmentRarityColor() { return Instance().equipmentRarityColor; }
+    static const std::vector<std::string>& EquipmentDropIconName() {
+        return Instance().equipmentDropIconName;
+    }
+    static const std::vector<engine::Color>& EquipmentRarityColor() {
+        return Instance().equipmentRarityColor;
+    }
     static int InventorySlot() { return Instance().inventorySlot; }
     static int EquipmentSlot() { return Instance().equipmentSlot; }
-    static const std::vector<game::EquipmentSlotType>& EquipmentSlotType() { return Instance().equipmentSlotType; }
+    static const std::vector<game::EquipmentSlotType>& EquipmentSlotType() {
+        return Instance().equipmentSlotType;
+    }
     static int MaxUpgradeLevel() { return Instance().maxUpgradeLevel; }
     static const std::vector<EquipmentUpgradeBonuus>& UpgradeBonus() { return Instance().upgradeBonus; }
     static const std::vector<EquipmentUpgradeRate>& UpgradeRate() { return Instance().upgradeRate; }

@@ -106,8 +106,8 @@ struct SkillSettings : engine::SettingsAsset<SkillSettings> {
         bool shakeEffect = false;
         float shakeDuration = 0;
         float shakeRichter = 0;
-        std::string beginSound;      // clip name
-        std::string triggeredSound;  // clip name
+        std::string beginSound;           // clip name
+        std::string triggeredSound;       // clip name
         engine::TemplateRef templateRef;  // "template" in data: the skill's hit object or projectile
         int attackLevel = 1;
         bool isExplosion = false;

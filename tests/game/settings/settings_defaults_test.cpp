@@ -1,0 +1,184 @@
+// Without its file each settings asset runs on its constructor defaults, says so once and loads only once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/asset_paths.h"
+#include "engine/platform/log.h"
+#include "game/data/settings/achievement_settings.h"
+#include "game/data/settings/action_reward_settings.h"
+#include "game/data/settings/buff_settings.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/consumable_settings.h"
+#include "game/data/settings/equipment_settings.h"
+#include "game/data/settings/game_settings.h"
+#include "game/data/settings/level_settings.h"
+#include "game/data/settings/skill_settings.h"
+#include "game/data/settings/status_settings.h"
+
+namespace game {
+namespace {
+
+// Points the asset root at an empty folder for the test and puts everything back afterwards.
+class MissingSettingsFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedRoot_ = engine::AssetPaths::Root();
+        emptyRoot_ =
+            std::filesystem::temp_directory_path() /
+            ("settings_missing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(emptyRoot_);
+        engine::AssetPaths::SetRoot(emptyRoot_);
+        UnloadAll();
+    }
+    void TearDown() override {
+        engine::AssetPaths::SetRoot(savedRoot_);
+        UnloadAll();
+        std::filesystem::remove_all(emptyRoot_);
+    }
+    static void UnloadAll() {
+        GameSettings::Unload();
+        LevelSettings::Unload();
+        CharacterSettings::Unload();
+        SkillSettings::Unload();
+        BuffSettings::Unload();
+        EquipmentSettings::Unload();
+        ConsumableSettings::Unload();
+        StatusSettings::Unload();
+        ActionRewardSettings::Unload();
+        AchievementSettings::Unload();
+    }
+
+    // Reads the asset twice: the same object comes back and exactly one "not found" line is written.
+    template <class T>
+    static const T& ReadTwiceExpectingOneLine() {
+        engine::LogCapture log;
+        const T& first = T::Instance();
+        const T& second = T::Instance();
+        EXPECT_EQ(&first, &second);
+        EXPECT_EQ(log.Count(std::string(T::SettingsAssetName) + " not found"), 1u) << T::SettingsAssetName;
+        EXPECT_EQ(log.Lines().size(), 1u) << T::SettingsAssetName;
+        return first;
+    }
+
+  private:
+    std::filesystem::path savedRoot_;
+    std::filesystem::path emptyRoot_;
+};
+
+TEST_F(MissingSettingsFiles, GameSettingsFallBackToConstructorValues) {
+    const auto& s = ReadTwiceExpectingOneLine<GameSettings>();
+    EXPECT_EQ(s.chracterStart, 0);
+    EXPECT_EQ(GameSettings::CoinStart(), 0);
+    EXPECT_EQ(GameSettings::DiamondStart(), 0);
+    EXPECT_EQ(GameSettings::RubyStart(), 0);
+    EXPECT_FLOAT_EQ(GameSettings::CoinMultiple(), 1);
+    EXPECT_FLOAT_EQ(GameSettings::DiamondMultiple(), 1);
+    EXPECT_FLOAT_EQ(GameSettings::RubyMultiple(), 1);
+    EXPECT_EQ(GameSettings::MaxCoin(), 999999999);
+    EXPECT_EQ(GameSettings::MaxDiamond(), 999999999);
+    EXPECT_EQ(GameSettings::MaxRuby(), 999999999);
+    EXPECT_EQ(GameSettings::Star1score(), 1);
+    EXPECT_EQ(GameSettings::Star2score(), 2500);
+    EXPECT_EQ(GameSettings::Star3score(), 7500);
+    EXPECT_EQ(GameSettings::RewardVideoZoneId(), "rewardedVideo");
+    EXPECT_TRUE(GameSettings::CoinIconName().empty());
+    EXPECT_EQ(GameSettings::CoinBgColor(), engine::Color::Clear());
+    EXPECT_FALSE(GameSettings::ItemCoinTemplate().IsSet());
+}
+
+TEST_F(MissingSettingsFiles, LevelSettingsFallBackToConstructorValues) {
+    ReadTwiceExpectingOneLine<LevelSettings>();
+    EXPECT_FLOAT_EQ(LevelSettings::CameraFollowSmoothX(), 0.25f);
+    EXPECT_FLOAT_EQ(LevelSettings::CameraFollowSmoothY(), 0.025f);
+    EXPECT_FLOAT_EQ(LevelSettings::CameraFollowMultipleY(), 1);
+    EXPECT_TRUE(LevelSettings::ShowDamage());
+    EXPECT_EQ(LevelSettings::MaxStoryStage(), 1);
+    EXPECT_EQ(LevelSettings::SizeStoryStage(), 2);
+    EXPECT_TRUE(LevelSettings::StoryStage().empty());
+    EXPECT_TRUE(LevelSettings::ChallengeStage().empty());
+    EXPECT_EQ(LevelSettings::DailyBattleTimerKey(), "DailyBattle");
+    EXPECT_EQ(LevelSettings::TournamentTimerKey(), "Tournament");
+    EXPECT_EQ(LevelSettings::TournamentLimitType(), LevelSettings::LimitType::Cooldown);
+    EXPECT_FLOAT_EQ(LevelSettings::TournamentCooldownDuration(), 172800);
+    EXPECT_EQ(LevelSettings::TournamentRound(), 2);
+    EXPECT_EQ(LevelSettings::SizeSpecialStage(), 1);
+    EXPECT_TRUE(LevelSettings::SpecialStage().empty());
+    for (bool open : LevelSettings::TournamentOpenDay()) EXPECT_FALSE(open);
+    // A fresh sub-stage and special stage as the authoring tool makes them.
+    const LevelSettings::SubStage sub;
+    EXPECT_FLOAT_EQ(sub.duration, 180);
+    EXPECT_FLOAT_EQ(sub.width, 1500);
+    EXPECT_EQ(sub.sizeWave, 2);
+    const LevelSettings::CustomStage special;
+    EXPECT_EQ(special.timerKey, "SpecialKey");
+    EXPECT_FLOAT_EQ(special.cooldownDuration, 172800);
+    const LevelSettings::Wave wave;
+    EXPECT_FLOAT_EQ(wave.width, 1000);
+    EXPECT_FLOAT_EQ(wave.maxNextSpwanTime, 1);
+}
+
+TEST_F(MissingSettingsFiles, TablesStartEmpty) {
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<CharacterSettings>().character.empty());
+    EXPECT_FALSE(CharacterSettings::ClassModeEnable());
+    EXPECT_EQ(CharacterSettings::MaxClass(), 5);
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<SkillSettings>().skill.empty());
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<BuffSettings>().buff.empty());
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<ConsumableSettings>().consumable.empty());
+    EXPECT_TRUE(ConsumableSettings::ConsumableDropIconName().empty());
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<StatusSettings>().status.empty());
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<ActionRewardSettings>().action.empty());
+    EXPECT_TRUE(ReadTwiceExpectingOneLine<AchievementSettings>().achievement.empty());
+    ReadTwiceExpectingOneLine<EquipmentSettings>();
+    EXPECT_TRUE(EquipmentSettings::Id().empty());
+    EXPECT_EQ(EquipmentSettings::InventorySlot(), 100);
+    EXPECT_EQ(EquipmentSettings::EquipmentSlot(), 1);
+    EXPECT_EQ(EquipmentSettings::MaxUpgradeLevel(), 10);
+    EXPECT_EQ(EquipmentSettings::UpgradeFormulaPriceType(), UpgradeFormulaType::Fix);
+}
+
+TEST(NewSettingsEntries, StartWithTheAuthoringDefaults) {
+    const CharacterSettings::CharacterDic hero;
+    EXPECT_EQ(hero.name, "???");
+    EXPECT_EQ(hero.description, "???");
+    EXPECT_EQ(hero.classLevel, 1);
+    EXPECT_EQ(hero.baseStatus, std::vector<int>(11, 0));
+
+    const SkillSettings::SkillDic skill;
+    EXPECT_EQ(skill.maxLevel, 1);
+    EXPECT_TRUE(skill.level.empty());
+    EXPECT_EQ(skill.buff, BuffId::Regeneration);
+    const SkillSettings::SkillLevel level;
+    EXPECT_EQ(level.damageRate, 100);
+    EXPECT_EQ(level.damageHit, 1);
+    EXPECT_EQ(level.criticalDamage, 150);
+
+    const EquipmentSettings::EquipmentDic piece;
+    EXPECT_EQ(piece.name, "???");
+    EXPECT_EQ(piece.priceBuy, 100);
+    EXPECT_EQ(piece.priceSell, 10);
+
+    const ConsumableSettings::ConsumableDic item;
+    EXPECT_EQ(item.name, "???");
+    EXPECT_EQ(item.maxAmount, 10);
+
+    const StatusSettings::StatusDic stat;
+    EXPECT_EQ(stat.shortName, "???");
+    EXPECT_EQ(stat.maxLevel, 10);
+    EXPECT_EQ(stat.maxStatus, 999);
+    EXPECT_EQ(stat.minStatus, 0);
+
+    const ActionRewardSettings::ActionDic action;
+    EXPECT_EQ(action.timerKey, "ActionReward");
+    EXPECT_FLOAT_EQ(action.cooldownDuration, 300);
+
+    const AchievementSettings::AchievementDic achievement;
+    EXPECT_EQ(achievement.sizeLevel, 1);
+
+    const BuffSettings::BuffDic buff;
+    EXPECT_EQ(buff.type, BuffEffect::Barrier);
+    EXPECT_EQ(buff.maxLevel, 1);
+}
+
+}  // namespace
+}  // namespace game

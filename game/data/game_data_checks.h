@@ -14,7 +14,9 @@
 namespace game::data_checks {
 
 // Logs a data fault the first time this exact text is met; repeats stay quiet.
-inline void WarnOnce(const std::string& message) { LogDataErrorOnce(message); }
+inline void WarnOnce(const std::string& message) {
+    LogDataErrorOnce(message);
+}
 
 // The element at index, or nullptr (logged once) when the index is outside the table.
 template <class T>

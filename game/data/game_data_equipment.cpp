@@ -15,9 +15,13 @@ using data_checks::WarnOnce;
 
 namespace {
 
-GameData::EquipmentData* InventoryRecord(int slot) { return At(GameData::equipments, slot, "inventory slot"); }
+GameData::EquipmentData* InventoryRecord(int slot) {
+    return At(GameData::equipments, slot, "inventory slot");
+}
 
-int WearSlotCount() { return static_cast<int>(EquipmentSettings::EquipmentSlotType().size()); }
+int WearSlotCount() {
+    return static_cast<int>(EquipmentSettings::EquipmentSlotType().size());
+}
 
 void EndWearing(GameData::EquipmentData& record) {
     record.isEquip = false;
@@ -26,7 +30,9 @@ void EndWearing(GameData::EquipmentData& record) {
 }
 
 // A roll in percent: a whole number from 0 to 99 that succeeds below the rate.
-bool Roll(int rate) { return engine::Random::Main().Range(0, 100) < rate; }
+bool Roll(int rate) {
+    return engine::Random::Main().Range(0, 100) < rate;
+}
 
 }  // namespace
 
@@ -97,7 +103,9 @@ int GameData::FreeSlotOfType(EquipmentSlotType type) {
     return -1;
 }
 
-bool GameData::IsSlotTypeFull(EquipmentSlotType type) { return FreeSlotOfType(type) == -1; }
+bool GameData::IsSlotTypeFull(EquipmentSlotType type) {
+    return FreeSlotOfType(type) == -1;
+}
 
 int GameData::FirstFreeInventorySlot() {
     for (size_t i = 0; i < equipments.size(); ++i)
@@ -112,7 +120,9 @@ int GameData::CountFreeInventorySlots() {
     return count;
 }
 
-bool GameData::IsInventoryFull() { return FirstFreeInventorySlot() == -1; }
+bool GameData::IsInventoryFull() {
+    return FirstFreeInventorySlot() == -1;
+}
 
 bool GameData::TryUpgradeEquipment(int inventorySlot) {
     auto* record = InventoryRecord(inventorySlot);

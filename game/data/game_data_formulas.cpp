@@ -22,15 +22,16 @@ namespace {
 // One growth rule as a table entry gives it.
 struct Rule {
     UpgradeFormulaType kind = UpgradeFormulaType::Fix;
-    int value = 0;                         // step of Fix, percent of Rate and RateFromBase
+    int value = 0;  // step of Fix, percent of Rate and RateFromBase
     const std::vector<int>* custom = nullptr;
-    int maxLevel = 0;                      // levels of one class
-    const char* table = "";                // names the table in data warnings
+    int maxLevel = 0;        // levels of one class
+    const char* table = "";  // names the table in data warnings
 };
 
 // Element i of a custom table; 0 (logged once) when the table is too short.
 int64_t CustomAt(const Rule& rule, int64_t i) {
-    if (i >= 0 && rule.custom && static_cast<size_t>(i) < rule.custom->size()) return (*rule.custom)[static_cast<size_t>(i)];
+    if (i >= 0 && rule.custom && static_cast<size_t>(i) < rule.custom->size())
+        return (*rule.custom)[static_cast<size_t>(i)];
     WarnOnce(std::string("DATA : ") + rule.table + " custom table has no element " + std::to_string(i));
     return 0;
 }
@@ -55,7 +56,8 @@ int64_t Grow(const Rule& rule, int64_t v, int64_t steps, int firstCustom) {
         case UpgradeFormulaType::Custom: {
             const int64_t size = rule.custom ? static_cast<int64_t>(rule.custom->size()) : 0;
             const int64_t last = firstCustom + steps - 1;
-            for (int64_t i = firstCustom; i <= std::min(last, size - 1); ++i) v = Clamp32(v + (*rule.custom)[i]);
+            for (int64_t i = firstCustom; i <= std::min(last, size - 1); ++i)
+                v = Clamp32(v + (*rule.custom)[i]);
             if (last >= size) CustomAt(rule, last);  // reports the short table once
             return v;
         }
@@ -63,7 +65,9 @@ int64_t Grow(const Rule& rule, int64_t v, int64_t steps, int firstCustom) {
     return v;  // a stored kind above Custom keeps the value
 }
 
-int ClassCount(int classLevel) { return CharacterSettings::ClassModeEnable() ? classLevel : 1; }
+int ClassCount(int classLevel) {
+    return CharacterSettings::ClassModeEnable() ? classLevel : 1;
+}
 
 // Status value and prices: class by class, (maxLevel - 1) steps for every class but the last, which
 // runs (level - 1). A Custom price is one element picked by the level, whatever the class.
@@ -85,8 +89,8 @@ int64_t ClassStaged(const Rule& rule, int64_t start, int level, int classLevel, 
 int GameData::StatusValueAtLevel(int statusType, int baseValue, int statusLevel, int classLevel) {
     const auto* entry = At(StatusSettings::Id(), statusType, "status");
     if (!entry) return baseValue;
-    const Rule rule{entry->formulaStatusType, entry->formulaStatusValue, &entry->customStatus, entry->maxLevel,
-                    "status value"};
+    const Rule rule{entry->formulaStatusType, entry->formulaStatusValue, &entry->customStatus,
+                    entry->maxLevel, "status value"};
     int64_t v = ClassStaged(rule, baseValue, statusLevel, classLevel, false);
     v = std::max<int64_t>(v, entry->minStatus);
     v = std::min<int64_t>(v, entry->maxStatus);
@@ -112,11 +116,12 @@ int GameData::SkillUpgradePrice(int skillId, int skillLevel, int classLevel) {
 int GameData::EquipmentUpgradePrice(int equipmentId, int upgradeLevel) {
     const auto* entry = At(EquipmentSettings::Id(), equipmentId, "equipment");
     if (!entry) return 0;
-    const Rule rule{EquipmentSettings::UpgradeFormulaPriceType(), EquipmentSettings::UpgradeFormulaPriceValue(),
-                    &EquipmentSettings::UpgradeCustomPrice(), EquipmentSettings::MaxUpgradeLevel(),
-                    "equipment upgrade price"};
-    const int64_t start = EquipmentSettings::UpgradeUseCustomBasePrice() ? EquipmentSettings::UpgradeBasePrice()
-                                                                          : entry->priceBuy;
+    const Rule rule{EquipmentSettings::UpgradeFormulaPriceType(),
+                    EquipmentSettings::UpgradeFormulaPriceValue(), &EquipmentSettings::UpgradeCustomPrice(),
+                    EquipmentSettings::MaxUpgradeLevel(), "equipment upgrade price"};
+    const int64_t start = EquipmentSettings::UpgradeUseCustomBasePrice()
+                              ? EquipmentSettings::UpgradeBasePrice()
+                              : entry->priceBuy;
     switch (rule.kind) {
         case UpgradeFormulaType::Fix:
         case UpgradeFormulaType::Rate:

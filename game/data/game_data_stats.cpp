@@ -23,13 +23,21 @@ GameData::FormSkillsReader GameData::formSkillsReader = nullptr;
 
 namespace {
 
-size_t StatusCount() { return engine::EnumCount<StatusType>(); }
+size_t StatusCount() {
+    return engine::EnumCount<StatusType>();
+}
 
-int ResolveHero(int hero) { return hero == -1 ? GameData::playerCharacter : hero; }
+int ResolveHero(int hero) {
+    return hero == -1 ? GameData::playerCharacter : hero;
+}
 
-GameData::CharacterData* HeroRecord(int hero) { return At(GameData::characters, hero, "hero record"); }
+GameData::CharacterData* HeroRecord(int hero) {
+    return At(GameData::characters, hero, "hero record");
+}
 
-const CharacterSettings::CharacterDic* HeroEntry(int hero) { return At(CharacterSettings::Id(), hero, "hero"); }
+const CharacterSettings::CharacterDic* HeroEntry(int hero) {
+    return At(CharacterSettings::Id(), hero, "hero");
+}
 
 // Element i of a stat array, 0 (logged once) when the array is short.
 int StatAt(const std::vector<int>& values, size_t i, const char* what) {
@@ -58,8 +66,10 @@ int Rating(int hero, Rated which) {
             continue;
         }
         const float share = static_cast<float>(v[s]) / static_cast<float>(entry.maxStatus);
-        if (entry.valueType == ValueUnit::Unit) sum += share;
-        else if (entry.valueType == ValueUnit::Percent) sum += share / 100.0f;
+        if (entry.valueType == ValueUnit::Unit)
+            sum += share;
+        else if (entry.valueType == ValueUnit::Percent)
+            sum += share / 100.0f;
     }
     if (count == 0) {
         WarnOnce("DATA : no status is rated; ratings are 0");
@@ -81,8 +91,8 @@ std::vector<int> GameData::StatusValues(const std::vector<int>& baseValues, int 
     std::vector<int> values(StatusCount(), 0);
     for (size_t s = 0; s < values.size(); ++s) {
         const int level = record ? StatAt(record->statusLevel, s, "hero status levels") : 1;
-        values[s] = StatusValueAtLevel(static_cast<int>(s), StatAt(baseValues, s, "base status values"), level,
-                                       classLevel);
+        values[s] = StatusValueAtLevel(static_cast<int>(s), StatAt(baseValues, s, "base status values"),
+                                       level, classLevel);
     }
     return values;
 }
@@ -105,17 +115,21 @@ std::vector<int> GameData::EquipmentStatBonus(const std::vector<int>& statusValu
         const auto* item = At(EquipmentSettings::Id(), record.equipmentId, "worn equipment");
         if (!item) continue;
         const auto base = static_cast<size_t>(item->baseStatusType);
-        if (base < count) flat[base] += EquipmentStatAtLevel(record.equipmentId, record.upgradeLevel);
-        else WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) + " raises no known status");
+        if (base < count)
+            flat[base] += EquipmentStatAtLevel(record.equipmentId, record.upgradeLevel);
+        else
+            WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) + " raises no known status");
         for (size_t s = 0; s < count; ++s) {
             if (s >= item->bonusStatus.size()) {
-                WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) + " has no bonus of status " +
-                         std::to_string(s));
+                WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) +
+                         " has no bonus of status " + std::to_string(s));
                 break;
             }
             const auto& bonus = item->bonusStatus[s];
-            if (bonus.bonusType == ValueUnit::Percent) percent[s] += bonus.bonusValue;
-            else if (bonus.bonusType == ValueUnit::Unit) flat[s] += bonus.bonusValue;
+            if (bonus.bonusType == ValueUnit::Percent)
+                percent[s] += bonus.bonusValue;
+            else if (bonus.bonusType == ValueUnit::Unit)
+                flat[s] += bonus.bonusValue;
         }
     }
     const auto& statuses = StatusSettings::Id();
@@ -129,11 +143,17 @@ std::vector<int> GameData::EquipmentStatBonus(const std::vector<int>& statusValu
     return result;
 }
 
-std::vector<int> GameData::HeroEquipmentStats(int hero) { return EquipmentStatBonus(HeroBaseStats(hero), hero); }
+std::vector<int> GameData::HeroEquipmentStats(int hero) {
+    return EquipmentStatBonus(HeroBaseStats(hero), hero);
+}
 
-int GameData::HeroStatRating(int hero) { return Rating(hero, Rated::Base); }
+int GameData::HeroStatRating(int hero) {
+    return Rating(hero, Rated::Base);
+}
 
-int GameData::HeroTotalRating(int hero) { return Rating(hero, Rated::Total); }
+int GameData::HeroTotalRating(int hero) {
+    return Rating(hero, Rated::Total);
+}
 
 void GameData::RaiseStatusLevel(int statusType) {
     auto* record = HeroRecord(playerCharacter);
@@ -152,10 +172,14 @@ SkillId GameData::SkillInSlot(int skillSlot, int form, int hero) {
         return SkillId{};
     }
     switch (static_cast<SkillSlot>(skillSlot)) {
-        case SkillSlot::Skill1: return skills.skill1Name;
-        case SkillSlot::Skill2: return skills.skill2Name;
-        case SkillSlot::Skill3: return skills.skill3Name;
-        case SkillSlot::Ultimate: return skills.skillUltimateName;
+        case SkillSlot::Skill1:
+            return skills.skill1Name;
+        case SkillSlot::Skill2:
+            return skills.skill2Name;
+        case SkillSlot::Skill3:
+            return skills.skill3Name;
+        case SkillSlot::Ultimate:
+            return skills.skillUltimateName;
     }
     return SkillId{};
 }

@@ -18,20 +18,26 @@ using data_checks::At;
 
 namespace {
 
-const StatusSettings::StatusDic* Status(int statusType) { return At(StatusSettings::Id(), statusType, "status"); }
+const StatusSettings::StatusDic* Status(int statusType) {
+    return At(StatusSettings::Id(), statusType, "status");
+}
 
 // "NAME +value" with "%" for a percent status; "NAME +???" for another kind of value.
 std::string PlusStatText(int statusType, int value) {
     const auto* status = Status(statusType);
     if (!status) return "";
     switch (status->valueType) {
-        case ValueUnit::Unit: return status->shortName + " +" + engine::FormatN0(value);
-        case ValueUnit::Percent: return status->shortName + " +" + engine::FormatN0(value) + "%";
+        case ValueUnit::Unit:
+            return status->shortName + " +" + engine::FormatN0(value);
+        case ValueUnit::Percent:
+            return status->shortName + " +" + engine::FormatN0(value) + "%";
     }
     return status->shortName + " +" + "???";
 }
 
-std::string Seconds(float seconds) { return engine::FormatGeneral(seconds) + "Sec."; }
+std::string Seconds(float seconds) {
+    return engine::FormatGeneral(seconds) + "Sec.";
+}
 
 std::string BuffDurationText(const SkillSettings::SkillDic& skill, const SkillSettings::SkillLevel& level) {
     const auto* buff = At(BuffSettings::Id(), static_cast<int>(skill.buff), "buff");
@@ -52,7 +58,8 @@ std::string GameData::EquipmentBaseStatText(int equipmentId) {
 std::string GameData::EquipmentStatAtLevelText(int equipmentId, int upgradeLevel) {
     const auto* item = At(EquipmentSettings::Id(), equipmentId, "equipment");
     if (!item) return "";
-    return PlusStatText(static_cast<int>(item->baseStatusType), EquipmentStatAtLevel(equipmentId, upgradeLevel));
+    return PlusStatText(static_cast<int>(item->baseStatusType),
+                        EquipmentStatAtLevel(equipmentId, upgradeLevel));
 }
 
 std::string GameData::EquipmentBonusText(int equipmentId) {
@@ -79,10 +86,13 @@ std::string GameData::StatusValueText(int statusType, int hero) {
     const auto* record = At(characters, hero, "hero record");
     const int* base = entry ? At(entry->baseStatus, statusType, "hero base status") : nullptr;
     const int* level = record ? At(record->statusLevel, statusType, "hero status level") : nullptr;
-    const int v = StatusValueAtLevel(statusType, base ? *base : 0, level ? *level : 1, entry ? entry->classLevel : 1);
+    const int v =
+        StatusValueAtLevel(statusType, base ? *base : 0, level ? *level : 1, entry ? entry->classLevel : 1);
     switch (status->valueType) {
-        case ValueUnit::Percent: return status->shortName + " " + std::to_string(v) + "%";
-        case ValueUnit::Unit: return status->shortName + " " + ShortNumberText(v, true);
+        case ValueUnit::Percent:
+            return status->shortName + " " + std::to_string(v) + "%";
+        case ValueUnit::Unit:
+            return status->shortName + " " + ShortNumberText(v, true);
     }
     return status->shortName + " " + "???";
 }
@@ -111,8 +121,8 @@ std::string GameData::SkillEffectText(int skillId, int skillLevelIndex) {
         case SkillType::Buff:
             return BuffDurationText(*skill, *level);
         case SkillType::Summon:
-            return "Summon maxhp : " + std::to_string(level->summonMaxHp) + " / Duration : " +
-                   Seconds(level->summonDuration);
+            return "Summon maxhp : " + std::to_string(level->summonMaxHp) +
+                   " / Duration : " + Seconds(level->summonDuration);
         case SkillType::TransformMode:
             return "Transform duration : " + Seconds(level->transformDuration);
     }

@@ -17,7 +17,7 @@ constexpr auto kCritRate = StatusType::CriticalRate;
 constexpr auto kMoveSpeed = StatusType::MoveSpeed;
 
 class DescriptionTextsTest : public FormulasTest {
-protected:
+  protected:
     void SetUp() override {
         FormulasTest::SetUp();
         auto& statuses = status().status;
@@ -35,6 +35,7 @@ TEST_F(DescriptionTextsTest, EquipmentStatTexts) {
     settings.equipment = {Item(kHp, 1500), Item(kCritRate, 12), Item(kMoveSpeed, 7), Item(kAttack, 50)};
     settings.upgradeBonus[static_cast<int>(kAttack)] = {game::UpgradeFormulaType::Fix, 4, {}, false};
     settings.upgradeBonus[static_cast<int>(kHp)] = {game::UpgradeFormulaType::Rate, 10, {}, false};
+    // clang-format off
     const struct {
         int id, level;
         std::string base, atLevel;
@@ -46,6 +47,7 @@ TEST_F(DescriptionTextsTest, EquipmentStatTexts) {
         {3, 3, "ATK +50", "ATK +62"},
         {9, 0, "", ""},  // no such equipment
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "equipment " << c.id << " level " << c.level);
         EXPECT_EQ(GameData::EquipmentBaseStatText(c.id), c.base);
@@ -56,6 +58,7 @@ TEST_F(DescriptionTextsTest, EquipmentStatTexts) {
 TEST_F(DescriptionTextsTest, EquipmentBonusLines) {
     using Bonus = game::EquipmentSettings::BonusStatus;
     auto item = Item(kHp, 1);
+    // clang-format off
     const struct {
         const char* name;
         std::vector<Bonus> bonuses;
@@ -68,6 +71,7 @@ TEST_F(DescriptionTextsTest, EquipmentBonusLines) {
         {"other value types are left out", {{static_cast<ValueUnit>(2), 9}, {ValueUnit::Unit, 1}}, "- S1 +1\n"},
         {"no bonus table", {}, ""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         item.bonusStatus = c.bonuses;
@@ -85,6 +89,7 @@ TEST_F(DescriptionTextsTest, HeroStatusTexts) {
     status().status[static_cast<int>(kCritRate)].formulaStatusValue = 2;
     GameData::characters[1].statusLevel[static_cast<int>(kCritRate)] = 6;  // 5 + 5 x 2
     GameData::playerCharacter = 1;
+    // clang-format off
     const struct {
         StatusType status;
         int hero;
@@ -96,6 +101,7 @@ TEST_F(DescriptionTextsTest, HeroStatusTexts) {
         {kMoveSpeed, 1, "SPD ???"},
         {kAttack, 1, "ATK 0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "status " << static_cast<int>(c.status) << " hero " << c.hero);
         EXPECT_EQ(GameData::StatusValueText(static_cast<int>(c.status), c.hero), c.expected);
@@ -123,6 +129,7 @@ TEST_F(DescriptionTextsTest, SkillEffects) {
         int buffLevel = 0;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"normal attack", SkillType::NormalAttack, 150, 3, 0, "Dmg : 450%"},
         {"blink attack", SkillType::BlinkAttack, 120, 1, 0, "Dmg : 120%"},
@@ -136,6 +143,7 @@ TEST_F(DescriptionTextsTest, SkillEffects) {
         {"summon", SkillType::Summon, 100, 1, 0, "Summon maxhp : 500 / Duration : 10Sec."},
         {"transform", SkillType::TransformMode, 100, 1, 0, "Transform duration : 15Sec."},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& skill = skills().skill.emplace_back();

@@ -15,7 +15,7 @@ const engine::DateTime kStart = engine::DateTime::FromParts(2024, 5, 6, 12, 0, 0
 const engine::DateTime kEarlier = engine::DateTime::FromParts(2020, 1, 1, 0, 0, 0);
 
 class EquipmentSlotsTest : public FormulasTest {
-protected:
+  protected:
     void SetUp() override {
         FormulasTest::SetUp();
         auto wall = std::make_shared<engine::FakeWallClock>(kStart);
@@ -131,7 +131,7 @@ TEST_F(EquipmentSlotsTest, WearSlotsOutOfRangeChangeNothing) {
     const auto before = GameData::equipments;
     GameData::EquipItem(-1, 0);  // what FreeSlotOfType gives for a type without a free slot
     GameData::EquipItem(3, 0);
-    GameData::EquipItem(0, 9);   // no such inventory slot
+    GameData::EquipItem(0, 9);  // no such inventory slot
     GameData::UnequipSlot(-1);
     GameData::UnequipSlot(3);
     GameData::UnequipSlot(2);  // the hero wears nothing there
@@ -183,7 +183,7 @@ TEST_F(EquipmentSlotsTest, SlotTypeQueries) {
 }
 
 class UpgradeRollTest : public EquipmentSlotsTest {
-protected:
+  protected:
     void SetUp() override {
         EquipmentSlotsTest::SetUp();
         GameData::PutEquipmentInSlot(0, 1);

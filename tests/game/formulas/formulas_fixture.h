@@ -41,7 +41,7 @@ inline game::EquipmentSettings::EquipmentDic Item(game::StatusType base, int bas
 }
 
 class FormulasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Every table the operations read is installed, so no test depends on the shipped files.
         status().status = PlainStatuses();
@@ -99,7 +99,7 @@ protected:
         record.upgradeLevel = upgradeLevel;
     }
 
-private:
+  private:
     template <class T>
     static T& Install(T*& asset) {
         if (!asset) asset = &T::Override(std::make_unique<T>());

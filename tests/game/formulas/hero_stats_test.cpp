@@ -16,7 +16,7 @@ constexpr int kDefense = static_cast<int>(StatusType::Defense);
 constexpr int kCritRate = static_cast<int>(StatusType::CriticalRate);
 
 class HeroStatsTest : public FormulasTest {
-protected:
+  protected:
     void SetUp() override {
         FormulasTest::SetUp();
         // Hero 1 starts with Attack 200 and Defense 40; Attack grows 10 a level.
@@ -72,7 +72,8 @@ TEST_F(HeroStatsTest, EquipmentBonus) {
         {"unit bonus adds to the flat amount", ValueUnit::Unit, 10, 1'000'000, 60},
         {"percent rounds up", ValueUnit::Percent, 1, 1'000'000, 53},
         {"bonus above the status maximum is lowered", ValueUnit::Percent, 10, 70, 70},
-        {"a value type other than Unit and Percent adds nothing", static_cast<ValueUnit>(5), 10, 1'000'000, 50},
+        {"a value type other than Unit and Percent adds nothing", static_cast<ValueUnit>(5), 10, 1'000'000,
+         50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +117,7 @@ TEST_F(HeroStatsTest, BrokenWornRecordsAreSkipped) {
 }
 
 class RatingTest : public HeroStatsTest {
-protected:
+  protected:
     void SetUp() override {
         HeroStatsTest::SetUp();
         auto& statuses = status().status;
@@ -214,7 +215,12 @@ TEST_F(HeroStatsTest, SkillInSlotReadsTheForm) {
     const struct {
         int slot, form, hero, expected;
     } cases[] = {
-        {0, 0, 1, 4}, {1, 0, 1, 5}, {2, 0, 1, 6}, {3, 0, 1, 7}, {3, 1, 1, 11}, {0, 1, -1, 8},
+        {0, 0, 1, 4},   // form 0
+        {1, 0, 1, 5},   // form 0
+        {2, 0, 1, 6},   // form 0
+        {3, 0, 1, 7},   // form 0
+        {3, 1, 1, 11},  // form 1
+        {0, 1, -1, 8},  // the selected hero
         {4, 0, 1, 0},   // not a slot
         {-1, 0, 1, 0},  // not a slot
         {0, 2, 1, 0},   // no such form

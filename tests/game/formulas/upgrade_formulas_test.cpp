@@ -38,6 +38,7 @@ struct Case {
     bool commonBasePrice = false;  // equipment price starts from UpgradeBasePrice = start
 };
 
+// clang-format off
 const std::vector<Case> kCases = {
     // Status value: class-staged, (level - 1) steps, clamped.
     {"value Fix level 5", Member::StatusValue, Fix, 100, 10, {}, 5, 140},
@@ -125,9 +126,10 @@ const std::vector<Case> kCases = {
     {"equipment stat piece example Rate", Member::EquipmentStat, Rate, 50, 15, {}, 4, 90},
     {"equipment stat piece example RateFromBase", Member::EquipmentStat, FromBase, 50, 15, {}, 4, 82},
 };
+// clang-format on
 
 class UpgradeFormulaTable : public FormulasTest {
-protected:
+  protected:
     int Run(const Case& c) {
         characters().classModeEnable = c.classMode;
         switch (c.member) {
@@ -141,8 +143,9 @@ protected:
                 entry.formulaStatusValue = entry.formulaPriceValue = c.value;
                 entry.customStatus = entry.customPrice = c.custom;
                 entry.basePrice = c.start;
-                return c.member == Member::StatusValue ? GameData::StatusValueAtLevel(2, c.start, c.level, c.classLevel)
-                                                       : GameData::StatusUpgradePrice(2, c.level, c.classLevel);
+                return c.member == Member::StatusValue
+                           ? GameData::StatusValueAtLevel(2, c.start, c.level, c.classLevel)
+                           : GameData::StatusUpgradePrice(2, c.level, c.classLevel);
             }
             case Member::SkillPrice: {
                 auto& entry = skills().skill.emplace_back();

@@ -1,43 +1,5 @@
 #pragma once
-// Behaviour<T>: the base of every concrete component. It ties the type's one field list to loading,
-// dumping and cloning, and gives the type its registered description.
-//
-//   class Spinner : public engine::Behaviour<Spinner> {
-//   public:
-//       static constexpr std::string_view kTypeName = "Spinner";
-//       template <class V> void Fields(V& v) { v("speed", speed); }
-//       static void Methods(engine::MethodTable<Spinner>& m) { m.Add<&Spinner::Stop>("Stop"); }  // optional
-//       float speed = 90;
-//   };
-#include "engine/core/component.h"
-#include "engine/core/component_type.h"
-#include "engine/core/fields.h"
-
-namespace engine {
-
-template <class T>
-class Behaviour : public Component {
-public:
-    static const ComponentType& StaticType() {
-        static const ComponentType type = [] {
-            ComponentType t;
-            t.name = std::string(T::kTypeName);
-            t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-            if constexpr (requires(MethodTable<T>& m) { T::Methods(m); }) {
-                MethodTable<T> table(t);
-                T::Methods(table);
-            }
-            return t;
-        }();
-        return type;
-    }
-    const ComponentType& Type() const override { return StaticType(); }
-
-    void ReadFields(FieldReader& reader) override { static_cast<T*>(this)->Fields(reader); }
-    void WriteFields(FieldWriter& writer) override { static_cast<T*>(this)->Fields(writer); }
-    void CopyFieldsFrom(const Component& source, CloneContext& context) override {
-        CopyFields(*static_cast<T*>(this), static_cast<const T&>(source), context);
-    }
-};
-
-}  // namespace engine
+// Behaviour<T>, the base of every concrete component (see behaviour_base.h). Components name
+// GameObject and Transform in their fields, so both are complete wherever a component type is declared.
+#include "engine/core/behaviour_base.h"
+#include "engine/core/game_object.h"

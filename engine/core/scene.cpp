@@ -69,6 +69,14 @@ GameObject* CopyStructure(const GameObject& source, CopyRecord& rec) {
 }  // namespace
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    return InstantiateAt(original, parent, nullptr, 0);
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
+    return InstantiateAt(original, parent, &position, rotation);
+}
+
+GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position, float rotation) {
     CopyRecord rec;
     GameObject* root = CopyStructure(original, rec);
     // Fields are copied once the whole tree exists, so inner handles can be re-pointed.
@@ -78,16 +86,17 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
         m->scene_ = this;
         objects_.push_back(std::move(m));
     }
+    // Placed before its hooks run, so Awake and OnEnable see the final place.
+    bool active = root->activeSelf_;
+    root->activeSelf_ = false;
     if (parent) root->transform().SetParent(parent, false);
+    if (position) {
+        root->transform().SetPosition(*position);
+        root->transform().SetRotation(rotation);
+    }
+    root->activeSelf_ = active;
     root->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
     return *root;
-}
-
-GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent) {
-    GameObject& copy = Instantiate(original, parent);
-    copy.transform().SetPosition(position);
-    copy.transform().SetRotation(rotation);
-    return copy;
 }
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {

@@ -54,6 +54,7 @@ private:
     friend class GameObject;
     friend class ObjectTree;
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+    GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position, float rotation);
     template <class F>
     void ForEachLiveComponent(F&& f);
 

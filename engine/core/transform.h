@@ -2,7 +2,7 @@
 // Transform: the object's place in the hierarchy and in the 2D world (rotation about z, in degrees).
 #include <vector>
 
-#include "engine/core/behaviour.h"
+#include "engine/core/behaviour_base.h"
 #include "engine/core/math.h"
 
 namespace engine {

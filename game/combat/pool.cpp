@@ -1,0 +1,170 @@
+#include "game/combat/pool.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+
+std::vector<GameObject*> Pool::recycleScratch;
+
+namespace {
+Ref<Pool> g_instance;
+}
+
+Pool& Pool::Instance() {
+    if (Pool* stored = g_instance.Get(); stored && !stored->IsDestroying()) return *stored;
+    engine::Scene& scene = engine::Engine::Get().scene();
+    if (Pool* found = scene.FindObjectOfType<Pool>(true)) {
+        g_instance = Ref<Pool>(found);
+        return *found;
+    }
+    GameObject& holder = scene.CreateObject("Pool");
+    holder.transform().SetLocalPosition({0, 0, 0});
+    holder.transform().SetLocalRotation(0);
+    holder.transform().SetLocalScale({1, 1, 1});
+    Pool& pool = holder.AddComponent<Pool>();  // Awake stores it
+    g_instance = Ref<Pool>(&pool);
+    return pool;
+}
+
+void Pool::Awake() {
+    g_instance = Ref<Pool>(this);
+    if (startupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
+}
+
+void Pool::Start() {
+    if (startupPoolMode == StartupPoolMode::BeforeFirstFrame) CreateStartupPools();
+}
+
+void Pool::OnDestroy() {
+    if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void Pool::CreateStartupPools() {
+    Pool& pool = Instance();
+    if (pool.startupPoolsCreated) return;
+    pool.startupPoolsCreated = true;
+    for (const auto* list : {&pool.startupPools, &pool.enemyPools, &pool.effectPools, &pool.firePools,
+                             &pool.buffPools, &pool.itemPools, &pool.soundPools})
+        for (const StartupPool& entry : *list) pool.CreatePoolHere(entry.template_.Get(), entry.size);
+}
+
+GameObject& Pool::CopyOf(GameObject& original) {
+    // Copies are made inactive, so their hooks first run when they are spawned.
+    bool wasActive = original.activeSelf();
+    original.SetActive(false);
+    GameObject& copy = gameObject().scene()->Instantiate(original, &transform());
+    original.SetActive(wasActive);
+    return copy;
+}
+
+void Pool::CreatePool(GameObject* original, int initialSize) { Instance().CreatePoolHere(original, initialSize); }
+
+void Pool::CreatePoolHere(GameObject* original, int initialSize) {
+    if (!original || pooledObjects.count(original)) return;  // a second call never resizes a pool
+    IdleList& idle = pooledObjects[original];
+    for (int i = 0; i < initialSize; ++i) {
+        GameObject& copy = CopyOf(*original);
+        idle.emplace_back(&copy);
+        idleObjects.insert(copy.Handle());
+    }
+}
+
+GameObject* Pool::Spawn(GameObject* original, engine::Transform* parent, engine::Vec3 position, float rotation) {
+    if (!original) return nullptr;
+    return Instance().SpawnHere(original, parent, position, rotation);
+}
+
+GameObject* Pool::SpawnHere(GameObject* original, engine::Transform* parent, engine::Vec3 position, float rotation) {
+    auto place = [&](GameObject& o) {
+        o.transform().SetParent(parent, false);
+        o.transform().SetPosition(position);
+        o.transform().SetRotation(rotation);
+    };
+    auto registered = pooledObjects.find(original);
+    if (registered == pooledObjects.end()) {
+        // Not pooled: a plain copy that nothing tracks, with the template's own active flag.
+        GameObject& copy = CopyOf(*original);
+        place(copy);
+        copy.SetActive(original->activeSelf());
+        return &copy;
+    }
+    IdleList& idle = registered->second;
+    GameObject* found = nullptr;
+    while (!idle.empty() && !found) {
+        Ref<GameObject> front = idle.front();
+        idle.pop_front();
+        if (front) idleObjects.erase(front->Handle());
+        if (front && !front->IsDestroying()) found = front.Get();  // copies destroyed elsewhere are dropped
+    }
+    if (!found) found = &CopyOf(*original);  // the pool grows without bound
+    place(*found);
+    // A grown copy is activated too, even when its template is inactive.
+    found->SetActive(true);
+    spawnedObjects[found->Handle()] = {Ref<GameObject>(found), original};
+    return found;
+}
+
+void Pool::Recycle(GameObject* object) {
+    if (!object) return;
+    Instance().RecycleHere(object);
+}
+
+void Pool::RecycleHere(GameObject* object) {
+    auto it = spawnedObjects.find(object->Handle());
+    if (it == spawnedObjects.end()) {
+        // Already idle (recycled twice): it stays where it is. Anything else is not ours: destroyed.
+        if (!idleObjects.count(object->Handle())) object->Destroy();
+        return;
+    }
+    const GameObject* original = it->second.original;
+    spawnedObjects.erase(it);
+    pooledObjects[original].emplace_back(object);
+    idleObjects.insert(object->Handle());
+    object->transform().SetParent(&transform(), false);
+    object->SetActive(false);
+}
+
+void Pool::RecycleAll(GameObject* original) {
+    Pool& pool = Instance();
+    recycleScratch.clear();
+    for (const auto& [handle, spawned] : pool.spawnedObjects)
+        if (spawned.original == original && spawned.object) recycleScratch.push_back(spawned.object.Get());
+    for (GameObject* o : recycleScratch) pool.RecycleHere(o);
+    recycleScratch.clear();
+}
+
+int Pool::CountPooled(GameObject* original) {
+    Pool& pool = Instance();
+    auto it = pool.pooledObjects.find(original);
+    return it == pool.pooledObjects.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int Pool::CountSpawned(GameObject* original) {
+    int n = 0;
+    for (const auto& [handle, spawned] : Instance().spawnedObjects)
+        if (spawned.original == original) ++n;
+    return n;
+}
+
+void Pool::DestroyPooled(GameObject* original) {
+    Pool& pool = Instance();
+    auto it = pool.pooledObjects.find(original);
+    if (it == pool.pooledObjects.end()) return;
+    for (auto& ref : it->second)
+        if (ref) {
+            pool.idleObjects.erase(ref->Handle());
+            ref->Destroy();
+        }
+    it->second.clear();
+}
+
+void Pool::DestroyAll(GameObject* original) {
+    RecycleAll(original);
+    DestroyPooled(original);
+}
+
+}  // namespace game

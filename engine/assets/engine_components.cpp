@@ -3,6 +3,10 @@
 #include "engine/core/component_type.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 
 namespace engine {
 
@@ -10,6 +14,11 @@ void RegisterEngineComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<Transform>();
     r.Register<Camera>();
+    r.Register<SpriteRenderer>();
+    r.Register<SpriteAnimator>();
+    r.Register<TextMesh>();
+    r.Register<ParticleEffect>();
+    r.Register<Animator>();
     // Each engine folder adds its component types here.
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// The window and its renderer. Draws every camera of the scene in depth order, each with its layers,
+// and inside a camera every enabled sprite, text and particle effect by sorting layer, order and
+// creation. Windowed: an SDL window letterboxing the logical 1280 x 720 screen, with fullscreen
+// toggling. Headless (asked for, or when the video driver is offscreen or no window can be made): SDL's
+// software renderer draws into a surface, so a frame can still be written as PNG.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class TextureCache;
+class GlyphCache;
+class Camera;
+
+struct RenderOptions {
+    bool headless = false;
+    bool vsync = true;
+};
+
+class RenderService : public EngineService {
+public:
+    explicit RenderService(RenderOptions options = {});
+    ~RenderService() override;
+    RenderService(const RenderService&) = delete;
+    RenderService& operator=(const RenderService&) = delete;
+
+    // A renderer exists (false only when even the software renderer could not start).
+    bool ok() const { return renderer_ != nullptr; }
+    bool headless() const { return window_ == nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // Toggles fullscreen when the input service saw F11 or Alt+Enter.
+    void PollEvents() override;
+    // Draws the frame and shows it.
+    void Draw() override;
+    // Draws the current scene into the frame without showing it.
+    void DrawFrame();
+    // The drawn frame as an RGBA surface (caller frees it); nullptr on failure.
+    SDL_Surface* ReadFrame();
+    // Draws the current scene and writes it as PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    bool fullscreen() const { return fullscreen_; }
+
+    // Quads drawn by the last frame (tests and measurements).
+    int lastQuadCount() const { return lastQuads_; }
+
+private:
+    bool CameraDraws(const Camera& camera, const std::string& layer) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    std::vector<std::string> uiLayers_;
+    bool fullscreen_ = false;
+    bool videoStarted_ = false;
+    int lastQuads_ = 0;
+};
+
+// Adds the animation service and the window service to the engine; returns the window service.
+RenderService& AddRenderServices(Engine& engine, RenderOptions options = {});
+
+}  // namespace engine

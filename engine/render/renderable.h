@@ -1,0 +1,56 @@
+#pragma once
+// Drawn components (sprites, texts, particles) register here while enabled; the renderer draws them
+// sorted by sorting layer, then order, then creation.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class DrawContext;
+class GameObject;
+class Transform;
+
+class Renderable {
+public:
+    Renderable();
+    virtual ~Renderable();
+    Renderable(const Renderable&) = delete;
+    Renderable& operator=(const Renderable&) = delete;
+
+    virtual const std::string& RenderSortingLayer() const = 0;
+    virtual int RenderOrder() const = 0;
+    virtual GameObject& RenderObject() const = 0;
+    virtual void Render(DrawContext& context) = 0;
+
+    // Creation sequence number: the last tie-breaker of the drawing order.
+    uint64_t creationSerial() const { return serial_; }
+
+    // Every registered renderable, in registration order.
+    static const std::vector<Renderable*>& All();
+
+protected:
+    void RegisterRenderable();
+    void UnregisterRenderable();
+
+private:
+    uint64_t serial_;
+    bool registered_ = false;
+};
+
+// A transform's world placement, taken once per draw (position, rotation, scale).
+struct WorldPlacement {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float cosR = 1, sinR = 0;
+
+    static WorldPlacement Of(const Transform& t);
+    Vec2 Apply(Vec2 local) const {
+        Vec2 s{local.x * scale.x, local.y * scale.y};
+        return {position.x + s.x * cosR - s.y * sinR, position.y + s.x * sinR + s.y * cosR};
+    }
+};
+
+}  // namespace engine

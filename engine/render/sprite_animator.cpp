@@ -1,0 +1,172 @@
+#include "engine/render/sprite_animator.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/clip_library.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+
+namespace {
+std::vector<SpriteAnimator*>& activeList() {
+    static std::vector<SpriteAnimator*> list;
+    return list;
+}
+// Broken content is reported once per name, not once per frame.
+void LogOnce(const std::string& key, const std::string& line) {
+    static std::set<std::string> logged;
+    if (logged.insert(key).second) Log().warn("{}", line);
+}
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+const std::vector<SpriteAnimator*>& SpriteAnimator::Active() { return activeList(); }
+
+SpriteAnimator::~SpriteAnimator() {
+    if (listed_) {
+        auto& l = activeList();
+        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    }
+}
+
+void SpriteAnimator::OnEnable() {
+    if (!listed_) {
+        listed_ = true;
+        activeList().push_back(this);
+    }
+    if (currentName_.empty() && !clip.empty()) Play(clip);
+}
+
+void SpriteAnimator::OnDisable() {
+    if (listed_) {
+        listed_ = false;
+        auto& l = activeList();
+        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    }
+}
+
+const ClipLibrary* SpriteAnimator::Library() { return ClipLibraries::Instance().Find(library); }
+
+const SpriteClip* SpriteAnimator::CurrentClipData() const {
+    if (currentName_.empty()) return nullptr;
+    const ClipLibrary* lib = ClipLibraries::Instance().Find(library);
+    return lib ? lib->Find(currentName_) : nullptr;
+}
+
+SpriteRenderer* SpriteAnimator::Renderer() {
+    SpriteRenderer* r = GetComponent<SpriteRenderer>();
+    if (!r) LogOnce("renderer/" + gameObject().name(), "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");
+    return r;
+}
+
+void SpriteAnimator::ShowFrame() {
+    const SpriteClip* c = CurrentClipData();
+    if (!c || c->frames.empty()) return;
+    if (SpriteRenderer* r = Renderer()) {
+        const ClipLibrary* lib = Library();
+        r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)], lib ? lib->atlas : std::string());
+    }
+}
+
+void SpriteAnimator::Play(const std::string& clipName, bool restart) {
+    if (!restart && playing_ && clipName == currentName_) return;
+    ++playSerial_;
+    const ClipLibrary* lib = Library();
+    const SpriteClip* c = lib ? lib->Find(clipName) : nullptr;
+    if (!c || c->frames.empty()) {
+        if (lib) LogOnce(library + "/" + clipName, "no clip \"" + clipName + "\" with frames in library \"" + library + "\"");
+        playing_ = false;
+        currentName_.clear();
+        return;
+    }
+    currentName_ = clipName;
+    frame_ = 0;
+    time_ = 0;
+    playing_ = true;
+    firstFrameEntered_ = false;
+    ShowFrame();
+}
+
+void SpriteAnimator::Restart() {
+    if (!currentName_.empty()) Play(std::string(currentName_), true);
+}
+
+void SpriteAnimator::Stop() {
+    ++playSerial_;
+    playing_ = false;
+}
+
+void SpriteAnimator::SetLibrary(const std::string& libraryName) {
+    if (libraryName == library) return;
+    ++playSerial_;
+    library = libraryName;
+    if (currentName_.empty()) return;
+    const SpriteClip* c = CurrentClipData();
+    if (!c || c->frames.empty()) {
+        if (Library()) LogOnce(library + "/" + currentName_, "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
+        playing_ = false;
+        return;
+    }
+    frame_ = std::min<int>(frame_, static_cast<int>(c->frames.size()) - 1);
+    ShowFrame();
+}
+
+void SpriteAnimator::FireEvent(int frame) {
+    if (!eventCallback_) return;
+    // A copy runs, so a handler that replaces the callback does not destroy the one running.
+    ClipEventCallback callback = eventCallback_;
+    std::string name = currentName_;
+    callback(*this, name, frame);
+}
+
+void SpriteAnimator::Advance(float dt) {
+    if (!playing_) return;
+    const SpriteClip* c = CurrentClipData();
+    if (!c || c->frames.empty()) {
+        playing_ = false;
+        return;
+    }
+    const uint64_t serial = playSerial_;
+    // A handler that plays, stops, swaps the library or puts the object away ends this advance.
+    auto interrupted = [&] { return serial != playSerial_ || !isActiveAndEnabled(); };
+    if (!firstFrameEntered_) {
+        firstFrameEntered_ = true;
+        if (c->IsEventFrame(0)) {
+            FireEvent(0);
+            if (interrupted()) return;
+        }
+    }
+    if (!(dt > 0) || !(speed > 0)) return;
+    time_ += static_cast<double>(dt) * speed;
+    const double frameTime = 1.0 / c->fps;
+    const int count = static_cast<int>(c->frames.size());
+    while (time_ + kTimeEpsilon >= frameTime) {
+        time_ -= frameTime;
+        int next = frame_ + 1;
+        if (next >= count) {
+            if (!c->loop) {
+                playing_ = false;
+                time_ = 0;
+                if (completedCallback_) {
+                    ClipCompletedCallback callback = completedCallback_;
+                    std::string name = currentName_;
+                    callback(*this, name);
+                }
+                return;
+            }
+            next = 0;
+        }
+        frame_ = next;
+        ShowFrame();
+        if (c->IsEventFrame(frame_)) {
+            FireEvent(frame_);
+            if (interrupted()) return;
+        }
+    }
+    if (time_ < 0) time_ = 0;
+}
+
+}  // namespace engine

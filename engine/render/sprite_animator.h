@@ -1,0 +1,85 @@
+#pragma once
+// Plays named clips of a sprite animation library on the SpriteRenderer of its object. Advanced with
+// game time by the animation service, so it stands still at time scale 0.
+//
+// Callbacks: one clip-event callback (a frame the clip marks as an event was entered) and one
+// clip-completed callback (a clip that does not loop played its last frame to the end). A handler may
+// replace either callback, or play another clip, from inside a callback: the replaced callback does not
+// run again and the rest of the old clip's advance is dropped.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+struct ClipLibrary;
+struct SpriteClip;
+class SpriteRenderer;
+
+class SpriteAnimator : public Behaviour<SpriteAnimator> {
+public:
+    static constexpr std::string_view kTypeName = "SpriteAnimator";
+    template <class V>
+    void Fields(V& v) {
+        v("library", library);
+        v("clip", clip);
+        v("speed", speed);
+    }
+
+    using ClipEventCallback = std::function<void(SpriteAnimator& animator, const std::string& clip, int frame)>;
+    using ClipCompletedCallback = std::function<void(SpriteAnimator& animator, const std::string& clip)>;
+
+    std::string library;  // name of the clip library (clips/<library>.json)
+    std::string clip;     // clip played when the object is enabled with nothing playing; empty: none
+    float speed = 1;      // playback rate multiplier
+
+    // Plays a clip by name from its first frame. The clip already playing goes on unless restart is set.
+    // An unknown clip is logged once and stops the animator.
+    void Play(const std::string& clipName, bool restart = false);
+    // Plays the current clip again from its first frame.
+    void Restart();
+    void Stop();
+    // Changes the library; the clip of the same name in the new one goes on from the same frame.
+    void SetLibrary(const std::string& libraryName);
+
+    void SetClipEventCallback(ClipEventCallback callback) { eventCallback_ = std::move(callback); }
+    void SetClipCompletedCallback(ClipCompletedCallback callback) { completedCallback_ = std::move(callback); }
+    bool HasClipEventCallback() const { return static_cast<bool>(eventCallback_); }
+    bool HasClipCompletedCallback() const { return static_cast<bool>(completedCallback_); }
+
+    const std::string& CurrentClip() const { return currentName_; }
+    int CurrentFrame() const { return frame_; }
+    bool IsPlaying() const { return playing_; }
+    // The clip being shown, or nullptr.
+    const SpriteClip* CurrentClipData() const;
+
+    // Moves the clip on by dt seconds, firing events and completion on the way.
+    void Advance(float dt);
+
+    ~SpriteAnimator() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Enabled animators in enabling order (the animation service walks them).
+    static const std::vector<SpriteAnimator*>& Active();
+
+private:
+    void ShowFrame();
+    void FireEvent(int frame);
+    const ClipLibrary* Library();
+    SpriteRenderer* Renderer();
+
+    ClipEventCallback eventCallback_;
+    ClipCompletedCallback completedCallback_;
+    std::string currentName_;
+    int frame_ = 0;
+    double time_ = 0;           // seconds into the current frame
+    bool playing_ = false;
+    bool firstFrameEntered_ = false;  // events of frame 0 fire on the first advance after Play
+    uint64_t playSerial_ = 0;   // changes on every Play, Stop and library change
+    bool listed_ = false;
+};
+
+}  // namespace engine

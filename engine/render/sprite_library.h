@@ -1,0 +1,60 @@
+#pragma once
+// Sprites by name from the generated atlases. atlases/<atlas>.json lists the sprites of
+// atlases/<atlas>.png as pixel rectangles with a pivot (fraction of the sprite, y from the bottom);
+// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct SpriteFrame {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;  // pixels in the atlas image, origin top-left
+    float pivotX = 0.5f, pivotY = 0.5f;
+};
+
+struct SpriteAtlas {
+    std::string name;
+    std::string imagePath;  // full path of the PNG
+    std::map<std::string, SpriteFrame, std::less<>> sprites;
+    int version = 0;        // changes when the atlas is replaced, so drawn textures are rebuilt
+
+    const SpriteFrame* Find(std::string_view sprite) const;
+};
+
+struct SpriteLookup {
+    const SpriteAtlas* atlas = nullptr;
+    const SpriteFrame* frame = nullptr;
+    explicit operator bool() const { return frame != nullptr; }
+};
+
+class SpriteLibrary {
+public:
+    static SpriteLibrary& Instance();
+
+    // The atlas of that name, read from the generated folder on first use; nullptr (logged once) if none.
+    const SpriteAtlas* Atlas(std::string_view name);
+    // A sprite by name: in the given atlas, or in any generated atlas when atlas is empty.
+    // A missing sprite is logged once per name.
+    SpriteLookup Find(std::string_view sprite, std::string_view atlas = {});
+    // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same name.
+    const SpriteAtlas& Add(SpriteAtlas atlas);
+    // Reads an atlas description file; nullptr when it is missing or broken (reported in the log).
+    static std::unique_ptr<SpriteAtlas> ReadAtlasFile(const std::string& jsonPath, std::string_view name);
+    // Forgets everything (tests, generated folder changes).
+    void Clear();
+
+private:
+    void IndexAll();
+    std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
+    std::set<std::string, std::less<>> missingAtlases_;
+    std::map<std::string, std::string, std::less<>> spriteToAtlas_;
+    std::set<std::string, std::less<>> missingSprites_;
+    bool indexed_ = false;
+    int nextVersion_ = 1;
+};
+
+}  // namespace engine

@@ -121,6 +121,7 @@ const std::vector<Case> kCases = {
     {"equipment stat Custom level 2", Member::EquipmentStat, Custom, 50, 0, {3, 4, 5}, 2, 57},
     {"equipment stat Custom level 0", Member::EquipmentStat, Custom, 50, 0, {3, 4, 5}, 0, 50},
     {"equipment stat Custom short table", Member::EquipmentStat, Custom, 50, 0, {3, 4}, 5, 57},
+    {"equipment stat RateFromBase saturates", Member::EquipmentStat, FromBase, 2'000'000'000, INT_MAX, {}, INT_MAX, INT_MAX},
     {"equipment stat above 3 keeps the base", Member::EquipmentStat, Above3, 50, 4, {}, 3, 50},
     {"equipment stat piece example Fix", Member::EquipmentStat, Fix, 50, 15, {}, 4, 110},
     {"equipment stat piece example Rate", Member::EquipmentStat, Rate, 50, 15, {}, 4, 90},

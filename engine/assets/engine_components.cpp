@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_animator.h"
@@ -14,6 +16,9 @@ void RegisterEngineComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<Transform>();
     r.Register<Camera>();
+    r.Register<Rigidbody>();
+    r.Register<BoxCollider>();
+    r.Register<CircleCollider>();
     r.Register<SpriteRenderer>();
     r.Register<SpriteAnimator>();
     r.Register<TextMesh>();

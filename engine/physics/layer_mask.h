@@ -1,0 +1,56 @@
+#pragma once
+// A set of physics layers, by name. Written in data as {"layers": ["Ground", "Wall"]}.
+//
+//   auto mask = engine::LayerMask::Get("Characters", "Player");
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LayerTable;
+
+class LayerMask {
+public:
+    LayerMask() = default;
+
+    // The mask of the named layers (unknown names are logged and left out).
+    template <class... Names>
+    static LayerMask Get(const Names&... names) {
+        LayerMask mask;
+        (mask.Add(std::string_view(names)), ...);
+        return mask;
+    }
+    static LayerMask FromNames(const std::vector<std::string>& names);
+    // A mask given as raw category bits (bit n = layer index n).
+    static LayerMask FromBits(uint32_t bits);
+    static LayerMask Everything() { return FromBits(0xFFFFFFFFu); }
+
+    // Layer index of a name, or -1; and the name of an index (empty when out of range).
+    static int NameToLayer(std::string_view name);
+    static std::string LayerToName(int layer);
+
+    LayerMask& Add(std::string_view name);
+    uint32_t bits() const;
+    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits() & (1u << layer)) != 0; }
+    bool Contains(std::string_view layerName) const { return Contains(NameToLayer(layerName)); }
+    bool empty() const { return bits() == 0; }
+    const std::vector<std::string>& names() const { return names_; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("layers", names_);
+    }
+
+private:
+    std::vector<std::string> names_;
+    bool fromBits_ = false;
+    uint32_t rawBits_ = 0;
+    // Resolved bits, valid while the layer table they came from is the current one.
+    mutable const LayerTable* resolvedFrom_ = nullptr;
+    mutable size_t resolvedCount_ = 0;
+    mutable uint32_t resolvedBits_ = 0;
+};
+
+}  // namespace engine

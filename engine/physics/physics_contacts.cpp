@@ -1,0 +1,253 @@
+// The contact half of the physics world: which pairs touch after a step, what changed since the last one,
+// and the delivery of enter / stay / exit to the components of both objects.
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/contact_pairs.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/units.h"
+
+namespace engine {
+
+namespace {
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+bool FiltersMatch(const b2Fixture* a, const b2Fixture* b) {
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    return (fa.maskBits & fb.categoryBits) != 0 && (fa.categoryBits & fb.maskBits) != 0;
+}
+
+// Box2D's narrow phase for two shapes that Box2D itself never pairs (no dynamic body among them).
+bool Collide(b2Manifold& m, const b2Fixture* fa, const b2Fixture* fb) {
+    const b2Shape* sa = fa->GetShape();
+    const b2Shape* sb = fb->GetShape();
+    const b2Transform& xa = fa->GetBody()->GetTransform();
+    const b2Transform& xb = fb->GetBody()->GetTransform();
+    bool circleA = sa->GetType() == b2Shape::e_circle;
+    bool circleB = sb->GetType() == b2Shape::e_circle;
+    if (circleA && circleB)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+    else if (!circleA && circleB)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xa,
+                                  static_cast<const b2CircleShape*>(sb), xb);
+    else if (!circleA && !circleB)
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2PolygonShape*>(sb), xb);
+    else
+        return false;  // circle against polygon: the caller swaps the fixtures
+    return m.pointCount > 0;
+}
+
+}  // namespace
+
+void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold) {
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
+    if (!ca || !cb) return;
+    const b2Body* ba = fa->GetBody();
+    const b2Body* bb = fb->GetBody();
+    Pair& p = current_.emplace_back();
+    p.trigger = fa->IsSensor() || fb->IsSensor();
+    p.a = ca;
+    p.b = cb;
+    p.bodyA = ca->rigidbody_;
+    p.bodyB = cb->rigidbody_;
+    p.relativeVelocity = units::ToUnits(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+    if (manifold && !p.trigger) {
+        b2WorldManifold wm;
+        wm.Initialize(manifold, ba->GetTransform(), fa->GetShape()->m_radius, bb->GetTransform(),
+                      fb->GetShape()->m_radius);
+        p.normal = {wm.normal.x, wm.normal.y};
+        p.pointCount = std::min(manifold->pointCount, 2);
+        for (int i = 0; i < p.pointCount; ++i)
+            p.points[static_cast<size_t>(i)] = {units::ToUnits(wm.points[i]), units::ToUnits(wm.separations[i])};
+    }
+    if (cb->id_ < ca->id_) {
+        std::swap(p.a, p.b);
+        std::swap(p.bodyA, p.bodyB);
+        p.normal = -p.normal;
+        p.relativeVelocity = -p.relativeVelocity;
+    }
+    p.idA = p.a->id_;
+    p.idB = p.b->id_;
+    p.key = (static_cast<uint64_t>(p.idA) << 32) | p.idB;
+}
+
+void PhysicsWorld::GatherPairs() {
+    current_.clear();
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching()) continue;
+        AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold());
+    }
+    GatherNonDynamicPairs();
+    std::sort(current_.begin(), current_.end());
+}
+
+void PhysicsWorld::GatherNonDynamicPairs() {
+    // Box2D pairs nothing unless one body is dynamic; kinematic bodies are checked here against the
+    // other kinematic and the static ones (each kinematic pair once, from its lower collider id).
+    struct Finder final : b2QueryCallback {
+        PhysicsWorld& world;
+        b2Fixture* own = nullptr;
+        explicit Finder(PhysicsWorld& w) : world(w) {}
+        bool ReportFixture(b2Fixture* other) override {
+            const b2Body* otherBody = other->GetBody();
+            if (otherBody == own->GetBody() || otherBody->GetType() == b2_dynamicBody) return true;
+            Collider* mine = ColliderOf(own);
+            Collider* theirs = ColliderOf(other);
+            if (!mine || !theirs) return true;
+            if (otherBody->GetType() == b2_kinematicBody && theirs->id_ < mine->id_) return true;
+            if (!FiltersMatch(own, other)) return true;
+            const b2Transform& xa = own->GetBody()->GetTransform();
+            const b2Transform& xb = otherBody->GetTransform();
+            if (!b2TestOverlap(own->GetShape(), 0, other->GetShape(), 0, xa, xb)) return true;
+            if (own->IsSensor() || other->IsSensor()) {
+                world.AddPair(own, other, nullptr);
+                return true;
+            }
+            b2Manifold m;
+            if (Collide(m, own, other)) world.AddPair(own, other, &m);
+            else if (Collide(m, other, own)) world.AddPair(other, own, &m);
+            else world.AddPair(own, other, nullptr);  // overlapping by the distance test, touching at a point
+            return true;
+        }
+    } finder(*this);
+    for (Rigidbody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            finder.own = f;
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            world_->QueryAABB(&finder, box);
+        }
+    }
+}
+
+void PhysicsWorld::DiffPairs() {
+    // Both lists are sorted: a merge finds what began, what goes on and what ended.
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < pairs_.size() && pairs_[i] < current_[j])) {
+            events_.push_back({ContactPhase::Exit, false, pairs_[i++]});
+        } else if (i == pairs_.size() || current_[j] < pairs_[i]) {
+            events_.push_back({ContactPhase::Enter, false, current_[j++]});
+        } else {
+            events_.push_back({ContactPhase::Stay, false, current_[j++]});
+            ++i;
+        }
+    }
+    pairs_.swap(current_);
+    current_.clear();
+}
+
+void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
+    if (pairs_.empty() || c.id_ == 0) return;
+    uint32_t id = c.id_;
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.idA != id && p.idB != id) {
+            if (kept != i) pairs_[kept] = p;
+            ++kept;
+            continue;
+        }
+        if (!report) continue;
+        // An enter not yet delivered (the collider goes during this very delivery) is taken back
+        // instead of being followed by an exit for a contact nobody heard of.
+        bool enterPending = false;
+        for (size_t k = delivering_ ? deliverIndex_ + 1 : 0; k < events_.size(); ++k) {
+            Event& e = events_[k];
+            if (!e.cancelled && e.phase == ContactPhase::Enter && e.pair.SameAs(p)) {
+                e.cancelled = true;
+                enterPending = true;
+            }
+        }
+        if (!enterPending) events_.push_back({ContactPhase::Exit, false, p});
+    }
+    pairs_.resize(kept);
+}
+
+void PhysicsWorld::DeliverIfIdle() {
+    if (!delivering_ && !events_.empty()) Deliver();
+}
+
+void PhysicsWorld::Deliver() {
+    if (delivering_) return;
+    delivering_ = true;
+    uint32_t generation = generation_;
+    // Callbacks may add events (a collider disabled in a handler): they are delivered in this same pass.
+    for (deliverIndex_ = 0; deliverIndex_ < events_.size(); ++deliverIndex_) {
+        const Event e = events_[deliverIndex_];
+        if (e.cancelled) continue;
+        if (e.phase != ContactPhase::Exit) {
+            // Enter and stay only while both colliders are still the ones that touched.
+            if (!e.pair.a->fixture_ || e.pair.a->id_ != e.pair.idA) continue;
+            if (!e.pair.b->fixture_ || e.pair.b->id_ != e.pair.idB) continue;
+        }
+        DeliverSide(e, true);
+        if (generation != generation_) break;
+        if (events_[deliverIndex_].cancelled) continue;  // side A took the other collider away
+        DeliverSide(e, false);
+        if (generation != generation_) break;
+    }
+    events_.clear();
+    deliverIndex_ = 0;
+    delivering_ = false;
+}
+
+namespace {
+
+void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other, const Collision& collision) {
+    if (go.IsDestroying() || !go.activeInHierarchy()) return;
+    const auto& comps = go.components();
+    // By index: a handler may add components to its own object.
+    for (size_t k = 1; k < comps.size(); ++k) {
+        Component* c = comps[k].get();
+        if (c->IsDestroying()) continue;
+        if (trigger) {
+            if (phase == ContactPhase::Enter) c->OnTriggerEnter(other);
+            else if (phase == ContactPhase::Stay) c->OnTriggerStay(other);
+            else c->OnTriggerExit(other);
+        } else {
+            if (phase == ContactPhase::Enter) c->OnCollisionEnter(collision);
+            else if (phase == ContactPhase::Stay) c->OnCollisionStay(collision);
+            else c->OnCollisionExit(collision);
+        }
+        if (!go.activeInHierarchy()) return;
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
+    const Pair& p = e.pair;
+    Collider& own = sideA ? *p.a : *p.b;
+    Collider& other = sideA ? *p.b : *p.a;
+    Rigidbody* ownBody = sideA ? p.bodyA : p.bodyB;
+    Collision collision;
+    if (!p.trigger) {
+        collision.collider = &other;
+        collision.rigidbody = sideA ? p.bodyB : p.bodyA;
+        collision.ownCollider = &own;
+        collision.normal = sideA ? p.normal : -p.normal;
+        collision.relativeVelocity = sideA ? p.relativeVelocity : -p.relativeVelocity;
+        collision.contactCount = p.pointCount;
+        collision.contacts = p.points;
+    }
+    GameObject& go = own.gameObject();
+    CallHooks(go, e.phase, p.trigger, other, collision);
+    // A collider on a child also tells the object that carries its body, as the body is one thing.
+    if (ownBody && &ownBody->gameObject() != &go) CallHooks(ownBody->gameObject(), e.phase, p.trigger, other, collision);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// The physics world: a Box2D world run as an engine service. Once a fixed step it teleports bodies whose
+// transforms code moved, steps Box2D, writes positions back, finds the touching pairs (Box2D's contacts
+// plus the overlaps Box2D never makes between two non-dynamic bodies) and delivers trigger and collision
+// enter / stay / exit to every component of both objects. Bodies made or removed inside those callbacks
+// take effect at once: Box2D is not stepping then.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Rigidbody;
+class GameObject;
+
+// What a query leaves out: the colliders of one object tree and/or of one body, and triggers if asked.
+struct QueryFilter {
+    const GameObject* excludeTree = nullptr;  // this object and all its children
+    const Rigidbody* excludeBody = nullptr;
+    bool includeTriggers = true;
+};
+
+class PhysicsWorld final : public EngineService {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The world of the running engine, or nullptr.
+    static PhysicsWorld* Current();
+
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // Colliders whose shape overlaps the circle (scene units), on the mask's layers. Results are
+    // appended to `results` (cleared first); returns their number.
+    int OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
+                         const QueryFilter& filter = {});
+    // The first such collider, or nullptr.
+    Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter = {});
+    Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
+    // Colliders whose shape overlaps the axis-aligned box.
+    int OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::vector<Collider*>& results,
+                      const QueryFilter& filter = {});
+
+    // Number of touching pairs after the last step (tests and diagnostics).
+    size_t ContactPairCount() const;
+    size_t BodyCount() const;
+
+    void PhysicsStep(float dt) override;
+    void SceneUnloading(Scene& scene) override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    struct Pair;
+    struct Event;
+    struct QueryShape;
+
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb, bool report);
+    void ForgetCollider(Collider& c);
+    Rigidbody* BodyFor(const Collider& c) const;
+    void DeliverIfIdle();
+    void DeliverSide(const Event& e, bool sideA);
+    void Attach(Collider& c);
+    void Detach(Collider& c);
+    void BuildFixture(Collider& c, b2Body* body, const Transform& bodyTransform);
+    void FlushPending();
+    void SyncToBox2D();
+    void WriteBack();
+    void GatherPairs();
+    void GatherNonDynamicPairs();
+    void AddPair(b2Fixture* fa, b2Fixture* fb, const struct b2Manifold* manifold);
+    void DiffPairs();
+    void EndPairsOf(Collider& c, bool report);
+    void Deliver();
+    void DropEverything();
+    template <class T>
+    static void Unregister(std::vector<T*>& list, T& item);
+    template <class F>
+    void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
+
+    std::unique_ptr<b2World> world_;
+    int velocityIterations_ = 8;
+    int positionIterations_ = 3;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Collider*> pending_;  // enabled, waiting to find their body
+    std::vector<Pair> pairs_;         // touching pairs of the last step, sorted by key
+    std::vector<Pair> current_;       // this step's pairs while gathering
+    std::vector<Event> events_;
+    std::vector<Collider*> scratch_;
+    uint32_t nextId_ = 0;
+    bool delivering_ = false;
+    size_t deliverIndex_ = 0;
+    uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
+    PhysicsWorld* previous_ = nullptr;
+};
+
+// Queries on the current world; empty answers when there is none.
+struct Physics {
+    static Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter = {});
+    static int OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
+                                const QueryFilter& filter = {});
+    static Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
+};
+
+}  // namespace engine

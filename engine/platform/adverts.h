@@ -1,0 +1,77 @@
+#pragma once
+// The built-in test advert provider, with the surface of a rewarded-video advert service: initialise
+// with a game id (the service comes up in the background after a short delay), ask whether a placement
+// is ready, show one with a result callback. In a window an advert is a full-screen countdown that can
+// be skipped after a moment, and the game is paused while it covers the screen; headless it finishes at
+// once. The result callback of a show runs exactly once.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/settings_asset.h"
+#include "engine/core/enum.h"
+
+namespace engine {
+
+ENGINE_ENUM(AdvertResult, Failed, Skipped, Finished)
+
+// Flags of the provider's log level.
+struct AdvertLogLevel {
+    static constexpr int None = 0, Error = 1, Warning = 2, Info = 4, Debug = 8;
+};
+
+// The provider's account and timing settings (assets/Resources/AdvertSettings.asset).
+struct AdvertSettings : SettingsAsset<AdvertSettings> {
+    static constexpr std::string_view SettingsAssetName = "AdvertSettings";
+    template <class V>
+    void Fields(V& v) {
+        v("gameId", gameId);
+        v("testMode", testMode);
+        v("defaultPlacement", defaultPlacement);
+        v("initialiseSeconds", initialiseSeconds);
+        v("countdownSeconds", countdownSeconds);
+        v("skippableAfterSeconds", skippableAfterSeconds);
+    }
+    std::string gameId = "1234567";
+    bool testMode = true;
+    std::string defaultPlacement = "video";  // what an empty placement means
+    float initialiseSeconds = 0.5f;          // until the service reports itself initialised
+    float countdownSeconds = 5;              // length of a test advert
+    float skippableAfterSeconds = 2;         // when its skip button appears
+};
+
+class Adverts {
+public:
+    using ResultHandler = std::function<void(AdvertResult)>;
+
+    static constexpr const char* kSkipLabel = "Skip";
+
+    static bool IsSupported() { return true; }
+    // Starts the service; it reports itself initialised after AdvertSettings.initialiseSeconds of unscaled
+    // time. An empty game id, or a second call, is logged and changes nothing.
+    static void Initialise(std::string_view gameId, bool testMode);
+    // Initialise with the game id and test mode of AdvertSettings.
+    static void InitialiseFromSettings();
+    static bool IsInitialised();
+    static bool IsTestMode();
+    static const std::string& GameId();
+
+    // An advert can be shown now for the placement (empty: the default placement).
+    static bool IsReady(std::string_view placement = {});
+    // Shows an advert; the callback gets Failed when not initialised, not ready or already showing.
+    static void Show(std::string_view placement, ResultHandler onResult, std::string_view gamerSid = {});
+    static bool IsShowing();
+    // The skip button of the advert on screen; false when it is not there yet.
+    static bool Skip();
+    // Seconds the advert on screen has run (unscaled).
+    static float ShowingSeconds();
+
+    static int LogLevel();
+    static void SetLogLevel(int flags);
+
+    // Tests: back to a service that was never started.
+    static void Reset();
+};
+
+}  // namespace engine

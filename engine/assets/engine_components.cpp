@@ -1,5 +1,6 @@
 #include "engine/assets/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_type.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -24,6 +25,7 @@ void RegisterEngineComponents() {
     r.Register<TextMesh>();
     r.Register<ParticleEffect>();
     r.Register<Animator>();
+    r.Register<AudioSource>();
     // Each engine folder adds its component types here.
 }
 

@@ -6,6 +6,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_animation.h"
+#include "engine/ui/ui_item.h"
+#include "engine/ui/ui_progress_bar.h"
+#include "engine/ui/ui_scroll_area.h"
+#include "engine/ui/ui_toggle.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +22,12 @@ void RegisterEngineComponents() {
     auto& r = ComponentRegistry::Instance();
     r.Register<Transform>();
     r.Register<Camera>();
+    r.Register<UiItem>();
+    r.Register<UiToggle>();
+    r.Register<UiToggleGroup>();
+    r.Register<UiProgressBar>();
+    r.Register<UiScrollArea>();
+    r.Register<UiAnimation>();
     r.Register<Rigidbody>();
     r.Register<BoxCollider>();
     r.Register<CircleCollider>();

@@ -1,0 +1,157 @@
+#include "engine/platform/input_script.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+std::optional<Vec2> ReadPosition(const json& j) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+        return Vec2{j[0].get<float>(), j[1].get<float>()};
+    return std::nullopt;
+}
+
+// One entry, or an error message.
+std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
+    using Action = InputScript::Entry::Action;
+    InputScript::Entry e;
+    if (!j.is_object()) {
+        error = "an entry must be an object";
+        return std::nullopt;
+    }
+    if (j.contains("frame")) {
+        if (!j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1 || j["frame"].get<int64_t>() > 1'000'000'000) {
+            error = "\"frame\" must be a whole number from 1";
+            return std::nullopt;
+        }
+        e.frame = j["frame"].get<int>();
+    } else if (j.contains("time")) {
+        if (!j["time"].is_number() || j["time"].get<double>() < 0) {
+            error = "\"time\" must be a number of seconds from 0";
+            return std::nullopt;
+        }
+        e.time = j["time"].get<double>();
+    } else {
+        error = "an entry needs \"frame\" or \"time\"";
+        return std::nullopt;
+    }
+    if (j.contains("finger")) {
+        if (!j["finger"].is_number_integer() || j["finger"].get<int64_t>() < 1 || j["finger"].get<int64_t>() >= 1000) {
+            error = "\"finger\" must be a whole number from 1 to 999";
+            return std::nullopt;
+        }
+        e.finger = j["finger"].get<int>();
+    }
+    int actions = 0;
+    for (const char* name : {"down", "move", "up", "keyDown", "keyUp"}) actions += j.contains(name) ? 1 : 0;
+    if (actions != 1) {
+        error = "an entry needs exactly one of \"down\", \"move\", \"up\", \"keyDown\", \"keyUp\"";
+        return std::nullopt;
+    }
+    auto fingerAction = [&](const char* name, Action action, bool positionOptional) -> bool {
+        if (!j.contains(name)) return false;
+        e.action = action;
+        if (auto p = ReadPosition(j[name])) {
+            e.hasPosition = true;
+            e.position = *p;
+        } else if (!(positionOptional && j[name].is_boolean() && j[name].get<bool>())) {
+            error = std::string("\"") + name + "\" must be a screen position [x, y]" + (positionOptional ? " or true" : "");
+        }
+        return true;
+    };
+    auto keyAction = [&](const char* name, Action action) -> bool {
+        if (!j.contains(name)) return false;
+        e.action = action;
+        if (j[name].is_string() && !j[name].get<std::string>().empty()) e.key = j[name].get<std::string>();
+        else error = std::string("\"") + name + "\" must be a key name";
+        return true;
+    };
+    fingerAction("down", Action::Down, false) || fingerAction("move", Action::Move, false) ||
+        fingerAction("up", Action::Up, true) || keyAction("keyDown", Action::KeyDown) || keyAction("keyUp", Action::KeyUp);
+    if (!error.empty()) return std::nullopt;
+    return e;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+    InputScript script;
+    auto add = [&](const json& j, const std::string& where) {
+        std::string error;
+        if (auto e = ReadEntry(j, error)) script.entries_.push_back(std::move(*e));
+        else Log().error("input script {} {}: {}; entry skipped", sourceName, where, error);
+    };
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && text[first] == '[') {
+        json list = json::parse(text, nullptr, false);
+        if (list.is_discarded() || !list.is_array()) {
+            Log().error("input script {}: not a JSON list", sourceName);
+            return script;
+        }
+        for (size_t i = 0; i < list.size(); ++i) add(list[i], "entry " + std::to_string(i + 1));
+        return script;
+    }
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        json j = json::parse(line, nullptr, false);
+        if (j.is_discarded()) {
+            Log().error("input script {} line {}: not JSON; entry skipped", sourceName, number);
+            continue;
+        }
+        add(j, "line " + std::to_string(number));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log().error("input script {} cannot be read", file.string());
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), file.string());
+}
+
+void InputScript::Restart() {
+    delivered_.assign(entries_.size(), false);
+    playing_ = true;
+    frame_ = 0;
+    elapsed_ = 0;
+}
+
+std::vector<const InputScript::Entry*> InputScript::NextFrame(double unscaledDelta) {
+    std::vector<const Entry*> due;
+    if (!playing_) return due;
+    ++frame_;
+    elapsed_ += unscaledDelta;
+    constexpr double kEpsilon = 1e-6;  // frame lengths summed in floats land a hair short of round times
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (delivered_[i]) continue;
+        const Entry& e = entries_[i];
+        bool isDue = e.frame >= 0 ? e.frame <= frame_ : e.time <= elapsed_ + kEpsilon;
+        if (!isDue) continue;
+        delivered_[i] = true;
+        due.push_back(&e);
+    }
+    return due;
+}
+
+size_t InputScript::Remaining() const {
+    if (!playing_) return 0;
+    size_t n = 0;
+    for (bool d : delivered_) n += d ? 0 : 1;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A script of timed touches and keys for headless runs. The text is a JSON list of entries, or one JSON
+// entry per line. Each entry has "frame" (1 is the first frame played after the script starts) or "time"
+// (unscaled seconds since the start), and one action:
+//
+//   {"frame": 10, "down": [640, 200], "finger": 1}   finger down at a logical screen position
+//   {"frame": 12, "move": [700, 200], "finger": 1}   (finger defaults to 1)
+//   {"time": 0.5, "up": [700, 200], "finger": 1}     "up": true lifts it where it is
+//   {"frame": 30, "keyDown": "J"}                    key by SDL name, through the key map
+//   {"frame": 31, "keyUp": "J"}
+//
+// Entries are played in file order once due; a bad entry is logged with its place and skipped.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class InputScript {
+public:
+    struct Entry {
+        enum class Action { Down, Move, Up, KeyDown, KeyUp };
+        int frame = -1;      // -1: timed by `time`
+        double time = -1;    // seconds; used when frame is -1
+        Action action = Action::Down;
+        int finger = 1;
+        bool hasPosition = false;
+        Vec2 position;
+        std::string key;
+    };
+
+    // Parses script text; bad entries are logged (with the source name) and left out.
+    static InputScript Parse(std::string_view text, std::string_view sourceName);
+    // The file's script, or nothing (logged) when it cannot be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& file);
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    void Add(Entry entry) { entries_.push_back(std::move(entry)); }
+
+    // Starts playing from the beginning.
+    void Restart();
+    // Advances one frame of the given real length and returns the entries that became due, in order.
+    std::vector<const Entry*> NextFrame(double unscaledDelta);
+    bool Playing() const { return playing_; }
+    // Every entry has been played (an empty or never-started script counts as finished).
+    bool Finished() const { return Remaining() == 0; }
+    size_t Remaining() const;
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<bool> delivered_;
+    bool playing_ = false;
+    int frame_ = 0;
+    double elapsed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_item.h"
+
+namespace engine {
+
+namespace {
+bool g_sceneEnding = false;
+}
+
+UiSystem* UiSystem::Get() {
+    Engine* e = Engine::TryGet();
+    return e ? e->GetService<UiSystem>() : nullptr;
+}
+
+bool UiSystem::SceneEnding() { return g_sceneEnding; }
+
+void UiSystem::PollEvents() { g_sceneEnding = false; }
+
+void UiSystem::SceneUnloading(Scene&) {
+    owners_.clear();
+    g_sceneEnding = true;
+}
+
+void UiSystem::DispatchInput() {
+    g_sceneEnding = false;
+    Input* input = Input::Get();
+    if (!input) return;
+    // Handlers may create or destroy items but never add input events, so the list is stable.
+    for (const InputEvent& event : input->Events()) Dispatch(event);
+}
+
+UiItem* UiSystem::OwnerOf(int finger) const {
+    auto it = owners_.find(finger);
+    return it == owners_.end() ? nullptr : it->second.Get();
+}
+
+void UiSystem::TakeOver(int finger) {
+    auto it = owners_.find(finger);
+    if (it == owners_.end()) return;
+    Ref<UiItem> owner = it->second;
+    owners_.erase(it);
+    if (owner) owner->CancelFinger(finger);
+}
+
+void UiSystem::Dispatch(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::FingerDown: {
+        Camera* camera = nullptr;
+        if (UiItem* item = ItemAt(event.screen, &camera)) {
+            owners_[event.finger] = Ref<UiItem>(item);
+            item->PressFinger(event.finger, event.screen, camera);
+        }
+        break;
+    }
+    case Kind::ControlDown:
+        if (UiItem* item = FindControl(event.control)) {
+            owners_[event.finger] = Ref<UiItem>(item);
+            Vec2 point = event.point;
+            item->PressFinger(event.finger, {}, CameraFor(item->gameObject()), point);
+        }
+        break;
+    case Kind::FingerMove:
+        if (UiItem* item = OwnerOf(event.finger)) item->MoveFinger(event.finger, event.screen);
+        break;
+    case Kind::FingerUp:
+    case Kind::ControlUp: {
+        auto it = owners_.find(event.finger);
+        if (it == owners_.end()) break;
+        Ref<UiItem> owner = it->second;
+        owners_.erase(it);  // before the handlers run: they may press again
+        if (UiItem* item = owner.Get()) item->ReleaseFinger(event.finger, event.screen);
+        break;
+    }
+    }
+}
+
+UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
+    Engine* e = Engine::TryGet();
+    if (!e) return nullptr;
+    std::vector<Camera*> cameras = Camera::UiCameras();
+    std::vector<UiItem*> items = e->scene().FindObjectsOfType<UiItem>();
+    for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam) {
+        Camera* camera = *cam;
+        if (!camera->isActiveAndEnabled()) continue;
+        Vec2 world = camera->ScreenToWorld(screen);
+        UiItem* best = nullptr;
+        float bestZ = 0;
+        for (UiItem* item : items) {
+            if (!item->isActiveAndEnabled() || !camera->TouchesLayer(item->gameObject().layer())) continue;
+            if (!item->HitTest(world)) continue;
+            float z = item->transform().position().z;
+            if (!best || z <= bestZ) {
+                best = item;
+                bestZ = z;
+            }
+        }
+        if (best) {
+            if (cameraOut) *cameraOut = camera;
+            return best;
+        }
+    }
+    return nullptr;
+}
+
+UiItem* UiSystem::FindControl(std::string_view name) {
+    Engine* e = Engine::TryGet();
+    if (!e || name.empty()) return nullptr;
+    for (UiItem* item : e->scene().FindObjectsOfType<UiItem>())
+        if (item->isActiveAndEnabled() && item->controlName == name) return item;
+    return nullptr;
+}
+
+Camera* UiSystem::CameraFor(const GameObject& object) {
+    std::vector<Camera*> cameras = Camera::UiCameras();
+    for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)
+        if ((*cam)->TouchesLayer(object.layer())) return *cam;
+    for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)
+        if ((*cam)->DrawsLayer(object.layer())) return *cam;
+    return nullptr;
+}
+
+}  // namespace engine

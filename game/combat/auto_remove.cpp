@@ -1,0 +1,9 @@
+#include "game/combat/auto_remove.h"
+
+#include "game/combat/pool.h"
+
+namespace game {
+
+void AutoRemove::Remove() { Pool::Recycle(&gameObject()); }
+
+}  // namespace game

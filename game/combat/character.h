@@ -1,0 +1,443 @@
+#pragma once
+// Character: the component of every fighter (the player's hero, enemies, bosses, allies, summons). One
+// class serves all; its kind, side and control source, and the forms in `setting`, make the difference.
+// Every field is listed once in Fields(): that list loads templates, clones pooled copies and dumps.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/template_ref.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_animator.h"
+#include "game/combat/character_types.h"
+#include "game/data/game_data.h"
+#include "game/data/types.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace game {
+
+class Character : public engine::Behaviour<Character> {
+public:
+    static constexpr std::string_view kTypeName = "Character";
+
+    ENGINE_NESTED_ENUM(CharacterKind, Normal = 0, Player = 1, Summon = 2, Support = 3)
+    ENGINE_NESTED_ENUM(Side, Alliance = 0, Enemy = 1)
+    ENGINE_NESTED_ENUM(ControlSource, AI = 0, Manual = 1)
+    ENGINE_NESTED_ENUM(PanelKind, None = 0, Player = 1, Boss = 2, Mini = 3)
+    ENGINE_NESTED_ENUM(DropKind, Item = 0, Buff = 1)
+    ENGINE_NESTED_ENUM(State, IDLE = 0, FALL = 1, CHARGE = 2, GUARD = 3, MOVE = 4, DASH = 5, BLINK = 6, WARP = 7,
+                       JUMP = 8, ATK = 9, ATK_COMBO = 10, ATK_COMBO_FINAL = 11, FIRE = 12, STRIKE = 13,
+                       SKILL1 = 14, SKILL2 = 15, SKILL3 = 16, ULTIMATE = 17, TRANSFORM = 18, TRANSFORM_BACK = 19,
+                       BLOCK = 20, DODGE = 21, DAMAGE = 22, DIE = 23)
+
+    using BonusStatus = CharacterBonusStatus;
+    using Setting = CharacterSetting;
+
+    // One running buff; the routine handle is run-time only and never part of data.
+    struct Buff {
+        engine::RoutineHandle routine;
+        BuffId buff{};
+        int level = 0;
+        engine::Ref<engine::GameObject> effect;
+        template <class V>
+        void Fields(V& v) {
+            v("buff", buff);
+            v("level", level);
+            v("effect", effect);
+        }
+    };
+
+    // One possible drop on death.
+    struct Drop {
+        float dropRate = 0;
+        DropKind dropType = DropKind::Item;
+        RewardType itemType = RewardType::Coin;
+        int itemValue = 0;
+        BuffId buff{};
+        int level = 0;
+        EquipmentId equipment{};
+        ConsumableId consumable{};
+        template <class V>
+        void Fields(V& v) {
+            v("dropRate", dropRate);
+            v("dropType", dropType);
+            v("itemType", itemType);
+            v("itemValue", itemValue);
+            v("buff", buff);
+            v("level", level);
+            v("equipment", equipment);
+            v("consumable", consumable);
+        }
+    };
+
+    static constexpr size_t kStatusCount = 11;  // one entry per StatusType
+
+    template <class V>
+    void Fields(V& v);
+    static void Methods(engine::MethodTable<Character>& m);
+
+    // --- Fields, in declaration order ---
+    engine::Ref<engine::SpriteAnimator> animator;
+    bool showMoreInfo = false;
+    bool isAlive_ = false;  // "isAlive" in data; read through isAlive()
+    bool isLock = false;
+    bool isStop = false;
+    bool animationWait = false;
+    bool isDamage = false;
+    bool isProcessed = false;
+    bool isIdle = false;
+    bool isCharge = false;
+    bool isGuard = false;
+    bool isTransform = false;
+    bool isForward = false;
+    bool isBackward = false;
+    bool isDash = false;
+    bool isEscape = false;
+    bool isKnockedBack = false;
+    bool isStun = false;
+    bool isBarrier = false;
+    bool isGrounded = false;
+    bool isTouched = false;
+    bool isWallFront = false;
+    bool isWallBack = false;
+    bool isCharFront = false;
+    bool isCharBack = false;
+    bool isAddBonus = false;
+    bool isUsePlayerPanel = false;
+    bool isUseBossPanel = false;
+    bool isUseMiniPanel = false;
+    // Main Setting
+    bool playerMode = false;
+    CharacterKind characterMode = CharacterKind::Normal;
+    Side characterTag = Side::Alliance;
+    ControlSource controlMode = ControlSource::AI;
+    PanelKind panelMode = PanelKind::None;
+    int bossBarLevel = 1;
+    engine::Ref<engine::GameObject> miniBarPanel;  // the object carrying the small bar over the fighter
+    bool referPlayerStatusLevel = false;
+    bool referPlayerEquipment = false;
+    bool referPlayerSkillLevel = false;
+    bool ignoreSp = false;
+    engine::Ref<engine::Transform> attackPoint;
+    engine::Ref<engine::Transform> frontPoint;
+    engine::Ref<engine::Transform> backPoint;
+    engine::Ref<engine::Transform> bottomPoint;
+    std::string themeMusic;
+    // Action Setting
+    std::vector<ActionType> rangedAiAction;
+    std::vector<ActionType> meleeAiAction;
+    std::vector<Setting> setting;
+    std::vector<int> baseStatus = std::vector<int>(kStatusCount, 0);
+    std::vector<int> equipmentStatus = std::vector<int>(kStatusCount, 0);
+    std::vector<int> buffStatus = std::vector<int>(kStatusCount, 0);
+    std::vector<int> modeStatus = std::vector<int>(kStatusCount, 0);
+    std::vector<int> summonStatus = std::vector<int>(kStatusCount, 0);
+    int maxHp = 0;
+    int hp = 0;
+    int maxSp = 0;
+    int sp = 0;
+    bool reviveBonus = false;
+    // Effect Setting
+    bool showEffects = false;
+    engine::Ref<engine::GameObject> customEffect;
+    engine::Ref<engine::ParticleEffect> knockedbackEffect;
+    engine::Ref<engine::ParticleEffect> stunEffect;
+    engine::Ref<engine::ParticleEffect> reviveEffect;
+    engine::Ref<engine::ParticleEffect> transformBackEffect;
+    // Sound Setting
+    bool showSound = false;
+    std::string blockSound, blinkSound, chargeSound, dashSound, dodgeSound, dieSound, guardSound, jumpSound,
+        reviveSound;
+    // Drop Setting
+    bool showDrops = false;
+    int sizeDrops = 0;
+    std::vector<Drop> drops;
+    // Run-time state
+    int mode = 0;
+    int attackCombo = 0;
+    engine::TemplateRef bulletTemplate;
+    int continuousHit = 0;
+    float direction = 0;
+    int hitCombo = 0;
+    int jumpCount = 0;
+    float moveRange = 0;
+    float oldDirection = 0;
+    engine::Vec3 oldPosition{};
+    float speedVX = 0;
+    engine::Ref<Character> target;
+    engine::Ref<Character> targetSupport;
+    std::string targetTag;
+    State skillState = State::IDLE;
+    int skillId = 0;
+    int skillLv = 0;
+    engine::Ref<engine::ParticleEffect> skillBeginEffect;
+    engine::Ref<engine::ParticleEffect> skillTriggeredEffect;
+    std::vector<Buff> buffs;
+    engine::RoutineHandle soundRoutine;  // run-time only, not part of data
+    float aliveTime = 0;
+    float idleTime = 0;
+    float chargeTime = 0;
+    float guardTime = 0;
+    float moveTime = 0;
+    float attackComboTime = 0;
+    float actionDelayTime = 0;
+    float moveDelayTime = 0;
+    float nextActionTime = 0;
+    float consumableActionTime = 0;
+    float jumpDelayTime = 0;
+    float attackDelayTime = 0;
+    float fireDelayTime = 0;
+    float fireSpecialDelayTime = 0;
+    float skill1DelayTime = 0;
+    float skill2DelayTime = 0;
+    float skill3DelayTime = 0;
+    float ultimateDelayTime = 0;
+    float transformModeDelayTime = 0;
+    float continuousAttackDelayTime = 0;
+    float continuousFireDelayTime = 0;
+    std::vector<engine::Ref<Character>> summoned;
+    State state = State::IDLE;
+
+    // --- Engine hooks ---
+    void Awake() override { InitCharacter(); }
+    void OnEnable() override { EnableCharacter(); }
+    void OnDisable() override { DisableCharacter(); }
+    void FixedUpdate() override;
+
+    // --- Lifecycle, physics step and state machine ---
+    void InitCharacter();
+    void EnableCharacter();
+    void DisableCharacter();
+    void SetPlayer(ControlSource control);
+    void setTag();
+    void setModeStatus();
+    void setActionChance();
+    void setDirection(float n);
+    void flip(float n);
+    void chState(State next, bool forced = false);
+    void animationReset();
+    void skillReset();
+    void Action(ActionType action);
+    void Action(StopActionType action);
+    void UpdateCharacter();
+    void UpdateManual();
+    void UpdateTimeData();
+    void resetBuffStatus();
+    void resetModeStatus();
+    void resetSummonStatus();
+
+    // --- Queries and flag setters ---
+    bool isAlive() const { return isAlive_; }
+    bool isPlayer() const { return characterMode == CharacterKind::Player; }
+    int getHp() const { return hp; }
+    int getSp() const { return sp; }
+    float getHpRatio() const;
+    float getSpRatio() const;
+    float getDirection() const { return direction; }
+    int getHitCombo() const { return hitCombo; }
+    int getMode() const { return mode; }
+    int getStatus(StatusType type) const;
+    int getSkillLv(SkillSlot slot) const;
+    bool isSpEnough(int amount) const { return ignoreSp || sp >= amount; }
+    bool isMaxTransform() const { return mode >= static_cast<int>(setting.size()) - 1; }
+    bool isDelayed(float moment) const { return moment >= aliveTime; }
+    bool isReadyAction() const { return aliveTime > nextActionTime; }
+    bool isComboTimeup() const { return aliveTime > attackComboTime; }
+    void Lock() { isLock = true; }
+    void Unlock() { isLock = false; }
+    void Stop() { isStop = true; }
+    void Run() { isStop = false; }
+    void SwitchControlMode(ControlSource control) { controlMode = control; }
+
+    // The current form's settings (a broken template falls back to a default form, logged).
+    Setting& CurrentSetting();
+    const Setting& CurrentSetting() const;
+    // The clip a state plays; empty for a value outside the table.
+    static const std::string& ClipOf(State state, bool moveBack, int attackClip);
+    static bool StateWaits(State state);
+    // The skills of a hero's form as the hero's fighter template names them (for GameData).
+    static bool ReadFormSkills(int hero, int form, GameData::FormSkills& out);
+
+    // --- Movement, AI and targeting (filled by the movement issue) ---
+    void UpdateAI();
+    void Idle();
+    void Charge();
+    void Guard();
+    void Forward();
+    void Backward();
+    void Dash();
+    void Escape();
+    void Blink();
+    void Teleported();
+    void Jump();
+    void IdleStop();
+    void ChargeStop();
+    void GuardStop();
+    void ForwardStop();
+    void BackwardStop();
+    void DashStop();
+    void EscapeStop();
+    // --- Attacks, fire, skills (filled by the action issues) ---
+    void Attack();
+    void ContinuousAttack();
+    void Fire();
+    void ContinuousFire();
+    void FireSpecial();
+    void Skill1();
+    void Skill2();
+    void Skill3();
+    void Ultimate();
+    // --- Health, spirit, transformation (filled by the health issue) ---
+    void TransformMode();
+    void TransformMode(bool forced);
+    void TransformBack();
+    void SummondDie();
+    void setHpRate(float percent);
+    void setSpRate(float percent);
+    // --- Hit handling ---
+    void ActionStop();
+    void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
+    // --- Battle HUD binding ---
+    void setPanel();
+    void UpdatePanel();
+
+private:
+    void Probe();
+    engine::Rigidbody* Body();
+    engine::Ref<engine::Rigidbody> body_;
+};
+
+template <class V>
+void Character::Fields(V& v) {
+    v("animator", animator);
+    v("showMoreInfo", showMoreInfo);
+    v("isAlive", isAlive_);
+    v("isLock", isLock);
+    v("isStop", isStop);
+    v("animationWait", animationWait);
+    v("isDamage", isDamage);
+    v("isProcessed", isProcessed);
+    v("isIdle", isIdle);
+    v("isCharge", isCharge);
+    v("isGuard", isGuard);
+    v("isTransform", isTransform);
+    v("isForward", isForward);
+    v("isBackward", isBackward);
+    v("isDash", isDash);
+    v("isEscape", isEscape);
+    v("isKnockedBack", isKnockedBack);
+    v("isStun", isStun);
+    v("isBarrier", isBarrier);
+    v("isGrounded", isGrounded);
+    v("isTouched", isTouched);
+    v("isWallFront", isWallFront);
+    v("isWallBack", isWallBack);
+    v("isCharFront", isCharFront);
+    v("isCharBack", isCharBack);
+    v("isAddBonus", isAddBonus);
+    v("isUsePlayerPanel", isUsePlayerPanel);
+    v("isUseBossPanel", isUseBossPanel);
+    v("isUseMiniPanel", isUseMiniPanel);
+    v("playerMode", playerMode);
+    v("characterMode", characterMode);
+    v("characterTag", characterTag);
+    v("controlMode", controlMode);
+    v("panelMode", panelMode);
+    v("bossBarLevel", bossBarLevel);
+    v("miniBarPanel", miniBarPanel);
+    v("referPlayerStatusLevel", referPlayerStatusLevel);
+    v("referPlayerEquipment", referPlayerEquipment);
+    v("referPlayerSkillLevel", referPlayerSkillLevel);
+    v("ignoreSp", ignoreSp);
+    v("attackPoint", attackPoint);
+    v("frontPoint", frontPoint);
+    v("backPoint", backPoint);
+    v("bottomPoint", bottomPoint);
+    v("themeMusic", themeMusic);
+    v("rangedAiAction", rangedAiAction);
+    v("meleeAiAction", meleeAiAction);
+    v("setting", setting);
+    v("baseStatus", baseStatus);
+    v("equipmentStatus", equipmentStatus);
+    v("buffStatus", buffStatus);
+    v("modeStatus", modeStatus);
+    v("summonStatus", summonStatus);
+    v("maxHp", maxHp);
+    v("hp", hp);
+    v("maxSp", maxSp);
+    v("sp", sp);
+    v("reviveBonus", reviveBonus);
+    v("showEffects", showEffects);
+    v("customEffect", customEffect);
+    v("knockedbackEffect", knockedbackEffect);
+    v("stunEffect", stunEffect);
+    v("reviveEffect", reviveEffect);
+    v("transformBackEffect", transformBackEffect);
+    v("showSound", showSound);
+    v("blockSound", blockSound);
+    v("blinkSound", blinkSound);
+    v("chargeSound", chargeSound);
+    v("dashSound", dashSound);
+    v("dodgeSound", dodgeSound);
+    v("dieSound", dieSound);
+    v("guardSound", guardSound);
+    v("jumpSound", jumpSound);
+    v("reviveSound", reviveSound);
+    v("showDrops", showDrops);
+    v("sizeDrops", sizeDrops);
+    v("drops", drops);
+    v("mode", mode);
+    v("attackCombo", attackCombo);
+    v("bulletTemplate", bulletTemplate);
+    v("continuousHit", continuousHit);
+    v("direction", direction);
+    v("hitCombo", hitCombo);
+    v("jumpCount", jumpCount);
+    v("moveRange", moveRange);
+    v("oldDirection", oldDirection);
+    v("oldPosition", oldPosition);
+    v("speedVX", speedVX);
+    v("target", target);
+    v("targetSupport", targetSupport);
+    v("targetTag", targetTag);
+    v("skillState", skillState);
+    v("skillId", skillId);
+    v("skillLv", skillLv);
+    v("skillBeginEffect", skillBeginEffect);
+    v("skillTriggeredEffect", skillTriggeredEffect);
+    v("buffs", buffs);
+    v("aliveTime", aliveTime);
+    v("idleTime", idleTime);
+    v("chargeTime", chargeTime);
+    v("guardTime", guardTime);
+    v("moveTime", moveTime);
+    v("attackComboTime", attackComboTime);
+    v("actionDelayTime", actionDelayTime);
+    v("moveDelayTime", moveDelayTime);
+    v("nextActionTime", nextActionTime);
+    v("consumableActionTime", consumableActionTime);
+    v("jumpDelayTime", jumpDelayTime);
+    v("attackDelayTime", attackDelayTime);
+    v("fireDelayTime", fireDelayTime);
+    v("fireSpecialDelayTime", fireSpecialDelayTime);
+    v("skill1DelayTime", skill1DelayTime);
+    v("skill2DelayTime", skill2DelayTime);
+    v("skill3DelayTime", skill3DelayTime);
+    v("ultimateDelayTime", ultimateDelayTime);
+    v("transformModeDelayTime", transformModeDelayTime);
+    v("continuousAttackDelayTime", continuousAttackDelayTime);
+    v("continuousFireDelayTime", continuousFireDelayTime);
+    v("summoned", summoned);
+    v("state", state);
+}
+
+}  // namespace game

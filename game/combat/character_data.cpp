@@ -1,0 +1,87 @@
+// The queries of a fighter's data: effective status values, skill levels and the current form.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "game/combat/character.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/skill_settings.h"
+
+namespace game {
+
+Character::Setting& Character::CurrentSetting() {
+    return const_cast<Setting&>(static_cast<const Character*>(this)->CurrentSetting());
+}
+
+const Character::Setting& Character::CurrentSetting() const {
+    if (mode >= 0 && static_cast<size_t>(mode) < setting.size()) return setting[static_cast<size_t>(mode)];
+    // A form outside the list is a broken template: the base form (or a default one) stands in.
+    static const Setting fallback;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        engine::Log().error("Character: form {} is not among its {} forms", mode, setting.size());
+    }
+    return setting.empty() ? fallback : setting.front();
+}
+
+float Character::getHpRatio() const { return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f; }
+float Character::getSpRatio() const { return maxSp > 0 ? static_cast<float>(sp) / static_cast<float>(maxSp) : 0.f; }
+
+int Character::getStatus(StatusType type) const {
+    const auto i = static_cast<size_t>(static_cast<int>(type));
+    const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
+    auto at = [i](const std::vector<int>& values) { return i < values.size() ? int64_t{values[i]} : int64_t{0}; };
+    if (i >= kStatusCount) {
+        engine::Log().warn("Character: no status {}", static_cast<int>(type));
+        return 0;
+    }
+    return static_cast<int>(at(base) + at(equipmentStatus) + at(buffStatus) + at(modeStatus));
+}
+
+int Character::getSkillLv(SkillSlot slot) const {
+    const Setting& form = CurrentSetting();
+    SkillId skill{};
+    int authored = 1;
+    switch (slot) {
+        case SkillSlot::Skill1:
+            skill = form.skill1Name, authored = form.skill1Lv;
+            break;
+        case SkillSlot::Skill2:
+            skill = form.skill2Name, authored = form.skill2Lv;
+            break;
+        case SkillSlot::Skill3:
+            skill = form.skill3Name, authored = form.skill3Lv;
+            break;
+        case SkillSlot::Ultimate:
+            skill = form.skillUltimateName, authored = form.skillUltimateLv;
+            break;
+        default:
+            return 1;
+    }
+    if (!isPlayer() && !referPlayerSkillLevel) return authored;
+    const int saved = GameData::SkillLevel(static_cast<int>(slot), -1);
+    const auto& skills = SkillSettings::Id();
+    const auto index = static_cast<size_t>(static_cast<int>(skill));
+    if (index >= skills.size()) {
+        engine::Log().warn("Character: skill {} is not in the skill table", static_cast<int>(skill));
+        return saved;
+    }
+    return std::min(saved, skills[index].maxLevel);
+}
+
+bool Character::ReadFormSkills(int hero, int form, GameData::FormSkills& out) {
+    const auto& heroes = CharacterSettings::Id();
+    if (hero < 0 || static_cast<size_t>(hero) >= heroes.size()) return false;
+    engine::GameObject* root = heroes[static_cast<size_t>(hero)].templateRef.Get();
+    const Character* fighter = root ? root->GetComponent<Character>() : nullptr;
+    if (!fighter || form < 0 || static_cast<size_t>(form) >= fighter->setting.size()) return false;
+    const Setting& s = fighter->setting[static_cast<size_t>(form)];
+    out.skill1Name = s.skill1Name;
+    out.skill2Name = s.skill2Name;
+    out.skill3Name = s.skill3Name;
+    out.skillUltimateName = s.skillUltimateName;
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+// Creation, enabling, putting away and the player's set-up of a fighter.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/log.h"
+#include "game/combat/character.h"
+#include "game/levels/level.h"
+
+namespace game {
+
+namespace {
+// A status array of the wrong length is replaced by zeros of the right one.
+void FixStatusLength(std::vector<int>& values) {
+    if (values.size() != Character::kStatusCount) values.assign(Character::kStatusCount, 0);
+}
+}  // namespace
+
+void Character::Methods(engine::MethodTable<Character>& m) {
+    m.Add<&Character::EnableCharacter>("EnableCharacter");
+    m.Add<&Character::SummondDie>("SummondDie");
+    m.Add<&Character::TransformBack>("TransformBack");
+}
+
+void Character::InitCharacter() {
+    gameObject().SetLayer("Characters");
+    FixStatusLength(baseStatus);
+    FixStatusLength(equipmentStatus);
+    FixStatusLength(buffStatus);
+    FixStatusLength(modeStatus);
+    FixStatusLength(summonStatus);
+    if (setting.empty()) {
+        // A fighter without forms cannot play; it gets one default form so the battle goes on.
+        engine::Log().error("Character {}: no forms in setting, using a default form", gameObject().name());
+        setting.emplace_back();
+    }
+    if (playerMode) {
+        referPlayerStatusLevel = false;
+        referPlayerEquipment = false;
+        referPlayerSkillLevel = false;
+    } else if (panelMode == PanelKind::Player) {
+        panelMode = PanelKind::None;
+    }
+    if (referPlayerStatusLevel) baseStatus = GameData::StatusValues(baseStatus, -1);
+    if (referPlayerEquipment) equipmentStatus = GameData::EquipmentStatBonus(baseStatus, -1);
+    FixStatusLength(baseStatus);
+    FixStatusLength(equipmentStatus);
+    body_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    setTag();
+}
+
+void Character::EnableCharacter() {
+    isAlive_ = true;
+    if (animator) animator->SetLibrary(CurrentSetting().animLib);
+    animationReset();
+    skillReset();
+    setDirection(0);
+    if (customEffect) customEffect->SetActive(true);
+    if (auto& aura = CurrentSetting().effect) aura->SetActive(true);
+    if (!themeMusic.empty()) Level::PlayMusic(themeMusic);
+    chState(State::IDLE, false);
+    setActionChance();
+    setModeStatus();
+    maxHp = getStatus(StatusType::MaxHp);
+    setHpRate(100);
+    maxSp = getStatus(StatusType::MaxSp);
+    setSpRate(0);
+    setPanel();
+    nextActionTime = 0.1f;
+}
+
+void Character::DisableCharacter() {
+    characterMode = CharacterKind::Normal;
+    for (bool* flag : {&isUsePlayerPanel, &isUseBossPanel, &isUseMiniPanel, &isAlive_, &isLock, &isStop,
+                       &animationWait, &isDamage, &isProcessed, &isIdle, &isCharge, &isGuard, &isTransform,
+                       &isForward, &isBackward, &isDash, &isEscape, &isKnockedBack, &isStun, &isWallFront,
+                       &isWallBack, &isCharFront, &isCharBack, &isBarrier, &isGrounded, &isTouched})
+        *flag = false;
+    resetBuffStatus();
+    resetModeStatus();
+    resetSummonStatus();
+    hitCombo = 0;
+    speedVX = 0;
+    soundRoutine = engine::RoutineHandle{};
+    aliveTime = 0;
+    mode = 0;
+    attackCombo = 0;
+    bulletTemplate = engine::TemplateRef{};
+    continuousHit = 0;
+    for (float* moment : {&actionDelayTime, &moveDelayTime, &nextActionTime, &consumableActionTime, &jumpDelayTime,
+                          &attackDelayTime, &fireDelayTime, &fireSpecialDelayTime, &skill1DelayTime,
+                          &skill2DelayTime, &skill3DelayTime, &ultimateDelayTime, &transformModeDelayTime,
+                          &continuousAttackDelayTime, &continuousFireDelayTime})
+        *moment = 0;
+    buffs.clear();
+    summoned.clear();
+}
+
+void Character::SetPlayer(ControlSource control) {
+    characterMode = CharacterKind::Player;
+    controlMode = control;
+    panelMode = PanelKind::Player;
+    setDirection(0);
+    gameObject().SetLayer("Player");
+    baseStatus = GameData::HeroBaseStats(-1);
+    equipmentStatus = GameData::HeroEquipmentStats(-1);
+    FixStatusLength(baseStatus);
+    FixStatusLength(equipmentStatus);
+    setModeStatus();
+    maxHp = getStatus(StatusType::MaxHp);
+    setHpRate(100);
+    maxSp = getStatus(StatusType::MaxSp);
+    setSpRate(100);  // the player's hero starts with full spirit, every other fighter with none
+    setPanel();
+}
+
+void Character::setTag() {
+    switch (characterTag) {
+        case Side::Alliance:
+            gameObject().SetTag("Alliance");
+            targetTag = "Enemy";
+            break;
+        case Side::Enemy:
+            gameObject().SetTag("Enemy");
+            targetTag = "Alliance";
+            break;
+    }
+}
+
+void Character::setModeStatus() {
+    const Setting& form = CurrentSetting();
+    const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
+    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty())
+        engine::Log().warn("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
+                           gameObject().name(), mode, form.bonusStatus.size(), kStatusCount);
+    for (size_t i = 0; i < kStatusCount; ++i) {
+        if (i >= form.bonusStatus.size()) {
+            modeStatus[i] = 0;
+            continue;
+        }
+        const BonusStatus& bonus = form.bonusStatus[i];
+        if (bonus.bonusType == ValueUnit::Percent) {
+            const int64_t whole = int64_t{base[i]} + equipmentStatus[i];
+            modeStatus[i] = static_cast<int>(std::ceil(static_cast<double>(bonus.bonusValue * whole) / 100.0));
+        } else {
+            modeStatus[i] = bonus.bonusValue;
+        }
+    }
+}
+
+void Character::setActionChance() {
+    for (Setting& form : setting) {
+        form.rangedActionRange = 0;
+        for (int w : form.rangedActionChance) form.rangedActionRange += w;
+        form.meleeActionRange = 0;
+        for (int w : form.meleeActionChance) form.meleeActionRange += w;
+    }
+}
+
+void Character::skillReset() {
+    skillState = State::IDLE;
+    skillId = 0;
+    skillLv = 0;
+    skillBeginEffect.Reset();
+    skillTriggeredEffect.Reset();
+}
+
+void Character::resetBuffStatus() { std::fill(buffStatus.begin(), buffStatus.end(), 0); }
+void Character::resetModeStatus() { std::fill(modeStatus.begin(), modeStatus.end(), 0); }
+void Character::resetSummonStatus() { std::fill(summonStatus.begin(), summonStatus.end(), 0); }
+
+}  // namespace game

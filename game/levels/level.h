@@ -1,0 +1,62 @@
+#pragma once
+// Level: the base of the one mode component of a battle scene. The statics are the services fighters,
+// hit objects and pick-ups use (the stage's side, the parents of spawned objects, the music); they act
+// on Level::Current, the level of the running scene, and are harmless when no battle runs.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/enum.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "game/data/types.h"
+
+namespace game {
+
+class Character;
+
+class Level : public engine::Component {
+public:
+    ENGINE_NESTED_ENUM(State, None = 0, Ready = 1, Playing = 2, Paused = 3, Complete = 4, Fail = 5)
+
+    // The level component of the running scene (set at set-up).
+    static engine::Ref<Level> Current;
+    // Direction in which the stage extends; the mode sets it from the stage data.
+    static FlipDirection direction;
+    static State state;
+
+    static bool IsPlaying() { return state == State::Playing; }
+    // The player's hero of the running level, or nullptr.
+    static Character* Player();
+    // Parents of spawned enemies, effects, projectiles, buff pick-ups and item pick-ups (nullptr: scene root).
+    static engine::Transform* EnemyParent();
+    static engine::Transform* EffectParent();
+    static engine::Transform* FireParent();
+    static engine::Transform* BuffParent();
+    static engine::Transform* ItemParent();
+    // Switches the level music to the clip (the stage's own music when empty).
+    static void PlayMusic(const std::string& clip);
+
+    // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
+    virtual void InitLevel();
+    void Awake() override { InitLevel(); }
+    void OnDestroy() override;
+
+    engine::Ref<Character> player;
+    engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
+    std::string levelMusic;
+
+protected:
+    // The base fields, for the field list of each mode.
+    template <class V>
+    void LevelFields(V& v) {
+        v("player", player);
+        v("enemyParent", enemyParent);
+        v("effectParent", effectParent);
+        v("fireParent", fireParent);
+        v("buffParent", buffParent);
+        v("itemParent", itemParent);
+        v("levelMusic", levelMusic);
+    }
+};
+
+}  // namespace game

@@ -1,7 +1,13 @@
 #pragma once
 // Internal records of the physics world: touching pairs and the contact events made from them.
 #include <array>
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world_callbacks.h>
+
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/physics/physics_world.h"
@@ -25,6 +31,25 @@ struct PhysicsWorld::Pair {
 
     bool SameAs(const Pair& o) const { return key == o.key && trigger == o.trigger; }
     bool operator<(const Pair& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
+};
+
+// Box2D reports a contact's start inside the step, before the solver changes the velocities: the
+// relative velocity of a collision enter is taken from there.
+struct PhysicsWorld::ContactStarts final : b2ContactListener {
+    struct Start {
+        const b2Contact* contact;
+        b2Vec2 relativeVelocity;  // body B minus body A, m/s
+    };
+    std::vector<Start> starts;
+    void BeginContact(b2Contact* contact) override {
+        starts.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                                       contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
+    }
+    const b2Vec2* Find(const b2Contact* contact) const {
+        for (const auto& s : starts)
+            if (s.contact == contact) return &s.relativeVelocity;
+        return nullptr;
+    }
 };
 
 struct PhysicsWorld::Event {

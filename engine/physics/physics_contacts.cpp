@@ -49,7 +49,7 @@ bool Collide(b2Manifold& m, const b2Fixture* fa, const b2Fixture* fb) {
 
 }  // namespace
 
-void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold) {
+void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold, const b2Contact* contact) {
     Collider* ca = ColliderOf(fa);
     Collider* cb = ColliderOf(fb);
     if (!ca || !cb) return;
@@ -61,7 +61,8 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
     p.b = cb;
     p.bodyA = ca->rigidbody_;
     p.bodyB = cb->rigidbody_;
-    p.relativeVelocity = units::ToUnits(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+    const b2Vec2* atStart = contact ? starts_->Find(contact) : nullptr;
+    p.relativeVelocity = units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
     if (manifold && !p.trigger) {
         b2WorldManifold wm;
         wm.Initialize(manifold, ba->GetTransform(), fa->GetShape()->m_radius, bb->GetTransform(),
@@ -86,7 +87,7 @@ void PhysicsWorld::GatherPairs() {
     current_.clear();
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching()) continue;
-        AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold());
+        AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
     }
     GatherNonDynamicPairs();
     std::sort(current_.begin(), current_.end());
@@ -111,13 +112,13 @@ void PhysicsWorld::GatherNonDynamicPairs() {
             const b2Transform& xb = otherBody->GetTransform();
             if (!b2TestOverlap(own->GetShape(), 0, other->GetShape(), 0, xa, xb)) return true;
             if (own->IsSensor() || other->IsSensor()) {
-                world.AddPair(own, other, nullptr);
+                world.AddPair(own, other, nullptr, nullptr);
                 return true;
             }
             b2Manifold m;
-            if (Collide(m, own, other)) world.AddPair(own, other, &m);
-            else if (Collide(m, other, own)) world.AddPair(other, own, &m);
-            else world.AddPair(own, other, nullptr);  // overlapping by the distance test, touching at a point
+            if (Collide(m, own, other)) world.AddPair(own, other, &m, nullptr);
+            else if (Collide(m, other, own)) world.AddPair(other, own, &m, nullptr);
+            else world.AddPair(own, other, nullptr, nullptr);  // overlapping by the distance test, touching at a point
             return true;
         }
     } finder(*this);

@@ -37,6 +37,9 @@ void PhysicsWorld::Unregister(std::vector<T*>& list, T& item) {
 PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     const PhysicsSettings& settings = PhysicsSettings::Instance();
     world_ = std::make_unique<b2World>(units::ToMeters(settings.gravity));
+    starts_ = std::make_unique<ContactStarts>();
+    starts_->starts.reserve(64);
+    world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);
     positionIterations_ = std::max(1, settings.positionIterations);
     world_->SetAllowSleeping(true);
@@ -82,6 +85,10 @@ void PhysicsWorld::DropEverything() {
     ++generation_;
     b2Vec2 g = world_ ? world_->GetGravity() : units::ToMeters(PhysicsSettings::Instance().gravity);
     world_ = std::make_unique<b2World>(g);
+    if (starts_) {
+        starts_->starts.clear();
+        world_->SetContactListener(starts_.get());
+    }
 }
 
 // ---- bodies ---------------------------------------------------------------------------------
@@ -324,6 +331,7 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     SyncToBox2D();
+    starts_->starts.clear();
     world_->Step(dt, velocityIterations_, positionIterations_);
     WriteBack();
     GatherPairs();

@@ -15,6 +15,8 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+class b2Contact;
+struct b2Manifold;
 
 namespace engine {
 
@@ -80,7 +82,7 @@ private:
     void WriteBack();
     void GatherPairs();
     void GatherNonDynamicPairs();
-    void AddPair(b2Fixture* fa, b2Fixture* fb, const struct b2Manifold* manifold);
+    void AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold, const b2Contact* contact);
     void DiffPairs();
     void EndPairsOf(Collider& c, bool report);
     void Deliver();
@@ -90,7 +92,9 @@ private:
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
 
+    struct ContactStarts;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactStarts> starts_;  // velocities of contacts as they began, before the solver
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
     std::vector<Rigidbody*> bodies_;

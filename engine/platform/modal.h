@@ -65,7 +65,7 @@ private:
     void RemoveOverlay();
 
     std::vector<Entry> entries_;  // front: on screen
-    int nextId_ = 1;
+    static inline int nextId_ = 1;  // ids stay unique across engines
     Ref<GameObject> overlay_;
     bool dirty_ = false;
 };

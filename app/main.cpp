@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_service.h"
 #include "game/game_components.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +29,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Engine engine;
+    engine::RenderOptions renderOptions;
+    renderOptions.headless = options->headless;
+    engine::RenderService& window = engine::AddRenderServices(engine, renderOptions);
     engine.LoadSceneNow(scene);
     int frames = options->frames < 0 ? 1 : options->frames;
     engine.RunFrames(frames);
+    if (!options->screenshot.empty() && !window.SaveScreenshot(options->screenshot)) return 1;
     return 0;
 }

@@ -142,7 +142,7 @@ void ModalService::Rebuild() {
 
     if (!view.fullScreen) {
         GameObject& panel = MakeChild(scene, root.transform(), "Panel", {0, 0, 0.5f});
-        AddSprite(panel, "ui_panel", Color::White(), 1, {760, 420}, {kPanelSprite, kPanelSprite});
+        AddSprite(panel, "ui_panel", Color::White(), 1, {840, 420}, {kPanelSprite, kPanelSprite});
     }
     AddText(MakeChild(scene, root.transform(), "Title", {0, view.fullScreen ? 160.f : 140.f, 0}), view.title, 44, 3);
     AddText(MakeChild(scene, root.transform(), "Message", {0, 30, 0}), view.message, 30, 3);

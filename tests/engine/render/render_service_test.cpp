@@ -65,6 +65,26 @@ TEST_F(RenderServiceTest, ScaleRotationAndParentsPlaceTheSprite) {
     EXPECT_EQ(PixelAtWorld(200, 20), kBlack);
 }
 
+struct TurnCase {
+    float degrees;
+    float blueX, blueY;  // where the left (blue) half of the split sprite ends up
+};
+
+class RotationTest : public RenderServiceTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(RotationTest, RotationTurnsTheSpriteAboutItsPivot) {
+    const TurnCase& c = GetParam();
+    AddMainCamera();
+    auto& s = AddSprite("s", "split");
+    s.transform().SetLocalRotation(c.degrees);
+    EXPECT_EQ(PixelAtWorld(c.blueX, c.blueY), kBlue) << c.degrees;
+    EXPECT_EQ(PixelAtWorld(-c.blueX, -c.blueY), kYellow) << c.degrees;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, RotationTest,
+                         ::testing::Values(TurnCase{0, -4, 0}, TurnCase{90, 0, -4}, TurnCase{180, 4, 0},
+                                           TurnCase{270, 0, 4}, TurnCase{-90, 0, 4}, TurnCase{45, -3, -3}));
+
 TEST_F(RenderServiceTest, CameraZoomAndPositionMapWorldToScreen) {
     auto& cam = AddMainCamera();
     cam.orthographicSize = 180;  // two pixels per world unit

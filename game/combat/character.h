@@ -228,6 +228,13 @@ public:
     void skillReset();
     void Action(ActionType action);
     void Action(StopActionType action);
+    // The dispatch tables and gates behind Action, and the manual step's pick (nullptr: stand or fall).
+    using Operation = void (Character::*)();
+    static Operation ActionOperation(ActionType action);
+    static Operation StopActionOperation(StopActionType action);
+    bool ActionAllowed() const;
+    bool StopActionAllowed() const;
+    Operation SelectManualStep() const;
     void UpdateCharacter();
     void UpdateManual();
     void UpdateTimeData();

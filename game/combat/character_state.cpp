@@ -76,7 +76,7 @@ bool Touches(const engine::Ref<engine::Transform>& point, float radius, const en
     return t && engine::Physics::OverlapCircle(t->position().xy(), radius, mask, filter) != nullptr;
 }
 
-using Operation = void (Character::*)();
+using Operation = Character::Operation;
 
 // Each action value runs the operation of the same name.
 constexpr std::array<Operation, 20> kActionOperations = {
@@ -94,6 +94,19 @@ constexpr std::array<Operation, 8> kStopOperations = {
     &Character::IdleStop,     &Character::ChargeStop, &Character::GuardStop,  &Character::ForwardStop,
     &Character::BackwardStop, &Character::DashStop,   &Character::EscapeStop, &Character::ActionStop,
 };
+
+// The manual step runs the first activity whose flag is set, in this order.
+struct ManualStep {
+    bool Character::*flag;
+    Operation operation;
+};
+constexpr std::array<ManualStep, 5> kManualSteps = {{
+    {&Character::isDash, &Character::Dash},
+    {&Character::isForward, &Character::Forward},
+    {&Character::isBackward, &Character::Backward},
+    {&Character::isCharge, &Character::Charge},
+    {&Character::isGuard, &Character::Guard},
+}};
 
 // The per-step routine of each control source.
 constexpr std::array<Operation, 2> kControlRoutines = {&Character::UpdateAI, &Character::UpdateManual};
@@ -154,13 +167,15 @@ void Character::UpdateCharacter() {
     if (Operation routine = Lookup(kControlRoutines, controlMode)) (this->*routine)();
 }
 
+Character::Operation Character::SelectManualStep() const {
+    for (const ManualStep& step : kManualSteps)
+        if (this->*step.flag) return step.operation;
+    return nullptr;
+}
+
 void Character::UpdateManual() {
     if (isDamage || isProcessed) return;
-    if (isDash) Dash();
-    else if (isForward) Forward();
-    else if (isBackward) Backward();
-    else if (isCharge) Charge();
-    else if (isGuard) Guard();
+    if (Operation step = SelectManualStep()) (this->*step)();
     else if (!isKnockedBack) {
         speedVX = 0;
         chState(isGrounded ? State::IDLE : State::FALL, false);
@@ -217,15 +232,24 @@ void Character::AnimationCompleted(engine::SpriteAnimator& /*animator*/, const s
     animationWait = false;
 }
 
+Character::Operation Character::ActionOperation(ActionType action) { return Lookup(kActionOperations, action); }
+Character::Operation Character::StopActionOperation(StopActionType action) { return Lookup(kStopOperations, action); }
+
+bool Character::ActionAllowed() const {
+    return isAlive_ && !isLock && !isStun && !animationWait && !isProcessed && aliveTime > actionDelayTime;
+}
+
+bool Character::StopActionAllowed() const { return isAlive_ && !isLock && !isProcessed; }
+
 void Character::Action(ActionType action) {
-    if (!isAlive_ || isLock || isStun || animationWait || isProcessed || aliveTime <= actionDelayTime) return;
-    if (Operation op = Lookup(kActionOperations, action)) (this->*op)();
+    if (!ActionAllowed()) return;
+    if (Operation op = ActionOperation(action)) (this->*op)();
     else engine::Log().warn("Character {}: no action {}", gameObject().name(), static_cast<int>(action));
 }
 
 void Character::Action(StopActionType action) {
-    if (!isAlive_ || isLock || isProcessed) return;
-    if (Operation op = Lookup(kStopOperations, action)) (this->*op)();
+    if (!StopActionAllowed()) return;
+    if (Operation op = StopActionOperation(action)) (this->*op)();
     else engine::Log().warn("Character {}: no stop action {}", gameObject().name(), static_cast<int>(action));
 }
 

@@ -12,13 +12,13 @@ namespace engine {
 
 struct AudioClip {
     std::string name;
-    float length = 0;             // seconds
-    Mix_Chunk* chunk = nullptr;   // nullptr while no mixer is open
+    float length = 0;            // seconds
+    Mix_Chunk* chunk = nullptr;  // nullptr while no mixer is open
     ~AudioClip();
 };
 
 class AudioClipCache {
-public:
+  public:
     static AudioClipCache& Instance();
 
     // The clip, or nullptr when the name is not a clip (logged once per name).
@@ -32,7 +32,7 @@ public:
     // Whether a clip name is a plain file name (no folders, no "..").
     static bool IsValidName(std::string_view name);
 
-private:
+  private:
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::unordered_map<std::string, bool> missing_;
     bool mixer_ = false;

@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 AudioService::AudioService(AudioOptions options) {
@@ -74,7 +76,9 @@ void AudioService::SetVolume(const AudioVoice& voice, float volume) {
     if (Owns(voice)) Mix_Volume(voice.channel, MixVolume(volume));
 }
 
-bool AudioService::Sounding(const AudioVoice& voice) const { return Owns(voice) && Mix_Playing(voice.channel) != 0; }
+bool AudioService::Sounding(const AudioVoice& voice) const {
+    return Owns(voice) && Mix_Playing(voice.channel) != 0;
+}
 
 AudioService& AddAudioService(Engine& engine, bool headless) {
     AudioOptions options;

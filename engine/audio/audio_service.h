@@ -22,7 +22,7 @@ struct AudioVoice {
 };
 
 class AudioService : public EngineService {
-public:
+  public:
     explicit AudioService(AudioOptions options = {});
     ~AudioService() override;
     AudioService(const AudioService&) = delete;
@@ -39,7 +39,7 @@ public:
     // Whether the mixer still sounds the voice (false when silent).
     bool Sounding(const AudioVoice& voice) const;
 
-private:
+  private:
     bool Owns(const AudioVoice& voice) const;
 
     bool open_ = false;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-double Now() { return Time::UnscaledTime(); }
+double Now() {
+    return Time::UnscaledTime();
+}
 }  // namespace
 
 void AudioSource::Play() {
@@ -35,7 +37,8 @@ void AudioSource::PlayOneShot(std::string_view clipName, float volumeScale) {
     OneShot shot;
     shot.end = Now() + c->length;
     if (AudioService* service = AudioService::Get())
-        shot.voice = service->Play(*c, std::clamp(volume, 0.0f, 1.0f) * std::clamp(volumeScale, 0.0f, 1.0f), false);
+        shot.voice =
+            service->Play(*c, std::clamp(volume, 0.0f, 1.0f) * std::clamp(volumeScale, 0.0f, 1.0f), false);
     oneShots_.push_back(shot);
 }
 
@@ -56,7 +59,9 @@ void AudioSource::SetVolume(float value) {
     if (AudioService* service = AudioService::Get()) service->SetVolume(mainVoice_, volume);
 }
 
-bool AudioSource::IsPlayingClip() const { return mainEnd_ >= 0 && (mainLooping_ || Now() < mainEnd_); }
+bool AudioSource::IsPlayingClip() const {
+    return mainEnd_ >= 0 && (mainLooping_ || Now() < mainEnd_);
+}
 
 bool AudioSource::IsPlaying() const {
     if (IsPlayingClip()) return true;
@@ -73,7 +78,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Update() {
     // A volume written straight into the field still reaches the playing clip.

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour<AudioSource> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AudioSource";
     template <class V>
     void Fields(V& v) {
@@ -45,7 +45,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct OneShot {
         AudioVoice voice;
         double end = 0;

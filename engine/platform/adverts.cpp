@@ -45,7 +45,9 @@ std::string PlacementName(std::string_view placement) {
     return p.empty() ? AdvertSettings::Instance().defaultPlacement : std::string(p);
 }
 
-bool Logs(int level) { return (State().logLevel & level) != 0; }
+bool Logs(int level) {
+    return (State().logLevel & level) != 0;
+}
 
 // Ends the advert on screen: game time resumes, then the callback runs (once; it may show the next one).
 void Finish(AdvertResult result) {
@@ -57,7 +59,8 @@ void Finish(AdvertResult result) {
     int modal = std::exchange(s.modal, 0);
     if (ModalService* modals = ModalService::Get()) modals->Close(modal);
     Time::SetScale(s.savedTimeScale);
-    if (Logs(AdvertLogLevel::Debug)) Log().debug("Test advert for {} ended: {}", s.placement, EnumName(result));
+    if (Logs(AdvertLogLevel::Debug))
+        Log().debug("Test advert for {} ended: {}", s.placement, EnumName(result));
     if (handler) handler(result);
 }
 
@@ -77,7 +80,10 @@ ModalView CountdownView(int secondsLeft, bool skippable) {
     view.fullScreen = true;
     view.title = State().testMode ? "Test advert" : "Advert";
     view.message = "The game resumes in " + std::to_string(secondsLeft) + " s";
-    if (skippable) view.buttons = {Adverts::kSkipLabel};
+    if (skippable) {
+        view.buttons = {Adverts::kSkipLabel};
+        view.backButton = 0;  // the back key skips once skipping is allowed
+    }
     return view;
 }
 
@@ -95,7 +101,8 @@ void Tick(float dt) {
     if (left != s.shownSecond || skippable != s.shownSkip) {
         s.shownSecond = left;
         s.shownSkip = skippable;
-        if (ModalService* modals = ModalService::Get()) modals->Change(s.modal, CountdownView(left, skippable));
+        if (ModalService* modals = ModalService::Get())
+            modals->Change(s.modal, CountdownView(left, skippable));
     }
 }
 
@@ -104,12 +111,14 @@ void Tick(float dt) {
 void Adverts::Initialise(std::string_view gameId, bool testMode) {
     ProviderState& s = State();
     if (s.started) {
-        if (Logs(AdvertLogLevel::Warning)) Log().warn("The advert service is already initialising or initialised");
+        if (Logs(AdvertLogLevel::Warning))
+            Log().warn("The advert service is already initialising or initialised");
         return;
     }
     std::string_view id = Trim(gameId);
     if (id.empty()) {
-        if (Logs(AdvertLogLevel::Error)) Log().error("The advert service needs a game id; it stays uninitialised");
+        if (Logs(AdvertLogLevel::Error))
+            Log().error("The advert service needs a game id; it stays uninitialised");
         return;
     }
     s.started = true;
@@ -132,8 +141,12 @@ bool Adverts::IsInitialised() {
     return now - s.startedAt >= AdvertSettings::Instance().initialiseSeconds;
 }
 
-bool Adverts::IsTestMode() { return State().testMode; }
-const std::string& Adverts::GameId() { return State().gameId; }
+bool Adverts::IsTestMode() {
+    return State().testMode;
+}
+const std::string& Adverts::GameId() {
+    return State().gameId;
+}
 
 bool Adverts::IsReady(std::string_view placement) {
     SettleShowing();
@@ -172,7 +185,8 @@ void Adverts::Show(std::string_view placement, ResultHandler onResult, std::stri
     s.shownSecond = static_cast<int>(std::ceil(settings.countdownSeconds));
     s.shownSkip = settings.skippableAfterSeconds <= 0;
     Time::SetScale(0);  // the advert covers the game, as on a device the game is paused behind it
-    s.modal = modals->Open(CountdownView(s.shownSecond, s.shownSkip), [](int) { Skip(); }, Tick);
+    s.modal = modals->Open(
+        CountdownView(s.shownSecond, s.shownSkip), [](int) { Skip(); }, Tick);
 }
 
 bool Adverts::Skip() {
@@ -182,10 +196,16 @@ bool Adverts::Skip() {
     return true;
 }
 
-float Adverts::ShowingSeconds() { return State().showing ? State().elapsed : 0; }
+float Adverts::ShowingSeconds() {
+    return State().showing ? State().elapsed : 0;
+}
 
-int Adverts::LogLevel() { return State().logLevel; }
-void Adverts::SetLogLevel(int flags) { State().logLevel = flags; }
+int Adverts::LogLevel() {
+    return State().logLevel;
+}
+void Adverts::SetLogLevel(int flags) {
+    State().logLevel = flags;
+}
 
 void Adverts::Reset() {
     ProviderState& s = State();

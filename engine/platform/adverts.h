@@ -42,7 +42,7 @@ struct AdvertSettings : SettingsAsset<AdvertSettings> {
 };
 
 class Adverts {
-public:
+  public:
     using ResultHandler = std::function<void(AdvertResult)>;
 
     static constexpr const char* kSkipLabel = "Skip";

@@ -32,8 +32,10 @@ SDL_Haptic* Haptic() {
     for (int i = 0; i < SDL_NumHaptics() && !haptic; ++i) {
         SDL_Haptic* h = SDL_HapticOpen(i);
         if (!h) continue;
-        if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) haptic = h;
-        else SDL_HapticClose(h);
+        if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+            haptic = h;
+        else
+            SDL_HapticClose(h);
     }
     if (!haptic) Log().info("No vibration device; vibrations are only counted");
     return haptic;
@@ -48,7 +50,9 @@ bool Device::IsHeadless() {
     return !render || render->headless();
 }
 
-void Device::SetHeadless(std::optional<bool> headless) { HeadlessOverride() = headless; }
+void Device::SetHeadless(std::optional<bool> headless) {
+    HeadlessOverride() = headless;
+}
 
 AppInfo Device::App() {
     const auto& s = AppSettings::Instance();
@@ -76,15 +80,22 @@ bool Device::IsDevelopmentBuild() {
 #endif
 }
 
-void Device::SetDevelopmentBuild(std::optional<bool> development) { DevelopmentOverride() = development; }
+void Device::SetDevelopmentBuild(std::optional<bool> development) {
+    DevelopmentOverride() = development;
+}
 
 void Device::Vibrate(int milliseconds) {
     ++Vibrations();
     if (IsHeadless()) return;
-    if (SDL_Haptic* h = Haptic()) SDL_HapticRumblePlay(h, 0.75f, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
+    if (SDL_Haptic* h = Haptic())
+        SDL_HapticRumblePlay(h, 0.75f, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
 }
 
-int Device::VibrationCount() { return Vibrations(); }
-void Device::ResetVibrationCount() { Vibrations() = 0; }
+int Device::VibrationCount() {
+    return Vibrations();
+}
+void Device::ResetVibrationCount() {
+    Vibrations() = 0;
+}
 
 }  // namespace engine

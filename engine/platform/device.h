@@ -33,7 +33,7 @@ struct AppInfo {
 };
 
 class Device {
-public:
+  public:
     // True when nothing is shown on a screen: no window service, or one drawing offscreen.
     static bool IsHeadless();
     // Tests and the runner: force headless (true) or windowed (false); nullopt follows the window.

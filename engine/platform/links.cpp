@@ -34,9 +34,12 @@ std::string Printable(std::string_view url) {
 
 bool Links::IsOpenable(std::string_view url) {
     size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
     // A host must follow the scheme.
@@ -65,8 +68,12 @@ bool Links::Open(std::string_view url) {
     return true;
 }
 
-const std::vector<std::string>& Links::Recorded() { return RecordedLinks(); }
-void Links::ClearRecorded() { RecordedLinks().clear(); }
+const std::vector<std::string>& Links::Recorded() {
+    return RecordedLinks();
+}
+void Links::ClearRecorded() {
+    RecordedLinks().clear();
+}
 
 std::string Links::StorePage(std::string_view appId) {
     static const char* kHex = "0123456789ABCDEF";

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Links {
-public:
+  public:
     // Opens a web page; false when refused or the device could not open it.
     static bool Open(std::string_view url);
     // Whether a link is one the opener accepts: http or https, a host, no spaces or control characters.

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPanelSprite = 256;  // size of "ui_panel" in the UI atlas
+constexpr float kPanelSprite = 256;                      // size of "ui_panel" in the UI atlas
 constexpr float kButtonWidth = 256, kButtonHeight = 96;  // "ui_button_rect"
 
 GameObject& MakeChild(Scene& scene, Transform& parent, std::string name, Vec3 position) {
@@ -52,8 +53,12 @@ ModalService* ModalService::Require() {
     return &e->AddService<ModalService>();
 }
 
-ModalService::Entry* ModalService::Front() { return entries_.empty() ? nullptr : &entries_.front(); }
-const ModalService::Entry* ModalService::Front() const { return entries_.empty() ? nullptr : &entries_.front(); }
+ModalService::Entry* ModalService::Front() {
+    return entries_.empty() ? nullptr : &entries_.front();
+}
+const ModalService::Entry* ModalService::Front() const {
+    return entries_.empty() ? nullptr : &entries_.front();
+}
 
 int ModalService::Open(ModalView view, ButtonHandler onButton, TickHandler onTick) {
     int id = nextId_++;
@@ -78,8 +83,12 @@ bool ModalService::IsOpen(int id) const {
     return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-int ModalService::CurrentId() const { return entries_.empty() ? 0 : entries_.front().id; }
-const ModalView* ModalService::Current() const { return entries_.empty() ? nullptr : &entries_.front().view; }
+int ModalService::CurrentId() const {
+    return entries_.empty() ? 0 : entries_.front().id;
+}
+const ModalView* ModalService::Current() const {
+    return entries_.empty() ? nullptr : &entries_.front().view;
+}
 
 bool ModalService::Press(int button) {
     Entry* front = Front();
@@ -88,6 +97,12 @@ bool ModalService::Press(int button) {
     ButtonHandler handler = front->onButton;
     if (handler) handler(button);
     return true;
+}
+
+void ModalService::DispatchInput() {
+    Input* input = Input::Get();
+    const Entry* front = Front();
+    if (input && front && front->view.backButton >= 0 && input->BackPressed()) Press(front->view.backButton);
 }
 
 void ModalService::EndFrame() {
@@ -144,7 +159,8 @@ void ModalService::Rebuild() {
         GameObject& panel = MakeChild(scene, root.transform(), "Panel", {0, 0, 0.5f});
         AddSprite(panel, "ui_panel", Color::White(), 1, {840, 420}, {kPanelSprite, kPanelSprite});
     }
-    AddText(MakeChild(scene, root.transform(), "Title", {0, view.fullScreen ? 160.f : 140.f, 0}), view.title, 44, 3);
+    AddText(MakeChild(scene, root.transform(), "Title", {0, view.fullScreen ? 160.f : 140.f, 0}), view.title,
+            44, 3);
     AddText(MakeChild(scene, root.transform(), "Message", {0, 30, 0}), view.message, 30, 3);
 
     int count = static_cast<int>(view.buttons.size());
@@ -158,7 +174,8 @@ void ModalService::Rebuild() {
         item.clickEvent.Add([this, id, i] {
             if (CurrentId() == id) Press(i);
         });
-        AddText(MakeChild(scene, button.transform(), "Label", {0, 0, 0}), view.buttons[static_cast<size_t>(i)], 30, 3);
+        AddText(MakeChild(scene, button.transform(), "Label", {0, 0, 0}),
+                view.buttons[static_cast<size_t>(i)], 30, 3);
     }
     overlay_ = Ref<GameObject>(root);
 }

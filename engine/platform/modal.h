@@ -18,10 +18,11 @@ struct ModalView {
     std::string message;
     std::vector<std::string> buttons;  // labels, left to right
     bool fullScreen = false;           // an opaque screen instead of a panel over the game
+    int backButton = -1;               // the button the back key presses; -1: none
 };
 
 class ModalService : public EngineService {
-public:
+  public:
     using ButtonHandler = std::function<void(int button)>;
     using TickHandler = std::function<void(float unscaledDelta)>;
 
@@ -49,10 +50,12 @@ public:
     // are drawn at the end of the frame.
     GameObject* Overlay() const { return overlay_.Get(); }
 
+    // The back key presses the shown modal's back button.
+    void DispatchInput() override;
     void EndFrame() override;
     void SceneUnloading(Scene& scene) override;
 
-private:
+  private:
     struct Entry {
         int id = 0;
         ModalView view;
@@ -64,7 +67,7 @@ private:
     void Rebuild();
     void RemoveOverlay();
 
-    std::vector<Entry> entries_;  // front: on screen
+    std::vector<Entry> entries_;    // front: on screen
     static inline int nextId_ = 1;  // ids stay unique across engines
     Ref<GameObject> overlay_;
     bool dirty_ = false;

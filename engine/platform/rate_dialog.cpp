@@ -58,6 +58,7 @@ bool RateDialog::Open(std::string title, std::string message, std::string storeL
     view.title = std::move(title);
     view.message = std::move(message);
     view.buttons = {kRateLabel, kLaterLabel, kDeclineLabel};
+    view.backButton = 1;  // the back key answers "later", as a native rate popup does
     OpenDialog& s = State();
     s.storeLink = std::move(storeLink);
     s.onResult = std::move(onResult);

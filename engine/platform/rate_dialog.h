@@ -11,7 +11,7 @@ namespace engine {
 ENGINE_ENUM(RateResult, Rate, Decline, Later)
 
 class RateDialog {
-public:
+  public:
     using ResultHandler = std::function<void(RateResult)>;
 
     // Button labels, in the order shown.

@@ -43,7 +43,7 @@ void WriteWav(const std::filesystem::path& path, float seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedGenerated_ = AssetPaths::Generated();
         dir_ = std::filesystem::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
@@ -127,7 +127,8 @@ TEST_F(AudioSourceTest, MissingAndUnsafeClipNamesPlayNothingAndLogOnce) {
     struct Case {
         const char* name;
         const char* logged;
-    } cases[] = {{"no_such_sound", "not found"}, {"../sounds/half", "not a plain file name"},
+    } cases[] = {{"no_such_sound", "not found"},
+                 {"../sounds/half", "not a plain file name"},
                  {"sub/half", "not a plain file name"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

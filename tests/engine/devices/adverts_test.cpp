@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class AdvertsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Adverts::Reset();
         auto& s = AdvertSettings::Override(std::make_unique<AdvertSettings>());
@@ -86,7 +86,7 @@ TEST_F(AdvertsTest, HeadlessAnAdvertFinishesAtOnce) {
 }
 
 class WindowedAdvertsTest : public AdvertsTest {
-protected:
+  protected:
     void SetUp() override {
         AdvertsTest::SetUp();
         Device::SetHeadless(false);
@@ -125,7 +125,7 @@ TEST_F(WindowedAdvertsTest, SkipWorksOnlyOnceTheButtonHasAppeared) {
     engine.RunFrames(10, 0.02f);
     EXPECT_FALSE(Adverts::Skip());
     EXPECT_FALSE(engine.GetService<ModalService>()->Press(0));
-    engine.RunFrames(50, 0.02f);  // past the first second
+    engine.RunFrames(50, 0.02f);                               // past the first second
     EXPECT_TRUE(engine.GetService<ModalService>()->Press(0));  // the skip button
     EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Skipped});
     EXPECT_FALSE(Adverts::Skip());

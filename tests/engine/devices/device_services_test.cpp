@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class LinksTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Device::SetHeadless(true);
         Links::ClearRecorded();
@@ -57,13 +57,15 @@ TEST_F(LinksTest, OnlyWebPagesAreOpened) {
 TEST_F(LinksTest, HeadlessRunsRecordLinksInOrder) {
     EXPECT_TRUE(Links::Open("https://example.com/one"));
     EXPECT_TRUE(Links::Open("https://example.com/two"));
-    EXPECT_EQ(Links::Recorded(), (std::vector<std::string>{"https://example.com/one", "https://example.com/two"}));
+    EXPECT_EQ(Links::Recorded(),
+              (std::vector<std::string>{"https://example.com/one", "https://example.com/two"}));
 }
 
 TEST_F(LinksTest, StorePageEncodesTheAppIdIntoTheQuery) {
     auto& settings = AppSettings::Override(std::make_unique<AppSettings>());
     settings.storeAppDetailsAddress = "https://store.example/store/apps/details?id=";
-    EXPECT_EQ(Links::StorePage("com.studio.game"), "https://store.example/store/apps/details?id=com.studio.game");
+    EXPECT_EQ(Links::StorePage("com.studio.game"),
+              "https://store.example/store/apps/details?id=com.studio.game");
     EXPECT_EQ(Links::StorePage("a&b=c d"), "https://store.example/store/apps/details?id=a%26b%3Dc%20d");
     AppSettings::Unload();
 }

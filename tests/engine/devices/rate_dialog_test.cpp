@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/links.h"
 #include "engine/platform/modal.h"
 #include "engine/render/text_mesh.h"
@@ -17,7 +20,7 @@ namespace {
 constexpr const char* kStore = "https://store.example/store/apps/details?id=com.example";
 
 class RateDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Device::SetHeadless(true);
         Links::ClearRecorded();
@@ -64,7 +67,8 @@ TEST_F(RateDialogTest, EachChoiceEndsTheDialogWithItsResultOnce) {
         EXPECT_EQ(results, std::vector<RateResult>{c.result});
         EXPECT_FALSE(RateDialog::IsOpen());
         EXPECT_EQ(engine.GetService<ModalService>()->Overlay(), nullptr);
-        EXPECT_EQ(Links::Recorded(), c.opensStore ? std::vector<std::string>{kStore} : std::vector<std::string>{});
+        EXPECT_EQ(Links::Recorded(),
+                  c.opensStore ? std::vector<std::string>{kStore} : std::vector<std::string>{});
     }
 }
 
@@ -113,6 +117,20 @@ TEST_F(RateDialogTest, TheDialogStaysOpenAcrossASceneLoad) {
     ASSERT_NE(Button(0), nullptr);
     Button(0)->clickEvent.Invoke();
     EXPECT_EQ(results, std::vector<RateResult>{RateResult::Rate});
+}
+
+TEST_F(RateDialogTest, TheBackKeyAnswersLater) {
+    Input& input = engine.AddService<Input>();
+    ASSERT_TRUE(OpenRecording());
+    engine.GetService<ModalService>()->DispatchInput();  // no back key yet
+    EXPECT_TRUE(results.empty());
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    input.HandleEvent(escape);
+    engine.GetService<ModalService>()->DispatchInput();
+    EXPECT_EQ(results, std::vector<RateResult>{RateResult::Later});
+    EXPECT_TRUE(Links::Recorded().empty());
 }
 
 TEST(RateDialog, WithoutAnEngineNothingOpens) {

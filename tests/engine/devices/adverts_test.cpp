@@ -126,6 +126,7 @@ TEST_F(WindowedAdvertsTest, SkipWorksOnlyOnceTheButtonHasAppeared) {
     EXPECT_FALSE(Adverts::Skip());
     EXPECT_FALSE(engine.GetService<ModalService>()->Press(0));
     engine.RunFrames(50, 0.02f);                               // past the first second
+    EXPECT_EQ(engine.GetService<ModalService>()->Current()->backButton, 0);  // the back key skips too
     EXPECT_TRUE(engine.GetService<ModalService>()->Press(0));  // the skip button
     EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Skipped});
     EXPECT_FALSE(Adverts::Skip());

@@ -143,6 +143,9 @@ void UiAnimation::End(bool deactivate) {
     running_ = false;
     if (!hiding_) return;
     if (deactivate) {
+        // Hides still running below end first, so they deactivate too rather than being cut off.
+        for (UiAnimation* a : gameObject().GetComponentsInChildren<UiAnimation>(true))
+            if (a != this && a->IsHiding()) a->End(true);
         ending_ = true;
         gameObject().SetActive(false);
         ending_ = false;

@@ -12,7 +12,8 @@
 //
 // Show activates the element, puts it at the animation's start and plays to the element's own place,
 // size and opacity. Hide plays from where the element is and deactivates it at the end, leaving its place,
-// size and opacity back as authored for the next activation. A new show or hide replaces a running one.
+// size and opacity back as authored for the next activation; hides still running below it end with it.
+// A new show or hide replaces a running one.
 // An element that cannot run (inactive in its hierarchy) jumps to the end at once; one that is disabled
 // while animating jumps to the end (without deactivating itself).
 //

@@ -1,0 +1,182 @@
+// Creation, enabling, putting away, the player's set-up, facing, the probes and reuse through the pool.
+#include <gtest/gtest.h>
+
+#include "character_fixture.h"
+#include "game/combat/pool.h"
+
+namespace game::testing {
+namespace {
+
+using Kind = Character::CharacterKind;
+using Side = Character::Side;
+using Panel = Character::PanelKind;
+
+struct CharacterLifecycleTest : FighterWorld {};
+
+TEST_F(CharacterLifecycleTest, CreationPutsTheFighterOnItsLayerWithItsSidesTags) {
+    struct Case {
+        Side side;
+        const char* tag;
+        const char* targetTag;
+    };
+    for (const Case& c : {Case{Side::Alliance, "Alliance", "Enemy"}, Case{Side::Enemy, "Enemy", "Alliance"}}) {
+        Character& f = AddFighter({}, [&](Character& x) { x.characterTag = c.side; });
+        EXPECT_EQ(f.gameObject().layer(), "Characters");
+        EXPECT_EQ(f.gameObject().tag(), c.tag);
+        EXPECT_EQ(f.targetTag, c.targetTag);
+    }
+}
+
+TEST_F(CharacterLifecycleTest, OnlyAPlayableTemplateKeepsThePlayerPanel) {
+    Character& enemy = AddFighter({}, [](Character& x) {
+        x.panelMode = Panel::Player;
+        x.referPlayerSkillLevel = true;
+    });
+    EXPECT_EQ(enemy.panelMode, Panel::None);
+    EXPECT_TRUE(enemy.referPlayerSkillLevel);
+    Character& hero = AddFighter({}, [](Character& x) {
+        x.playerMode = true;
+        x.panelMode = Panel::Player;
+        x.referPlayerStatusLevel = x.referPlayerEquipment = x.referPlayerSkillLevel = true;
+    });
+    EXPECT_EQ(hero.panelMode, Panel::Player);
+    EXPECT_FALSE(hero.referPlayerStatusLevel || hero.referPlayerEquipment || hero.referPlayerSkillLevel);
+}
+
+TEST_F(CharacterLifecycleTest, FighterWithoutFormsGetsADefaultOne) {
+    Character& f = AddFighter({}, [](Character& x) { x.setting.clear(); });
+    EXPECT_EQ(f.setting.size(), 1u);
+    EXPECT_TRUE(f.isAlive());
+}
+
+TEST_F(CharacterLifecycleTest, EnablingSumsTheAiWeightsOfEveryForm) {
+    Character& f = AddFighter({}, [](Character& x) {
+        x.setting[0].meleeActionChance = {10, 20, 5};
+        x.setting[0].rangedActionChance = {1, 2};
+        x.setting.emplace_back().meleeActionChance = {4};
+    });
+    EXPECT_EQ(f.setting[0].meleeActionRange, 35);
+    EXPECT_EQ(f.setting[0].rangedActionRange, 3);
+    EXPECT_EQ(f.setting[1].meleeActionRange, 4);
+}
+
+TEST_F(CharacterLifecycleTest, PuttingAwayClearsTheRunTimeStateAndKeepsTheRest) {
+    Character& f = AddFighter();
+    f.isLock = f.isStun = f.isGrounded = f.isDash = f.isUseBossPanel = true;
+    f.characterMode = Kind::Player;
+    f.aliveTime = 9, f.mode = 0, f.hitCombo = 4, f.speedVX = 3, f.attackCombo = 2, f.continuousHit = 1;
+    f.actionDelayTime = f.nextActionTime = f.continuousFireDelayTime = f.skill2DelayTime = 5;
+    f.buffStatus[1] = f.modeStatus[1] = f.summonStatus[1] = 7;
+    f.buffs.emplace_back();
+    f.summoned.emplace_back();
+    f.hp = 33;
+    f.idleTime = 2;
+    f.chState(Character::State::GUARD);
+    f.gameObject().SetActive(false);
+    EXPECT_FALSE(f.isAlive() || f.isLock || f.isStun || f.isGrounded || f.isDash || f.isUseBossPanel);
+    EXPECT_EQ(f.characterMode, Kind::Normal);
+    EXPECT_EQ(f.aliveTime + f.hitCombo + f.speedVX + f.attackCombo + f.continuousHit, 0);
+    EXPECT_EQ(f.actionDelayTime + f.nextActionTime + f.continuousFireDelayTime + f.skill2DelayTime, 0);
+    EXPECT_EQ(f.buffStatus[1] + f.modeStatus[1] + f.summonStatus[1], 0);
+    EXPECT_TRUE(f.buffs.empty() && f.summoned.empty());
+    EXPECT_EQ(f.hp, 33);
+    EXPECT_EQ(f.idleTime, 2);
+    EXPECT_EQ(f.state, Character::State::GUARD);
+}
+
+TEST_F(CharacterLifecycleTest, PlayerSetUpMakesTheHeroManualOnThePlayerLayer) {
+    Character& f = AddFighter();
+    f.SetPlayer(Character::ControlSource::Manual);
+    EXPECT_TRUE(f.isPlayer());
+    EXPECT_EQ(f.controlMode, Character::ControlSource::Manual);
+    EXPECT_EQ(f.panelMode, Panel::Player);
+    EXPECT_EQ(f.gameObject().layer(), "Player");
+    EXPECT_EQ(f.baseStatus.size(), 11u);
+    EXPECT_EQ(f.direction, 1);
+}
+
+TEST_F(CharacterLifecycleTest, FacingFollowsTheStagesSide) {
+    struct Case {
+        FlipDirection stage;
+        bool player;
+        float facing;
+    };
+    const Case cases[] = {
+        {FlipDirection::None, true, 1},    {FlipDirection::None, false, -1},
+        {FlipDirection::ToRight, true, 1}, {FlipDirection::ToRight, false, -1},
+        {FlipDirection::ToLeft, true, -1}, {FlipDirection::ToLeft, false, 1},
+    };
+    for (const Case& c : cases) {
+        Level::direction = c.stage;
+        Character& f = AddFighter();
+        if (c.player) f.SetPlayer(Character::ControlSource::Manual);
+        EXPECT_EQ(f.direction, c.facing) << engine::EnumName(c.stage) << " player " << c.player;
+        EXPECT_EQ(f.animator->transform().localScale().x, c.facing);
+    }
+    Level::direction = static_cast<FlipDirection>(7);
+    Character& f = AddFighter();
+    f.flip(1);
+    f.setDirection(0);
+    EXPECT_EQ(f.direction, 1);  // an unknown side leaves the facing alone
+}
+
+TEST_F(CharacterLifecycleTest, FlipTurnsAroundForAnyOtherValue) {
+    Character& f = AddFighter();
+    f.flip(1);
+    f.flip(0);
+    EXPECT_EQ(f.direction, -1);
+    f.flip(5);
+    EXPECT_EQ(f.direction, 1);
+    EXPECT_EQ(f.animator->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    f.setDirection(-1);
+    EXPECT_EQ(f.animator->transform().localScale(), (engine::Vec3{-1, 1, 1}));
+}
+
+TEST_F(CharacterLifecycleTest, ProbesFindGroundWallsAndOthersButNeverTheFighterItself) {
+    AddFloor();
+    auto& wall = engine.scene().CreateObject("Wall");
+    wall.SetLayer("Wall");
+    wall.transform().SetLocalPosition({140, 0, 0});
+    wall.AddComponent<engine::BoxCollider>().size = {100, 400};
+    Character& f = AddFighter({0, 0, 0}, [](Character& x) { x.controlMode = Character::ControlSource::Manual; });
+    f.flip(1);
+    engine.RunFixedSteps(2);
+    EXPECT_TRUE(f.isGrounded);
+    EXPECT_FALSE(f.isWallFront);  // the wall starts at x 90, the front probe sits at 36
+    EXPECT_FALSE(f.isTouched);    // its own body is under the front probe
+    EXPECT_FALSE(f.isCharFront || f.isCharBack);
+    Character& other = AddFighter({-80, 0, 0});
+    engine.RunFixedSteps(1);
+    EXPECT_TRUE(f.isCharBack);
+    EXPECT_FALSE(f.isCharFront);
+    EXPECT_FALSE(other.isCharFront || other.isCharBack);  // AI fighters never look near
+    f.gameObject().transform().SetLocalPosition({60, 0, 0});
+    engine.RunFixedSteps(1);
+    EXPECT_TRUE(f.isWallFront);
+}
+
+TEST_F(CharacterLifecycleTest, PooledFightersAreReusedOldestFirstAndComeBackFresh) {
+    Character& original = AddFighter({}, [](Character& x) { x.characterTag = Side::Enemy; });
+    original.gameObject().SetActive(false);
+    engine::GameObject* tmpl = &original.gameObject();
+    Pool::CreatePool(tmpl, 0);
+    auto* a = Pool::Spawn(tmpl, nullptr, {0, 0, 0}, 0);
+    auto* b = Pool::Spawn(tmpl, nullptr, {100, 0, 0}, 0);
+    ASSERT_TRUE(a && b && a != b);
+    EXPECT_TRUE(a->GetComponent<Character>()->isAlive());
+    engine.RunFixedSteps(3);
+    a->GetComponent<Character>()->Lock();
+    Pool::Recycle(a);
+    Pool::Recycle(b);
+    EXPECT_FALSE(a->GetComponent<Character>()->isAlive());
+    EXPECT_EQ(Pool::Spawn(tmpl, nullptr, {5, 0, 0}, 0), a);
+    EXPECT_EQ(Pool::Spawn(tmpl, nullptr, {6, 0, 0}, 0), b);
+    Character& again = *a->GetComponent<Character>();
+    EXPECT_TRUE(again.isAlive());
+    EXPECT_FALSE(again.isLock);
+    EXPECT_EQ(again.aliveTime, 0);
+    EXPECT_EQ(a->tag(), "Enemy");
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -6,6 +6,8 @@
 #include "game/combat/auto_remove.h"
 #include "game/combat/character.h"
 #include "game/combat/pool.h"
+#include "game/input/controller.h"
+#include "game/input/vpad.h"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void RegisterGameComponents() {
     r.Register<AutoFlip_RealTime>();
     r.Register<AutoFlip_LengthScale>();
     r.Register<AutoRemove>();
+    r.Register<Controller>();
+    r.Register<VPad>();
     // Each game folder adds its component types here.
 }
 

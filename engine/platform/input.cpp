@@ -41,55 +41,57 @@ void Input::PollEvents() {
 
 void Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        quitRequested_ = true;
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        ReleaseAll();
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
-        break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat) KeyDown(event.key.keysym.sym, event.key.keysym.mod);
-        break;
-    case SDL_KEYUP:
-        KeyUp(event.key.keysym.sym);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-            FingerDown(kMouseFinger, MouseToScreen(event.button.windowID, event.button.x, event.button.y));
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && FindFinger(kMouseFinger))
-            FingerMove(kMouseFinger, MouseToScreen(event.motion.windowID, event.motion.x, event.motion.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-            FingerUp(kMouseFinger, MouseToScreen(event.button.windowID, event.button.x, event.button.y));
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // SDL's copy of the mouse
-        Vec2 window = Display::WindowSize();
-        Vec2 screen = Display::WindowToScreen({event.tfinger.x * window.x, event.tfinger.y * window.y});
-        if (event.type == SDL_FINGERDOWN) {
-            FingerDown(TouchFingerId(event.tfinger.fingerId, true), screen);
-        } else {
-            int id = TouchFingerId(event.tfinger.fingerId, false);
-            if (id < 0) break;
-            if (event.type == SDL_FINGERMOTION) {
-                FingerMove(id, screen);
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ReleaseAll();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) KeyDown(event.key.keysym.sym, event.key.keysym.mod);
+            break;
+        case SDL_KEYUP:
+            KeyUp(event.key.keysym.sym);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                FingerDown(kMouseFinger,
+                           MouseToScreen(event.button.windowID, event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && FindFinger(kMouseFinger))
+                FingerMove(kMouseFinger,
+                           MouseToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                FingerUp(kMouseFinger, MouseToScreen(event.button.windowID, event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // SDL's copy of the mouse
+            Vec2 window = Display::WindowSize();
+            Vec2 screen = Display::WindowToScreen({event.tfinger.x * window.x, event.tfinger.y * window.y});
+            if (event.type == SDL_FINGERDOWN) {
+                FingerDown(TouchFingerId(event.tfinger.fingerId, true), screen);
             } else {
-                FingerUp(id, screen);
-                touchIds_.erase(event.tfinger.fingerId);
+                int id = TouchFingerId(event.tfinger.fingerId, false);
+                if (id < 0) break;
+                if (event.type == SDL_FINGERMOTION) {
+                    FingerMove(id, screen);
+                } else {
+                    FingerUp(id, screen);
+                    touchIds_.erase(event.tfinger.fingerId);
+                }
             }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
@@ -108,8 +110,8 @@ int Input::TouchFingerId(int64_t sdlFinger, bool create) {
     // The smallest free id from 1, so ids stay small and are reused like a device's finger indices.
     int id = 1;
     for (;;) {
-        bool used = FindFinger(id) != nullptr ||
-                    std::any_of(touchIds_.begin(), touchIds_.end(), [id](const auto& p) { return p.second == id; });
+        bool used = FindFinger(id) != nullptr || std::any_of(touchIds_.begin(), touchIds_.end(),
+                                                             [id](const auto& p) { return p.second == id; });
         if (!used) break;
         ++id;
     }
@@ -129,7 +131,9 @@ Vec2 Input::MouseToScreen(uint32_t windowId, int x, int y) const {
     return Display::WindowToScreen(p);
 }
 
-void Input::Push(InputEvent event) { events_.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    events_.push_back(std::move(event));
+}
 
 const Finger* Input::FindFinger(int id) const {
     for (const Finger& f : fingers_)
@@ -184,7 +188,8 @@ void Input::SetKeyMap(const KeyMap& map) {
             Log().error("KeyMap: key \"{}\" names no control; binding skipped", b.key);
             continue;
         }
-        if (std::any_of(bindings_.begin(), bindings_.end(), [key](const ResolvedBinding& r) { return r.keycode == key; })) {
+        if (std::any_of(bindings_.begin(), bindings_.end(),
+                        [key](const ResolvedBinding& r) { return r.keycode == key; })) {
             Log().error("KeyMap: key \"{}\" is bound twice; the first binding stays", b.key);
             continue;
         }
@@ -195,7 +200,8 @@ void Input::SetKeyMap(const KeyMap& map) {
 
 void Input::KeyDown(int32_t keycode, uint16_t modifiers) {
     if (keycode == SDLK_ESCAPE || keycode == SDLK_AC_BACK) backPressed_ = true;
-    if (keycode == SDLK_F11 || ((keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT)))
+    if (keycode == SDLK_F11 ||
+        ((keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT)))
         fullscreenToggle_ = true;
     EnsureKeyMap();
     for (size_t i = 0; i < bindings_.size(); ++i) {
@@ -215,7 +221,8 @@ void Input::KeyUp(int32_t keycode) {
     for (size_t i = 0; i < bindings_.size(); ++i) {
         const ResolvedBinding& b = bindings_[i];
         if (b.keycode == keycode) {
-            Push({InputEvent::Kind::ControlUp, kFirstKeyFinger + static_cast<int>(i), {}, b.control, b.point});
+            Push(
+                {InputEvent::Kind::ControlUp, kFirstKeyFinger + static_cast<int>(i), {}, b.control, b.point});
             return;
         }
     }
@@ -241,7 +248,9 @@ void Input::ReleaseAll() {
     while (!heldKeys_.empty()) KeyUp(heldKeys_.front());
 }
 
-bool Input::ConsumeFullscreenToggle() { return std::exchange(fullscreenToggle_, false); }
+bool Input::ConsumeFullscreenToggle() {
+    return std::exchange(fullscreenToggle_, false);
+}
 
 bool Input::PlayScript(const std::filesystem::path& file) {
     auto script = InputScript::Load(file);
@@ -258,22 +267,24 @@ void Input::PlayScript(InputScript script) {
 void Input::Deliver(const InputScript::Entry& e) {
     using Action = InputScript::Entry::Action;
     switch (e.action) {
-    case Action::Down:
-        FingerDown(e.finger, e.position);
-        break;
-    case Action::Move:
-        FingerMove(e.finger, e.position);
-        break;
-    case Action::Up:
-        if (e.hasPosition) FingerUp(e.finger, e.position);
-        else FingerUp(e.finger);
-        break;
-    case Action::KeyDown:
-    case Action::KeyUp: {
-        bool known = e.action == Action::KeyDown ? KeyDown(e.key) : KeyUp(e.key);
-        if (!known) Log().error("input script: unknown key name \"{}\"", e.key);
-        break;
-    }
+        case Action::Down:
+            FingerDown(e.finger, e.position);
+            break;
+        case Action::Move:
+            FingerMove(e.finger, e.position);
+            break;
+        case Action::Up:
+            if (e.hasPosition)
+                FingerUp(e.finger, e.position);
+            else
+                FingerUp(e.finger);
+            break;
+        case Action::KeyDown:
+        case Action::KeyUp: {
+            bool known = e.action == Action::KeyDown ? KeyDown(e.key) : KeyUp(e.key);
+            if (!known) Log().error("input script: unknown key name \"{}\"", e.key);
+            break;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -38,7 +39,7 @@ struct Finger {
 };
 
 class Input : public EngineService {
-public:
+  public:
     static constexpr int kMouseFinger = 0;        // the mouse's left button
     static constexpr int kFirstKeyFinger = 1000;  // mapped keys press their control with ids from here
 
@@ -53,7 +54,7 @@ public:
     // Engine hook: this frame's events and the back key are used up.
     void EndFrame() override;
 
-    // Handles one SDL event as if it had been polled (the window forwards nothing; tests inject).
+    // Handles one SDL event as if it had been polled (tests and tools inject events here).
     void HandleEvent(const SDL_Event& event);
     // Every polled SDL event is passed on to these (the window listens for resize and close).
     int AddEventListener(std::function<void(const SDL_Event&)> listener);
@@ -80,6 +81,8 @@ public:
 
     // The back key (Escape, Android back) went down this frame (or since the last frame ended).
     bool BackPressed() const { return backPressed_; }
+    // Takes this frame's back key, so a modal that handled it keeps the screen below from seeing it too.
+    bool ConsumeBackPressed() { return std::exchange(backPressed_, false); }
     // The window was asked to close (stays set).
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -94,7 +97,7 @@ public:
     void PlayScript(InputScript script);
     bool ScriptFinished() const { return script_.Finished(); }
 
-private:
+  private:
     struct ResolvedBinding {
         int32_t keycode = 0;
         std::string control;

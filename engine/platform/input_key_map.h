@@ -17,7 +17,7 @@ namespace engine {
 struct KeyBinding {
     std::string key;      // SDL key name: "J", "Left", "Space", "Left Shift"
     std::string control;  // the control name a touch item registers under
-    Vec2 point;           // where on the control (-1..1 across its hit area, up to ±2); the centre by default
+    Vec2 point;  // where on the control (-1..1 across its hit area, up to ±2); the centre by default
     template <class V>
     void Fields(V& v) {
         v("key", key);

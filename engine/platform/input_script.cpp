@@ -27,7 +27,8 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         return std::nullopt;
     }
     if (j.contains("frame")) {
-        if (!j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1 || j["frame"].get<int64_t>() > 1'000'000'000) {
+        if (!j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1 ||
+            j["frame"].get<int64_t>() > 1'000'000'000) {
             error = "\"frame\" must be a whole number from 1";
             return std::nullopt;
         }
@@ -43,7 +44,8 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         return std::nullopt;
     }
     if (j.contains("finger")) {
-        if (!j["finger"].is_number_integer() || j["finger"].get<int64_t>() < 1 || j["finger"].get<int64_t>() >= 1000) {
+        if (!j["finger"].is_number_integer() || j["finger"].get<int64_t>() < 1 ||
+            j["finger"].get<int64_t>() >= 1000) {
             error = "\"finger\" must be a whole number from 1 to 999";
             return std::nullopt;
         }
@@ -62,19 +64,23 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
             e.hasPosition = true;
             e.position = *p;
         } else if (!(positionOptional && j[name].is_boolean() && j[name].get<bool>())) {
-            error = std::string("\"") + name + "\" must be a screen position [x, y]" + (positionOptional ? " or true" : "");
+            error = std::string("\"") + name + "\" must be a screen position [x, y]" +
+                    (positionOptional ? " or true" : "");
         }
         return true;
     };
     auto keyAction = [&](const char* name, Action action) -> bool {
         if (!j.contains(name)) return false;
         e.action = action;
-        if (j[name].is_string() && !j[name].get<std::string>().empty()) e.key = j[name].get<std::string>();
-        else error = std::string("\"") + name + "\" must be a key name";
+        if (j[name].is_string() && !j[name].get<std::string>().empty())
+            e.key = j[name].get<std::string>();
+        else
+            error = std::string("\"") + name + "\" must be a key name";
         return true;
     };
     fingerAction("down", Action::Down, false) || fingerAction("move", Action::Move, false) ||
-        fingerAction("up", Action::Up, true) || keyAction("keyDown", Action::KeyDown) || keyAction("keyUp", Action::KeyUp);
+        fingerAction("up", Action::Up, true) || keyAction("keyDown", Action::KeyDown) ||
+        keyAction("keyUp", Action::KeyUp);
     if (!error.empty()) return std::nullopt;
     return e;
 }
@@ -85,8 +91,10 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     InputScript script;
     auto add = [&](const json& j, const std::string& where) {
         std::string error;
-        if (auto e = ReadEntry(j, error)) script.entries_.push_back(std::move(*e));
-        else Log().error("input script {} {}: {}; entry skipped", sourceName, where, error);
+        if (auto e = ReadEntry(j, error))
+            script.entries_.push_back(std::move(*e));
+        else
+            Log().error("input script {} {}: {}; entry skipped", sourceName, where, error);
     };
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '[') {

@@ -21,11 +21,11 @@
 namespace engine {
 
 class InputScript {
-public:
+  public:
     struct Entry {
         enum class Action { Down, Move, Up, KeyDown, KeyUp };
-        int frame = -1;      // -1: timed by `time`
-        double time = -1;    // seconds; used when frame is -1
+        int frame = -1;    // -1: timed by `time`
+        double time = -1;  // seconds; used when frame is -1
         Action action = Action::Down;
         int finger = 1;
         bool hasPosition = false;
@@ -50,7 +50,7 @@ public:
     bool Finished() const { return Remaining() == 0; }
     size_t Remaining() const;
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::vector<bool> delivered_;
     bool playing_ = false;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-ENGINE_ENUM(UiEase, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine,
-            InBack, OutBack, InOutBack, OutBounce, OutElastic)
+ENGINE_ENUM(UiEase, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine,
+            InOutSine, InBack, OutBack, InOutBack, OutBounce, OutElastic)
 
 float Ease(UiEase ease, float t);
 

@@ -31,14 +31,19 @@ float Progress(bool enabled, const UiTrackTiming& t, float elapsed) {
     return Ease(t.ease, local / t.time);
 }
 
-Vec3 Mul(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-Vec3 LerpVec(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 Mul(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+Vec3 LerpVec(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
 float UiAnimationClip::Duration() const {
     return std::max({TrackEnd(move.enabled, move.timing), TrackEnd(scale.enabled, scale.timing),
-                     TrackEnd(fade.enabled, fade.timing), TrackEnd(pulse.enabled, pulse.timing, pulse.count)});
+                     TrackEnd(fade.enabled, fade.timing),
+                     TrackEnd(pulse.enabled, pulse.timing, pulse.count)});
 }
 
 void UiAnimation::Show(GameObject& element, UiScope scope) {
@@ -64,8 +69,12 @@ bool UiAnimation::IsAnimating(const GameObject& element) {
     return false;
 }
 
-void UiAnimation::PlayShow() { Play(false); }
-void UiAnimation::PlayHide() { Play(true); }
+void UiAnimation::PlayShow() {
+    Play(false);
+}
+void UiAnimation::PlayHide() {
+    Play(true);
+}
 
 void UiAnimation::Play(bool hiding) {
     Transform& t = transform();
@@ -111,14 +120,17 @@ void UiAnimation::Update() {
     if (!running_ || Time::FrameCount() == playFrame_) return;
     const UiAnimationClip& c = clip();
     elapsed_ += c.useGameTime ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-    if (elapsed_ + kTimeEpsilon >= c.Duration()) End(true);
-    else Apply(elapsed_);
+    if (elapsed_ + kTimeEpsilon >= c.Duration())
+        End(true);
+    else
+        Apply(elapsed_);
 }
 
 void UiAnimation::Apply(float elapsed) {
     const UiAnimationClip& c = clip();
     Transform& t = transform();
-    t.SetLocalPosition(LerpVec(from_.position, to_.position, Progress(c.move.enabled, c.move.timing, elapsed)));
+    t.SetLocalPosition(
+        LerpVec(from_.position, to_.position, Progress(c.move.enabled, c.move.timing, elapsed)));
     Vec3 scale = LerpVec(from_.scale, to_.scale, Progress(c.scale.enabled, c.scale.timing, elapsed));
     const UiPulseTrack& p = c.pulse;
     if (p.enabled && p.timing.time > 0) {
@@ -175,16 +187,35 @@ Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     float w = r.width(), h = r.height();
     Vec2 target = home;
     switch (place) {
-    case UiPlace::LeftEdge: target = home + Vec2{-w, 0}; break;
-    case UiPlace::RightEdge: target = home + Vec2{w, 0}; break;
-    case UiPlace::TopEdge: target = home + Vec2{0, h}; break;
-    case UiPlace::BottomEdge: target = home + Vec2{0, -h}; break;
-    case UiPlace::UpperLeft: target = home + Vec2{-w, h}; break;
-    case UiPlace::UpperRight: target = home + Vec2{w, h}; break;
-    case UiPlace::LowerLeft: target = home + Vec2{-w, -h}; break;
-    case UiPlace::LowerRight: target = home + Vec2{w, -h}; break;
-    case UiPlace::Centre: target = {(r.xMin + r.xMax) * 0.5f, (r.yMin + r.yMax) * 0.5f}; break;
-    case UiPlace::Point: break;
+        case UiPlace::LeftEdge:
+            target = home + Vec2{-w, 0};
+            break;
+        case UiPlace::RightEdge:
+            target = home + Vec2{w, 0};
+            break;
+        case UiPlace::TopEdge:
+            target = home + Vec2{0, h};
+            break;
+        case UiPlace::BottomEdge:
+            target = home + Vec2{0, -h};
+            break;
+        case UiPlace::UpperLeft:
+            target = home + Vec2{-w, h};
+            break;
+        case UiPlace::UpperRight:
+            target = home + Vec2{w, h};
+            break;
+        case UiPlace::LowerLeft:
+            target = home + Vec2{-w, -h};
+            break;
+        case UiPlace::LowerRight:
+            target = home + Vec2{w, -h};
+            break;
+        case UiPlace::Centre:
+            target = {(r.xMin + r.xMax) * 0.5f, (r.yMin + r.yMax) * 0.5f};
+            break;
+        case UiPlace::Point:
+            break;
     }
     Vec2 local = parent ? parent->InverseTransformPoint(target) : target;
     return {local.x, local.y, rest_.position.z};
@@ -194,7 +225,8 @@ void UiAnimation::CollectFadables(bool hiding) {
     fadables_.clear();
     std::function<void(GameObject&, bool)> walk = [&](GameObject& go, bool root) {
         if (!root)
-            if (auto* a = go.GetComponent<UiAnimation>(); a && (hiding ? a->hide : a->show).fade.enabled) return;
+            if (auto* a = go.GetComponent<UiAnimation>(); a && (hiding ? a->hide : a->show).fade.enabled)
+                return;
         for (const auto& c : go.components())
             if (!c->IsDestroying() && dynamic_cast<Fadable*>(c.get())) fadables_.emplace_back(c.get());
         for (Transform* child : go.transform().children()) walk(child->gameObject(), false);

@@ -31,8 +31,8 @@ namespace engine {
 
 class GameObject;
 
-ENGINE_ENUM(UiPlace, LeftEdge, RightEdge, TopEdge, BottomEdge, UpperLeft, UpperRight, LowerLeft, LowerRight, Centre,
-            Point)
+ENGINE_ENUM(UiPlace, LeftEdge, RightEdge, TopEdge, BottomEdge, UpperLeft, UpperRight, LowerLeft, LowerRight,
+            Centre, Point)
 // Which elements a show or hide plays on: the element, the animated elements below it, or both.
 ENGINE_ENUM(UiScope, Self, Children, SelfAndChildren)
 
@@ -121,7 +121,7 @@ struct UiAnimationClip {
 };
 
 class UiAnimation : public Behaviour<UiAnimation> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiAnimation";
     template <class V>
     void Fields(V& v) {
@@ -149,7 +149,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Pose {
         Vec3 position;
         Vec3 scale{1, 1, 1};
@@ -169,9 +169,9 @@ private:
     bool ending_ = false;
     float elapsed_ = 0;
     int64_t playFrame_ = -1;
-    Pose rest_;   // the element's own place, size and opacity
-    Pose from_;   // where the animation starts
-    Pose to_;     // where it ends
+    Pose rest_;  // the element's own place, size and opacity
+    Pose from_;  // where the animation starts
+    Pose to_;    // where it ends
     std::vector<Ref<Component>> fadables_;
 };
 

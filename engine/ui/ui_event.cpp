@@ -49,7 +49,8 @@ void UiEvent::Invoke() {
 }
 
 size_t UiEvent::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void UiCall::Run(GameObject& self) const {
@@ -63,7 +64,8 @@ void UiCall::Run(GameObject& self) const {
             return;
         }
     }
-    Log().error("{}: no component of \"{}\" has the operation \"{}\"", self.name(), target->name(), operation);
+    Log().error("{}: no component of \"{}\" has the operation \"{}\"", self.name(), target->name(),
+                operation);
 }
 
 }  // namespace engine

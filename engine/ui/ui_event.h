@@ -18,7 +18,7 @@
 namespace engine {
 
 class UiEvent {
-public:
+  public:
     using Handler = std::function<void()>;
 
     // Adds a handler; the id removes it again.
@@ -29,7 +29,7 @@ public:
     void Invoke();
     size_t Count() const;
 
-private:
+  private:
     struct Entry {
         int id = 0;
         Handler handler;

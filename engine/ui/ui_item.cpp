@@ -10,7 +10,8 @@
 namespace engine {
 
 bool UiItem::HoldsFinger(int finger) const {
-    return std::any_of(fingers_.begin(), fingers_.end(), [finger](const Held& h) { return h.finger == finger; });
+    return std::any_of(fingers_.begin(), fingers_.end(),
+                       [finger](const Held& h) { return h.finger == finger; });
 }
 
 Vec2 UiItem::ScreenOf(const Held& held) const {
@@ -20,9 +21,13 @@ Vec2 UiItem::ScreenOf(const Held& held) const {
     return camera ? camera->WorldToScreen(world) : world;
 }
 
-Vec2 UiItem::TouchPosition() const { return fingers_.empty() ? lastScreen_ : ScreenOf(fingers_.back()); }
+Vec2 UiItem::TouchPosition() const {
+    return fingers_.empty() ? lastScreen_ : ScreenOf(fingers_.back());
+}
 
-Camera* UiItem::TouchCamera() const { return fingers_.empty() ? lastCamera_.Get() : fingers_.back().camera.Get(); }
+Camera* UiItem::TouchCamera() const {
+    return fingers_.empty() ? lastCamera_.Get() : fingers_.back().camera.Get();
+}
 
 Vec2 UiItem::TouchWorldPosition() const {
     Vec2 screen = TouchPosition();
@@ -38,7 +43,8 @@ bool UiItem::HitTest(Vec2 world) const {
 }
 
 Vec2 UiItem::HitAreaPoint(Vec2 point) const {
-    return transform().TransformPoint({center.x + point.x * size.x * 0.5f, center.y + point.y * size.y * 0.5f});
+    return transform().TransformPoint(
+        {center.x + point.x * size.x * 0.5f, center.y + point.y * size.y * 0.5f});
 }
 
 void UiItem::PressFinger(int finger, Vec2 screen, Camera* camera, std::optional<Vec2> areaPoint) {
@@ -59,7 +65,8 @@ void UiItem::MoveFinger(int finger, Vec2 screen) {
 }
 
 void UiItem::ReleaseFinger(int finger, Vec2 screen) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [finger](const Held& h) { return h.finger == finger; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [finger](const Held& h) { return h.finger == finger; });
     if (it == fingers_.end()) return;
     it->screen = screen;
     Held held = *it;
@@ -77,7 +84,8 @@ void UiItem::ReleaseFinger(int finger, Vec2 screen) {
 }
 
 void UiItem::CancelFinger(int finger) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [finger](const Held& h) { return h.finger == finger; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [finger](const Held& h) { return h.finger == finger; });
     if (it == fingers_.end()) return;
     lastScreen_ = ScreenOf(*it);
     fingers_.erase(it);

@@ -19,7 +19,7 @@ namespace engine {
 class Camera;
 
 class UiItem : public Behaviour<UiItem> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiItem";
     template <class V>
     void Fields(V& v) {
@@ -31,8 +31,8 @@ public:
         v("onClick", onClick);
     }
 
-    Vec2 center;            // centre of the hit area, local space
-    Vec2 size{100, 100};    // width and height of the hit area, local space
+    Vec2 center;              // centre of the hit area, local space
+    Vec2 size{100, 100};      // width and height of the hit area, local space
     std::string controlName;  // named control for the keyboard map; empty: none
     UiCall onPress, onRelease, onClick;
 
@@ -60,14 +60,15 @@ public:
     void PressFinger(int finger, Vec2 screen, Camera* camera, std::optional<Vec2> areaPoint = std::nullopt);
     void MoveFinger(int finger, Vec2 screen);
     void ReleaseFinger(int finger, Vec2 screen);
-    // Drops a finger without a click (a scroll area took it over); the release still comes when it was the last.
+    // Drops a finger without a click (a scroll area took it over); the release still comes when it was the
+    // last.
     void CancelFinger(int finger);
     // Ends the press at once (release, no click).
     void CancelPress();
 
     void OnDisable() override;
 
-private:
+  private:
     struct Held {
         int finger = 0;
         Vec2 screen;

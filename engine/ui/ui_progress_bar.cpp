@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-float ClampFraction(float v) { return std::isnan(v) ? 0.0f : Clamp01(v); }
+float ClampFraction(float v) {
+    return std::isnan(v) ? 0.0f : Clamp01(v);
+}
 }  // namespace
 
 void UiProgressBar::Awake() {

@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 }  // namespace
 
 void UiScrollArea::Awake() {
@@ -20,9 +22,13 @@ void UiScrollArea::Awake() {
     Place();
 }
 
-float UiScrollArea::ScrollRange() const { return std::max(0.0f, Finite(contentLength_) - Finite(visibleLength_)); }
+float UiScrollArea::ScrollRange() const {
+    return std::max(0.0f, Finite(contentLength_) - Finite(visibleLength_));
+}
 
-void UiScrollArea::SetPosition(float position) { Change(position); }
+void UiScrollArea::SetPosition(float position) {
+    Change(position);
+}
 
 void UiScrollArea::SetContentLength(float length) {
     contentLength_ = std::max(0.0f, Finite(length));
@@ -54,8 +60,10 @@ void UiScrollArea::Place() {
     }
     float offset = position_ * ScrollRange();
     Vec3 p = origin_;
-    if (axis == UiAxis::Horizontal) p.x -= offset;
-    else p.y += offset;
+    if (axis == UiAxis::Horizontal)
+        p.x -= offset;
+    else
+        p.y += offset;
     c->SetLocalPosition(p);
 }
 
@@ -75,7 +83,8 @@ void UiScrollArea::Update() {
         dragLastWorld_ = world;
         float range = ScrollRange();
         // The content follows the finger: dragging left or up moves towards the far end.
-        if (range > 0 && delta != 0) Change(position_ + (axis == UiAxis::Horizontal ? -delta : delta) / range);
+        if (range > 0 && delta != 0)
+            Change(position_ + (axis == UiAxis::Horizontal ? -delta : delta) / range);
         return;
     }
     UiSystem* ui = UiSystem::Get();
@@ -94,6 +103,8 @@ void UiScrollArea::Update() {
     }
 }
 
-void UiScrollArea::OnDisable() { dragFinger_ = -1; }
+void UiScrollArea::OnDisable() {
+    dragFinger_ = -1;
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 ENGINE_ENUM(UiAxis, Horizontal, Vertical)
 
 class UiScrollArea : public Behaviour<UiScrollArea> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiScrollArea";
     template <class V>
     void Fields(V& v) {
@@ -51,7 +51,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void Place();
     void Change(float position);
     float AlongAxis(Vec2 v) const { return axis == UiAxis::Horizontal ? v.x : v.y; }

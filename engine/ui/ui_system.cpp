@@ -15,9 +15,13 @@ UiSystem* UiSystem::Get() {
     return e ? e->GetService<UiSystem>() : nullptr;
 }
 
-bool UiSystem::SceneEnding() { return g_sceneEnding; }
+bool UiSystem::SceneEnding() {
+    return g_sceneEnding;
+}
 
-void UiSystem::PollEvents() { g_sceneEnding = false; }
+void UiSystem::PollEvents() {
+    g_sceneEnding = false;
+}
 
 void UiSystem::SceneUnloading(Scene&) {
     owners_.clear();
@@ -48,33 +52,33 @@ void UiSystem::TakeOver(int finger) {
 void UiSystem::Dispatch(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-    case Kind::FingerDown: {
-        Camera* camera = nullptr;
-        if (UiItem* item = ItemAt(event.screen, &camera)) {
-            owners_[event.finger] = Ref<UiItem>(item);
-            item->PressFinger(event.finger, event.screen, camera);
+        case Kind::FingerDown: {
+            Camera* camera = nullptr;
+            if (UiItem* item = ItemAt(event.screen, &camera)) {
+                owners_[event.finger] = Ref<UiItem>(item);
+                item->PressFinger(event.finger, event.screen, camera);
+            }
+            break;
         }
-        break;
-    }
-    case Kind::ControlDown:
-        if (UiItem* item = FindControl(event.control)) {
-            owners_[event.finger] = Ref<UiItem>(item);
-            Vec2 point = event.point;
-            item->PressFinger(event.finger, {}, CameraFor(item->gameObject()), point);
+        case Kind::ControlDown:
+            if (UiItem* item = FindControl(event.control)) {
+                owners_[event.finger] = Ref<UiItem>(item);
+                Vec2 point = event.point;
+                item->PressFinger(event.finger, {}, CameraFor(item->gameObject()), point);
+            }
+            break;
+        case Kind::FingerMove:
+            if (UiItem* item = OwnerOf(event.finger)) item->MoveFinger(event.finger, event.screen);
+            break;
+        case Kind::FingerUp:
+        case Kind::ControlUp: {
+            auto it = owners_.find(event.finger);
+            if (it == owners_.end()) break;
+            Ref<UiItem> owner = it->second;
+            owners_.erase(it);  // before the handlers run: they may press again
+            if (UiItem* item = owner.Get()) item->ReleaseFinger(event.finger, event.screen);
+            break;
         }
-        break;
-    case Kind::FingerMove:
-        if (UiItem* item = OwnerOf(event.finger)) item->MoveFinger(event.finger, event.screen);
-        break;
-    case Kind::FingerUp:
-    case Kind::ControlUp: {
-        auto it = owners_.find(event.finger);
-        if (it == owners_.end()) break;
-        Ref<UiItem> owner = it->second;
-        owners_.erase(it);  // before the handlers run: they may press again
-        if (UiItem* item = owner.Get()) item->ReleaseFinger(event.finger, event.screen);
-        break;
-    }
     }
 }
 

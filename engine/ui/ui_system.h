@@ -17,7 +17,7 @@ class Camera;
 class UiItem;
 
 class UiSystem : public EngineService {
-public:
+  public:
     // The running engine's UI system, or nullptr.
     static UiSystem* Get();
 
@@ -44,7 +44,7 @@ public:
     // True while a scene is being torn down (items then drop presses without telling anyone).
     static bool SceneEnding();
 
-private:
+  private:
     std::unordered_map<int, Ref<UiItem>> owners_;
 };
 

@@ -6,12 +6,18 @@
 
 namespace engine {
 
-void UiToggle::Awake() { Apply(isOn, false); }
+void UiToggle::Awake() {
+    Apply(isOn, false);
+}
 
-void UiToggle::OnEnable() { Subscribe(false); }
+void UiToggle::OnEnable() {
+    Subscribe(false);
+}
 
 // The item may be added after the toggle; Start looks again and reports when there is none.
-void UiToggle::Start() { Subscribe(true); }
+void UiToggle::Start() {
+    Subscribe(true);
+}
 
 void UiToggle::Subscribe(bool report) {
     if (clickSubscription_ != 0) return;
@@ -60,7 +66,9 @@ int UiToggleGroup::IndexOf(const UiToggle& toggle) const {
     return -1;
 }
 
-void UiToggleGroup::Awake() { Adopt(); }
+void UiToggleGroup::Awake() {
+    Adopt();
+}
 
 void UiToggleGroup::Adopt() {
     for (auto& t : toggles)
@@ -75,7 +83,9 @@ void UiToggleGroup::Adopt() {
         if (UiToggle* toggle = toggles[i].Get()) toggle->Apply(static_cast<int>(i) == selectedIndex, false);
 }
 
-int UiToggleGroup::SelectedIndex() const { return toggles.empty() ? -1 : selectedIndex; }
+int UiToggleGroup::SelectedIndex() const {
+    return toggles.empty() ? -1 : selectedIndex;
+}
 
 UiToggle* UiToggleGroup::Selected() const {
     int i = SelectedIndex();

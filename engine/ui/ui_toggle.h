@@ -15,7 +15,7 @@ class UiToggleGroup;
 class UiItem;
 
 class UiToggle : public Behaviour<UiToggle> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiToggle";
     template <class V>
     void Fields(V& v) {
@@ -42,7 +42,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class UiToggleGroup;
     void Subscribe(bool report);
     void Clicked();
@@ -53,7 +53,7 @@ private:
 };
 
 class UiToggleGroup : public Behaviour<UiToggleGroup> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiToggleGroup";
     template <class V>
     void Fields(V& v) {
@@ -75,7 +75,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     friend class UiToggle;
     void Pick(UiToggle& toggle);  // the player's click
     void Adopt();

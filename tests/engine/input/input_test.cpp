@@ -22,7 +22,7 @@ using Kind = InputEvent::Kind;
 
 // Records, once a frame, whether the back key was pressed.
 class BackProbe : public engine::Behaviour<BackProbe> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "BackProbeTest";
     template <class V>
     void Fields(V&) {}
@@ -31,7 +31,7 @@ public:
 };
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     InputTest() : input(engine.AddService<Input>()) {
         engine::Display::SetWindowSize(1280, 720);
         input.SetKeyMap({});
@@ -124,6 +124,9 @@ TEST_F(InputTest, BackKeyIsOneShotPerFrame) {
     }
     input.HandleEvent(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
     EXPECT_FALSE(input.BackPressed());
+    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(input.ConsumeBackPressed());
+    EXPECT_FALSE(input.BackPressed()) << "taken by the first reader";
 }
 
 TEST_F(InputTest, FullscreenToggleByF11OrAltEnterIsConsumedOnce) {
@@ -132,8 +135,8 @@ TEST_F(InputTest, FullscreenToggleByF11OrAltEnterIsConsumedOnce) {
         uint16_t mod;
         bool toggles;
     };
-    for (const Case& c : {Case{SDLK_F11, 0, true}, Case{SDLK_RETURN, KMOD_LALT, true}, Case{SDLK_RETURN, 0, false},
-                          Case{SDLK_F10, 0, false}}) {
+    for (const Case& c : {Case{SDLK_F11, 0, true}, Case{SDLK_RETURN, KMOD_LALT, true},
+                          Case{SDLK_RETURN, 0, false}, Case{SDLK_F10, 0, false}}) {
         input.HandleEvent(Key(SDL_KEYDOWN, c.key, c.mod));
         input.HandleEvent(Key(SDL_KEYUP, c.key, c.mod));
         EXPECT_EQ(input.ConsumeFullscreenToggle(), c.toggles) << c.key;
@@ -173,15 +176,16 @@ TEST_F(InputTest, MappedKeysPressTheirControlOnceUntilReleased) {
 TEST_F(InputTest, ShippedKeyMapLoadsCleanAndCoversTheBattleControls) {
     engine::KeyMap map;
     engine::LoadReport report;
-    ASSERT_TRUE(engine::LoadSettingsFile(engine::AssetPaths::Root() / "Resources" / "KeyMap.asset", map, &report));
+    ASSERT_TRUE(
+        engine::LoadSettingsFile(engine::AssetPaths::Root() / "Resources" / "KeyMap.asset", map, &report));
     EXPECT_EQ(report.Count(), 0u);
     engine::LogCapture log;
     input.SetKeyMap(map);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     std::set<std::string> controls;
     for (const auto& b : map.bindings) controls.insert(b.control);
-    for (const char* name : {"Attack", "Guard", "Charge", "Skill1", "Skill2", "Skill3", "Ultimate", "Transform", "Item",
-                             "Switch", "Pad"})
+    for (const char* name : {"Attack", "Guard", "Charge", "Skill1", "Skill2", "Skill3", "Ultimate",
+                             "Transform", "Item", "Switch", "Pad"})
         EXPECT_TRUE(controls.count(name)) << name;
 }
 
@@ -206,15 +210,15 @@ TEST(InputScriptTest, ParsesListsAndLinesAndSkipsBadEntries) {
         const char* entry;
         const char* message;
     };
-    for (const Bad& b : {Bad{R"({"down": [1, 2]})", "needs \"frame\" or \"time\""},
-                         Bad{R"({"frame": 1})", "exactly one of"},
-                         Bad{R"({"frame": 1, "down": [1, 2], "up": true})", "exactly one of"},
-                         Bad{R"({"frame": 1, "down": true})", "\"down\" must be a screen position"},
-                         Bad{R"({"frame": 1, "move": [1]})", "\"move\" must be a screen position"},
-                         Bad{R"({"time": -1, "keyUp": "J"})", "\"time\" must be"},
-                         Bad{R"({"frame": 1, "keyDown": 5})", "must be a key name"},
-                         Bad{R"({"frame": 1, "down": [1, 2], "finger": 1000})", "\"finger\" must be"},
-                         Bad{R"(7)", "must be an object"}}) {
+    for (const Bad& b :
+         {Bad{R"({"down": [1, 2]})", "needs \"frame\" or \"time\""}, Bad{R"({"frame": 1})", "exactly one of"},
+          Bad{R"({"frame": 1, "down": [1, 2], "up": true})", "exactly one of"},
+          Bad{R"({"frame": 1, "down": true})", "\"down\" must be a screen position"},
+          Bad{R"({"frame": 1, "move": [1]})", "\"move\" must be a screen position"},
+          Bad{R"({"time": -1, "keyUp": "J"})", "\"time\" must be"},
+          Bad{R"({"frame": 1, "keyDown": 5})", "must be a key name"},
+          Bad{R"({"frame": 1, "down": [1, 2], "finger": 1000})", "\"finger\" must be"},
+          Bad{R"(7)", "must be an object"}}) {
         log.Clear();
         InputScript s = InputScript::Parse(std::string("[") + b.entry + "]", "list.json");
         EXPECT_TRUE(s.entries().empty()) << b.entry;
@@ -243,7 +247,8 @@ TEST(InputScriptTest, EntriesBecomeDueAtTheirFrameOrTime) {
 }
 
 TEST_F(InputTest, ScriptFileDrivesKeysAndFingers) {
-    auto file = std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()) + ".jsonl");
+    auto file =
+        std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()) + ".jsonl");
     std::ofstream(file) << "{\"frame\": 1, \"keyDown\": \"Escape\"}\n{\"frame\": 2, \"down\": [10, 20]}\n"
                            "{\"frame\": 2, \"keyDown\": \"Nope\"}\n";
     ASSERT_TRUE(input.PlayScript(file));

@@ -16,7 +16,7 @@ using ui_test::FadeProbe;
 using ui_test::UiFixture;
 
 class Animations : public UiFixture {
-protected:
+  protected:
     // A dialog at (300, 200) under a root, with a 0.5 s slide in from the left and out to the right.
     UiAnimation& MakeElement(const char* name, engine::Transform* parent = nullptr) {
         engine::GameObject& go = engine.scene().CreateObject(name, parent);
@@ -58,8 +58,9 @@ TEST_F(Animations, RunningEndsInTheFrameTheTimeIsUsedUpAtAnyFrameRate) {
         int frames;
     };
     // Frame lengths that add up exactly to the duration, and ones that overshoot or fall short in floats.
-    for (const Case& c : {Case{0.5f, 0.25f, 2}, Case{0.3f, 0.1f, 3}, Case{0.5f, 1.0f / 60, 30}, Case{0.5f, 1.0f / 30, 15},
-                          Case{0.5f, 0.3f, 2}, Case{0.5f, 1.0f, 1}, Case{0.7f, 0.1f, 7}}) {
+    for (const Case& c :
+         {Case{0.5f, 0.25f, 2}, Case{0.3f, 0.1f, 3}, Case{0.5f, 1.0f / 60, 30}, Case{0.5f, 1.0f / 30, 15},
+          Case{0.5f, 0.3f, 2}, Case{0.5f, 1.0f, 1}, Case{0.7f, 0.1f, 7}}) {
         UiAnimation& a = MakeElement("Dialog");
         a.show.move.timing.time = c.duration;
         Frame(c.dt);
@@ -200,10 +201,12 @@ TEST_F(Animations, PlacesCornersCentreAndPointUnderAScaledParent) {
         UiPlace place;
         float x, y;  // expected local start
     };
-    // The element rests at local (300, 200) = world (700, 400); the screen is 1280 x 720 centred at (640, 360).
-    for (const Case& c : {Case{UiPlace::UpperRight, 300 + 640, 200 + 360}, Case{UiPlace::LowerLeft, 300 - 640, 200 - 360},
-                          Case{UiPlace::TopEdge, 300, 200 + 360}, Case{UiPlace::Centre, 270, 180},
-                          Case{UiPlace::Point, 5, 6}}) {
+    // The element rests at local (300, 200) = world (700, 400); the screen is 1280 x 720 centred at (640,
+    // 360).
+    for (const Case& c :
+         {Case{UiPlace::UpperRight, 300 + 640, 200 + 360}, Case{UiPlace::LowerLeft, 300 - 640, 200 - 360},
+          Case{UiPlace::TopEdge, 300, 200 + 360}, Case{UiPlace::Centre, 270, 180},
+          Case{UiPlace::Point, 5, 6}}) {
         UiAnimation& a = MakeElement("Dialog", &parent.transform());
         a.show.move.place = c.place;
         a.show.move.point = {5, 6, 0};

@@ -15,7 +15,7 @@ namespace ui_test {
 
 // A drawn thing that only remembers its opacity.
 class FadeProbe : public engine::Behaviour<FadeProbe>, public engine::Fadable {
-public:
+  public:
     static constexpr std::string_view kTypeName = "FadeProbeTest";
     template <class V>
     void Fields(V&) {}
@@ -26,7 +26,7 @@ public:
 
 // A component whose operations can be bound in data.
 class Target : public engine::Behaviour<Target> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "UiTargetTest";
     template <class V>
     void Fields(V&) {}
@@ -36,7 +36,7 @@ public:
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() : input(engine.AddService<engine::Input>()), ui(engine.AddService<engine::UiSystem>()) {
         input.SetKeyMap({});
         engine::GameObject& camObject = engine.scene().CreateObject("UiCamera");

@@ -15,7 +15,7 @@ using engine::Vec2;
 using ui_test::UiFixture;
 
 class Widgets : public UiFixture {
-protected:
+  protected:
     // A toggle on its own item, with on and off look objects.
     UiToggle& MakeToggle(const char* name, Vec2 at, engine::Transform* parent = nullptr) {
         auto& item = MakeItem(name, at, {100, 100}, parent);
@@ -124,8 +124,8 @@ TEST_F(Widgets, ProgressBarClampsWhatIsWrittenAndDrawsTheFill) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case& c : {Case{0.25f, 0.25f}, Case{1.5f, 1}, Case{-0.2f, 0}, Case{0, 0}, Case{1, 1}, Case{nan, 0},
-                          Case{inf, 1}, Case{-inf, 0}}) {
+    for (const Case& c : {Case{0.25f, 0.25f}, Case{1.5f, 1}, Case{-0.2f, 0}, Case{0, 0}, Case{1, 1},
+                          Case{nan, 0}, Case{inf, 1}, Case{-inf, 0}}) {
         bar.SetValue(c.written);
         EXPECT_EQ(bar.Value(), c.stored) << c.written;
         EXPECT_FLOAT_EQ(fillObject.transform().localScale().x, c.stored) << c.written;
@@ -135,7 +135,7 @@ TEST_F(Widgets, ProgressBarClampsWhatIsWrittenAndDrawsTheFill) {
 }
 
 class Scrolling : public UiFixture {
-protected:
+  protected:
     Scrolling() {
         auto& areaObject = engine.scene().CreateObject("List");
         areaObject.SetLayer("UI");
@@ -160,7 +160,8 @@ TEST_F(Scrolling, PositionIsClampedMovesTheContentAndNotifiesChanges) {
     struct Case {
         float written, stored, contentX;
     };
-    for (const Case& c : {Case{0.5f, 0.5f, -700}, Case{2, 1, -1200}, Case{-1, 0, -200}, Case{0.25f, 0.25f, -450}}) {
+    for (const Case& c :
+         {Case{0.5f, 0.5f, -700}, Case{2, 1, -1200}, Case{-1, 0, -200}, Case{0.25f, 0.25f, -450}}) {
         area->SetPosition(c.written);
         EXPECT_FLOAT_EQ(area->Position(), c.stored) << c.written;
         EXPECT_FLOAT_EQ(content->localPosition().x, c.contentX) << c.written;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -130,6 +131,32 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Ve
         v[i].position = {p.x, p.y};
         v[i].color = ToSdlColor(colors[i]);
         v[i].tex_coord = {uv[i].x, uv[i].y};
+    }
+    // An upright quad of one colour is a plain (maybe mirrored) copy: much faster in the software renderer.
+    bool upright = std::fabs(v[1].position.y - v[0].position.y) < 1e-3f &&
+                   std::fabs(v[3].position.x - v[0].position.x) < 1e-3f;
+    bool oneColor = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                    std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
+                    std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
+    int tw = 0, th = 0;
+    if (texture && upright && oneColor && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+        float x0 = v[0].position.x, x1 = v[1].position.x, yBottom = v[0].position.y, yTop = v[3].position.y;
+        float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+        float t0 = std::min(uv[0].y, uv[3].y), t1 = std::max(uv[0].y, uv[3].y);
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+        SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yTop - yBottom)};
+        // uv[0] is the bottom-left texel row's corner: its u is the left edge unless mirrored.
+        int flip = SDL_FLIP_NONE;
+        if ((x1 < x0) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((yTop > yBottom) != (uv[3].y > uv[0].y)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
+        SDL_SetTextureAlphaMod(texture, v[0].color.a);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ++quads_;
+        return;
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     // SDL's software renderer turns a quad whose sides are screen-aligned into a plain (possibly

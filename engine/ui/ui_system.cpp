@@ -10,6 +10,12 @@ namespace {
 bool g_sceneEnding = false;
 }
 
+UiSystem& AddUiServices(Engine& engine) {
+    if (!engine.GetService<Input>()) engine.AddService<Input>();
+    if (UiSystem* ui = engine.GetService<UiSystem>()) return *ui;
+    return engine.AddService<UiSystem>();
+}
+
 UiSystem* UiSystem::Get() {
     Engine* e = Engine::TryGet();
     return e ? e->GetService<UiSystem>() : nullptr;
@@ -32,8 +38,11 @@ void UiSystem::DispatchInput() {
     g_sceneEnding = false;
     Input* input = Input::Get();
     if (!input) return;
-    // Handlers may create or destroy items but never add input events, so the list is stable.
-    for (const InputEvent& event : input->Events()) Dispatch(event);
+    // By index and by copy: a handler may give input of its own (lifting every finger), which lands here too.
+    for (size_t i = 0; i < input->Events().size(); ++i) {
+        InputEvent event = input->Events()[i];
+        Dispatch(event);
+    }
 }
 
 UiItem* UiSystem::OwnerOf(int finger) const {

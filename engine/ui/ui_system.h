@@ -48,4 +48,7 @@ class UiSystem : public EngineService {
     std::unordered_map<int, Ref<UiItem>> owners_;
 };
 
+// Adds the input service (when missing) and the UI system to the engine; returns the UI system.
+UiSystem& AddUiServices(Engine& engine);
+
 }  // namespace engine

@@ -37,7 +37,7 @@ class Target : public engine::Behaviour<Target> {
 
 class UiFixture : public ::testing::Test {
   protected:
-    UiFixture() : input(engine.AddService<engine::Input>()), ui(engine.AddService<engine::UiSystem>()) {
+    UiFixture() : ui(engine::AddUiServices(engine)), input(*engine.GetService<engine::Input>()) {
         input.SetKeyMap({});
         engine::GameObject& camObject = engine.scene().CreateObject("UiCamera");
         camObject.transform().SetPosition({640, 360, 0});
@@ -61,8 +61,8 @@ class UiFixture : public ::testing::Test {
     void Frame(float dt = 1.0f / 60) { engine.Frame(dt); }
 
     engine::Engine engine;
-    engine::Input& input;
     engine::UiSystem& ui;
+    engine::Input& input;
     engine::Camera* camera = nullptr;
 };
 

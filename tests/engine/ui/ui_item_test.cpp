@@ -151,6 +151,18 @@ TEST_F(TouchDispatch, HandlerRemovingItselfAndAnotherDuringDispatch) {
     EXPECT_EQ(item.pressEvent.Count(), 2u);
 }
 
+TEST_F(TouchDispatch, HandlerLiftingEveryFingerIsReleasedInTheSameFrame) {
+    auto& item = MakeItem("Button", {200, 200});
+    ItemLog log(item);
+    item.pressEvent.Add([&] { input.ReleaseAll(); });
+    for (int finger = 1; finger <= 8; ++finger) input.FingerDown(finger, {200, 200});
+    Frame();
+    EXPECT_EQ(log.presses, 1);
+    EXPECT_EQ(log.releases, 1);
+    EXPECT_FALSE(item.IsPressed());
+    EXPECT_TRUE(input.Fingers().empty());
+}
+
 TEST_F(TouchDispatch, UnsubscribedHandlerIsNotCalledOnRelease) {
     auto& item = MakeItem("Pad", {200, 200});
     int releases = 0;

@@ -1,0 +1,92 @@
+// Fighters in the test battle scene: spawning and recycling through warm pools, and the steady-state
+// physics step of 20 fighters with the number of heap allocations it makes (the target is none).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/assets/template_library.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/physics_world.h"
+#include "game/combat/character.h"
+#include "game/combat/pool.h"
+#include "game/game_components.h"
+
+namespace {
+// Every heap allocation of the program goes through here while the counter is read.
+size_t allocationCount = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer"};
+
+// The test battle scene with its floor and walls, and the battle layers when no physics settings ship.
+struct Battle {
+    Battle() {
+        game::RegisterGameComponents();
+        if (!std::filesystem::exists(engine::PhysicsSettings::FilePath())) {
+            auto settings = std::make_unique<engine::PhysicsSettings>();
+            settings->layers = {"Default", "Characters", "Player", "Ground", "Wall", "Item", "Buff"};
+            engine::PhysicsSettings::Override(std::move(settings));
+        }
+        engine.AddService<engine::PhysicsWorld>();
+        engine.LoadSceneNow("FighterTestBattle");
+    }
+    static engine::GameObject* Template(int i) { return engine::TemplateLibrary::Instance().Get(kFighters[i % 3]); }
+    engine::Engine engine;
+};
+
+void BM_SpawnAndRecycle100Fighters(benchmark::State& state) {
+    Battle battle;
+    for (int i = 0; i < 3; ++i) game::Pool::CreatePool(Battle::Template(i), 40);
+    std::vector<engine::GameObject*> spawned;
+    spawned.reserve(100);
+    auto frame = [&] {
+        for (int i = 0; i < 100; ++i)
+            spawned.push_back(game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 10 - 500), 100, 0}, 0));
+        for (engine::GameObject* go : spawned) game::Pool::Recycle(go);
+        spawned.clear();
+    };
+    frame();  // warm: every idle list and lookup table at its steady size
+    const size_t before = allocationCount;
+    for (auto _ : state) frame();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_SpawnAndRecycle100Fighters)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStep20Fighters(benchmark::State& state) {
+    Battle battle;
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject* go = game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 60 - 600), 40, 0}, 0);
+        auto* fighter = go->GetComponent<game::Character>();
+        if (i == 0) fighter->SetPlayer(game::Character::ControlSource::Manual);
+    }
+    battle.engine.RunFixedSteps(200);  // land, settle and let every list reach its size
+    const size_t before = allocationCount;
+    for (auto _ : state) battle.engine.RunFixedSteps(1);
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PhysicsStep20Fighters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#include "engine/assets/engine_services.h"
+
+#include "engine/audio/audio_service.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/device.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+RenderService& InstallEngineServices(Engine& engine, ServiceOptions options) {
+    Device::SetHeadless(options.headless);
+    AddUiServices(engine);  // adds the input service first
+    if (!engine.GetService<PhysicsWorld>()) engine.AddService<PhysicsWorld>();
+    RenderOptions render;
+    render.headless = options.headless;
+    RenderService& window = AddRenderServices(engine, render);
+    AddAudioService(engine, options.headless);
+    return window;
+}
+
+}  // namespace engine

@@ -42,6 +42,7 @@ struct PhysicsWorld::ContactStarts final : b2ContactListener {
     };
     std::vector<Start> starts;
     void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;  // triggers carry none
         starts.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
                                        contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
     }

@@ -61,9 +61,9 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
     p.b = cb;
     p.bodyA = ca->rigidbody_;
     p.bodyB = cb->rigidbody_;
-    const b2Vec2* atStart = contact ? starts_->Find(contact) : nullptr;
-    p.relativeVelocity = units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
     if (manifold && !p.trigger) {
+        const b2Vec2* atStart = contact && !starts_->starts.empty() ? starts_->Find(contact) : nullptr;
+        p.relativeVelocity = units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
         b2WorldManifold wm;
         wm.Initialize(manifold, ba->GetTransform(), fa->GetShape()->m_radius, bb->GetTransform(),
                       fb->GetShape()->m_radius);
@@ -110,7 +110,17 @@ void PhysicsWorld::GatherNonDynamicPairs() {
             if (!FiltersMatch(own, other)) return true;
             const b2Transform& xa = own->GetBody()->GetTransform();
             const b2Transform& xb = otherBody->GetTransform();
-            if (!b2TestOverlap(own->GetShape(), 0, other->GetShape(), 0, xa, xb)) return true;
+            const b2Shape* sa = own->GetShape();
+            const b2Shape* sb = other->GetShape();
+            if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+                // Two circles (projectiles crossing): a distance check instead of the general GJK test.
+                b2Vec2 d = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p) -
+                           b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+                float r = sa->m_radius + sb->m_radius;
+                if (b2Dot(d, d) >= r * r) return true;
+            } else if (!b2TestOverlap(sa, 0, sb, 0, xa, xb)) {
+                return true;
+            }
             if (own->IsSensor() || other->IsSensor()) {
                 world.AddPair(own, other, nullptr, nullptr);
                 return true;

@@ -55,6 +55,8 @@ public:
     // Number of touching pairs after the last step (tests and diagnostics).
     size_t ContactPairCount() const;
     size_t BodyCount() const;
+    // The Box2D world underneath (debug drawing, profiling); read-only.
+    const b2World& box2d() const { return *world_; }
 
     void PhysicsStep(float dt) override;
     void SceneUnloading(Scene& scene) override;

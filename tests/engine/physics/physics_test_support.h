@@ -28,6 +28,7 @@ public:
     std::function<void(engine::Collider&)> onTriggerEnter;
     std::function<void(const engine::Collision&)> onCollisionEnter;
     engine::Collision lastCollision;
+    bool record = true;
 
     void OnTriggerEnter(engine::Collider& o) override {
         Add("TE", o);
@@ -46,7 +47,9 @@ public:
     int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
 
 private:
-    void Add(const char* kind, engine::Collider& o) { events.push_back(std::string(kind) + " " + o.gameObject().name()); }
+    void Add(const char* kind, engine::Collider& o) {
+        if (record) events.push_back(std::string(kind) + " " + o.gameObject().name());
+    }
 };
 
 enum class Body { None, Dynamic, Kinematic, Static };

@@ -1,0 +1,251 @@
+// A battle's physics step: fighters (dynamic boxes walking to and fro on the ground) and projectiles
+// (kinematic trigger circles flying through them), once through the engine (components drive the bodies,
+// the physics world steps, contacts reach components) and once as the same bodies in bare Box2D (a loop
+// drives them, a listener counts contacts). Counters: engine_us and bare_us per step, their ratio, and the
+// engine's heap allocations per step.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/units.h"
+
+// The counting operator new below pairs malloc with free; GCC cannot see that across inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+bool g_count = false;
+size_t g_allocations = 0;
+}  // namespace
+void* operator new(size_t size) {
+    if (g_count) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kLeft = -1500, kRight = 1500;  // scene units
+constexpr float kWalk = 200, kShot = 600;
+
+float SpreadX(int i, int n) { return kLeft + (kRight - kLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n); }
+
+// Walks its fighter to and fro, setting the horizontal velocity every step as the game's fighters do.
+class Walker : public engine::Behaviour<Walker> {
+public:
+    static constexpr std::string_view kTypeName = "BenchWalker";
+    template <class V>
+    void Fields(V&) {}
+    float direction = 1;
+    float speed = kWalk;
+    engine::Rigidbody* body = nullptr;
+    int touches = 0;
+    void FixedUpdate() override {
+        float x = transform().position().x;
+        if ((x > kRight && direction > 0) || (x < kLeft && direction < 0)) direction = -direction;
+        body->SetVelocity({direction * speed, body->velocity().y});
+    }
+    void OnTriggerEnter(engine::Collider&) override { ++touches; }
+    void OnCollisionEnter(const engine::Collision&) override { ++touches; }
+};
+
+// Services run in order: one on each side of the world times its step (sync, Box2D, write-back, contacts).
+struct Stopwatch {
+    std::chrono::steady_clock::time_point start;
+    double total = 0;  // microseconds
+    int64_t steps = 0;
+};
+struct StopwatchStart final : engine::EngineService {
+    Stopwatch& w;
+    explicit StopwatchStart(Stopwatch& s) : w(s) {}
+    void PhysicsStep(float) override { w.start = std::chrono::steady_clock::now(); }
+};
+struct StopwatchStop final : engine::EngineService {
+    Stopwatch& w;
+    explicit StopwatchStop(Stopwatch& s) : w(s) {}
+    void PhysicsStep(float) override {
+        w.total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - w.start).count();
+        ++w.steps;
+    }
+};
+
+struct EngineBattle {
+    Stopwatch stopwatch;
+    engine::Engine engine;
+    StopwatchStart& before = engine.AddService<StopwatchStart>(stopwatch);
+    engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
+    StopwatchStop& after = engine.AddService<StopwatchStop>(stopwatch);
+
+    EngineBattle(int fighters, int projectiles) {
+        auto& ground = engine.scene().CreateObject("Ground");
+        ground.SetLayer("Ground");
+        ground.transform().SetPosition({0, -200});
+        ground.AddComponent<engine::BoxCollider>().size = {4000, 200};
+        for (float x : {kLeft - 300, kRight + 300}) {
+            auto& wall = engine.scene().CreateObject("Wall");
+            wall.SetLayer("Wall");
+            wall.transform().SetPosition({x, 200});
+            wall.AddComponent<engine::BoxCollider>().size = {100, 600};
+        }
+        for (int i = 0; i < fighters; ++i) {
+            auto& go = engine.scene().CreateObject("Fighter");
+            go.SetLayer("Characters");
+            go.transform().SetPosition({SpreadX(i, fighters), -20});
+            auto& rb = go.AddComponent<engine::Rigidbody>();
+            rb.SetFixedRotation(true);
+            rb.SetMass(60);
+            go.AddComponent<engine::BoxCollider>().size = {80, 160};
+            auto& w = go.AddComponent<Walker>();
+            w.body = &rb;
+            w.direction = i % 2 ? 1.0f : -1.0f;
+        }
+        for (int i = 0; i < projectiles; ++i) {
+            auto& go = engine.scene().CreateObject("Shot");
+            go.transform().SetPosition({SpreadX(i, projectiles), -60.0f + static_cast<float>(i % 5) * 30.0f});
+            auto& rb = go.AddComponent<engine::Rigidbody>();
+            rb.SetBodyType(engine::RigidbodyType::Kinematic);
+            auto& circle = go.AddComponent<engine::CircleCollider>();
+            circle.radius = 15;
+            circle.isTrigger = true;
+            auto& w = go.AddComponent<Walker>();
+            w.body = &rb;
+            w.speed = kShot;
+            w.direction = i % 2 ? 1.0f : -1.0f;
+        }
+    }
+    void Step() { engine.RunFixedSteps(1); }
+
+};
+
+struct Counter final : b2ContactListener {
+    int touches = 0;
+    void BeginContact(b2Contact*) override { ++touches; }
+};
+
+struct BareBattle {
+    b2World world{b2Vec2(0, -9.81f)};
+    Counter counter;
+    struct Mover {
+        b2Body* body;
+        float direction;
+        float speed;
+    };
+    std::vector<Mover> movers;
+
+    static b2Body* Box(b2World& w, b2BodyType type, b2Vec2 at, float hx, float hy, uint16_t category,
+                       uint16_t mask) {
+        b2BodyDef def;
+        def.type = type;
+        def.position = at;
+        b2Body* b = w.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(hx, hy);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.filter.categoryBits = category;
+        fd.filter.maskBits = mask;
+        b->CreateFixture(&fd);
+        return b;
+    }
+
+    BareBattle(int fighters, int projectiles) {
+        using engine::units::ToMeters;
+        world.SetContactListener(&counter);
+        // Same categories as the shipped layers: Default 1, Characters 2, Ground 32, Wall 64.
+        Box(world, b2_staticBody, {0, ToMeters(-200)}, ToMeters(2000), ToMeters(100), 32, 0xFFFF);
+        for (float x : {kLeft - 300, kRight + 300})
+            Box(world, b2_staticBody, {ToMeters(x), ToMeters(200)}, ToMeters(50), ToMeters(300), 64, 0xFFFF);
+        for (int i = 0; i < fighters; ++i) {
+            b2Body* b = Box(world, b2_dynamicBody, {ToMeters(SpreadX(i, fighters)), ToMeters(-20)}, ToMeters(40),
+                            ToMeters(80), 2, 0xFFFF & ~(2 | 4));
+            b->SetFixedRotation(true);
+            b2MassData md;
+            b->GetMassData(&md);
+            md.mass = 60;
+            b->SetMassData(&md);
+            movers.push_back({b, i % 2 ? 1.0f : -1.0f, kWalk});
+        }
+        for (int i = 0; i < projectiles; ++i) {
+            b2BodyDef def;
+            def.type = b2_kinematicBody;
+            def.position = {ToMeters(SpreadX(i, projectiles)), ToMeters(-60.0f + static_cast<float>(i % 5) * 30.0f)};
+            b2Body* b = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = ToMeters(15);
+            b2FixtureDef fd;
+            fd.shape = &circle;
+            fd.isSensor = true;
+            b->CreateFixture(&fd);
+            movers.push_back({b, i % 2 ? 1.0f : -1.0f, kShot});
+        }
+    }
+    void Step() {
+        using engine::units::ToMeters;
+        for (auto& m : movers) {
+            float x = m.body->GetPosition().x;
+            if ((x > ToMeters(kRight) && m.direction > 0) || (x < ToMeters(kLeft) && m.direction < 0))
+                m.direction = -m.direction;
+            m.body->SetLinearVelocity({m.direction * ToMeters(m.speed), m.body->GetLinearVelocity().y});
+        }
+        world.Step(0.02f, 8, 3);
+    }
+};
+
+void BM_BattleStep(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range(0));
+    const int projectiles = static_cast<int>(state.range(1));
+    EngineBattle withEngine(fighters, projectiles);
+    BareBattle bare(fighters, projectiles);
+    for (int i = 0; i < 200; ++i) {  // settle on the ground and let every buffer grow to size
+        withEngine.Step();
+        bare.Step();
+    }
+    withEngine.stopwatch = {};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{}, bareTime{};
+    size_t allocations = 0;
+    double engineBox2d = 0, bareBox2d = 0;  // Box2D's own step timer, ms
+    int64_t steps = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        g_allocations = 0;
+        g_count = true;
+        withEngine.Step();
+        g_count = false;
+        allocations += g_allocations;
+        auto t1 = Clock::now();
+        bare.Step();
+        auto t2 = Clock::now();
+        engineBox2d += withEngine.world.box2d().GetProfile().step;
+        bareBox2d += bare.world.GetProfile().step;
+        engineTime += t1 - t0;
+        bareTime += t2 - t1;
+        ++steps;
+    }
+    double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / static_cast<double>(steps);
+    double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(steps);
+    state.counters["engine_us"] = engineUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0 ? engineUs / bareUs : 0;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["engine_box2d_us"] = engineBox2d * 1000 / static_cast<double>(steps);
+    state.counters["bare_box2d_us"] = bareBox2d * 1000 / static_cast<double>(steps);
+    state.counters["physics_us"] = withEngine.stopwatch.total / static_cast<double>(withEngine.stopwatch.steps);
+    state.counters["engine_pairs"] = static_cast<double>(withEngine.world.ContactPairCount());
+}
+BENCHMARK(BM_BattleStep)->Args({20, 60})->Args({100, 300})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -66,7 +66,10 @@ TEST_F(GameDataWalletTest, AddingAndSpending) {
         else
             GameData::SpendCurrency(c.type, c.amount);
         EXPECT_EQ(GameData::GetCurrency(c.type), c.expected);
-        EXPECT_EQ(GameData::coin + GameData::diamond + GameData::ruby - balance, 14) << "another balance moved";
+        for (const int* other : {&GameData::coin, &GameData::diamond, &GameData::ruby})
+            if (other != &balance) {
+                EXPECT_EQ(*other, 7) << "another balance moved";
+            }
     }
 }
 

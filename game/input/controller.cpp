@@ -28,21 +28,29 @@ void SetAlpha(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha) {
 }
 
 void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (shown) Controller::ShowObject(object);
-    else Controller::HideObject(object);
+    if (shown)
+        Controller::ShowObject(object);
+    else
+        Controller::HideObject(object);
 }
 
 // Whole seconds still to run, rounded up ("3" for 2.3 s).
-std::string SecondsText(float remaining) { return std::to_string(static_cast<long long>(std::ceil(remaining))); }
+std::string SecondsText(float remaining) {
+    return std::to_string(static_cast<long long>(std::ceil(remaining)));
+}
 
 }  // namespace
 
-void Controller::Awake() { SetState(State::Unready, true); }
+void Controller::Awake() {
+    SetState(State::Unready, true);
+}
 
 void Controller::SetState(State s, bool force) {
     if (s == state_) return;  // even forced: a locked button stays locked
-    if (force) locked_ = false;
-    else if (locked_) return;
+    if (force)
+        locked_ = false;
+    else if (locked_)
+        return;
     state_ = s;
     const Look& look = kLooks[static_cast<int>(s)];
     SetAlpha(controllerSprite, look.alpha);

@@ -15,7 +15,7 @@
 namespace game {
 
 class Controller : public engine::Behaviour<Controller> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Controller";
     ENGINE_NESTED_ENUM(State, Idle, Ready, Unready, Processed, Reload)
 
@@ -32,7 +32,7 @@ public:
         v("cooldownText", cooldownText);
     }
 
-    engine::Ref<engine::UiItem> uiItem;                   // the button's touch source (read by the battle panel)
+    engine::Ref<engine::UiItem> uiItem;  // the button's touch source (read by the battle panel)
     engine::Ref<engine::SpriteRenderer> controllerSprite;  // the face; its alpha shows availability
     engine::Ref<engine::TextMesh> controllerText;          // short text on the button; may be unset
     engine::Ref<engine::GameObject> readyEffect;           // shown in Ready; may be unset
@@ -64,7 +64,7 @@ public:
     bool IsLocked() const { return locked_; }
     bool IsReloading() const { return reloading_; }
 
-private:
+  private:
     engine::Routine ReloadCountdown(float total);
 
     State state_ = State::Idle;

@@ -33,25 +33,30 @@ void SetAlpha(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha) {
 }
 
 void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (shown) Controller::ShowObject(object);
-    else Controller::HideObject(object);
+    if (shown)
+        Controller::ShowObject(object);
+    else
+        Controller::HideObject(object);
 }
 
 // One axis of the direction: the clamped point over half the area's world size. A finger at or beyond a
-// side edge gives exactly 1 or -1, however the conversion to local space rounded, so a dash at the edge
-// never depends on float noise.
+// side edge gives exactly 1 or -1, however the trip from screen to the pad's local space rounded (within
+// a ten-thousandth of the area of the edge counts as on it), so the dash at the edge never hangs on
+// float noise.
 float Axis(float p, float lo, float hi, float worldSize) {
-    float c = std::clamp(p, lo, hi);
-    float v = std::clamp(c / (worldSize * 0.5f), -1.0f, 1.0f);
+    float v = std::clamp(std::clamp(p, lo, hi) / (worldSize * 0.5f), -1.0f, 1.0f);
+    const float slack = (hi - lo) * 1e-4f;
     constexpr float kRounding = 1e-3f;
-    if (p >= hi && v > 1 - kRounding) v = 1;
-    if (p <= lo && v < -1 + kRounding) v = -1;
+    if (p >= hi - slack && v > 1 - kRounding) v = 1;
+    if (p <= lo + slack && v < -1 + kRounding) v = -1;
     return v;
 }
 
 }  // namespace
 
-void VPad::Awake() { SetState(State::Unready, true); }
+void VPad::Awake() {
+    SetState(State::Unready, true);
+}
 
 void VPad::OnEnable() {
     engine::UiItem* item = uiItem.Get();
@@ -71,9 +76,13 @@ void VPad::OnDisable() {
     Reset();
 }
 
-void VPad::Press() { isTouching = true; }
+void VPad::Press() {
+    isTouching = true;
+}
 
-void VPad::Release() { Reset(); }
+void VPad::Release() {
+    Reset();
+}
 
 void VPad::Update() {
     engine::UiItem* item = uiItem.Get();
@@ -82,7 +91,7 @@ void VPad::Update() {
         return;
     }
     Area area;
-    if (!MeasureArea(area)) {
+    if (!MeasureArea(area, true)) {
         Reset();
         return;
     }
@@ -112,7 +121,7 @@ void VPad::Reset() {
     isTouching = false;
     if (engine::Transform* h = handle.Get()) {
         engine::Vec2 centre;
-        if (Area area; MeasureArea(area)) centre = (area.lo + area.hi) * 0.5f;
+        if (Area area; MeasureArea(area, false)) centre = (area.lo + area.hi) * 0.5f;
         h->SetLocalPosition({centre.x, centre.y, -1});
     }
     direction = {0, 0};
@@ -133,8 +142,10 @@ void VPad::LockForce() {
 
 void VPad::SetState(State s, bool force) {
     if (s == state_) return;
-    if (force) locked_ = false;
-    else if (locked_) return;
+    if (force)
+        locked_ = false;
+    else if (locked_)
+        return;
     state_ = s;
     const Look& look = kLooks[static_cast<int>(s)];
     SetAlpha(joystickSprite, look.alpha);
@@ -146,10 +157,11 @@ void VPad::SetState(State s, bool force) {
     if (look.locks) locked_ = true;
 }
 
-bool VPad::MeasureArea(Area& area) {
-    auto fail = [this](const char* why) {
-        if (!areaReported_) engine::Log().warn("VPad {}: {}; the pad gives no direction", gameObject().name(), why);
-        areaReported_ = true;
+bool VPad::MeasureArea(Area& area, bool report) {
+    auto fail = [this, report](const char* why) {
+        if (report && !areaReported_)
+            engine::Log().warn("VPad {}: {}; the pad gives no direction", gameObject().name(), why);
+        areaReported_ = areaReported_ || report;
         return false;
     };
     const engine::SpriteRenderer* renderer = gameObject().GetComponent<engine::SpriteRenderer>();

@@ -13,7 +13,7 @@
 namespace game {
 
 class VPad : public engine::Behaviour<VPad> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "VPad";
     ENGINE_NESTED_ENUM(State, Idle, Ready, Unready, Processed)
 
@@ -70,13 +70,14 @@ public:
     State state() const { return state_; }
     bool IsLocked() const { return locked_; }
 
-private:
+  private:
     struct Area {
         engine::Vec2 lo, hi;  // corners of the sprite's world bounds, in the pad's local space
         engine::Vec2 size;    // world width and height of those bounds
     };
-    // The pad's area from its own sprite renderer; false (logged once) when it has none to measure.
-    bool MeasureArea(Area& area);
+    // The pad's area from its own sprite renderer; false when it has none to measure (logged once when
+    // asked).
+    bool MeasureArea(Area& area, bool report);
 
     engine::Vec2 direction;
     float deadZone = 0.25f;

@@ -13,7 +13,7 @@ using State = Controller::State;
 
 // A button with every part: face, text, four effects, bar and countdown text.
 class ControllerTest : public input_test::InputFixture {
-protected:
+  protected:
     ControllerTest() {
         engine::GameObject& go = MakeUiObject("SkillButton", {1100, 200});
         item = &go.AddComponent<engine::UiItem>();
@@ -76,8 +76,8 @@ TEST_F(ControllerTest, EachStateShowsItsLookAndLocksOnlyProcessedAndReload) {
         bool locked;
     };
     const Case cases[] = {
-        {State::Idle, 1.0f, "0000", false},     {State::Ready, 1.0f, "1000", false},
-        {State::Unready, 0.5f, "0100", false},  {State::Processed, 1.0f, "0010", true},
+        {State::Idle, 1.0f, "0000", false},    {State::Ready, 1.0f, "1000", false},
+        {State::Unready, 0.5f, "0100", false}, {State::Processed, 1.0f, "0010", true},
         {State::Reload, 0.5f, "0001", true},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ inline constexpr const char* kTestAtlas = "controls_test";
 inline constexpr const char* kPadSprite = "controls_test_pad";  // 200 x 200, pivot in the middle
 
 class InputFixture : public ::testing::Test {
-protected:
+  protected:
     InputFixture() : input(engine.AddService<engine::Input>()), ui(engine.AddService<engine::UiSystem>()) {
         input.SetKeyMap({});
         engine::GameObject& camObject = engine.scene().CreateObject("UiCamera");
@@ -30,7 +30,8 @@ protected:
         engine::SpriteAtlas atlas;
         atlas.name = kTestAtlas;
         atlas.sprites[kPadSprite] = engine::SpriteFrame{kPadSprite, 0, 0, 200, 200, 0.5f, 0.5f};
-        atlas.sprites["controls_test_icon"] = engine::SpriteFrame{"controls_test_icon", 0, 0, 64, 64, 0.5f, 0.5f};
+        atlas.sprites["controls_test_icon"] =
+            engine::SpriteFrame{"controls_test_icon", 0, 0, 64, 64, 0.5f, 0.5f};
         engine::SpriteLibrary::Instance().Add(std::move(atlas));
     }
 

@@ -173,7 +173,9 @@ void Scene::FlushDestroyed() {
     while (hasDestroyed_) {
         hasDestroyed_ = false;
         // Components destroyed on their own.
-        for (auto& o : objects_) {
+        // Indexed: hooks may create objects, which appends to the list.
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
             if (o->destroying_) continue;
             auto& comps = o->components_;
             for (size_t k = 1; k < comps.size(); ++k) {
@@ -207,6 +209,7 @@ void Scene::FlushDestroyed() {
                 }
             }
             o->activeInHierarchy_ = false;
+            o->ended_ = true;
         }
         for (GameObject* o : dying) {
             Transform& t = o->transform();
@@ -217,8 +220,9 @@ void Scene::FlushDestroyed() {
             t.parent_ = nullptr;
             t.children_.clear();
         }
+        // Objects destroyed by those hooks have not ended yet: they go in the next pass.
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
+                                      [](const std::unique_ptr<GameObject>& o) { return o->ended_; }),
                        objects_.end());
     }
 }

@@ -198,3 +198,34 @@ TEST_F(LifecycleTest, TransformWorldPositionFollowsParentRotationAndScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys another object, and makes a new one, from inside its own destroy hooks.
+class ChainDestroyer : public engine::Behaviour<ChainDestroyer> {
+public:
+    static constexpr std::string_view kTypeName = "ChainDestroyer";
+    template <class V>
+    void Fields(V&) {}
+    engine::Ref<GameObject> next;
+    void OnDisable() override { gameObject().scene()->CreateObject("made while ending"); }
+    void OnDestroy() override {
+        if (next) next->Destroy();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsDestroyedByDestroyHooksStillGetTheirHooks) {
+    auto& a = scene().CreateObject("a");
+    auto& b = scene().CreateObject("b");
+    a.AddComponent<ChainDestroyer>().next = engine::Ref<GameObject>(&b);
+    Add(b, "b");
+    HookLog().clear();
+    a.Destroy();
+    engine.Frame(0.0f);
+    EXPECT_EQ(scene().Find("a"), nullptr);
+    EXPECT_EQ(scene().Find("b"), nullptr);
+    EXPECT_NE(scene().Find("made while ending"), nullptr);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+}
+
+}  // namespace

@@ -219,6 +219,7 @@ TEST_F(LifecycleTest, ObjectsDestroyedByDestroyHooksStillGetTheirHooks) {
     auto& b = scene().CreateObject("b");
     a.AddComponent<ChainDestroyer>().next = engine::Ref<GameObject>(&b);
     Add(b, "b");
+    engine.Frame(0.0f);  // Start
     HookLog().clear();
     a.Destroy();
     engine.Frame(0.0f);

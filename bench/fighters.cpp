@@ -26,11 +26,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -48,7 +58,9 @@ struct Battle {
         engine.AddService<engine::PhysicsWorld>();
         engine.LoadSceneNow("FighterTestBattle");
     }
-    static engine::GameObject* Template(int i) { return engine::TemplateLibrary::Instance().Get(kFighters[i % 3]); }
+    static engine::GameObject* Template(int i) {
+        return engine::TemplateLibrary::Instance().Get(kFighters[i % 3]);
+    }
     engine::Engine engine;
 };
 
@@ -59,15 +71,16 @@ void BM_SpawnAndRecycle100Fighters(benchmark::State& state) {
     spawned.reserve(100);
     auto frame = [&] {
         for (int i = 0; i < 100; ++i)
-            spawned.push_back(game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 10 - 500), 100, 0}, 0));
+            spawned.push_back(
+                game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 10 - 500), 100, 0}, 0));
         for (engine::GameObject* go : spawned) game::Pool::Recycle(go);
         spawned.clear();
     };
     frame();  // warm: every idle list and lookup table at its steady size
     const size_t before = allocationCount;
     for (auto _ : state) frame();
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocationCount - before) /
+                                                            static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_SpawnAndRecycle100Fighters)->Unit(benchmark::kMicrosecond);
@@ -75,15 +88,16 @@ BENCHMARK(BM_SpawnAndRecycle100Fighters)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsStep20Fighters(benchmark::State& state) {
     Battle battle;
     for (int i = 0; i < 20; ++i) {
-        engine::GameObject* go = game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 60 - 600), 40, 0}, 0);
+        engine::GameObject* go =
+            game::Pool::Spawn(Battle::Template(i), nullptr, {float(i * 60 - 600), 40, 0}, 0);
         auto* fighter = go->GetComponent<game::Character>();
         if (i == 0) fighter->SetPlayer(game::Character::ControlSource::Manual);
     }
     battle.engine.RunFixedSteps(200);  // land, settle and let every list reach its size
     const size_t before = allocationCount;
     for (auto _ : state) battle.engine.RunFixedSteps(1);
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocationCount - before) /
+                                                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStep20Fighters)->Unit(benchmark::kMicrosecond);
 

@@ -8,8 +8,10 @@ namespace game {
 
 void ApplyFlip(engine::Transform& own, const engine::Transform* target, bool invert) {
     if (!target) return;
-    if (!invert) own.SetLocalScale(target->localScale());
-    else own.SetLocalScale(target->localScale().x == 1 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
+    if (!invert)
+        own.SetLocalScale(target->localScale());
+    else
+        own.SetLocalScale(target->localScale().x == 1 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
 }
 
 void AutoFlip_LengthScale::Awake() {

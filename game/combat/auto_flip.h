@@ -13,7 +13,7 @@ void ApplyFlip(engine::Transform& own, const engine::Transform* target, bool inv
 
 // Faces like its target each time it is enabled.
 class AutoFlip : public engine::Behaviour<AutoFlip> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AutoFlip";
     template <class V>
     void Fields(V& v) {
@@ -28,7 +28,7 @@ public:
 
 // Faces like its target once every physics step.
 class AutoFlip_RealTime : public engine::Behaviour<AutoFlip_RealTime> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AutoFlip_RealTime";
     template <class V>
     void Fields(V& v) {
@@ -43,7 +43,7 @@ public:
 
 // Points stretched particles the way its target faces, each time it is enabled.
 class AutoFlip_LengthScale : public engine::Behaviour<AutoFlip_LengthScale> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AutoFlip_LengthScale";
     template <class V>
     void Fields(V& v) {

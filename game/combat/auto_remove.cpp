@@ -4,6 +4,8 @@
 
 namespace game {
 
-void AutoRemove::Remove() { Pool::Recycle(&gameObject()); }
+void AutoRemove::Remove() {
+    Pool::Recycle(&gameObject());
+}
 
 }  // namespace game

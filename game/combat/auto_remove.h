@@ -5,7 +5,7 @@
 namespace game {
 
 class AutoRemove : public engine::Behaviour<AutoRemove> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "AutoRemove";
     template <class V>
     void Fields(V& v) {

@@ -26,7 +26,7 @@ class Rigidbody;
 namespace game {
 
 class Character : public engine::Behaviour<Character> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Character";
 
     ENGINE_NESTED_ENUM(CharacterKind, Normal = 0, Player = 1, Summon = 2, Support = 3)
@@ -34,10 +34,10 @@ public:
     ENGINE_NESTED_ENUM(ControlSource, AI = 0, Manual = 1)
     ENGINE_NESTED_ENUM(PanelKind, None = 0, Player = 1, Boss = 2, Mini = 3)
     ENGINE_NESTED_ENUM(DropKind, Item = 0, Buff = 1)
-    ENGINE_NESTED_ENUM(State, IDLE = 0, FALL = 1, CHARGE = 2, GUARD = 3, MOVE = 4, DASH = 5, BLINK = 6, WARP = 7,
-                       JUMP = 8, ATK = 9, ATK_COMBO = 10, ATK_COMBO_FINAL = 11, FIRE = 12, STRIKE = 13,
-                       SKILL1 = 14, SKILL2 = 15, SKILL3 = 16, ULTIMATE = 17, TRANSFORM = 18, TRANSFORM_BACK = 19,
-                       BLOCK = 20, DODGE = 21, DAMAGE = 22, DIE = 23)
+    ENGINE_NESTED_ENUM(State, IDLE = 0, FALL = 1, CHARGE = 2, GUARD = 3, MOVE = 4, DASH = 5, BLINK = 6,
+                       WARP = 7, JUMP = 8, ATK = 9, ATK_COMBO = 10, ATK_COMBO_FINAL = 11, FIRE = 12,
+                       STRIKE = 13, SKILL1 = 14, SKILL2 = 15, SKILL3 = 16, ULTIMATE = 17, TRANSFORM = 18,
+                       TRANSFORM_BACK = 19, BLOCK = 20, DODGE = 21, DAMAGE = 22, DIE = 23)
 
     using BonusStatus = CharacterBonusStatus;
     using Setting = CharacterSetting;
@@ -317,7 +317,7 @@ public:
     void setPanel();
     void UpdatePanel();
 
-private:
+  private:
     void Probe();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;

@@ -25,13 +25,19 @@ const Character::Setting& Character::CurrentSetting() const {
     return setting.empty() ? fallback : setting.front();
 }
 
-float Character::getHpRatio() const { return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f; }
-float Character::getSpRatio() const { return maxSp > 0 ? static_cast<float>(sp) / static_cast<float>(maxSp) : 0.f; }
+float Character::getHpRatio() const {
+    return maxHp > 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.f;
+}
+float Character::getSpRatio() const {
+    return maxSp > 0 ? static_cast<float>(sp) / static_cast<float>(maxSp) : 0.f;
+}
 
 int Character::getStatus(StatusType type) const {
     const auto i = static_cast<size_t>(static_cast<int>(type));
     const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
-    auto at = [i](const std::vector<int>& values) { return i < values.size() ? int64_t{values[i]} : int64_t{0}; };
+    auto at = [i](const std::vector<int>& values) {
+        return i < values.size() ? int64_t{values[i]} : int64_t{0};
+    };
     if (i >= kStatusCount) {
         engine::Log().warn("Character: no status {}", static_cast<int>(type));
         return 0;

@@ -72,10 +72,12 @@ void Character::EnableCharacter() {
 
 void Character::DisableCharacter() {
     characterMode = CharacterKind::Normal;
-    for (bool* flag : {&isUsePlayerPanel, &isUseBossPanel, &isUseMiniPanel, &isAlive_, &isLock, &isStop,
-                       &animationWait, &isDamage, &isProcessed, &isIdle, &isCharge, &isGuard, &isTransform,
-                       &isForward, &isBackward, &isDash, &isEscape, &isKnockedBack, &isStun, &isWallFront,
-                       &isWallBack, &isCharFront, &isCharBack, &isBarrier, &isGrounded, &isTouched})
+    for (bool* flag :
+         {&isUsePlayerPanel, &isUseBossPanel, &isUseMiniPanel, &isAlive_,    &isLock,     &isStop,
+          &animationWait,    &isDamage,       &isProcessed,    &isIdle,      &isCharge,   &isGuard,
+          &isTransform,      &isForward,      &isBackward,     &isDash,      &isEscape,   &isKnockedBack,
+          &isStun,           &isWallFront,    &isWallBack,     &isCharFront, &isCharBack, &isBarrier,
+          &isGrounded,       &isTouched})
         *flag = false;
     resetBuffStatus();
     resetModeStatus();
@@ -88,10 +90,10 @@ void Character::DisableCharacter() {
     attackCombo = 0;
     bulletTemplate = engine::TemplateRef{};
     continuousHit = 0;
-    for (float* moment : {&actionDelayTime, &moveDelayTime, &nextActionTime, &consumableActionTime, &jumpDelayTime,
-                          &attackDelayTime, &fireDelayTime, &fireSpecialDelayTime, &skill1DelayTime,
-                          &skill2DelayTime, &skill3DelayTime, &ultimateDelayTime, &transformModeDelayTime,
-                          &continuousAttackDelayTime, &continuousFireDelayTime})
+    for (float* moment : {&actionDelayTime, &moveDelayTime, &nextActionTime, &consumableActionTime,
+                          &jumpDelayTime, &attackDelayTime, &fireDelayTime, &fireSpecialDelayTime,
+                          &skill1DelayTime, &skill2DelayTime, &skill3DelayTime, &ultimateDelayTime,
+                          &transformModeDelayTime, &continuousAttackDelayTime, &continuousFireDelayTime})
         *moment = 0;
     buffs.clear();
     summoned.clear();
@@ -142,7 +144,8 @@ void Character::setModeStatus() {
         const BonusStatus& bonus = form.bonusStatus[i];
         if (bonus.bonusType == ValueUnit::Percent) {
             const int64_t whole = int64_t{base[i]} + equipmentStatus[i];
-            modeStatus[i] = static_cast<int>(std::ceil(static_cast<double>(bonus.bonusValue * whole) / 100.0));
+            modeStatus[i] =
+                static_cast<int>(std::ceil(static_cast<double>(bonus.bonusValue * whole) / 100.0));
         } else {
             modeStatus[i] = bonus.bonusValue;
         }
@@ -166,8 +169,14 @@ void Character::skillReset() {
     skillTriggeredEffect.Reset();
 }
 
-void Character::resetBuffStatus() { std::fill(buffStatus.begin(), buffStatus.end(), 0); }
-void Character::resetModeStatus() { std::fill(modeStatus.begin(), modeStatus.end(), 0); }
-void Character::resetSummonStatus() { std::fill(summonStatus.begin(), summonStatus.end(), 0); }
+void Character::resetBuffStatus() {
+    std::fill(buffStatus.begin(), buffStatus.end(), 0);
+}
+void Character::resetModeStatus() {
+    std::fill(modeStatus.begin(), modeStatus.end(), 0);
+}
+void Character::resetSummonStatus() {
+    std::fill(summonStatus.begin(), summonStatus.end(), 0);
+}
 
 }  // namespace game

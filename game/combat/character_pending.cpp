@@ -36,7 +36,9 @@ void Character::Skill3() {}
 void Character::Ultimate() {}
 
 // Health, spirit, transformation and summons.
-void Character::TransformMode() { TransformMode(false); }
+void Character::TransformMode() {
+    TransformMode(false);
+}
 void Character::TransformMode(bool /*forced*/) {}
 void Character::TransformBack() {}
 void Character::SummondDie() {}

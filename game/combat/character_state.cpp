@@ -30,12 +30,12 @@ struct StateClip {
 // Clip and wait flag of each state, indexed by its value.
 const std::array<StateClip, kStateCount>& StateTable() {
     static const std::array<StateClip, kStateCount> table = {{
-        {"idle", false},       {"fall", false},     {"charge", false},   {"guard", false},
-        {"move", false},       {"dash", false},     {"blink", true},     {"warp", true},
-        {"jump", true},        {"atk", true},       {"atk_combo", true}, {"atk_combo_final", true},
-        {"fire", true},        {"strike", true},    {"skill1", true},    {"skill2", true},
-        {"skill3", true},      {"ultimate", true},  {"transform", true}, {"idle", false},
-        {"block", true},       {"dodge", true},     {"damage", true},    {"die", true},
+        {"idle", false},  {"fall", false},    {"charge", false},   {"guard", false},
+        {"move", false},  {"dash", false},    {"blink", true},     {"warp", true},
+        {"jump", true},   {"atk", true},      {"atk_combo", true}, {"atk_combo_final", true},
+        {"fire", true},   {"strike", true},   {"skill1", true},    {"skill2", true},
+        {"skill3", true}, {"ultimate", true}, {"transform", true}, {"idle", false},
+        {"block", true},  {"dodge", true},    {"damage", true},    {"die", true},
     }};
     return table;
 }
@@ -51,7 +51,9 @@ const std::string& AttackClip(int n) {
     return clips[static_cast<size_t>(std::clamp(n, 1, kAttackClips) - 1)];
 }
 
-bool InTable(State s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < kStateCount; }
+bool InTable(State s) {
+    return static_cast<int>(s) >= 0 && static_cast<int>(s) < kStateCount;
+}
 
 // The probe masks, built once from the level settings (again when the settings object changes).
 struct ProbeMasks {
@@ -80,13 +82,16 @@ using Operation = Character::Operation;
 
 // Each action value runs the operation of the same name.
 constexpr std::array<Operation, 20> kActionOperations = {
-    &Character::Idle,     &Character::Charge,     &Character::Guard,
-    &Character::Forward,  &Character::Backward,   &Character::Dash,
-    &Character::Escape,   &Character::Blink,      &Character::Teleported,
-    &Character::Jump,     &Character::Attack,     &Character::ContinuousAttack,
-    &Character::Fire,     &Character::ContinuousFire, &Character::FireSpecial,
-    &Character::Skill1,   &Character::Skill2,     &Character::Skill3,
-    &Character::Ultimate, static_cast<Operation>(&Character::TransformMode),
+    &Character::Idle,        &Character::Charge,
+    &Character::Guard,       &Character::Forward,
+    &Character::Backward,    &Character::Dash,
+    &Character::Escape,      &Character::Blink,
+    &Character::Teleported,  &Character::Jump,
+    &Character::Attack,      &Character::ContinuousAttack,
+    &Character::Fire,        &Character::ContinuousFire,
+    &Character::FireSpecial, &Character::Skill1,
+    &Character::Skill2,      &Character::Skill3,
+    &Character::Ultimate,    static_cast<Operation>(&Character::TransformMode),
 };
 
 // Each stop-action value runs the operation of the same name.
@@ -127,7 +132,9 @@ const std::string& Character::ClipOf(State s, bool moveBack, int attackClip) {
     return StateTable()[static_cast<size_t>(s)].clip;
 }
 
-bool Character::StateWaits(State s) { return InTable(s) && StateTable()[static_cast<size_t>(s)].waits; }
+bool Character::StateWaits(State s) {
+    return InTable(s) && StateTable()[static_cast<size_t>(s)].waits;
+}
 
 void Character::FixedUpdate() {
     if (!isAlive_) return;
@@ -136,7 +143,9 @@ void Character::FixedUpdate() {
     aliveTime += engine::Time::FixedDeltaTime();
 }
 
-void Character::UpdateTimeData() { aliveTime += engine::Time::FixedDeltaTime(); }
+void Character::UpdateTimeData() {
+    aliveTime += engine::Time::FixedDeltaTime();
+}
 
 void Character::Probe() {
     const ProbeMasks& masks = probeMasks.Refresh();
@@ -175,7 +184,8 @@ Character::Operation Character::SelectManualStep() const {
 
 void Character::UpdateManual() {
     if (isDamage || isProcessed) return;
-    if (Operation step = SelectManualStep()) (this->*step)();
+    if (Operation step = SelectManualStep())
+        (this->*step)();
     else if (!isKnockedBack) {
         speedVX = 0;
         chState(isGrounded ? State::IDLE : State::FALL, false);
@@ -201,16 +211,21 @@ void Character::setDirection(float n) {
 
 void Character::flip(float n) {
     engine::Transform* look = animator ? &animator->transform() : nullptr;
-    if (n == 1 || n == -1) direction = n;
-    else if (look) direction = look->localScale().x == 1 ? -1.f : 1.f;
-    else direction = direction == 1 ? -1.f : 1.f;
+    if (n == 1 || n == -1)
+        direction = n;
+    else if (look)
+        direction = look->localScale().x == 1 ? -1.f : 1.f;
+    else
+        direction = direction == 1 ? -1.f : 1.f;
     if (look) look->SetLocalScale({direction, 1, 1});
 }
 
 void Character::chState(State next, bool forced) {
     if (next == state || !InTable(next)) return;  // the current clip is never restarted
-    if (forced) animationWait = false;
-    else if (animationWait) return;
+    if (forced)
+        animationWait = false;
+    else if (animationWait)
+        return;
     state = next;
     if (animator) {
         const bool moveBack = isBackward && controlMode == ControlSource::AI;
@@ -232,25 +247,35 @@ void Character::AnimationCompleted(engine::SpriteAnimator& /*animator*/, const s
     animationWait = false;
 }
 
-Character::Operation Character::ActionOperation(ActionType action) { return Lookup(kActionOperations, action); }
-Character::Operation Character::StopActionOperation(StopActionType action) { return Lookup(kStopOperations, action); }
+Character::Operation Character::ActionOperation(ActionType action) {
+    return Lookup(kActionOperations, action);
+}
+Character::Operation Character::StopActionOperation(StopActionType action) {
+    return Lookup(kStopOperations, action);
+}
 
 bool Character::ActionAllowed() const {
     return isAlive_ && !isLock && !isStun && !animationWait && !isProcessed && aliveTime > actionDelayTime;
 }
 
-bool Character::StopActionAllowed() const { return isAlive_ && !isLock && !isProcessed; }
+bool Character::StopActionAllowed() const {
+    return isAlive_ && !isLock && !isProcessed;
+}
 
 void Character::Action(ActionType action) {
     if (!ActionAllowed()) return;
-    if (Operation op = ActionOperation(action)) (this->*op)();
-    else engine::Log().warn("Character {}: no action {}", gameObject().name(), static_cast<int>(action));
+    if (Operation op = ActionOperation(action))
+        (this->*op)();
+    else
+        engine::Log().warn("Character {}: no action {}", gameObject().name(), static_cast<int>(action));
 }
 
 void Character::Action(StopActionType action) {
     if (!StopActionAllowed()) return;
-    if (Operation op = StopActionOperation(action)) (this->*op)();
-    else engine::Log().warn("Character {}: no stop action {}", gameObject().name(), static_cast<int>(action));
+    if (Operation op = StopActionOperation(action))
+        (this->*op)();
+    else
+        engine::Log().warn("Character {}: no stop action {}", gameObject().name(), static_cast<int>(action));
 }
 
 }  // namespace game

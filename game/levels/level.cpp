@@ -8,13 +8,25 @@ engine::Ref<Level> Level::Current;
 FlipDirection Level::direction = FlipDirection::None;
 Level::State Level::state = Level::State::None;
 
-Character* Level::Player() { return Current ? Current->player.Get() : nullptr; }
+Character* Level::Player() {
+    return Current ? Current->player.Get() : nullptr;
+}
 
-engine::Transform* Level::EnemyParent() { return Current ? Current->enemyParent.Get() : nullptr; }
-engine::Transform* Level::EffectParent() { return Current ? Current->effectParent.Get() : nullptr; }
-engine::Transform* Level::FireParent() { return Current ? Current->fireParent.Get() : nullptr; }
-engine::Transform* Level::BuffParent() { return Current ? Current->buffParent.Get() : nullptr; }
-engine::Transform* Level::ItemParent() { return Current ? Current->itemParent.Get() : nullptr; }
+engine::Transform* Level::EnemyParent() {
+    return Current ? Current->enemyParent.Get() : nullptr;
+}
+engine::Transform* Level::EffectParent() {
+    return Current ? Current->effectParent.Get() : nullptr;
+}
+engine::Transform* Level::FireParent() {
+    return Current ? Current->fireParent.Get() : nullptr;
+}
+engine::Transform* Level::BuffParent() {
+    return Current ? Current->buffParent.Get() : nullptr;
+}
+engine::Transform* Level::ItemParent() {
+    return Current ? Current->itemParent.Get() : nullptr;
+}
 
 void Level::PlayMusic(const std::string& /*clip*/) {
     // The music source of the level comes with the level's own issue; until then the call is silent.

@@ -15,7 +15,7 @@ namespace game {
 class Character;
 
 class Level : public engine::Component {
-public:
+  public:
     ENGINE_NESTED_ENUM(State, None = 0, Ready = 1, Playing = 2, Paused = 3, Complete = 4, Fail = 5)
 
     // The level component of the running scene (set at set-up).
@@ -27,7 +27,8 @@ public:
     static bool IsPlaying() { return state == State::Playing; }
     // The player's hero of the running level, or nullptr.
     static Character* Player();
-    // Parents of spawned enemies, effects, projectiles, buff pick-ups and item pick-ups (nullptr: scene root).
+    // Parents of spawned enemies, effects, projectiles, buff pick-ups and item pick-ups (nullptr: scene
+    // root).
     static engine::Transform* EnemyParent();
     static engine::Transform* EffectParent();
     static engine::Transform* FireParent();
@@ -45,7 +46,7 @@ public:
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
     std::string levelMusic;
 
-protected:
+  protected:
     // The base fields, for the field list of each mode.
     template <class V>
     void LevelFields(V& v) {

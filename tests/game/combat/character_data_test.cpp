@@ -38,13 +38,26 @@ TEST(CharacterFieldsTest, NewFormAndFighterHaveTheAuthoredDefaults) {
     Character::Setting s;
     const nlohmann::json dump = engine::WriteValue(s);
     const std::pair<const char*, double> expected[] = {
-        {"autoTransformHpRate", 10},  {"transformDelay", 20},      {"transformActionDelay", 1},
-        {"minNextActionTime", 0.5},   {"maxNextActionTime", 1.5},  {"backwardMinRange", 250},
-        {"backwardMaxRange", 500},    {"dashSpeedMultiple", 2},    {"escapeMinRange", 300},
-        {"escapeMaxRange", 600},      {"blinkMoveDelay", 1},       {"teleportedMaxRange", 750},
-        {"jumpForce", 500},           {"jumpMax", 1},              {"continuousAttackDelay", 10},
-        {"continuousAttackHit", 3},   {"continuousFireMaxHit", 5}, {"skill1Lv", 1},
-        {"skillUltimateLv", 1},       {"duration", 0},
+        {"autoTransformHpRate", 10},
+        {"transformDelay", 20},
+        {"transformActionDelay", 1},
+        {"minNextActionTime", 0.5},
+        {"maxNextActionTime", 1.5},
+        {"backwardMinRange", 250},
+        {"backwardMaxRange", 500},
+        {"dashSpeedMultiple", 2},
+        {"escapeMinRange", 300},
+        {"escapeMaxRange", 600},
+        {"blinkMoveDelay", 1},
+        {"teleportedMaxRange", 750},
+        {"jumpForce", 500},
+        {"jumpMax", 1},
+        {"continuousAttackDelay", 10},
+        {"continuousAttackHit", 3},
+        {"continuousFireMaxHit", 5},
+        {"skill1Lv", 1},
+        {"skillUltimateLv", 1},
+        {"duration", 0},
     };
     for (const auto& [name, value] : expected) EXPECT_NEAR(dump[name].get<double>(), value, 1e-6) << name;
     EXPECT_EQ(dump["skill1Name"], "KnightSlash");

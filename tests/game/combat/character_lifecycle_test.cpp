@@ -19,7 +19,8 @@ TEST_F(CharacterLifecycleTest, CreationPutsTheFighterOnItsLayerWithItsSidesTags)
         const char* tag;
         const char* targetTag;
     };
-    for (const Case& c : {Case{Side::Alliance, "Alliance", "Enemy"}, Case{Side::Enemy, "Enemy", "Alliance"}}) {
+    for (const Case& c :
+         {Case{Side::Alliance, "Alliance", "Enemy"}, Case{Side::Enemy, "Enemy", "Alliance"}}) {
         Character& f = AddFighter({}, [&](Character& x) { x.characterTag = c.side; });
         EXPECT_EQ(f.gameObject().layer(), "Characters");
         EXPECT_EQ(f.gameObject().tag(), c.tag);
@@ -138,7 +139,8 @@ TEST_F(CharacterLifecycleTest, ProbesFindGroundWallsAndOthersButNeverTheFighterI
     wall.SetLayer("Wall");
     wall.transform().SetLocalPosition({140, 0, 0});
     wall.AddComponent<engine::BoxCollider>().size = {100, 400};
-    Character& f = AddFighter({0, 0, 0}, [](Character& x) { x.controlMode = Character::ControlSource::Manual; });
+    Character& f =
+        AddFighter({0, 0, 0}, [](Character& x) { x.controlMode = Character::ControlSource::Manual; });
     f.flip(1);
     engine.RunFixedSteps(2);
     EXPECT_TRUE(f.isGrounded);
@@ -176,6 +178,49 @@ TEST_F(CharacterLifecycleTest, PooledFightersAreReusedOldestFirstAndComeBackFres
     EXPECT_FALSE(again.isLock);
     EXPECT_EQ(again.aliveTime, 0);
     EXPECT_EQ(a->tag(), "Enemy");
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class TestLevel : public engine::Behaviour<TestLevel> {
+public:
+    static constexpr std::string_view kTypeName = "TestLevel";
+    template <class V>
+    void Fields(V&) {}
+};
+
+// A mode component is a Level and an engine behaviour at once, as the battle modes will be.
+class ModeLevel : public Level {
+public:
+    const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }
+    void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
+    void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
+    void CopyFieldsFrom(const engine::Component&, engine::CloneContext&) override {}
+};
+
+TEST_F(CharacterLifecycleTest, LevelStaticsActOnTheRunningLevelAndAreSafeWithoutOne) {
+    EXPECT_EQ(Level::Player(), nullptr);
+    EXPECT_EQ(Level::EnemyParent(), nullptr);
+    Level::direction = FlipDirection::ToLeft;
+    auto& go = engine.scene().CreateObject("Level");
+    go.SetActive(false);
+    auto& level = static_cast<ModeLevel&>(go.AddComponent(std::make_unique<ModeLevel>()));
+    Character& hero = AddFighter();
+    level.player = engine::Ref<Character>(&hero);
+    level.enemyParent = engine::Ref<engine::Transform>(&go.transform());
+    go.SetActive(true);
+    EXPECT_EQ(Level::Current.Get(), &level);
+    EXPECT_EQ(Level::direction, FlipDirection::None);  // every set-up starts from the stage's defaults
+    EXPECT_EQ(Level::Player(), &hero);
+    EXPECT_EQ(Level::EnemyParent(), &go.transform());
+    go.Destroy();
+    engine.RunFrames(1);
+    EXPECT_FALSE(Level::Current);
+    EXPECT_EQ(Level::Player(), nullptr);
 }
 
 }  // namespace

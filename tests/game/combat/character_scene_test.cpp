@@ -15,7 +15,7 @@ namespace {
 
 using State = Character::State;
 
-const char* const kFighterTemplates[] = {"hero_knight", "hero_archer", "hero_monk",
+const char* const kFighterTemplates[] = {"hero_knight",   "hero_archer",  "hero_monk",
                                          "enemy_brawler", "enemy_archer", "boss_ogre"};
 
 TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint) {
@@ -42,7 +42,8 @@ TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint)
                         ASSERT_NE(data, nullptr) << form.animLib << " " << clip;
                         EXPECT_EQ(data->loop, !Character::StateWaits(static_cast<State>(s))) << clip;
                     }
-            for (const char* acting : {"atk1", "atk7", "fire", "skill1", "ultimate", "transform", "blink", "jump"})
+            for (const char* acting :
+                 {"atk1", "atk7", "fire", "skill1", "ultimate", "transform", "blink", "jump"})
                 EXPECT_FALSE(lib->Find(acting)->events.empty()) << form.animLib << " " << acting;
         }
     }
@@ -68,7 +69,9 @@ struct BattleSceneTest : ::testing::Test {
     engine::RenderService& window = engine::AddRenderServices(engine, {.headless = true, .vsync = false});
     bool loaded = engine.LoadSceneNow("FighterTestBattle");
 
-    static engine::GameObject* Template(const char* name) { return engine::TemplateLibrary::Instance().Get(name); }
+    static engine::GameObject* Template(const char* name) {
+        return engine::TemplateLibrary::Instance().Get(name);
+    }
     static Character& Spawn(const char* name, float x) {
         engine::GameObject* copy = Pool::Spawn(Template(name), nullptr, {x, 100, 0}, 0);
         EXPECT_NE(copy, nullptr) << name;

@@ -231,7 +231,8 @@ TEST_F(CharacterStateTest, ManualStepWithNothingAskedStandsOrFalls) {
 }
 
 struct CharacterStepTest : FighterWorld {
-    Character& fighter = AddFighter({0, 200, 0}, [](Character&) {}, 0);  // floats: no gravity
+    Character& fighter = AddFighter(
+        {0, 200, 0}, [](Character&) {}, 0);  // floats: no gravity
 };
 
 TEST_F(CharacterStepTest, SpeedAskedForIsAppliedOnceAndClearedEveryStep) {

@@ -102,7 +102,7 @@ bool ModalService::Press(int button) {
 void ModalService::DispatchInput() {
     Input* input = Input::Get();
     const Entry* front = Front();
-    if (input && front && front->view.backButton >= 0 && input->BackPressed()) Press(front->view.backButton);
+    if (input && front && front->view.backButton >= 0 && input->ConsumeBackPressed()) Press(front->view.backButton);
 }
 
 void ModalService::EndFrame() {

@@ -7,9 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/platform/device.h"
 #include "engine/platform/text_format.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
+#include "game/data/settings/link_settings.h"
 
 namespace game {
 
@@ -98,8 +100,8 @@ std::string GameData::ShortNumberText(int value, bool withDecimals) {
 }
 
 // The addresses are configuration of this build of the game; the link service opens https only.
-std::string GameData::StoreAppId() { return "com.brawlstudio.brawl"; }
-std::string GameData::FacebookPageLink() { return "https://www.facebook.com/brawlstudio.brawl"; }
-std::string GameData::TwitterPageLink() { return "https://twitter.com/brawlstudio"; }
+std::string GameData::StoreAppId() { return engine::AppSettings::Instance().packageId; }
+std::string GameData::FacebookPageLink() { return LinkSettings::Instance().facebookPageLink; }
+std::string GameData::TwitterPageLink() { return LinkSettings::Instance().twitterPageLink; }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
+#include "game/data/settings/link_settings.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,7 @@ TEST(ShippedSettings, EveryFileLoadsWithoutReports) {
     EXPECT_EQ(ReportsOfShippedFile<StatusSettings>(), 0u);
     EXPECT_EQ(ReportsOfShippedFile<ActionRewardSettings>(), 0u);
     EXPECT_EQ(ReportsOfShippedFile<AchievementSettings>(), 0u);
+    EXPECT_EQ(ReportsOfShippedFile<LinkSettings>(), 0u);
 }
 
 TEST(ShippedSettings, InstancesLoadWithoutReports) {

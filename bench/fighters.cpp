@@ -16,6 +16,9 @@
 #include "game/combat/pool.h"
 #include "game/game_components.h"
 
+// The counting operator new below pairs malloc with free; GCC cannot see that across inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 // Every heap allocation of the program goes through here while the counter is read.
 size_t allocationCount = 0;

@@ -52,7 +52,7 @@ void Character::InitCharacter() {
 
 void Character::EnableCharacter() {
     isAlive_ = true;
-    if (animator) animator->SetLibrary(CurrentSetting().animLib);
+    if (animator && !CurrentSetting().animLib.empty()) animator->SetLibrary(CurrentSetting().animLib);
     animationReset();
     skillReset();
     setDirection(0);

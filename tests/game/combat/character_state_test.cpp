@@ -230,6 +230,21 @@ TEST_F(CharacterStateTest, ManualStepWithNothingAskedStandsOrFalls) {
     }
 }
 
+TEST_F(FighterWorld, FighterMissingItsPartsStepsWithoutCrashing) {
+    auto& bare = engine.scene().CreateObject("Bare");
+    Character& c = bare.AddComponent<Character>();  // no forms, animator, body or probe points
+    c.controlMode = Character::ControlSource::Manual;
+    c.speedVX = 10;
+    engine.RunFixedSteps(3);
+    EXPECT_TRUE(c.isAlive());
+    EXPECT_EQ(c.setting.size(), 1u);
+    EXPECT_FALSE(c.isGrounded);
+    c.chState(State::JUMP);
+    EXPECT_TRUE(c.animationWait);
+    c.flip(0);
+    EXPECT_EQ(c.direction, 1);  // faced left by the side rule, turned around
+}
+
 struct CharacterStepTest : FighterWorld {
     Character& fighter = AddFighter(
         {0, 200, 0}, [](Character&) {}, 0);  // floats: no gravity

@@ -57,6 +57,17 @@ TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint)
     }
 }
 
+TEST(CharacterTemplatesTest, HeroFormsNameTheirSkillsForTheSaveStore) {
+    engine::Engine engine;
+    const int knight = static_cast<int>(CharacterId::Knight);
+    EXPECT_EQ(GameData::SkillInSlot(static_cast<int>(SkillSlot::Skill1), 0, knight), SkillId::KnightSlash);
+    EXPECT_EQ(GameData::SkillInSlot(static_cast<int>(SkillSlot::Ultimate), 1, knight),
+              SkillId::KnightJudgement);
+    GameData::FormSkills skills;
+    EXPECT_FALSE(Character::ReadFormSkills(knight, 2, skills));  // the knight has two forms
+    EXPECT_FALSE(Character::ReadFormSkills(99, 0, skills));
+}
+
 struct BattleSceneTest : ::testing::Test {
     BattleSceneTest() {
         EnsureBattleLayers();

@@ -3,14 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <new>
 #include <vector>
 
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
-#include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "game/combat/character.h"
 #include "game/combat/pool.h"
@@ -49,15 +46,10 @@ namespace {
 
 const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer"};
 
-// The test battle scene with its floor and walls, and the battle layers when no physics settings ship.
+// The test battle scene with its floor and walls.
 struct Battle {
     Battle() {
         game::RegisterGameComponents();
-        if (!std::filesystem::exists(engine::PhysicsSettings::FilePath())) {
-            auto settings = std::make_unique<engine::PhysicsSettings>();
-            settings->layers = {"Default", "Characters", "Player", "Ground", "Wall", "Item", "Buff"};
-            engine::PhysicsSettings::Override(std::move(settings));
-        }
         engine.AddService<engine::PhysicsWorld>();
         engine.LoadSceneNow("FighterTestBattle");
     }

@@ -1,16 +1,14 @@
 #pragma once
-// A small battle world for fighter tests: an engine with physics, the battle layers, a clip library
+// A small battle world for fighter tests: an engine with physics on the shipped layers, a clip library
 // with every clip of the state table, and fighters built in code on a floor.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/clip_library.h"
@@ -45,17 +43,8 @@ inline void AddTestClips() {
     engine::ClipLibraries::Instance().Add(lib);
 }
 
-// The battle layers, unless the shipped physics settings provide them.
-inline void EnsureBattleLayers() {
-    if (std::filesystem::exists(engine::PhysicsSettings::FilePath())) return;
-    auto settings = std::make_unique<engine::PhysicsSettings>();
-    settings->layers = {"Default", "Characters", "Player", "Ground", "Wall", "Item", "Buff"};
-    engine::PhysicsSettings::Override(std::move(settings));
-}
-
 struct FighterWorld : ::testing::Test {
     FighterWorld() {
-        EnsureBattleLayers();
         AddTestClips();
         Level::direction = FlipDirection::None;
     }

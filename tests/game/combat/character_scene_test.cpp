@@ -69,10 +69,7 @@ TEST(CharacterTemplatesTest, HeroFormsNameTheirSkillsForTheSaveStore) {
 }
 
 struct BattleSceneTest : ::testing::Test {
-    BattleSceneTest() {
-        EnsureBattleLayers();
-        Level::direction = FlipDirection::ToRight;
-    }
+    BattleSceneTest() { Level::direction = FlipDirection::ToRight; }
     ~BattleSceneTest() override { Level::direction = FlipDirection::None; }
 
     engine::Engine engine;

@@ -133,9 +133,12 @@ void Character::setTag() {
 void Character::setModeStatus() {
     const Setting& form = CurrentSetting();
     const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
-    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty())
+    static bool shortListLogged = false;
+    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty() && !shortListLogged) {
+        shortListLogged = true;
         engine::Log().warn("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
                            gameObject().name(), mode, form.bonusStatus.size(), kStatusCount);
+    }
     for (size_t i = 0; i < kStatusCount; ++i) {
         if (i >= form.bonusStatus.size()) {
             modeStatus[i] = 0;

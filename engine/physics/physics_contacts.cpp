@@ -95,53 +95,71 @@ void PhysicsWorld::GatherPairs() {
 
 void PhysicsWorld::GatherNonDynamicPairs() {
     // Box2D pairs nothing unless one body is dynamic; kinematic bodies are checked here against the
-    // other kinematic and the static ones (each kinematic pair once, from its lower collider id).
-    struct Finder final : b2QueryCallback {
-        PhysicsWorld& world;
-        b2Fixture* own = nullptr;
-        explicit Finder(PhysicsWorld& w) : world(w) {}
-        bool ReportFixture(b2Fixture* other) override {
-            const b2Body* otherBody = other->GetBody();
-            if (otherBody == own->GetBody() || otherBody->GetType() == b2_dynamicBody) return true;
-            Collider* mine = ColliderOf(own);
-            Collider* theirs = ColliderOf(other);
-            if (!mine || !theirs) return true;
-            if (otherBody->GetType() == b2_kinematicBody && theirs->id_ < mine->id_) return true;
-            if (!FiltersMatch(own, other)) return true;
-            const b2Transform& xa = own->GetBody()->GetTransform();
-            const b2Transform& xb = otherBody->GetTransform();
-            const b2Shape* sa = own->GetShape();
-            const b2Shape* sb = other->GetShape();
-            if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-                // Two circles (projectiles crossing): a distance check instead of the general GJK test.
-                b2Vec2 d = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p) -
-                           b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
-                float r = sa->m_radius + sb->m_radius;
-                if (b2Dot(d, d) >= r * r) return true;
-            } else if (!b2TestOverlap(sa, 0, sb, 0, xa, xb)) {
-                return true;
-            }
-            if (own->IsSensor() || other->IsSensor()) {
-                world.AddPair(own, other, nullptr, nullptr);
-                return true;
-            }
-            b2Manifold m;
-            if (Collide(m, own, other)) world.AddPair(own, other, &m, nullptr);
-            else if (Collide(m, other, own)) world.AddPair(other, own, &m, nullptr);
-            else world.AddPair(own, other, nullptr, nullptr);  // overlapping by the distance test, touching at a point
-            return true;
-        }
-    } finder(*this);
-    for (Rigidbody* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            finder.own = f;
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            world_->QueryAABB(&finder, box);
+    // other kinematic and the static ones. A sweep along x over the enabled non-dynamic fixtures finds the
+    // candidates in one pass (the level is long in x); each candidate then gets the exact shape test.
+    // Boxes are grown a little so that every pair the exact test calls overlapping is among them.
+    constexpr float kMargin = 0.001f;  // metres, far above Box2D's overlap tolerance
+    sweepItems_.clear();
+    sweepOrder_.clear();
+    bool anyKinematic = false;
+    for (Collider* c : colliders_) {
+        b2Fixture* f = c->fixture_;
+        if (!f) continue;
+        const b2Body* body = f->GetBody();
+        b2BodyType type = body->GetType();
+        if (type == b2_dynamicBody || !body->IsEnabled()) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        bool kinematic = type == b2_kinematicBody;
+        anyKinematic |= kinematic;
+        sweepOrder_.push_back({box.lowerBound.x - kMargin, static_cast<uint32_t>(sweepItems_.size())});
+        sweepItems_.push_back({box.upperBound.x + kMargin, box.lowerBound.y - kMargin, box.upperBound.y + kMargin,
+                               f, c, kinematic});
+    }
+    if (!anyKinematic) return;
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(),
+              [](const SweepKey& l, const SweepKey& r) { return l.minX != r.minX ? l.minX < r.minX : l.item < r.item; });
+    const size_t n = sweepOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepItem& a = sweepItems_[sweepOrder_[i].item];
+        for (size_t j = i + 1; j < n && sweepOrder_[j].minX <= a.maxX; ++j) {
+            const SweepItem& b = sweepItems_[sweepOrder_[j].item];
+            if (!a.kinematic && !b.kinematic) continue;
+            if (b.minY > a.maxY || a.minY > b.maxY) continue;
+            // Kinematic pairs are taken from the lower collider id, a kinematic-static one from the kinematic side.
+            bool aOwns = a.kinematic && (!b.kinematic || a.collider->id_ < b.collider->id_);
+            if (aOwns) TestNonDynamicPair(a.fixture, b.fixture);
+            else TestNonDynamicPair(b.fixture, a.fixture);
         }
     }
+}
+
+void PhysicsWorld::TestNonDynamicPair(b2Fixture* own, b2Fixture* other) {
+    const b2Body* ownBody = own->GetBody();
+    const b2Body* otherBody = other->GetBody();
+    if (otherBody == ownBody) return;
+    if (!FiltersMatch(own, other)) return;
+    const b2Transform& xa = ownBody->GetTransform();
+    const b2Transform& xb = otherBody->GetTransform();
+    const b2Shape* sa = own->GetShape();
+    const b2Shape* sb = other->GetShape();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        // Two circles (projectiles crossing): a distance check instead of the general GJK test.
+        b2Vec2 d = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p) -
+                   b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+        float r = sa->m_radius + sb->m_radius;
+        if (b2Dot(d, d) >= r * r) return;
+    } else if (!b2TestOverlap(sa, 0, sb, 0, xa, xb)) {
+        return;
+    }
+    if (own->IsSensor() || other->IsSensor()) {
+        AddPair(own, other, nullptr, nullptr);
+        return;
+    }
+    b2Manifold m;
+    if (Collide(m, own, other)) AddPair(own, other, &m, nullptr);
+    else if (Collide(m, other, own)) AddPair(other, own, &m, nullptr);
+    else AddPair(own, other, nullptr, nullptr);  // overlapping by the distance test, touching at a point
 }
 
 void PhysicsWorld::DiffPairs() {

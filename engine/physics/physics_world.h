@@ -84,6 +84,7 @@ private:
     void WriteBack();
     void GatherPairs();
     void GatherNonDynamicPairs();
+    void TestNonDynamicPair(b2Fixture* own, b2Fixture* other);
     void AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold, const b2Contact* contact);
     void DiffPairs();
     void EndPairsOf(Collider& c, bool report);
@@ -95,6 +96,17 @@ private:
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
 
     struct ContactStarts;
+    // One enabled non-dynamic fixture in the sweep that pairs kinematic bodies (metres).
+    struct SweepItem {
+        float maxX, minY, maxY;
+        b2Fixture* fixture;
+        Collider* collider;
+        bool kinematic;
+    };
+    struct SweepKey {
+        float minX;
+        uint32_t item;
+    };
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactStarts> starts_;  // velocities of contacts as they began, before the solver
     int velocityIterations_ = 8;
@@ -106,6 +118,8 @@ private:
     std::vector<Pair> current_;       // this step's pairs while gathering
     std::vector<Event> events_;
     std::vector<Collider*> scratch_;
+    std::vector<SweepItem> sweepItems_;
+    std::vector<SweepKey> sweepOrder_;
     uint32_t nextId_ = 0;
     bool delivering_ = false;
     size_t deliverIndex_ = 0;

@@ -78,11 +78,9 @@ void GameObject::RefreshActive(bool parentActive) {
             if (activeInHierarchy_) return;  // a hook activated us again
         }
     }
-    std::vector<Transform*> children = transform_->children();
-    for (Transform* child : children) {
-        if (child->parent() != transform_) continue;  // moved away by a hook
-        child->gameObject().RefreshActive(activeInHierarchy_);
-    }
+    // Indexed, as hooks may add or move children: each child present now or added meanwhile is visited.
+    const auto& children = transform_->children();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::Destroy() {

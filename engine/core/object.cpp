@@ -16,9 +16,10 @@ struct Table {
     size_t live = 0;
 };
 
+// Never destroyed: objects held by other statics (loaded templates) may outlive every local static.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 }  // namespace
 

@@ -1,29 +1,11 @@
-#include <cstdlib>
-#include <new>
-
 #include "engine/physics/layer_mask.h"
 #include "engine/platform/log.h"
+#include "allocation_counter.h"
 #include "physics_test_support.h"
 
 using namespace physics_test;
 using engine::LayerMask;
 using engine::Vec2;
-
-// The counting operator new below pairs malloc with free; GCC cannot see that across inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts heap allocations while a test asks for it (the steady physics step must make none).
-namespace {
-bool g_countAllocations = false;
-size_t g_allocations = 0;
-}  // namespace
-void* operator new(size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -206,11 +188,9 @@ TEST_F(QueriesTest, SteadyStepsMakeNoHeapAllocations) {
     };
     for (auto* log : engine.scene().FindObjectsOfType<ContactLog>()) log->record = false;
     step(400);  // two full round trips: every buffer has reached its size
-    g_allocations = 0;
-    g_countAllocations = true;
+    testing_support::AllocationCounter allocations;
     step(400);
-    g_countAllocations = false;
-    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(world.ContactPairCount(), 9u);
 }
 

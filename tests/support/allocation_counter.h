@@ -1,0 +1,18 @@
+#pragma once
+// Counts heap allocations made while a counter is alive (steady-state steps must make none). The
+// program's operator new and delete are replaced, in every form, so each allocation is counted.
+#include <cstddef>
+
+namespace testing_support {
+
+class AllocationCounter {
+public:
+    AllocationCounter();
+    ~AllocationCounter();
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+    size_t Count() const;
+};
+
+}  // namespace testing_support

@@ -30,7 +30,18 @@ struct PhysicsWorld::Pair {
     std::array<ContactPoint, 2> points{};
 
     bool SameAs(const Pair& o) const { return key == o.key && trigger == o.trigger; }
-    bool operator<(const Pair& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
+};
+
+// A pair's place in the sorted list: its key and trigger flag, and where its record is.
+struct PhysicsWorld::PairOrder {
+    uint64_t key = 0;
+    bool trigger = false;
+    uint32_t index = 0;
+
+    bool operator<(const PairOrder& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
+    // Whether the pair sorts after `p` / is the same pair as `p`.
+    bool After(const Pair& p) const { return key != p.key ? key > p.key : trigger > p.trigger; }
+    bool Matches(const Pair& p) const { return key == p.key && trigger == p.trigger; }
 };
 
 // Box2D reports a contact's start inside the step, before the solver changes the velocities: the

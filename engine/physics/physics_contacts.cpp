@@ -90,7 +90,11 @@ void PhysicsWorld::GatherPairs() {
         AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
     }
     GatherNonDynamicPairs();
-    std::sort(current_.begin(), current_.end());
+    // The records stay where they are; only their small keys are sorted.
+    order_.clear();
+    for (size_t i = 0; i < current_.size(); ++i)
+        order_.push_back({current_[i].key, current_[i].trigger, static_cast<uint32_t>(i)});
+    std::sort(order_.begin(), order_.end());
 }
 
 void PhysicsWorld::GatherNonDynamicPairs() {
@@ -164,18 +168,21 @@ void PhysicsWorld::TestNonDynamicPair(b2Fixture* own, b2Fixture* other) {
 
 void PhysicsWorld::DiffPairs() {
     // Both lists are sorted: a merge finds what began, what goes on and what ended.
+    sorted_.clear();
     size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < pairs_.size() && pairs_[i] < current_[j])) {
+    while (i < pairs_.size() || j < order_.size()) {
+        if (j == order_.size() || (i < pairs_.size() && order_[j].After(pairs_[i]))) {
             events_.push_back({ContactPhase::Exit, false, pairs_[i++]});
-        } else if (i == pairs_.size() || current_[j] < pairs_[i]) {
-            events_.push_back({ContactPhase::Enter, false, current_[j++]});
-        } else {
-            events_.push_back({ContactPhase::Stay, false, current_[j++]});
-            ++i;
+            continue;
         }
+        const Pair& now = current_[order_[j].index];
+        bool began = i == pairs_.size() || !order_[j].Matches(pairs_[i]);
+        events_.push_back({began ? ContactPhase::Enter : ContactPhase::Stay, false, now});
+        sorted_.push_back(now);
+        ++j;
+        if (!began) ++i;
     }
-    pairs_.swap(current_);
+    pairs_.swap(sorted_);
     current_.clear();
 }
 

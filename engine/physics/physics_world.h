@@ -65,6 +65,7 @@ private:
     friend class Collider;
     friend class Rigidbody;
     struct Pair;
+    struct PairOrder;
     struct Event;
     struct QueryShape;
 
@@ -115,7 +116,9 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;  // enabled, waiting to find their body
     std::vector<Pair> pairs_;         // touching pairs of the last step, sorted by key
-    std::vector<Pair> current_;       // this step's pairs while gathering
+    std::vector<Pair> current_;       // this step's pairs while gathering, unsorted
+    std::vector<PairOrder> order_;    // current_ in key order
+    std::vector<Pair> sorted_;        // the next pairs_ while diffing
     std::vector<Event> events_;
     std::vector<Collider*> scratch_;
     std::vector<SweepItem> sweepItems_;

@@ -2,8 +2,6 @@
 // physics step of 20 fighters with the number of heap allocations it makes (the target is none).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/assets/template_library.h"
@@ -12,35 +10,7 @@
 #include "game/combat/character.h"
 #include "game/combat/pool.h"
 #include "game/game_components.h"
-
-// The counting operator new below pairs malloc with free; GCC cannot see that across inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Every heap allocation of the program goes through here while the counter is read.
-size_t allocationCount = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "allocation_counter.h"
 
 namespace {
 
@@ -72,9 +42,9 @@ void BM_SpawnAndRecycle100Fighters(benchmark::State& state) {
         spawned.clear();
     };
     frame();  // warm: every idle list and lookup table at its steady size
-    const size_t before = allocationCount;
+    testing_support::AllocationCounter allocations;
     for (auto _ : state) frame();
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocationCount - before) /
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                             static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 100);
 }
@@ -89,9 +59,9 @@ void BM_PhysicsStep20Fighters(benchmark::State& state) {
         if (i == 0) fighter->SetPlayer(game::Character::ControlSource::Manual);
     }
     battle.engine.RunFixedSteps(200);  // land, settle and let every list reach its size
-    const size_t before = allocationCount;
+    testing_support::AllocationCounter allocations;
     for (auto _ : state) battle.engine.RunFixedSteps(1);
-    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocationCount - before) /
+    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations.Count()) /
                                                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStep20Fighters)->Unit(benchmark::kMicrosecond);

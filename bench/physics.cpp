@@ -18,21 +18,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/units.h"
-
-// The counting operator new below pairs malloc with free; GCC cannot see that across inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-bool g_count = false;
-size_t g_allocations = 0;
-}  // namespace
-void* operator new(size_t size) {
-    if (g_count) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
@@ -219,11 +205,11 @@ void BM_BattleStep(benchmark::State& state) {
     int64_t steps = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        g_allocations = 0;
-        g_count = true;
-        withEngine.Step();
-        g_count = false;
-        allocations += g_allocations;
+        {
+            testing_support::AllocationCounter counter;
+            withEngine.Step();
+            allocations += counter.Count();
+        }
         auto t1 = Clock::now();
         bare.Step();
         auto t2 = Clock::now();

@@ -1,7 +1,11 @@
 // A battle's physics step: fighters (dynamic boxes walking to and fro on the ground) and projectiles
 // (kinematic trigger circles flying through them), once through the engine (components drive the bodies,
 // the physics world steps, contacts reach components) and once as the same bodies in bare Box2D (a loop
-// drives them, a listener counts contacts). Counters: engine_us and bare_us per step, their ratio, and the
+// drives them, a listener counts contacts). Box2D makes no contacts between two non-dynamic bodies, yet
+// projectiles must meet each other (a clash) and the level's static colliders: the bare side finds those
+// overlaps after its step with Box2D's own queries, as a game on bare Box2D would. Counters: engine_us and
+// bare_us per step, their ratio, bare_step_us and ratio_to_step (the bare step without that search, for
+// reference) and the
 // engine's heap allocations per step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -119,6 +123,35 @@ struct Counter final : b2ContactListener {
     void BeginContact(b2Contact*) override { ++touches; }
 };
 
+// Overlaps of one kinematic fixture with the other non-dynamic ones (each kinematic pair once).
+struct OverlapFinder final : b2QueryCallback {
+    b2Fixture* own = nullptr;
+    int overlaps = 0;
+    bool ReportFixture(b2Fixture* other) override {
+        const b2Body* otherBody = other->GetBody();
+        if (otherBody == own->GetBody() || otherBody->GetType() == b2_dynamicBody) return true;
+        if (otherBody->GetType() == b2_kinematicBody && other < own) return true;
+        const b2Filter& fa = own->GetFilterData();
+        const b2Filter& fb = other->GetFilterData();
+        if ((fa.maskBits & fb.categoryBits) == 0 || (fa.categoryBits & fb.maskBits) == 0) return true;
+        const b2Shape* sa = own->GetShape();
+        const b2Shape* sb = other->GetShape();
+        const b2Transform& xa = own->GetBody()->GetTransform();
+        const b2Transform& xb = otherBody->GetTransform();
+        bool hit;
+        if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+            b2Vec2 d = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p) -
+                       b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+            float r = sa->m_radius + sb->m_radius;
+            hit = b2Dot(d, d) < r * r;
+        } else {
+            hit = b2TestOverlap(sa, 0, sb, 0, xa, xb);
+        }
+        if (hit) ++overlaps;
+        return true;
+    }
+};
+
 struct BareBattle {
     b2World world{b2Vec2(0, -9.81f)};
     Counter counter;
@@ -186,6 +219,20 @@ struct BareBattle {
         }
         world.Step(0.02f, 8, 3);
     }
+    // What the game needs beyond Box2D's contacts: the overlaps of the kinematic projectiles.
+    int FindProjectileOverlaps() {
+        OverlapFinder finder;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                finder.own = f;
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, b->GetTransform(), 0);
+                world.QueryAABB(&finder, box);
+            }
+        }
+        return finder.overlaps;
+    }
 };
 
 void BM_BattleStep(benchmark::State& state) {
@@ -199,7 +246,7 @@ void BM_BattleStep(benchmark::State& state) {
     }
     withEngine.stopwatch = {};
     using Clock = std::chrono::steady_clock;
-    Clock::duration engineTime{}, bareTime{};
+    Clock::duration engineTime{}, bareTime{}, bareStepTime{};
     size_t allocations = 0;
     double engineBox2d = 0, bareBox2d = 0;  // Box2D's own step timer, ms
     int64_t steps = 0;
@@ -213,16 +260,22 @@ void BM_BattleStep(benchmark::State& state) {
         auto t1 = Clock::now();
         bare.Step();
         auto t2 = Clock::now();
+        benchmark::DoNotOptimize(bare.FindProjectileOverlaps());
+        auto t3 = Clock::now();
         engineBox2d += withEngine.world.box2d().GetProfile().step;
         bareBox2d += bare.world.GetProfile().step;
         engineTime += t1 - t0;
-        bareTime += t2 - t1;
+        bareStepTime += t2 - t1;
+        bareTime += t3 - t1;
         ++steps;
     }
     double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / static_cast<double>(steps);
     double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(steps);
     state.counters["engine_us"] = engineUs;
     state.counters["bare_us"] = bareUs;
+    double bareStepUs = std::chrono::duration<double, std::micro>(bareStepTime).count() / static_cast<double>(steps);
+    state.counters["bare_step_us"] = bareStepUs;
+    state.counters["ratio_to_step"] = bareStepUs > 0 ? engineUs / bareStepUs : 0;
     state.counters["ratio"] = bareUs > 0 ? engineUs / bareUs : 0;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["engine_box2d_us"] = engineBox2d * 1000 / static_cast<double>(steps);

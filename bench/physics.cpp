@@ -5,8 +5,7 @@
 // projectiles must meet each other (a clash) and the level's static colliders: the bare side finds those
 // overlaps after its step with Box2D's own queries, as a game on bare Box2D would. Counters: engine_us and
 // bare_us per step, their ratio, bare_step_us and ratio_to_step (the bare step without that search, for
-// reference) and the
-// engine's heap allocations per step.
+// reference), and the engine's heap allocations per step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Behaviour<T>: the base of every concrete component (include behaviour.h, not this file). It ties the type's one field list to loading,
-// dumping and cloning, and gives the type its registered description.
+// Behaviour<T>: the base of every concrete component (include behaviour.h, not this file). It ties the
+// type's one field list to loading, dumping and cloning, and gives the type its registered description.
 //
 //   class Spinner : public engine::Behaviour<Spinner> {
 //   public:
@@ -9,15 +9,19 @@
 //       static void Methods(engine::MethodTable<Spinner>& m) { m.Add<&Spinner::Stop>("Stop"); }  // optional
 //       float speed = 90;
 //   };
+//   class BoxCollider : public engine::Behaviour<BoxCollider, Collider> { ... };  // on another base
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/fields.h"
 
 namespace engine {
 
-template <class T>
-class Behaviour : public Component {
+// Base is Component, or an abstract component class of its own (e.g. the colliders' common base).
+template <class T, class Base = Component>
+class Behaviour : public Base {
 public:
+    using Base::Base;
+
     static const ComponentType& StaticType() {
         static const ComponentType type = [] {
             ComponentType t;

@@ -78,34 +78,10 @@ private:
     int registryIndex_ = -1;
 };
 
-// Collider types share Behaviour's field plumbing on top of the Collider base.
-template <class T>
-class ColliderBehaviour : public Collider {
-public:
-    static const ComponentType& StaticType() {
-        static const ComponentType type = [] {
-            ComponentType t;
-            t.name = std::string(T::kTypeName);
-            t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-            return t;
-        }();
-        return type;
-    }
-    const ComponentType& Type() const override { return StaticType(); }
-    void ReadFields(FieldReader& reader) override { static_cast<T*>(this)->Fields(reader); }
-    void WriteFields(FieldWriter& writer) override { static_cast<T*>(this)->Fields(writer); }
-    void CopyFieldsFrom(const Component& source, CloneContext& context) override {
-        CopyFields(*static_cast<T*>(this), static_cast<const T&>(source), context);
-    }
-
-protected:
-    explicit ColliderBehaviour(Shape shape) : Collider(shape) {}
-};
-
-class BoxCollider final : public ColliderBehaviour<BoxCollider> {
+class BoxCollider final : public Behaviour<BoxCollider, Collider> {
 public:
     static constexpr std::string_view kTypeName = "BoxCollider";
-    BoxCollider() : ColliderBehaviour(Shape::Box) {}
+    BoxCollider() : Behaviour(Shape::Box) {}
     template <class V>
     void Fields(V& v) {
         CommonFields(v);
@@ -114,10 +90,10 @@ public:
     Vec2 size{100, 100};  // scene units, before the object's scale
 };
 
-class CircleCollider final : public ColliderBehaviour<CircleCollider> {
+class CircleCollider final : public Behaviour<CircleCollider, Collider> {
 public:
     static constexpr std::string_view kTypeName = "CircleCollider";
-    CircleCollider() : ColliderBehaviour(Shape::Circle) {}
+    CircleCollider() : Behaviour(Shape::Circle) {}
     template <class V>
     void Fields(V& v) {
         CommonFields(v);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "game/input/control_look.h"
 
 namespace game {
 
@@ -23,16 +24,8 @@ constexpr Look kLooks[] = {
     {0.5f, false, false, false, true, true},    // Reload
 };
 
-void SetAlpha(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha) {
-    if (engine::SpriteRenderer* s = sprite.Get()) s->color.a = alpha;
-}
-
-void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (shown)
-        Controller::ShowObject(object);
-    else
-        Controller::HideObject(object);
-}
+using control_look::SetAlpha;
+using control_look::ShowIf;
 
 // Whole seconds still to run, rounded up ("3" for 2.3 s).
 std::string SecondsText(float remaining) {

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_system.h"
 #include "game/input/controller.h"
+#include "game/input/control_look.h"
 
 namespace game {
 
@@ -28,16 +29,8 @@ constexpr Look kLooks[] = {
     {1.0f, false, false, true, true},    // Processed
 };
 
-void SetAlpha(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha) {
-    if (engine::SpriteRenderer* s = sprite.Get()) s->color.a = alpha;
-}
-
-void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (shown)
-        Controller::ShowObject(object);
-    else
-        Controller::HideObject(object);
-}
+using control_look::SetAlpha;
+using control_look::ShowIf;
 
 // One axis of the direction: the clamped point over half the area's world size. A finger at or beyond a
 // side edge gives exactly 1 or -1, however the trip from screen to the pad's local space rounded (within

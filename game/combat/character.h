@@ -39,7 +39,7 @@ class Character : public engine::Behaviour<Character> {
                        STRIKE = 13, SKILL1 = 14, SKILL2 = 15, SKILL3 = 16, ULTIMATE = 17, TRANSFORM = 18,
                        TRANSFORM_BACK = 19, BLOCK = 20, DODGE = 21, DAMAGE = 22, DIE = 23)
 
-    using BonusStatus = CharacterBonusStatus;
+    using BonusStatus = game::BonusStatus;
     using Setting = CharacterSetting;
 
     // One running buff; the routine handle is run-time only and never part of data.

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template_ref.h"
 #include "engine/render/particle_effect.h"
+#include "game/data/bonus_status.h"
 #include "game/data/types.h"
 
 namespace engine {
@@ -13,18 +14,6 @@ class GameObject;
 }
 
 namespace game {
-
-// One status bonus of a form; Percent adds that share of base plus equipment, rounded up.
-struct CharacterBonusStatus {
-    ValueUnit bonusType = ValueUnit::Unit;
-    int bonusValue = 0;
-
-    template <class V>
-    void Fields(V& v) {
-        v("bonusType", bonusType);
-        v("bonusValue", bonusValue);
-    }
-};
 
 // The authored settings of one form of a fighter (entry 0 the base form, then each transformation).
 struct CharacterSetting {
@@ -41,7 +30,7 @@ struct CharacterSetting {
     float transformDelay = 20;
     float transformActionDelay = 1;
     // Bonus Status: entry i belongs to StatusType value i
-    std::vector<CharacterBonusStatus> bonusStatus;
+    std::vector<BonusStatus> bonusStatus;
     float minNextActionTime = 0.5f;
     float maxNextActionTime = 1.5f;
     bool showRangedAction = false;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/settings_asset.h"
 #include "engine/core/template_ref.h"
+#include "game/data/bonus_status.h"
 #include "game/data/types.h"
 
 namespace game {
@@ -13,17 +14,7 @@ namespace game {
 struct BuffSettings : engine::SettingsAsset<BuffSettings> {
     static constexpr std::string_view SettingsAssetName = "BuffSettings";
 
-    // Unit adds bonusValue; Percent adds bonusValue percent of the base plus equipment value, rounded up.
-    struct BonusStatus {
-        ValueUnit bonusType = ValueUnit::Unit;
-        int bonusValue = 0;
-
-        template <class V>
-        void Fields(V& v) {
-            v("bonusType", bonusType);
-            v("bonusValue", bonusValue);
-        }
-    };
+    using BonusStatus = game::BonusStatus;
 
     struct BuffLevel {
         float bonusDuration = 0;  // seconds

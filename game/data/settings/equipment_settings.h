@@ -7,6 +7,7 @@
 
 #include "engine/assets/settings_asset.h"
 #include "engine/core/math.h"
+#include "game/data/bonus_status.h"
 #include "game/data/types.h"
 
 namespace game {
@@ -16,16 +17,7 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     static constexpr std::string_view SettingsAssetName = "EquipmentSettings";
 
     // One stat's extra bonus of a piece; the stat is its position in bonusStatus. 0 means no bonus.
-    struct BonusStatus {
-        ValueUnit bonusType = ValueUnit::Unit;
-        int bonusValue = 0;
-
-        template <class V>
-        void Fields(V& v) {
-            v("bonusType", bonusType);
-            v("bonusValue", bonusValue);
-        }
-    };
+    using BonusStatus = game::BonusStatus;
 
     struct EquipmentDic {
         std::string iconName;

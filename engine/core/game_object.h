@@ -67,6 +67,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // Calls f for each T on this object and its descendants in pre-order, without building a list.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -122,6 +125,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         out.insert(out.end(), theirs.begin(), theirs.end());
     }
     return out;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && scene_) return;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) f(*t);
+    for (Transform* child : transform_->children())
+        child->gameObject().ForEachComponentInChildren<T>(f, includeInactive);
 }
 
 template <class T>

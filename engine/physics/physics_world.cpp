@@ -117,12 +117,12 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     rb.registryIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     // Colliders below that were static (or on an outer body) now belong to this body.
-    for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
-        if (c->world_ != this || !c->fixture_ || c->rigidbody_ == &rb) continue;
-        if (BodyFor(*c) != &rb) continue;
-        Detach(*c);
-        Attach(*c);
-    }
+    rb.gameObject().ForEachComponentInChildren<Collider>([&](Collider& c) {
+        if (c.world_ != this || !c.fixture_ || c.rigidbody_ == &rb) return;
+        if (BodyFor(c) != &rb) return;
+        Detach(c);
+        Attach(c);
+    });
     rb.RefreshMass();
 }
 

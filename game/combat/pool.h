@@ -3,6 +3,7 @@
 // play makes no copies and no destructions. Idle copies wait inactive under the pool object and the one
 // that waited longest is reused first.
 #include <deque>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -123,8 +124,10 @@ private:
         engine::Ref<engine::GameObject> object;
         const engine::GameObject* original = nullptr;
     };
-    std::unordered_map<engine::HandleId, Spawned, HandleHash> spawnedObjects;
-    std::unordered_set<engine::HandleId, HandleHash> idleObjects;
+    // Map and set nodes come from a pool of their own, so steady spawning and recycling reuses them.
+    std::pmr::unsynchronized_pool_resource nodes_;
+    std::pmr::unordered_map<engine::HandleId, Spawned, HandleHash> spawnedObjects{&nodes_};
+    std::pmr::unordered_set<engine::HandleId, HandleHash> idleObjects{&nodes_};
     static std::vector<engine::GameObject*> recycleScratch;
 };
 

@@ -9,13 +9,15 @@
 #include "engine/assets/template_library.h"
 #include "engine/render/render_service.h"
 #include "game/combat/pool.h"
+#include "game/data/settings/character_settings.h"
 
 namespace game::testing {
 namespace {
 
 using State = Character::State;
 
-const char* const kFighterTemplates[] = {"hero_knight",   "hero_archer",  "hero_monk",
+const char* const kFighterTemplates[] = {"hero_knight", "hero_archer",    "hero_monk",
+                                         "hero_ninja",  "hero_mage",      "hero_berserker",
                                          "enemy_brawler", "enemy_archer", "boss_ogre"};
 
 TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint) {
@@ -66,6 +68,31 @@ TEST(CharacterTemplatesTest, HeroFormsNameTheirSkillsForTheSaveStore) {
     GameData::FormSkills skills;
     EXPECT_FALSE(Character::ReadFormSkills(knight, 2, skills));  // the knight has two forms
     EXPECT_FALSE(Character::ReadFormSkills(99, 0, skills));
+}
+
+TEST(CharacterTemplatesTest, EveryHeroFormNamesTheNextFourSkillsInSlotOrder) {
+    engine::Engine engine;
+    // Skills are grouped hero by hero and form by form, so walking the heroes in id order must meet
+    // every skill once, four per form, in slot order.
+    int next = 0;
+    for (int hero = 0; hero < static_cast<int>(engine::EnumCount<CharacterId>()); ++hero) {
+        SCOPED_TRACE(hero);
+        const Character* fighter = CharacterSettings::Id()[static_cast<size_t>(hero)].templateRef.Get()
+                                       ->GetComponent<Character>();
+        ASSERT_NE(fighter, nullptr);
+        EXPECT_TRUE(fighter->playerMode);
+        EXPECT_EQ(fighter->characterTag, Character::Side::Alliance);
+        for (int form = 0; form < static_cast<int>(fighter->setting.size()); ++form) {
+            GameData::FormSkills skills;
+            ASSERT_TRUE(Character::ReadFormSkills(hero, form, skills)) << "form " << form;
+            EXPECT_EQ(static_cast<int>(skills.skill1Name), next) << "form " << form;
+            EXPECT_EQ(static_cast<int>(skills.skill2Name), next + 1) << "form " << form;
+            EXPECT_EQ(static_cast<int>(skills.skill3Name), next + 2) << "form " << form;
+            EXPECT_EQ(static_cast<int>(skills.skillUltimateName), next + 3) << "form " << form;
+            next += 4;
+        }
+    }
+    EXPECT_EQ(next, static_cast<int>(engine::EnumCount<SkillId>()));
 }
 
 struct BattleSceneTest : ::testing::Test {

@@ -202,7 +202,7 @@ void GameData::CreateRecords() {
 void GameData::LoadPlayer() {
     auto& store = Store();
     const auto& settings = GameSettings::Instance();
-    playerCharacter = store.GetInt("KVR_Player_Character", settings.chracterStart);
+    playerCharacter = store.GetInt("KVR_Player_Character", StartHero());
     if (playerCharacter < 0 || playerCharacter >= HeroCount()) {
         LogDataErrorOnce("DATA : saved hero " + std::to_string(playerCharacter) +
                          " is not a hero; using the start hero");
@@ -243,7 +243,7 @@ void GameData::SavePlayer() {
 void GameData::WritePlayerDefaults() {
     auto& store = Store();
     const auto& settings = GameSettings::Instance();
-    store.SetInt("KVR_Player_Character", settings.chracterStart);
+    store.SetInt("KVR_Player_Character", StartHero());
     store.SetInt("KVR_Player_Coin", settings.coinStart);
     store.SetInt("KVR_Player_Diamond", settings.diamondStart);
     store.SetInt("KVR_Player_Ruby", settings.rubyStart);
@@ -264,7 +264,7 @@ void GameData::WritePlayerDefaults() {
 
 void GameData::LoadHeroes() {
     auto& store = Store();
-    const int start = GameSettings::Instance().chracterStart;
+    const int start = StartHero();
     for (size_t i = 0; i < characters.size(); ++i) {
         const int h = static_cast<int>(i);
         CharacterData& hero = characters[i];
@@ -301,7 +301,7 @@ void GameData::SaveHeroes() {
 
 void GameData::WriteHeroDefaults() {
     auto& store = Store();
-    const int start = GameSettings::Instance().chracterStart;
+    const int start = StartHero();
     const int statuses = static_cast<int>(engine::EnumCount<StatusType>());
     const int skills = static_cast<int>(engine::EnumCount<SkillSlot>());
     for (int h = 0; h < HeroCount(); ++h) {

@@ -454,6 +454,32 @@ TEST_F(GameDataStoreTest, ASavedHeroOutsideTheRosterFallsBackToTheStartHero) {
     }
 }
 
+// A start hero outside the roster in the settings: a new save (and a save missing its hero keys) plays
+// hero 0, and hero 0 is the one unlocked, so the player never stands on a locked hero.
+TEST_F(GameDataStoreTest, AStartHeroOutsideTheRosterMakesHeroZeroTheStartHero) {
+    for (int start : {-1, static_cast<int>(engine::EnumCount<CharacterId>())}) {
+        for (bool newSave : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << start << (newSave ? " new save" : " missing keys"));
+            TearDown();
+            SetUp();
+            auto settings = std::make_unique<GameSettings>(GameSettings::Instance());
+            settings->chracterStart = start;
+            GameSettings::Override(std::move(settings));
+            if (!newSave) WriteValidSave();
+            engine::LogCapture log;
+            GameData::Load();
+            if (newSave) {
+                EXPECT_EQ(Store().GetInt("KVR_Player_Character", -12345), 0);
+            }
+            EXPECT_EQ(GameData::playerCharacter, 0);
+            for (size_t h = 0; h < GameData::characters.size(); ++h) {
+                EXPECT_EQ(GameData::characters[h].isUnlock, h == 0) << h;
+                EXPECT_EQ(GameData::characters[h].isAlert, h == 0) << h;
+            }
+        }
+    }
+}
+
 TEST_F(GameDataStoreTest, AddConsumableAddsOneAndIgnoresUnknownIds) {
     GameData::Load();
     GameData::consumables[2].amount = 4;

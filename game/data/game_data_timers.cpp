@@ -54,11 +54,10 @@ void SetFirstOpening(const std::string& name, LevelSettings::LimitType limit, fl
 }  // namespace
 
 engine::DateTime GameData::GetTimerAt(std::string_view name, engine::DateTime now) {
-    // Text that is not a serial date-time counts as no timer, like a missing key.
+    // A serial of 0 ("0", also "00" or "-0") means no timer yet; text that is not a serial date-time
+    // counts as no timer, like a missing key.
     const std::string text = engine::KeyValueStore::Main().GetString(TimerKey(name), "0");
-    if (text != "0") {
-        if (auto moment = data_keys::ParseDateTime(text)) return *moment;
-    }
+    if (auto moment = data_keys::ParseDateTime(text); moment && moment->ToBinary() != 0) return *moment;
     SetTimer(name, now);
     return now;
 }

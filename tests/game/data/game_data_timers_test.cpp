@@ -22,9 +22,14 @@ TEST_F(GameDataTimerTest, ATimerNeverUsedIsCreatedAtNowAndReady) {
 TEST_F(GameDataTimerTest, GetTimerCreatesAMissingOrZeroTimerAtNow) {
     EXPECT_EQ(GameData::GetTimer("A"), kStartTime);
     EXPECT_EQ(Store().GetString("KVR_Timer_A"), Serial(kStartTime));
-    Store().SetString("KVR_Timer_B", "0");
-    mono->Advance(5);
-    EXPECT_EQ(GameData::GetTimer("B"), kStartTime.AddSeconds(5));
+    // Every text of the number 0 means no timer yet.
+    for (const char* zero : {"0", "00", "-0"}) {
+        SCOPED_TRACE(zero);
+        Store().SetString("KVR_Timer_B", zero);
+        mono->Advance(5);
+        EXPECT_EQ(GameData::GetTimer("B"), Now());
+        EXPECT_EQ(Store().GetString("KVR_Timer_B"), Serial(Now()));
+    }
     // A set timer is returned as stored, kind included.
     const engine::DateTime later = kStartTime.AddDays(3);
     GameData::SetTimer("C", later);

@@ -39,13 +39,13 @@ inline int Clamp32(int64_t value) {
     return static_cast<int>(value);
 }
 
-// p percent of x, rounded up: ceil(x * p / 100) in exact integer arithmetic (10 % of 101 is 11).
-// x and p lie in the 32-bit range.
-inline int64_t PercentStep(int64_t x, int64_t p) {
+// p percent of x, rounded up: ceil(x * p / 100) in exact integer arithmetic (10 % of 101 is 11), then
+// kept in the 32-bit range like every other increment. x and p lie in the 32-bit range.
+inline int PercentStep(int64_t x, int64_t p) {
     const int64_t product = x * p;  // both within 32 bits, so the product fits
     int64_t quotient = product / 100;
     if (product % 100 != 0 && product > 0) ++quotient;  // division truncates towards zero
-    return quotient;
+    return Clamp32(quotient);
 }
 
 }  // namespace game::data_checks

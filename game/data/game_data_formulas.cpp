@@ -45,7 +45,7 @@ int64_t Grow(const Rule& rule, int64_t v, int64_t steps, int firstCustom) {
         case UpgradeFormulaType::Fix:
             return Clamp32(v + steps * rule.value);
         case UpgradeFormulaType::RateFromBase:
-            return Clamp32(v + steps * Clamp32(PercentStep(b, rule.value)));  // each factor within 32 bits
+            return Clamp32(v + steps * PercentStep(b, rule.value));  // each factor within 32 bits
         case UpgradeFormulaType::Rate:
             for (int64_t s = 0; s < steps; ++s) {
                 const int64_t next = Clamp32(v + PercentStep(v, rule.value));

@@ -1,5 +1,6 @@
 // A hero's status values from its levels, the bonus of worn equipment, the ratings, and the in-memory
 // level raises.
+#include <climits>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -86,6 +87,16 @@ TEST_F(HeroStatsTest, EquipmentBonus) {
         EXPECT_EQ(bonus[kAttack], c.expectedAttack);
         EXPECT_EQ(bonus[kDefense], 0);
     }
+}
+
+TEST_F(HeroStatsTest, APercentBonusStepIsCappedBeforeItIsAdded) {
+    status().status[kAttack].maxStatus = INT_MAX;
+    auto item = Item(StatusType::Attack, -1'000'000);
+    item.bonusStatus[kAttack] = {ValueUnit::Percent, -1'000'000};
+    equipment().equipment = {item};
+    Wear(0, 0, 1, 0);
+    // flat -1,000,000 plus ceil(-1,000,000 x -1,000,000 / 100), that step capped at INT_MAX first
+    EXPECT_EQ(GameData::EquipmentStatBonus(std::vector<int>(11, 0), 1)[kAttack], INT_MAX - 1'000'000);
 }
 
 TEST_F(HeroStatsTest, OnlyWhatTheHeroWearsInItsSlotsCounts) {

@@ -67,6 +67,9 @@ const std::vector<Case> kCases = {
     {"value Fix base 50 step 5 level 4 capped at 60", Member::StatusValue, Fix, 50, 5, {}, 4, 60, 10, false, 1, 0, 60},
     {"value saturates at the 32-bit range", Member::StatusValue, Fix, 100, INT_MAX, {}, INT_MAX, INT_MAX, 10, false,
      1, 0, INT_MAX},
+    // ceil(-1,000,000 x -1,000,000 / 100) is capped at INT_MAX before it is added to -1,000,000.
+    {"value Rate step is capped before it is added", Member::StatusValue, Rate, -1'000'000, -1'000'000, {}, 2,
+     INT_MAX - 1'000'000, 10, false, 1, INT_MIN, INT_MAX},
 
     // Status price: the same classes, not clamped; Custom picks the element at the level.
     {"status price Fix", Member::StatusPrice, Fix, 100, 20, {}, 3, 140},
@@ -111,6 +114,8 @@ const std::vector<Case> kCases = {
      true},
     {"equipment price Fix saturates", Member::EquipmentPrice, Fix, 1000, INT_MAX, {}, INT_MAX, INT_MAX},
     {"equipment price Rate saturates", Member::EquipmentPrice, Rate, 1000, 100, {}, INT_MAX, INT_MAX},
+    {"equipment price Rate step is capped before it is added", Member::EquipmentPrice, Rate, -1'000'000, -1'000'000,
+     {}, 1, INT_MAX - 1'000'000},
 
     // Equipment base stat: level steps from baseStatusValue; Custom adds from element 0.
     {"equipment stat Fix level 0", Member::EquipmentStat, Fix, 50, 4, {}, 0, 50},

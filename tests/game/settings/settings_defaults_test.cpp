@@ -180,5 +180,141 @@ TEST(NewSettingsEntries, StartWithTheAuthoringDefaults) {
     EXPECT_EQ(buff.maxLevel, 1);
 }
 
+// The rest of each record's defaults, as a new entry comes out of the authoring tool.
+TEST(NewSettingsEntries, EveryOtherFieldStartsAtItsAuthoringDefault) {
+    const CharacterSettings::CharacterDic hero;
+    EXPECT_TRUE(hero.iconName.empty());
+    EXPECT_FALSE(hero.templateRef.IsSet());
+    EXPECT_EQ(hero.unlockType, UnlockCondition::None);
+    EXPECT_EQ(hero.stageValue, 0);
+    EXPECT_EQ(hero.priceType, CurrencyType::Coin);
+    EXPECT_EQ(hero.priceBuy, 0);
+
+    const SkillSettings::SkillDic skill;
+    EXPECT_EQ(skill.name, "???");
+    EXPECT_EQ(skill.description, "???");
+    EXPECT_EQ(skill.requireSp, 0);
+    EXPECT_EQ(skill.upgradeType, CostType::Money);
+    EXPECT_EQ(skill.priceType, CurrencyType::Coin);
+    EXPECT_EQ(skill.formulaPriceType, UpgradeFormulaType::Fix);
+    EXPECT_TRUE(skill.customPrice.empty());
+    EXPECT_EQ(skill.type, SkillType::NormalAttack);
+    EXPECT_EQ(skill.blinkTypes, SkillSettings::TargetArea::Range);
+    EXPECT_FLOAT_EQ(skill.blinkRange, 250);
+    EXPECT_FLOAT_EQ(skill.clashRange, 250);
+    EXPECT_FLOAT_EQ(skill.clashSpeed, 1000);
+    EXPECT_EQ(skill.continuousRandomPoint, engine::Vec2(0, 0));
+    EXPECT_FALSE(skill.continuousAttackRandomHit);
+    EXPECT_EQ(skill.continuousAttackHit, 5);
+    EXPECT_EQ(skill.continuousAttackMinHit, 3);
+    EXPECT_EQ(skill.continuousAttackMaxHit, 5);
+    EXPECT_FLOAT_EQ(skill.continuousAttackHitDelay, 0.1f);
+    EXPECT_FLOAT_EQ(skill.dashRange, 250);
+    EXPECT_FLOAT_EQ(skill.dashSpeed, 1000);
+    EXPECT_EQ(skill.focusAttackHit, 1);
+    EXPECT_FLOAT_EQ(skill.focusAttackHitDelay, 0.1f);
+    EXPECT_FLOAT_EQ(skill.shakeDuration, 0);
+    EXPECT_EQ(skill.attackLevel, 1);
+    EXPECT_FALSE(skill.isIgnoreDodge);
+    EXPECT_EQ(skill.sizeLevel, 2);
+    const SkillSettings::SkillLevel level;
+    EXPECT_FLOAT_EQ(level.damageHitDelay, 0.1f);
+    EXPECT_FLOAT_EQ(level.duration, 0.5f);
+    EXPECT_FLOAT_EQ(level.speed, 100);
+    EXPECT_EQ(level.criticalRate, 0);
+    EXPECT_EQ(level.buffLevel, 0);
+    EXPECT_EQ(level.summonAmount, 1);
+    EXPECT_FLOAT_EQ(level.summonDelay, 0.1f);
+    EXPECT_FLOAT_EQ(level.summonDuration, 30);
+    EXPECT_EQ(level.summonMaxHp, 1000);
+    EXPECT_EQ(level.summonAttackBonus, 0);
+    EXPECT_FLOAT_EQ(level.transformDuration, 15);
+    EXPECT_FLOAT_EQ(level.skillDelay, 0.1f);
+    EXPECT_FLOAT_EQ(level.actionDelay, 0.1f);
+
+    const LevelSettings::SubStage sub;
+    EXPECT_FALSE(sub.allowReborn);
+    EXPECT_EQ(sub.direction, FlipDirection::None);
+    EXPECT_EQ(sub.maxWave, 1);
+    EXPECT_EQ(sub.sizeBonusClear, 0);
+    EXPECT_EQ(sub.sizeBonusDrop, 0);
+    EXPECT_TRUE(sub.wave.empty());
+    const LevelSettings::MainStage stage;
+    EXPECT_EQ(stage.maxSubStage, 1);
+    EXPECT_EQ(stage.sizeSubStage, 2);
+    const LevelSettings::CustomStage special;
+    EXPECT_EQ(special.name, "Name");
+    EXPECT_EQ(special.description, "Description");
+    EXPECT_EQ(special.limitType, LevelSettings::LimitType::Cooldown);
+    const LevelSettings::Wave wave;
+    EXPECT_FALSE(wave.randomSpawnPoint);
+    EXPECT_FLOAT_EQ(wave.minNextSpawnTime, 0.5f);
+    const LevelSettings level0;
+    EXPECT_EQ(level0.maxChallengeStage, 1);
+    EXPECT_EQ(level0.sizeChallengeStage, 2);
+    EXPECT_EQ(level0.dailyBattleDescription, "Description");
+    EXPECT_EQ(level0.tournamentDescription, "Description");
+
+    const EquipmentSettings::EquipmentDic piece;
+    EXPECT_EQ(piece.description, "???");
+    EXPECT_FALSE(piece.sellInShop);
+    EXPECT_EQ(piece.unlockType, UnlockCondition::None);
+    EXPECT_EQ(piece.rarity, EquipmentRarity::Common);
+    EXPECT_EQ(piece.type, EquipmentSlotType::Armor);
+    EXPECT_EQ(piece.baseStatusType, StatusType::MaxHp);
+    EXPECT_EQ(piece.baseStatusValue, 0);
+    const EquipmentSettings equipment;
+    EXPECT_EQ(equipment.upgradePriceType, CurrencyType::Coin);
+    EXPECT_FALSE(equipment.upgradeUseCustomBasePrice);
+    EXPECT_EQ(equipment.upgradeBasePrice, 0);
+    EXPECT_EQ(equipment.upgradeFormulaPriceValue, 0);
+
+    const ConsumableSettings::ConsumableDic item;
+    EXPECT_EQ(item.description, "???");
+    EXPECT_FALSE(item.sellInShop);
+    EXPECT_EQ(item.priceBuy, 0);
+    EXPECT_EQ(item.type, FireKind::Bullet);
+    EXPECT_EQ(item.buff, BuffId::Regeneration);
+    EXPECT_EQ(item.level, 0);
+
+    // Names "???", and every number but maxLevel and maxStatus 0.
+    const StatusSettings::StatusDic stat;
+    EXPECT_EQ(stat.name, "???");
+    EXPECT_EQ(stat.description, "???");
+    EXPECT_FALSE(stat.upgradeStatus);
+    EXPECT_EQ(stat.valueType, ValueUnit::Unit);
+    EXPECT_EQ(stat.formulaStatusType, UpgradeFormulaType::Fix);
+    EXPECT_EQ(stat.formulaStatusValue, 0);
+    EXPECT_EQ(stat.upgradeType, CostType::Money);
+    EXPECT_EQ(stat.priceType, CurrencyType::Coin);
+    EXPECT_EQ(stat.formulaPriceType, UpgradeFormulaType::Fix);
+    EXPECT_EQ(stat.basePrice, 0);
+    EXPECT_EQ(stat.formulaPriceValue, 0);
+
+    const ActionRewardSettings::ActionDic action;
+    EXPECT_EQ(action.name, "???");
+    EXPECT_EQ(action.type, ActionKind::WatchVideo);
+    EXPECT_EQ(action.videoZoneId, "rewardedVideo");
+    EXPECT_FALSE(action.unlimit);
+    EXPECT_EQ(action.rewardType, CurrencyType::Coin);
+    EXPECT_FALSE(action.rewardStageCustom);
+    EXPECT_EQ(action.unlockType, UnlockCondition::None);
+
+    const AchievementSettings::AchievementDic achievement;
+    EXPECT_EQ(achievement.name, "???");
+    EXPECT_EQ(achievement.statType, AchievementType::Kill);
+    EXPECT_TRUE(achievement.level.empty());
+
+    const BuffSettings::BuffDic buff;
+    EXPECT_EQ(buff.name, "???");
+    EXPECT_FALSE(buff.autoCollect);
+    EXPECT_FALSE(buff.playerOnly);
+    EXPECT_EQ(buff.sizeLevel, 2);
+    EXPECT_TRUE(buff.level.empty());
+    const BuffSettings::BuffLevel buffLevel;
+    EXPECT_EQ(buffLevel.bonusType, ValueUnit::Unit);
+    EXPECT_TRUE(buffLevel.bonusStatus.empty());
+}
+
 }  // namespace
 }  // namespace game

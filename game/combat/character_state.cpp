@@ -221,11 +221,12 @@ void Character::flip(float n) {
 }
 
 void Character::chState(State next, bool forced) {
-    if (next == state || !InTable(next)) return;  // the current clip is never restarted
+    if (next == state) return;  // the current clip is never restarted
     if (forced)
         animationWait = false;
     else if (animationWait)
         return;
+    if (!InTable(next)) return;  // an unknown state keeps the current one (a forced call still ended the wait)
     state = next;
     if (animator) {
         const bool moveBack = isBackward && controlMode == ControlSource::AI;

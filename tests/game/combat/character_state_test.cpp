@@ -53,12 +53,17 @@ TEST_F(CharacterStateTest, ForcedChangeInterruptsAWaitingClip) {
     EXPECT_TRUE(fighter.animationWait);  // the new state waits too
 }
 
-TEST_F(CharacterStateTest, ValueOutsideTheTableChangesNothing) {
-    fighter.chState(State::FIRE);
-    fighter.chState(static_cast<State>(24), true);
-    EXPECT_EQ(fighter.state, State::FIRE);
-    EXPECT_TRUE(fighter.animationWait);
-    EXPECT_EQ(Animator().CurrentClip(), "fire");
+TEST_F(CharacterStateTest, ValueOutsideTheTableKeepsTheStateAndItsClip) {
+    // A forced call clears the wait before the value is looked up; an unforced one is refused by it.
+    for (bool forced : {false, true}) {
+        fighter.chState(State::FIRE, true);
+        ASSERT_TRUE(fighter.animationWait);
+        fighter.chState(static_cast<State>(24), forced);
+        EXPECT_EQ(fighter.state, State::FIRE) << "forced " << forced;
+        EXPECT_EQ(Animator().CurrentClip(), "fire") << "forced " << forced;
+        EXPECT_EQ(fighter.animationWait, !forced) << "forced " << forced;
+        fighter.chState(State::IDLE, true);
+    }
 }
 
 TEST_F(CharacterStateTest, StatesPlayTheirClipsAndWaitFlags) {

@@ -252,7 +252,7 @@ public:
     static int FirstSlotOfType(EquipmentSlotType type);
     // First wear slot of a type in which the selected hero wears nothing; -1 for none.
     static int FreeSlotOfType(EquipmentSlotType type);
-    // True when the selected hero wears something in every wear slot of a type.
+    // True when the selected hero has no free wear slot of a type (also when the type has no slot).
     static bool IsSlotTypeFull(EquipmentSlotType type);
     // First blank inventory slot; -1 when the inventory is full.
     static int FirstFreeInventorySlot();

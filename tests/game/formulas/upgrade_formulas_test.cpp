@@ -128,9 +128,9 @@ const std::vector<Case> kCases = {
     {"equipment stat Custom short table", Member::EquipmentStat, Custom, 50, 0, {3, 4}, 5, 57},
     {"equipment stat RateFromBase saturates", Member::EquipmentStat, FromBase, 2'000'000'000, INT_MAX, {}, INT_MAX, INT_MAX},
     {"equipment stat above 3 keeps the base", Member::EquipmentStat, Above3, 50, 4, {}, 3, 50},
-    {"equipment stat piece example Fix", Member::EquipmentStat, Fix, 50, 15, {}, 4, 110},
-    {"equipment stat piece example Rate", Member::EquipmentStat, Rate, 50, 15, {}, 4, 90},
-    {"equipment stat piece example RateFromBase", Member::EquipmentStat, FromBase, 50, 15, {}, 4, 82},
+    {"equipment stat Fix 15 a level from 50", Member::EquipmentStat, Fix, 50, 15, {}, 4, 110},
+    {"equipment stat Rate 15% a level from 50", Member::EquipmentStat, Rate, 50, 15, {}, 4, 90},
+    {"equipment stat RateFromBase 15% of 50 a level", Member::EquipmentStat, FromBase, 50, 15, {}, 4, 82},
 };
 // clang-format on
 

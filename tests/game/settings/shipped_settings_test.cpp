@@ -206,6 +206,14 @@ TEST(ShippedSettings, ActionRewardTableHasOneEntryPerActionAndStageRewardsForEve
             EXPECT_GT(a.cooldownDuration, 0.0f);
         }
     }
+    // Repeating rewards share the store's timers with the limited modes: a shared key would let one
+    // restart the other's wait.
+    std::set<std::string> keys{LevelSettings::DailyBattleTimerKey(), LevelSettings::TournamentTimerKey()};
+    for (const auto& s : LevelSettings::SpecialStage()) keys.insert(s.timerKey);
+    for (const auto& a : actions)
+        if (a.unlimit) {
+            EXPECT_TRUE(keys.insert(a.timerKey).second) << "timer key used twice: " << a.timerKey;
+        }
 }
 
 TEST(ShippedSettings, AchievementTableHasOneEntryPerAchievementWithRisingGoals) {

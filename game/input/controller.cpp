@@ -56,6 +56,8 @@ void Controller::SetState(State s, bool force) {
 
 void Controller::StartReload(float seconds) {
     if (!(seconds > 0)) {
+        // A countdown still running would keep writing its timer under the ready button.
+        if (reloading_) StopReload();
         SetState(State::Ready, true);
         return;
     }

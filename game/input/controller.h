@@ -46,7 +46,7 @@ class Controller : public engine::Behaviour<Controller> {
 
     // Shows a state; without force it is ignored while the button is locked (Processed, Reload).
     void SetState(State s, bool force);
-    // Starts the reload countdown (restarting a running one); 0 or less gives a forced Ready.
+    // Starts the reload countdown (ending a running one first); 0 or less gives a forced Ready.
     void StartReload(float seconds);
     // Ends a running countdown at once, as if it had run out.
     void StopReload();

@@ -179,6 +179,24 @@ TEST_F(ControllerTest, ANewReloadReplacesTheRunningCountdown) {
     EXPECT_EQ(timer->text, "");
 }
 
+TEST_F(ControllerTest, AReloadOfNoTimeEndsTheRunningCountdown) {
+    for (float seconds : {0.0f, -1.0f}) {
+        SCOPED_TRACE(seconds);
+        button->StartReload(1.0f);
+        engine.RunFixedSteps(5);
+        button->StartReload(seconds);
+        EXPECT_EQ(button->state(), State::Ready);
+        EXPECT_FALSE(button->IsReloading());
+        EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+        EXPECT_EQ(timer->text, "");
+        button->SetState(State::Unready, false);
+        engine.RunFixedSteps(60);  // the old countdown neither writes its timer nor forces Ready later
+        EXPECT_EQ(timer->text, "");
+        EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+        EXPECT_EQ(button->state(), State::Unready);
+    }
+}
+
 TEST_F(ControllerTest, StopReloadEndsTheCountdownAtOnceAndDoesNothingWithoutOne) {
     button->SetState(State::Processed, true);
     button->StopReload();

@@ -2,6 +2,7 @@
 // upgrade price and base status (one step per upgrade level). Sums are wide and kept in the 32-bit range.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
@@ -36,6 +37,24 @@ int64_t CustomAt(const Rule& rule, int64_t i) {
     return 0;
 }
 
+// `steps` compound percent steps from v. Sane tables settle on a fixed point (0, a tiny step, the 32-bit
+// bound) within a few thousand steps; a percent below -100 swings the value about for ever, so a huge
+// step count from a corrupted save is cut off (logged once) instead of hanging the caller.
+int64_t GrowByRate(int percent, int64_t v, int64_t steps) {
+    constexpr int64_t kMaxSteps = int64_t{1} << 20;
+    if (steps > kMaxSteps) {
+        WarnOnce("DATA : a Rate rule of " + std::to_string(percent) + " % asked for " + std::to_string(steps) +
+                 " steps; stopping at " + std::to_string(kMaxSteps));
+    }
+    const int64_t walk = std::min(steps, kMaxSteps);
+    for (int64_t s = 0; s < walk; ++s) {
+        const int64_t next = Clamp32(v + PercentStep(v, percent));
+        if (next == v) break;
+        v = next;
+    }
+    return v;
+}
+
 // `steps` additions of the rule to v, with b the value at the start of the run; custom element k is
 // added by step k - 1 + firstCustom. Fix and RateFromBase add a constant, so they need no loop.
 int64_t Grow(const Rule& rule, int64_t v, int64_t steps, int firstCustom) {
@@ -47,12 +66,7 @@ int64_t Grow(const Rule& rule, int64_t v, int64_t steps, int firstCustom) {
         case UpgradeFormulaType::RateFromBase:
             return Clamp32(v + steps * PercentStep(b, rule.value));  // each factor within 32 bits
         case UpgradeFormulaType::Rate:
-            for (int64_t s = 0; s < steps; ++s) {
-                const int64_t next = Clamp32(v + PercentStep(v, rule.value));
-                if (next == v) break;  // a fixed point (0, a tiny step, the 32-bit bound) stays put
-                v = next;
-            }
-            return v;
+            return GrowByRate(rule.value, v, steps);
         case UpgradeFormulaType::Custom: {
             const int64_t size = rule.custom ? static_cast<int64_t>(rule.custom->size()) : 0;
             const int64_t last = firstCustom + steps - 1;

@@ -1,6 +1,8 @@
 // The growth rules of status values, status and skill prices, equipment upgrade prices and equipment
 // base stats, one table row per case.
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,23 @@ TEST_F(UpgradeFormulaTable, HugeSavedLevelsFinishAndSaturate) {
     entry.formulaPriceValue = 50;
     entry.basePrice = 1000;
     EXPECT_EQ(GameData::StatusUpgradePrice(0, INT_MAX, 1), INT_MAX);
+
+    // A percent below -100 swings the value about without settling: runs up to a million steps give
+    // exactly what stepping gives, and a huge level from a corrupted save is cut off with one log line.
+    entry.formulaStatusValue = -300;
+    entry.minStatus = INT_MIN;
+    std::vector<int64_t> walked{1};
+    for (int i = 0; i < 12'000; ++i) {
+        int64_t v = walked.back();
+        int64_t step = -((v * 300) / 100);  // exact: 300 % of a whole number is whole
+        walked.push_back(std::clamp<int64_t>(v + std::clamp<int64_t>(step, INT_MIN, INT_MAX), INT_MIN, INT_MAX));
+    }
+    for (int level : {4'000, 5'003, 11'999})
+        EXPECT_EQ(GameData::StatusValueAtLevel(0, 1, level, 1), walked[level - 1]) << "level " << level;
+    engine::LogCapture log;
+    GameData::StatusValueAtLevel(0, 1, INT_MAX, 1);
+    GameData::StatusValueAtLevel(0, 1, INT_MAX, 1);
+    EXPECT_EQ(log.Count("steps; stopping at"), 1u);
 }
 
 }  // namespace

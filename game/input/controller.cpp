@@ -39,11 +39,7 @@ void Controller::Awake() {
 }
 
 void Controller::SetState(State s, bool force) {
-    if (s == state_) return;  // even forced: a locked button stays locked
-    if (force)
-        locked_ = false;
-    else if (locked_)
-        return;
+    if (!control_look::MayEnter(state_, s, force, locked_)) return;
     state_ = s;
     const Look& look = kLooks[static_cast<int>(s)];
     SetAlpha(controllerSprite, look.alpha);

@@ -134,11 +134,7 @@ void VPad::LockForce() {
 }
 
 void VPad::SetState(State s, bool force) {
-    if (s == state_) return;
-    if (force)
-        locked_ = false;
-    else if (locked_)
-        return;
+    if (!control_look::MayEnter(state_, s, force, locked_)) return;
     state_ = s;
     const Look& look = kLooks[static_cast<int>(s)];
     SetAlpha(joystickSprite, look.alpha);

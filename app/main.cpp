@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/assets/engine_services.h"
+#include "engine/runtime/engine_services.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/render_service.h"
-#include "game/game_components.h"
+#include "game/game.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::UsageText().c_str());
         return 0;
     }
-    game::RegisterGameComponents();
+    game::InstallGame();
     std::string scene = options->scene.empty() ? kFirstScene : options->scene;
     if (!engine::SceneFileExists(scene)) {
         std::fprintf(stderr, "brawl: no scene named \"%s\"\n", scene.c_str());

@@ -4,13 +4,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/render_service.h"
-#include "game/game_components.h"
+#include "game/game.h"
 
 namespace {
 
 struct DemoScene {
     DemoScene() {
-        game::RegisterGameComponents();
+        game::InstallGame();
         engine::RenderOptions options;
         options.headless = true;
         render = &engine::AddRenderServices(engine, options);

@@ -9,7 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/combat/character.h"
 #include "game/combat/pool.h"
-#include "game/game_components.h"
+#include "game/game.h"
 #include "allocation_counter.h"
 
 namespace {
@@ -19,7 +19,7 @@ const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer"}
 // The test battle scene with its floor and walls.
 struct Battle {
     Battle() {
-        game::RegisterGameComponents();
+        game::InstallGame();
         engine.AddService<engine::PhysicsWorld>();
         engine.LoadSceneNow("FighterTestBattle");
     }

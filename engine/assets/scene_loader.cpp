@@ -1,7 +1,7 @@
 #include "engine/assets/scene_loader.h"
 
-#include "engine/assets/asset_paths.h"
-#include "engine/assets/json_file.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/json_file.h"
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/scene.h"

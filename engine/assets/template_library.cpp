@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/assets/asset_paths.h"
-#include "engine/assets/json_file.h"
-#include "engine/platform/log.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/json_file.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/assets/asset_paths.h"
-#include "engine/platform/log.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

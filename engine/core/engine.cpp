@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/assets/scene_loader.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+EngineHooks g_hooks;
+
+bool SceneExists(std::string_view name) { return g_hooks.sceneExists && g_hooks.sceneExists(name); }
+}  // namespace
+
+void Engine::SetHooks(EngineHooks hooks) { g_hooks = hooks; }
 
 Engine::Engine() : scene_(std::make_unique<Scene>("Untitled")), previous_(g_current) {
     g_current = this;
-    // Every flush requested during a frame is committed as one transaction here.
-    AddEndOfFrameHook([] { KeyValueStore::Main().CommitFrame(); });
+    if (g_hooks.endOfFrame) AddEndOfFrameHook(g_hooks.endOfFrame);
 }
 
 Engine::~Engine() {
@@ -52,7 +54,7 @@ Scene& Engine::NewScene(std::string name) {
 }
 
 bool Engine::LoadScene(std::string_view name) {
-    if (!SceneFileExists(name)) {
+    if (!SceneExists(name)) {
         Log().error("no scene named \"{}\"", name);
         return false;
     }
@@ -61,12 +63,12 @@ bool Engine::LoadScene(std::string_view name) {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
-    if (!SceneFileExists(name)) {
+    if (!SceneExists(name)) {
         Log().error("no scene named \"{}\"", name);
         return false;
     }
     ReplaceScene(std::make_unique<Scene>(std::string(name)));
-    LoadSceneInto(*scene_, name);
+    g_hooks.loadScene(*scene_, name);
     for (auto& s : services_) s.service->SceneLoaded(*scene_);
     return true;
 }

@@ -32,8 +32,19 @@ public:
     virtual void SceneLoaded(Scene&) {}
 };
 
+// What the floors above the core plug into every engine: where scenes come from and what runs at the
+// end of every frame (the store's commit). The runtime installs them once at start-up.
+struct EngineHooks {
+    bool (*sceneExists)(std::string_view name) = nullptr;
+    void (*loadScene)(Scene& scene, std::string_view name) = nullptr;
+    void (*endOfFrame)() = nullptr;  // runs before the hooks an engine adds itself
+};
+
 class Engine {
 public:
+    // Every engine made after this call uses these hooks.
+    static void SetHooks(EngineHooks hooks);
+
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/assets/template_library.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
+#include "engine/core/template_ref.h"
 
 namespace engine {
 
 namespace {
 size_t g_totalReports = 0;
+TemplateSource g_templates;
 }
 
 void LoadReport::Add(std::string_view file, std::string_view path, std::string_view message) {
@@ -57,7 +58,7 @@ Component* FindComponentOn(GameObject& go, bool (*matches)(Component*)) {
     return nullptr;
 }
 
-bool TemplateExists(std::string_view name) { return TemplateLibrary::Instance().Exists(name); }
+bool TemplateExists(std::string_view name) { return g_templates.exists && g_templates.exists(name); }
 
 std::string JoinPath(std::string_view base, std::string_view name) {
     if (base.empty()) return std::string(name);
@@ -68,9 +69,11 @@ std::string JoinPath(std::string_view base, std::string_view name) {
 }
 }  // namespace detail
 
+void SetTemplateSource(TemplateSource source) { g_templates = source; }
+
 GameObject* TemplateRef::Get() const {
-    if (name.empty()) return nullptr;
-    return TemplateLibrary::Instance().Get(name);
+    if (name.empty() || !g_templates.get) return nullptr;
+    return g_templates.get(name);
 }
 
 }  // namespace engine

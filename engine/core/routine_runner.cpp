@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/component.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

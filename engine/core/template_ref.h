@@ -1,6 +1,7 @@
 #pragma once
 // A reference to a template (an object tree stored as a data file) by its asset name.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,5 +16,13 @@ struct TemplateRef {
     GameObject* Get() const;
     bool operator==(const TemplateRef&) const = default;
 };
+
+// Where template names are looked up. The object-tree layer installs it at start-up; until then
+// every name counts as missing.
+struct TemplateSource {
+    GameObject* (*get)(std::string_view name) = nullptr;
+    bool (*exists)(std::string_view name) = nullptr;
+};
+void SetTemplateSource(TemplateSource source);
 
 }  // namespace engine

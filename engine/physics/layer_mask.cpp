@@ -1,7 +1,7 @@
 #include "engine/physics/layer_mask.h"
 
 #include "engine/physics/physics_settings.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/log.h"
-#include "engine/render/display.h"
+#include "engine/core/log.h"
+#include "engine/platform/display.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

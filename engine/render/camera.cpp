@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/render/display.h"
+#include "engine/platform/display.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/display.h"
+#include "engine/platform/display.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_library.h"
 

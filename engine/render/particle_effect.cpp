@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_library.h"
 

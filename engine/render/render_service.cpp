@@ -7,10 +7,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/input.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/camera.h"
-#include "engine/render/display.h"
+#include "engine/platform/display.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderable.h"

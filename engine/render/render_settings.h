@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 
 namespace engine {
 

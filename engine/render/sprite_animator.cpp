@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_renderer.h"
 

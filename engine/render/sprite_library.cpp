@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/assets/asset_paths.h"
-#include "engine/assets/json_file.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/json_file.h"
 #include "engine/core/fields.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_toggle.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui_item.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "game/combat/character.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/skill_settings.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "game/combat/character.h"
 #include "game/levels/level.h"
 

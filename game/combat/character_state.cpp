@@ -6,7 +6,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "game/combat/character.h"
 #include "game/data/settings/level_settings.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/enum.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "game/data/data_log.h"
 #include "game/data/game_data_keys.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/device.h"
+#include "engine/services/device.h"
 #include "engine/platform/text_format.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/render/sprite_library.h"

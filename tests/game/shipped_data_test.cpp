@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/assets/asset_paths.h"
-#include "engine/assets/engine_services.h"
+#include "engine/core/asset_paths.h"
+#include "engine/runtime/engine_services.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 #include "engine/core/template_ref.h"
 #include "game/data/types.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
 #include "game/data/bonus_status.h"
 #include "game/data/types.h"

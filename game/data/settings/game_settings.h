@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
 #include "engine/core/template_ref.h"
 

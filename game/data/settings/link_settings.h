@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/assets/asset_paths.h"
+#include "engine/core/asset_paths.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/enum.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "recorder.h"
 
 namespace fs = std::filesystem;

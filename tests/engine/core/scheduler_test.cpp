@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "recorder.h"
 
 using testing_support::Recorder;

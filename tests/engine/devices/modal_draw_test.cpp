@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "engine/core/engine.h"
-#include "engine/platform/device.h"
-#include "engine/platform/modal.h"
-#include "engine/platform/rate_dialog.h"
+#include "engine/services/device.h"
+#include "engine/services/modal.h"
+#include "engine/services/rate_dialog.h"
 #include "engine/render/render_service.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/platform/rate_dialog.h"
+#include "engine/services/rate_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/platform/device.h"
+#include "engine/services/device.h"
 #include "engine/platform/input.h"
-#include "engine/platform/links.h"
-#include "engine/platform/modal.h"
+#include "engine/services/links.h"
+#include "engine/services/modal.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_item.h"
 

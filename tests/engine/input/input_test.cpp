@@ -7,10 +7,10 @@
 #include <fstream>
 #include <set>
 
-#include "engine/assets/asset_paths.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
-#include "engine/platform/log.h"
-#include "engine/render/display.h"
+#include "engine/core/log.h"
+#include "engine/platform/display.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "engine/physics/layer_mask.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "allocation_counter.h"
 #include "physics_test_support.h"
 

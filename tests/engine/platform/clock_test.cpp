@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/platform/key_value_store.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "engine/platform/data_dir.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_library.h"
 #include "render_fixture.h"

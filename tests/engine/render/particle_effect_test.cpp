@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "render_fixture.h"
 
 using engine::ParticleEffect;

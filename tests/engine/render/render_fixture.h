@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/asset_paths.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_renderer.h"

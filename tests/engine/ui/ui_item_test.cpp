@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/object_tree.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "ui_fixture.h"
 
 namespace {

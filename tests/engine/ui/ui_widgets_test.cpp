@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_scroll_area.h"
 #include "engine/ui/ui_toggle.h"

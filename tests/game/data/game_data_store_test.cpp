@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "game_data_fixture.h"
 #include "new_save_column.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/platform/clock.h"
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "formulas_fixture.h"
 

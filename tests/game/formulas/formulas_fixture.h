@@ -8,6 +8,7 @@
 
 #include "engine/platform/clock.h"
 #include "game/data/game_data.h"
+#include "game/game.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/equipment_settings.h"
@@ -63,7 +64,7 @@ class FormulasTest : public ::testing::Test {
         GameData::playerCharacter = saved.playerCharacter;
         GameData::characters = saved.characters;
         GameData::equipments = saved.equipments;
-        GameData::formSkillsReader = nullptr;
+        game::InstallFormSkillsReader();  // put the game's reader back for the tests that follow
         game::StatusSettings::Unload();
         game::CharacterSettings::Unload();
         game::EquipmentSettings::Unload();

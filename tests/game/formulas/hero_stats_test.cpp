@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "formulas_fixture.h"
 
 namespace formulas_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "formulas_fixture.h"
 
 namespace formulas_test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "input_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/assets/asset_paths.h"
-#include "engine/platform/log.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/log.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/buff_settings.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/settings_asset.h"
+#include "engine/core/settings_asset.h"
 #include "engine/assets/template_library.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"

@@ -1,7 +1,7 @@
 // The hit count and damage figures that the skill texts show.
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "game/data/settings/skill_settings.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "engine/platform/device.h"
+#include "engine/services/device.h"
 
 #include <SDL.h>
 
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 #include "engine/render/render_service.h"
 
 namespace engine {

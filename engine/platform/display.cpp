@@ -1,4 +1,4 @@
-#include "engine/render/display.h"
+#include "engine/platform/display.h"
 
 #include <algorithm>
 

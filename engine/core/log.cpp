@@ -1,4 +1,4 @@
-#include "engine/platform/log.h"
+#include "engine/core/log.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

@@ -1,11 +1,11 @@
-#include "engine/platform/adverts.h"
+#include "engine/services/adverts.h"
 
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/platform/device.h"
-#include "engine/platform/log.h"
-#include "engine/platform/modal.h"
+#include "engine/services/device.h"
+#include "engine/core/log.h"
+#include "engine/services/modal.h"
 
 namespace engine {
 

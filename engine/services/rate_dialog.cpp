@@ -1,8 +1,8 @@
-#include "engine/platform/rate_dialog.h"
+#include "engine/services/rate_dialog.h"
 
-#include "engine/platform/links.h"
-#include "engine/platform/log.h"
-#include "engine/platform/modal.h"
+#include "engine/services/links.h"
+#include "engine/core/log.h"
+#include "engine/services/modal.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/modal.h"
+#include "engine/services/modal.h"
 
 #include <algorithm>
 

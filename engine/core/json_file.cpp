@@ -1,4 +1,4 @@
-#include "engine/assets/json_file.h"
+#include "engine/core/json_file.h"
 
 #include <fstream>
 #include <sstream>

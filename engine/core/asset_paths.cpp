@@ -1,4 +1,4 @@
-#include "engine/assets/asset_paths.h"
+#include "engine/core/asset_paths.h"
 
 namespace engine {
 

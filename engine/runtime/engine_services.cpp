@@ -1,9 +1,9 @@
-#include "engine/assets/engine_services.h"
+#include "engine/runtime/engine_services.h"
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/device.h"
+#include "engine/services/device.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/ui_system.h"
 

@@ -1,11 +1,11 @@
-#include "engine/platform/links.h"
+#include "engine/services/links.h"
 
 #include <SDL.h>
 
 #include <cctype>
 
-#include "engine/platform/device.h"
-#include "engine/platform/log.h"
+#include "engine/services/device.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

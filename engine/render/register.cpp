@@ -1,0 +1,22 @@
+#include "engine/render/register.h"
+
+#include "engine/core/component_type.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+
+namespace engine {
+
+void RegisterRenderComponents() {
+    auto& r = ComponentRegistry::Instance();
+    r.Register<Camera>();
+    r.Register<SpriteRenderer>();
+    r.Register<SpriteAnimator>();
+    r.Register<TextMesh>();
+    r.Register<ParticleEffect>();
+    r.Register<Animator>();
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the component types of combat (idempotent).
+void RegisterCombatComponents();
+}  // namespace game

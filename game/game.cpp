@@ -1,0 +1,25 @@
+#include "game/game.h"
+
+#include "engine/runtime/runtime.h"
+#include "game/combat/character.h"
+#include "game/combat/register.h"
+#include "game/data/game_data.h"
+#include "game/input/register.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    engine::RegisterEngineComponents();
+    RegisterCombatComponents();
+    RegisterInputComponents();
+}
+
+void InstallFormSkillsReader() { GameData::formSkillsReader = &Character::ReadFormSkills; }
+
+void InstallGame() {
+    engine::InstallEngineRuntime();
+    RegisterGameComponents();
+    InstallFormSkillsReader();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The game tests start as the game does: the runtime installed, every component type registered.
+#include <gtest/gtest.h>
+
+#include "engine/core/component_type.h"
+#include "game/game.h"
+#include "recorder.h"
+
+int main(int argc, char** argv) {
+    game::InstallGame();
+    engine::ComponentRegistry::Instance().Register<testing_support::Recorder>();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,6 +1,6 @@
 #include "game/levels/level.h"
 
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 
 namespace game {
 

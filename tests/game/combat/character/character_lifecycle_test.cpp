@@ -187,7 +187,7 @@ namespace game::testing {
 namespace {
 
 class TestLevel : public engine::Behaviour<TestLevel> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "TestLevel";
     template <class V>
     void Fields(V&) {}
@@ -195,7 +195,7 @@ public:
 
 // A mode component is a Level and an engine behaviour at once, as the battle modes will be.
 class ModeLevel : public Level {
-public:
+  public:
     const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }
     void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
     void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }

@@ -193,7 +193,7 @@ class TestLevel : public engine::Behaviour<TestLevel> {
     void Fields(V&) {}
 };
 
-// A mode component is a Level and an engine behaviour at once, as the battle modes will be.
+// A mode component: a Level and an engine behaviour at once.
 class ModeLevel : public Level {
   public:
     const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }

@@ -27,13 +27,19 @@ TEST(TemplateGolden, EveryShippedTemplateLoadsToItsRecordedDump) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const engine::GameObject* root = library.Get(name);
-        ASSERT_NE(root, nullptr);
+        if (!root) {
+            ADD_FAILURE() << "the template does not load";
+            continue;
+        }
         const nlohmann::json actual = engine::DumpObject(*root);
         const fs::path file = GoldenDir() / (name + ".json");
         if (update) std::ofstream(file) << actual.dump(1) << "\n";
         engine::LoadReport report;
         const auto golden = engine::ReadJsonFile(file, &report);
-        ASSERT_TRUE(golden.has_value()) << "no recorded dump " << file;
+        if (!golden) {
+            ADD_FAILURE() << "no recorded dump " << file;
+            continue;
+        }
         EXPECT_EQ(*golden, actual) << "differences: " << nlohmann::json::diff(*golden, actual).dump(1);
     }
 }

@@ -1,6 +1,8 @@
 #include "game/levels/level.h"
 
+#include "engine/services/device.h"
 #include "game/combat/character/character.h"
+#include "game/data/game_data.h"
 
 namespace game {
 
@@ -30,6 +32,18 @@ engine::Transform* Level::ItemParent() {
 
 void Level::PlayMusic(const std::string& /*clip*/) {
     // A level has no music source of its own: the call plays nothing.
+}
+
+void Level::Shake(float /*duration*/, float /*magnitude*/) {
+    // The base level has no camera of its own to move: the call is accepted and shakes nothing.
+}
+
+void Level::Vibrate() {
+    if (GameData::vibrateEnabled) engine::Device::Vibrate();
+}
+
+void Level::PlayerAction(ActionType action) {
+    if (Current) Current->OnPlayerAction(action);
 }
 
 void Level::InitLevel() {

@@ -36,11 +36,19 @@ class Level : public engine::Component {
     static engine::Transform* ItemParent();
     // Switches the level music to the clip (the stage's own music when empty).
     static void PlayMusic(const std::string& clip);
+    // Shakes the screen for the seconds with the magnitude.
+    static void Shake(float duration, float magnitude);
+    // Vibrates the device when the player's vibration setting is on.
+    static void Vibrate();
+    // Tells the current level of an action of the player's hero.
+    static void PlayerAction(ActionType action);
 
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
     void OnDestroy() override;
+    // A mode's hook for each action of the player's hero.
+    virtual void OnPlayerAction(ActionType /*action*/) {}
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;

@@ -18,6 +18,7 @@
 //   character_health.cpp      hit points, spirit, the end of a summon
 //   character_transform.cpp   transformation and the way back
 //   character_hit.cpp         hit handling
+//   character_sound.cpp       the fighter's own sound
 //   character_hud.cpp         the battle HUD binding
 #include <array>
 #include <string>
@@ -41,6 +42,9 @@ class Rigidbody;
 }
 
 namespace game {
+
+class Fire;
+struct FireHit;
 
 class Character : public engine::Behaviour<Character> {
   public:
@@ -311,11 +315,28 @@ class Character : public engine::Behaviour<Character> {
     void DashStop();
     void EscapeStop();
     // --- Attacks, fire, skills ---
+    // The handlers ending in Triggered and Completed run from the animator's clip-event and
+    // clip-completed callbacks; the Processed steps also run as delayed calls.
     void Attack();
+    void AttackTriggered();
+    void AttackCompleted();
     void ContinuousAttack();
+    void ContinuousAttackProcessed();
+    void ContinuousAttackTriggered();
+    void ContinuousAttackCompleted();
     void Fire();
+    void FireTriggered();
+    void FireCompleted();
     void ContinuousFire();
+    void ContinuousFireProcessed();
+    void ContinuousFireTriggered();
+    void ContinuousFireCompleted();
     void FireSpecial();
+    void FireSpecialTriggered();
+    void FireSpecialCompleted();
+    // The shared spawn step of an action's hit object; nullptr when the template is missing or no Fire.
+    game::Fire* SpawnFire(const engine::TemplateRef& hitObject, int damage, int criticalDamage,
+                          int criticalRate, int superCriticalRate);
     void Skill1();
     void Skill2();
     void Skill3();
@@ -328,8 +349,18 @@ class Character : public engine::Behaviour<Character> {
     void setHpRate(float percent);
     void setSpRate(float percent);
     // --- Hit handling ---
+    void OnTriggerEnter(engine::Collider& other) override;  // the contact handler
+    engine::Routine OnHitFire(FireHit hit);
+    void Block();
+    void Dodge();
+    void Damage(bool forced);
+    void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     void ActionStop();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
+    // The id a hit object keeps in its hit list for this fighter.
+    int HitTargetId() const;
+    // --- Sound ---
+    void playSound(const std::string& sound, bool oneshot);
     // --- Battle HUD binding ---
     void setPanel();
     void UpdatePanel();

@@ -18,6 +18,8 @@ void Character::Methods(engine::MethodTable<Character>& m) {
     m.Add<&Character::EnableCharacter>("EnableCharacter");
     m.Add<&Character::SummondDie>("SummondDie");
     m.Add<&Character::TransformBack>("TransformBack");
+    m.Add<&Character::ContinuousAttackProcessed>("ContinuousAttackProcessed");
+    m.Add<&Character::ContinuousFireProcessed>("ContinuousFireProcessed");
 }
 
 void Character::InitCharacter() {

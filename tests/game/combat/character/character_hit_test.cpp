@@ -238,8 +238,10 @@ TEST_F(HitTest, TheHitThatEmptiesHealthEndsTheRoutineAndTheDeathClipPutsAnEnemyA
         EXPECT_EQ(attacker.hitCombo, 2);
         attacker.hitCombo = 0;
         (void)shot;
+        const engine::Ref<engine::GameObject> object(&target.gameObject());
         engine.RunFixedSteps(20);  // the 0.2 s death clip
-        EXPECT_EQ(target.gameObject().activeSelf(), !c.putAway);
+        // Put away: an enemy that no pool spawned is destroyed by the pool, one it spawned waits inactive.
+        EXPECT_EQ(object && object->activeSelf(), !c.putAway);
     }
 }
 

@@ -33,7 +33,6 @@ private:
     bool indexed_ = false;
     std::map<std::string, std::filesystem::path, std::less<>> files_;
     std::map<std::string, std::unique_ptr<ObjectTree>, std::less<>> loaded_;
-    std::vector<std::string> missingLogged_;
     LoadReport report_;
 };
 

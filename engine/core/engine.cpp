@@ -31,12 +31,14 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Get() {
+Engine& Engine::Instance() {
     assert(g_current && "no engine is running");
     return *g_current;
 }
 
-Engine* Engine::TryGet() { return g_current; }
+Engine* Engine::Get() {
+    return g_current;
+}
 
 const std::vector<std::string_view>& Engine::PhaseOrder() {
     static const std::vector<std::string_view> order = {

@@ -37,9 +37,9 @@ class Clock {
     DateTime Now() const;
 
     // The game's clock. By default it uses the system clocks and the main store.
-    static Clock& Current();
+    static Clock& Instance();
     // Replaces the game's clock (tests); nullptr restores the system clock.
-    static void SetCurrent(std::unique_ptr<Clock> clock);
+    static void SetInstance(std::unique_ptr<Clock> clock);
 
   private:
     std::shared_ptr<WallClock> wall_;
@@ -50,7 +50,6 @@ class Clock {
     // Ticks added to the start so the clock runs on from a high-water mark later than the wall clock.
     mutable int64_t offsetTicks_ = 0;
     mutable DateTime highWater_;
-    mutable bool badMarkLogged_ = false;
 };
 
 // The device's wall clock in local time.

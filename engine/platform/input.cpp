@@ -13,7 +13,7 @@ Input::Input() = default;
 Input::~Input() = default;
 
 Input* Input::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<Input>() : nullptr;
 }
 
@@ -25,7 +25,7 @@ void Input::EndFrame() {
 
 void Input::PollEvents() {
     if (script_.Playing()) {
-        Engine* e = Engine::TryGet();
+        Engine* e = Engine::Get();
         double delta = e ? e->time().unscaledDeltaTime : 0.0;
         for (const InputScript::Entry* entry : script_.NextFrame(delta)) Deliver(*entry);
     }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Random& Random::Main() {
+Random& Random::Instance() {
     static Random random;
     return random;
 }

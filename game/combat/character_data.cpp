@@ -17,11 +17,8 @@ const Character::Setting& Character::CurrentSetting() const {
     if (mode >= 0 && static_cast<size_t>(mode) < setting.size()) return setting[static_cast<size_t>(mode)];
     // A form outside the list is a broken template: the base form (or a default one) stands in.
     static const Setting fallback;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Log().error("Character: form {} is not among its {} forms", mode, setting.size());
-    }
+    engine::LogOnce(spdlog::level::err, "Character: form outside its forms",
+                    fmt::format("Character: form {} is not among its {} forms", mode, setting.size()));
     return setting.empty() ? fallback : setting.front();
 }
 

@@ -133,12 +133,10 @@ void Character::setTag() {
 void Character::setModeStatus() {
     const Setting& form = CurrentSetting();
     const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
-    static bool shortListLogged = false;
-    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty() && !shortListLogged) {
-        shortListLogged = true;
-        engine::Log().warn("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
-                           gameObject().name(), mode, form.bonusStatus.size(), kStatusCount);
-    }
+    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty())
+        engine::LogOnce(spdlog::level::warn, "Character: short status bonus list",
+                        fmt::format("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
+                                    gameObject().name(), mode, form.bonusStatus.size(), kStatusCount));
     for (size_t i = 0; i < kStatusCount; ++i) {
         if (i >= form.bonusStatus.size()) {
             modeStatus[i] = 0;

@@ -3,11 +3,10 @@
 #include "game/data/game_data.h"
 
 #include "engine/core/enum.h"
+#include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/core/log.h"
 #include "engine/platform/random.h"
-#include "game/data/data_log.h"
 #include "game/data/game_data_keys.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
@@ -66,7 +65,9 @@ constexpr const char* kPresenceValue = "on";
 constexpr const char* kDataDateKey = "DataDate";
 constexpr const char* kDataVersionKey = "DataVersion";
 
-engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
+engine::KeyValueStore& Store() {
+    return engine::KeyValueStore::Instance();
+}
 
 bool ReadFlag(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue) > 0; }
 void WriteFlag(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
@@ -77,7 +78,8 @@ int HeroCount() { return static_cast<int>(engine::EnumCount<CharacterId>()); }
 int StartHero() {
     const int start = GameSettings::Instance().chracterStart;
     if (start >= 0 && start < HeroCount()) return start;
-    LogDataErrorOnce("DATA : start hero " + std::to_string(start) + " is not a hero; using hero 0");
+    engine::LogOnce(spdlog::level::warn,
+                    "DATA : start hero " + std::to_string(start) + " is not a hero; using hero 0");
     return 0;
 }
 
@@ -95,8 +97,9 @@ std::vector<int> ScoreRowSizes(int declaredSize, const std::vector<LevelSettings
         if (i < stages.size()) {
             sizes[i] = stages[i].sizeSubStage > 0 ? stages[i].sizeSubStage : 0;
         } else {
-            LogDataErrorOnce(std::string("DATA : ") + table + " stage " + std::to_string(i) +
-                             " is missing from the level settings; it has no scores");
+            engine::LogOnce(spdlog::level::warn, std::string("DATA : ") + table + " stage " +
+                                                     std::to_string(i) +
+                                                     " is missing from the level settings; it has no scores");
         }
     }
     return sizes;
@@ -120,7 +123,7 @@ int SpecialStageCount() {
 // A stored date-time: the decimal text of its serial form. Text that is not one counts as missing.
 engine::DateTime ReadDateTime(const std::string& key) {
     if (auto moment = data_keys::ParseDateTime(Store().GetString(key, ""))) return *moment;
-    return engine::Clock::Current().Now();
+    return engine::Clock::Instance().Now();
 }
 
 // Runs over every score key of one stage table (rows and columns from 1).
@@ -204,8 +207,8 @@ void GameData::LoadPlayer() {
     const auto& settings = GameSettings::Instance();
     playerCharacter = store.GetInt("KVR_Player_Character", StartHero());
     if (playerCharacter < 0 || playerCharacter >= HeroCount()) {
-        LogDataErrorOnce("DATA : saved hero " + std::to_string(playerCharacter) +
-                         " is not a hero; using the start hero");
+        engine::LogOnce(spdlog::level::warn, "DATA : saved hero " + std::to_string(playerCharacter) +
+                                                 " is not a hero; using the start hero");
         playerCharacter = StartHero();
     }
     coin = store.GetInt("KVR_Player_Coin", settings.coinStart);
@@ -256,7 +259,7 @@ void GameData::WritePlayerDefaults() {
     store.SetInt("KVR_Player_Tutorial", 0);
     store.SetInt("KVR_Player_DailyReward", 0);
     const int enemies = static_cast<int>(LevelSettings::Instance().dailyBattleEnemy.size());
-    store.SetInt("KVR_Player_DailyBattleEnemy", engine::Random::Main().Range(0, enemies));
+    store.SetInt("KVR_Player_DailyBattleEnemy", engine::Random::Instance().Range(0, enemies));
     store.Flush();
 }
 
@@ -337,7 +340,8 @@ void GameData::WriteConsumableDefaults() {
 
 void GameData::AddConsumable(int consumableId) {
     if (consumableId < 0 || consumableId >= static_cast<int>(consumables.size())) {
-        LogDataErrorOnce("DATA : consumable " + std::to_string(consumableId) + " does not exist; nothing added");
+        engine::LogOnce(spdlog::level::warn, "DATA : consumable " + std::to_string(consumableId) +
+                                                 " does not exist; nothing added");
         return;
     }
     ++consumables[static_cast<size_t>(consumableId)].amount;
@@ -383,7 +387,7 @@ void GameData::WriteEquipmentDefaults() {
         store.SetInt(Key("KVR_Equipment", e, "_EquipmentId"), -1);
         store.SetInt(Key("KVR_Equipment", e, "_UpgradeLevel"), 0);
         store.SetString(Key("KVR_Equipment", e, "_UpdateTime"),
-                        std::to_string(engine::Clock::Current().Now().ToBinary()));
+                        std::to_string(engine::Clock::Instance().Now().ToBinary()));
     }
     store.Flush();
 }

@@ -102,15 +102,15 @@ TEST(Clock, UnreadableMarkIsLoggedAndReplaced) {
 
 TEST(Clock, CurrentCanBeReplacedAndRestored) {
     Fakes f;
-    Clock::SetCurrent(std::make_unique<Clock>(f.wall, f.mono));
-    EXPECT_EQ(Clock::Current().Now(), kStart);
-    Clock::SetCurrent(nullptr);
-    const DateTime system = Clock::Current().Now();
+    Clock::SetInstance(std::make_unique<Clock>(f.wall, f.mono));
+    EXPECT_EQ(Clock::Instance().Now(), kStart);
+    Clock::SetInstance(nullptr);
+    const DateTime system = Clock::Instance().Now();
     const DateTime wall = SystemWallClock().Now();
     EXPECT_LT(std::abs(wall.SecondsSince(system)), 5.0);
     EXPECT_EQ(system.Kind(), DateTimeKind::Local);
-    KeyValueStore::Main().Reset();
-    Clock::SetCurrent(nullptr);
+    KeyValueStore::Instance().Reset();
+    Clock::SetInstance(nullptr);
 }
 
 TEST(SystemClocks, WallClockIsLocalTimeAndMonotonicClockAdvances) {

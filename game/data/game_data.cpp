@@ -16,8 +16,8 @@
 
 namespace game {
 
-// Before anything is loaded every saved field is value-initialised and the record lists and score tables
-// are empty; Load gives them their values. Keys and defaults live in game_data_areas.h only.
+// Before anything is loaded every saved number is 0 and every flag false, but the volumes start at 1; the
+// record lists and score tables are empty. Load gives them their values. Keys and defaults live in game_data_areas.h only.
 bool GameData::isLoaded{};
 GameMode GameData::gameMode{};
 int GameData::playStage{};
@@ -50,8 +50,8 @@ std::vector<int> GameData::specialScore;
 int GameData::dailyBattleScore{};
 int GameData::tournamentScore{};
 
-float GameData::volumeMusic{};
-float GameData::volumeSound{};
+float GameData::volumeMusic = 1.0f;
+float GameData::volumeSound = 1.0f;
 bool GameData::vibrateEnabled{};
 
 // Sized from the start, so a counter can be raised before Load.

@@ -38,7 +38,7 @@ inline const std::vector<int> kChallengeSubStages = {2, 3};
 struct UnloadedValues {
     void Int(std::string_view, int& field, int, int (*)() = nullptr) { field = 0; }
     void Flag(std::string_view, bool& field, bool) { field = false; }
-    void Float(std::string_view, float& field, float) { field = 0; }
+    void Float(std::string_view, float& field, float start) { field = start; }  // the volumes start at 1
     void Time(std::string_view, engine::DateTime& field) { field = {}; }
 };
 

@@ -20,7 +20,7 @@ struct SpriteAtlas {
     std::string name;
     std::string imagePath;  // full path of the PNG
     std::map<std::string, SpriteFrame, std::less<>> sprites;
-    int version = 0;        // changes when the atlas is replaced, so drawn textures are rebuilt
+    int version = 0;  // changes when the atlas is replaced, so drawn textures are rebuilt
 
     const SpriteFrame* Find(std::string_view sprite) const;
 };
@@ -32,7 +32,7 @@ struct SpriteLookup {
 };
 
 class SpriteLibrary {
-public:
+  public:
     static SpriteLibrary& Instance();
 
     // The atlas of that name, read from the generated folder on first use; nullptr (logged once) if none.
@@ -40,14 +40,15 @@ public:
     // A sprite by name: in the given atlas, or in any generated atlas when atlas is empty.
     // A missing sprite is logged once per name.
     SpriteLookup Find(std::string_view sprite, std::string_view atlas = {});
-    // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same name.
+    // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same
+    // name.
     const SpriteAtlas& Add(SpriteAtlas atlas);
     // Reads an atlas description file; nullptr when it is missing or broken (reported in the log).
     static std::unique_ptr<SpriteAtlas> ReadAtlasFile(const std::string& jsonPath, std::string_view name);
     // Forgets everything (tests, generated folder changes).
     void Clear();
 
-private:
+  private:
     void IndexAll();
     std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
     std::set<std::string, std::less<>> missingAtlases_;

@@ -62,7 +62,9 @@ const TextureCache::Entry& TextureCache::Get(const SpriteAtlas& atlas) {
     if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
     Entry e;
     e.version = atlas.version;
-    if (SDL_Surface* s = IMG_Load(atlas.imagePath.c_str())) {
+    SDL_Surface* s = atlas.fastImagePath.empty() ? nullptr : IMG_Load(atlas.fastImagePath.c_str());
+    if (!s) s = IMG_Load(atlas.imagePath.c_str());
+    if (s) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.width = s->w;
         e.height = s->h;

@@ -98,6 +98,10 @@ void RenderService::SetRecording(DrawRecording* recording) {
     resources_->recording = recording;
 }
 
+const TextTextureCache& RenderService::textTextures() const {
+    return resources_->texts;
+}
+
 size_t RenderService::decodedAtlasCount() const {
     return resources_->textures.Size();
 }

@@ -14,7 +14,9 @@
 namespace engine {
 
 struct DrawResources;
+class TextTextureCache;
 struct DrawCounts;
+struct DrawRecording;
 class Camera;
 class GameObject;
 
@@ -61,7 +63,9 @@ class RenderService : public EngineService {
     // Decodes the atlases of every object of a newly loaded scene.
     void SceneLoaded(Scene& scene) override;
     // Keeps the SDL calls of the frames drawn while set (nullptr: stop); measurements replay them.
-    void SetRecording(struct DrawRecording* recording);
+    void SetRecording(DrawRecording* recording);
+    // The texts' textures (tests and measurements).
+    const TextTextureCache& textTextures() const;
     // Atlas textures decoded so far.
     size_t decodedAtlasCount() const;
 

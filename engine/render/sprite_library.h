@@ -1,7 +1,8 @@
 #pragma once
 // Sprites by name from the generated atlases. atlases/<atlas>.json lists the sprites of
 // atlases/<atlas>.png as pixel rectangles with a pivot (fraction of the sprite, y from the bottom);
-// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn.
+// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn or
+// when a loaded scene is prepared ("fastImage" names an uncompressed copy that is read instead).
 #include <map>
 #include <memory>
 #include <set>
@@ -18,7 +19,8 @@ struct SpriteFrame {
 
 struct SpriteAtlas {
     std::string name;
-    std::string imagePath;  // full path of the PNG
+    std::string imagePath;      // full path of the image (PNG)
+    std::string fastImagePath;  // full path of an uncompressed copy that loads faster; empty: none
     std::map<std::string, SpriteFrame, std::less<>> sprites;
     int version = 0;  // changes when the atlas is replaced, so drawn textures are rebuilt
 

@@ -1,6 +1,6 @@
 #include "game/levels/level.h"
 
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ engine::Transform* Level::ItemParent() {
 }
 
 void Level::PlayMusic(const std::string& /*clip*/) {
-    // The music source of the level comes with the level's own issue; until then the call is silent.
+    // A level has no music source of its own: the call plays nothing.
 }
 
 void Level::InitLevel() {

@@ -20,7 +20,7 @@ class Level : public engine::Component {
 
     // The level component of the running scene (set at set-up).
     static engine::Ref<Level> Current;
-    // Direction in which the stage extends; the mode sets it from the stage data.
+    // Direction in which the stage extends; each level set-up starts it at None.
     static FlipDirection direction;
     static State state;
 

@@ -187,15 +187,15 @@ namespace game::testing {
 namespace {
 
 class TestLevel : public engine::Behaviour<TestLevel> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "TestLevel";
     template <class V>
     void Fields(V&) {}
 };
 
-// A mode component is a Level and an engine behaviour at once, as the battle modes will be.
+// A mode component: a Level and an engine behaviour at once.
 class ModeLevel : public Level {
-public:
+  public:
     const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }
     void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
     void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }

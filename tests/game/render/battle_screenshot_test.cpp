@@ -7,7 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot_compare.h"
 #include "engine/render/sprite_library.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 #include "game/levels/level.h"
 

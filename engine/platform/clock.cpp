@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 
-#include "engine/platform/key_value_store.h"
 #include "engine/core/log.h"
+#include "engine/platform/key_value_store.h"
 
 namespace engine {
 
@@ -73,6 +74,24 @@ Clock& Clock::Current() {
 
 void Clock::SetCurrent(std::unique_ptr<Clock> clock) {
     CurrentSlot() = std::move(clock);
+}
+
+void Clock::SetFake(DateTime now) {
+    SetCurrent(std::make_unique<Clock>(std::make_shared<FakeWallClock>(now),
+                                       std::make_shared<FakeMonotonicClock>()));
+}
+
+void Clock::AdvanceFake(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        Log().error("Clock: cannot advance by {} seconds; the clock only runs forwards", seconds);
+        return;
+    }
+    auto* fake = dynamic_cast<FakeMonotonicClock*>(Current().mono_.get());
+    if (!fake) {
+        SetFake(Current().Now());
+        fake = static_cast<FakeMonotonicClock*>(Current().mono_.get());
+    }
+    fake->Advance(seconds);
 }
 
 DateTime SystemWallClock::Now() const {

@@ -40,6 +40,13 @@ class Clock {
     static Clock& Current();
     // Replaces the game's clock (tests); nullptr restores the system clock.
     static void SetCurrent(std::unique_ptr<Clock> clock);
+    // Tests and input scripts: the game's clock becomes a fake that reads `now` and moves only when
+    // advanced. It keeps no high-water mark, so a date before one an earlier run saw is taken as it is.
+    static void SetFake(DateTime now);
+    // Moves the game's clock on by the seconds when it runs on a fake monotonic clock; a clock on real
+    // time is first replaced by a fake at its current reading. A negative or non-finite amount is logged
+    // and ignored.
+    static void AdvanceFake(double seconds);
 
   private:
     std::shared_ptr<WallClock> wall_;

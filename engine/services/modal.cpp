@@ -171,7 +171,7 @@ void ModalService::Rebuild() {
         AddSprite(button, "ui_button_rect", Color::White(), 2, {230, 86}, {kButtonWidth, kButtonHeight});
         auto& item = button.AddComponent<UiItem>();
         item.size = {kButtonWidth, kButtonHeight};
-        item.clickEvent.Add([this, id, i] {
+        item.clickEvent.Subscribe([this, id, i] {
             if (CurrentId() == id) Press(i);
         });
         AddText(MakeChild(scene, button.transform(), "Label", {0, 0, 0}),

@@ -55,14 +55,14 @@ void VPad::OnEnable() {
     engine::UiItem* item = uiItem.Get();
     if (!item) return;
     subscribedItem_ = item;
-    pressId_ = item->pressEvent.Add([this] { Press(); });
-    releaseId_ = item->releaseEvent.Add([this] { Release(); });
+    pressId_ = item->pressEvent.Subscribe([this] { Press(); });
+    releaseId_ = item->releaseEvent.Subscribe([this] { Release(); });
 }
 
 void VPad::OnDisable() {
     if (engine::UiItem* item = subscribedItem_.Get()) {
-        item->pressEvent.Remove(pressId_);
-        item->releaseEvent.Remove(releaseId_);
+        item->pressEvent.Unsubscribe(pressId_);
+        item->releaseEvent.Unsubscribe(releaseId_);
     }
     subscribedItem_.Reset();
     // The release event no longer reaches the pad: a touch left standing would keep the hero walking.

@@ -105,7 +105,6 @@ class Pool : public engine::Behaviour<Pool> {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     struct HandleHash {

@@ -35,7 +35,7 @@ std::string SecondsText(float remaining) {
 
 // Physics steps run so far: the countdown's clock, which also runs while the button is hidden.
 int64_t StepCount() {
-    engine::Engine* e = engine::Engine::TryGet();
+    engine::Engine* e = engine::Engine::Get();
     return e ? e->time().fixedStepCount : 0;
 }
 

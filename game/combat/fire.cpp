@@ -37,12 +37,12 @@ int64_t CeilDiv(int64_t a, int64_t b) {
 
 // A percent roll on a whole number from 0 to 99.
 bool PercentRoll(int rate) {
-    return engine::Random::Main().Range(0, 100) < rate;
+    return engine::Random::Instance().Range(0, 100) < rate;
 }
 
 // A percent roll on a real number from 0 to 100.
 bool RealPercentRoll(int rate) {
-    return engine::Random::Main().Range(0.f, 100.f) < static_cast<float>(rate);
+    return engine::Random::Instance().Range(0.f, 100.f) < static_cast<float>(rate);
 }
 
 // The base before the random spread: damage scaled by damage / (2 x defense), clamped to 0.1 to 1,
@@ -75,7 +75,7 @@ template <class H>
 int ComputeDamageOf(H& h, int defense, bool guarding) {
     int64_t d = BaseDamage(h.damage, defense);
     d = static_cast<int64_t>(
-        std::ceil(engine::Random::Main().Range(static_cast<float>(d) * 0.9f, static_cast<float>(d))));
+        std::ceil(engine::Random::Instance().Range(static_cast<float>(d) * 0.9f, static_cast<float>(d))));
     d = CeilDiv(d * h.damageRate, 100);
     d = RollCriticals(h, d);
     if (guarding && !h.isIgnoreGuard && !h.isSuperCritical) d = CeilDiv(d, 10);
@@ -348,8 +348,8 @@ FireHit Fire::Snapshot() const {
 
 engine::Vec3 Fire::RandomPointNear(const engine::Transform& at, int range) {
     const engine::Vec3 p = at.position();
-    const float dx = static_cast<float>(engine::Random::Main().Range(-range, range));
-    const float dy = static_cast<float>(engine::Random::Main().Range(-range, range));
+    const float dx = static_cast<float>(engine::Random::Instance().Range(-range, range));
+    const float dy = static_cast<float>(engine::Random::Instance().Range(-range, range));
     return {p.x + dx, p.y + dy, 0};
 }
 

@@ -33,12 +33,9 @@ game::Fire* Character::SpawnFire(const engine::TemplateRef& hitObject, int damag
     engine::GameObject* original = hitObject.Get();
     engine::Transform* at = attackPoint.Get();
     if (!original || !at || !original->GetComponent<game::Fire>()) {
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            engine::Log().error("Character {}: hit object '{}' or its attack point is missing",
-                                gameObject().name(), hitObject.name);
-        }
+        engine::LogOnce(spdlog::level::err, "Character: missing hit object " + hitObject.name,
+                        "Character " + gameObject().name() + ": hit object '" + hitObject.name +
+                            "' or its attack point is missing");
         return nullptr;
     }
     engine::GameObject* copy = Pool::Spawn(original, Level::FireParent(), at->position(), at->rotation());
@@ -107,7 +104,7 @@ void Character::ContinuousAttack() {
     isProcessed = true;
     const int count =
         form.continuousAttackRandomHit
-            ? engine::Random::Main().Range(form.continuousAttackMinHit, form.continuousAttackMaxHit + 1)
+            ? engine::Random::Instance().Range(form.continuousAttackMinHit, form.continuousAttackMaxHit + 1)
             : form.continuousAttackHit;
     continuousHit = std::max(count, 1);  // a count below 1 still plays one blow, so the burst can end
     ContinuousAttackProcessed();

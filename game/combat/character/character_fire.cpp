@@ -54,7 +54,7 @@ void Character::ContinuousFire() {
     isProcessed = true;
     const int count =
         form.continuousFireRandomHit
-            ? engine::Random::Main().Range(form.continuousFireMinHit, form.continuousFireMaxHit + 1)
+            ? engine::Random::Instance().Range(form.continuousFireMinHit, form.continuousFireMaxHit + 1)
             : form.continuousFireHit;
     continuousHit = std::max(count, 1);  // a count below 1 still fires one shot, so the burst can end
     ContinuousFireProcessed();

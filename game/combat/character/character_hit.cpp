@@ -86,7 +86,7 @@ void Character::OnTriggerEnter(engine::Collider& other) {
     auto* fire = other.GetComponent<game::Fire>();
     if (!fire || fire->HasHit(HitTargetId())) return;
     fire->AddHitTarget(HitTargetId());
-    const bool dodged = engine::Random::Main().Range(0, 100) < getStatus(StatusType::DodgeRate);
+    const bool dodged = engine::Random::Instance().Range(0, 100) < getStatus(StatusType::DodgeRate);
     if (dodged && !fire->isIgnoreDodge) {
         Dodge();
         return;
@@ -99,7 +99,7 @@ engine::Routine Character::OnHitFire(FireHit hit) {
     isDamage = true;
     for (int i = 1; i <= hit.damageHit; ++i) {
         const bool blocked =
-            engine::Random::Main().Range(0, 100) < getStatus(StatusType::BlockRate) || isBarrier;
+            engine::Random::Instance().Range(0, 100) < getStatus(StatusType::BlockRate) || isBarrier;
         if (blocked) {
             Block();
             hit.SpawnHitEffect(transform());

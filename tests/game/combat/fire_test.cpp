@@ -53,16 +53,16 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         hit.criticalRate = c.criticalRate;
         hit.superCriticalRate = c.superCriticalRate;
         hit.isIgnoreGuard = c.ignoreGuard;
-        engine::Random::Main().Script(c.draws);
+        engine::Random::Instance().Script(c.draws);
         EXPECT_EQ(hit.ComputeDamage(c.defense, c.guarding), c.expected);
-        EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 0u);
+        EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
         EXPECT_EQ(hit.lastDamage, c.expected);
         EXPECT_EQ(hit.IsCritical(), c.critical);
         EXPECT_EQ(hit.IsSuperCritical(), c.superCritical);
         EXPECT_FLOAT_EQ(hit.knockbackRange, c.superCritical ? 250.f : 0.f);
         EXPECT_FLOAT_EQ(hit.stunDuration, c.superCritical ? 2.5f : 0.f);
     }
-    engine::Random::Main().ClearScript();
+    engine::Random::Instance().ClearScript();
 }
 
 TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalStays) {
@@ -75,10 +75,10 @@ TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalS
         ASSERT_FALSE(hit.IsSuperCritical());
     }
     hit.isSuperCritical = true;  // left by an earlier hit of the flight
-    engine::Random::Main().Script({50.f, 100.f});
+    engine::Random::Instance().Script({50.f, 100.f});
     EXPECT_EQ(hit.ComputeDamage(100, true), 50);  // full damage through the guard: still super critical
     EXPECT_TRUE(hit.IsSuperCritical());
-    engine::Random::Main().ClearScript();
+    engine::Random::Instance().ClearScript();
 }
 
 TEST(FireDamageTest, RollsGiveTheirValueBelowTheRateOnly) {
@@ -87,7 +87,7 @@ TEST(FireDamageTest, RollsGiveTheirValueBelowTheRateOnly) {
     hit.knockbackRate = 40;
     hit.stunDuration = 1.5f;
     hit.stunRate = 40;
-    engine::Random::Main().Script({39, 40, 39, 40});
+    engine::Random::Instance().Script({39, 40, 39, 40});
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 300);
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 0);
     EXPECT_FLOAT_EQ(hit.RollStun(), 1.5f);
@@ -96,7 +96,7 @@ TEST(FireDamageTest, RollsGiveTheirValueBelowTheRateOnly) {
     EXPECT_EQ(hit.KnockbackDirection(), -1);
     hit.isExplosion = true;
     EXPECT_EQ(hit.KnockbackDirection(), 0);
-    engine::Random::Main().ClearScript();
+    engine::Random::Instance().ClearScript();
 }
 
 struct FireFlightTest : StrikeWorld {

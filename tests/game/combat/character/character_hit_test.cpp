@@ -54,7 +54,7 @@ TEST_F(HitTest, RandomDrawsOfOneHitObjectComeInTheirOrder) {
         f.stunRate = 100;
     });
     (void)shot;
-    engine::Random::Main().Script({
+    engine::Random::Instance().Script({
         50,     // dodge roll (dodge rate 0: no dodge)
         50,     // hit 1: block roll (block rate 0: not blocked)
         95.5f,  // hit 1: damage spread from 90 to 100 -> 96
@@ -68,7 +68,7 @@ TEST_F(HitTest, RandomDrawsOfOneHitObjectComeInTheirOrder) {
         0,      // stun roll after the last hit
     });
     ASSERT_TRUE(StepUntil([&] { return !target.isDamage && target.hp < target.maxHp; }));
-    EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 0u);
+    EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
     EXPECT_EQ(target.hp, 1000 - 144 - 100);
 }
 
@@ -147,7 +147,7 @@ TEST_F(HitTest, AGuardTakesATenthUnlessTheShotIgnoresGuard) {
     for (bool ignoreGuard : {false, true}) {
         Character& target = AddTarget(200, [](Character& t) { t.isGuard = true; });
         Shoot([&](Fire& f) { f.isIgnoreGuard = ignoreGuard; });
-        engine::Random::Main().Script(
+        engine::Random::Instance().Script(
             {50, 50, 100.f, 100.f});  // dodge, block, top of the spread, no critical
         ASSERT_TRUE(StepUntil([&] { return target.hp < target.maxHp; }));
         EXPECT_EQ(target.maxHp - target.hp, ignoreGuard ? 100 : 10);

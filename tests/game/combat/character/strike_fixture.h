@@ -58,7 +58,7 @@ struct StrikeWorld : FighterWorld {
         AddFloor();
     }
     ~StrikeWorld() override {
-        engine::Random::Main().ClearScript();
+        engine::Random::Instance().ClearScript();
         engine::TemplateLibrary::Instance().Clear();
     }
 

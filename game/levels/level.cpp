@@ -32,6 +32,28 @@ void Level::PlayMusic(const std::string& /*clip*/) {
     // A level has no music source of its own: the call plays nothing.
 }
 
+void Level::PlayerAction(ActionType action) {
+    if (Current) Current->OnPlayerAction(action);
+}
+void Level::PlayerDie() {
+    if (Current) Current->OnPlayerDie();
+}
+void Level::EnemyDie() {
+    if (Current) Current->OnEnemyDie();
+}
+void Level::AllyDie() {
+    if (Current) Current->OnAllyDie();
+}
+
+float Level::LeftBound() {
+    return Current ? Current->leftBound : 0.f;
+}
+float Level::RightBound() {
+    return Current ? Current->rightBound : 0.f;
+}
+
+void Level::Shake(float /*duration*/, float /*magnitude*/) {}
+
 void Level::InitLevel() {
     Current = engine::Ref<Level>(this);
     direction = FlipDirection::None;

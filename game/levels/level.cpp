@@ -4,28 +4,28 @@
 
 namespace game {
 
-engine::Ref<Level> Level::Current;
+engine::CurrentInstance<Level> Level::current_;
 FlipDirection Level::direction = FlipDirection::None;
 Level::State Level::state = Level::State::None;
 
 Character* Level::Player() {
-    return Current ? Current->player.Get() : nullptr;
+    return current_ ? current_->player.Get() : nullptr;
 }
 
 engine::Transform* Level::EnemyParent() {
-    return Current ? Current->enemyParent.Get() : nullptr;
+    return current_ ? current_->enemyParent.Get() : nullptr;
 }
 engine::Transform* Level::EffectParent() {
-    return Current ? Current->effectParent.Get() : nullptr;
+    return current_ ? current_->effectParent.Get() : nullptr;
 }
 engine::Transform* Level::FireParent() {
-    return Current ? Current->fireParent.Get() : nullptr;
+    return current_ ? current_->fireParent.Get() : nullptr;
 }
 engine::Transform* Level::BuffParent() {
-    return Current ? Current->buffParent.Get() : nullptr;
+    return current_ ? current_->buffParent.Get() : nullptr;
 }
 engine::Transform* Level::ItemParent() {
-    return Current ? Current->itemParent.Get() : nullptr;
+    return current_ ? current_->itemParent.Get() : nullptr;
 }
 
 void Level::PlayMusic(const std::string& /*clip*/) {
@@ -33,34 +33,30 @@ void Level::PlayMusic(const std::string& /*clip*/) {
 }
 
 void Level::PlayerAction(ActionType action) {
-    if (Current) Current->OnPlayerAction(action);
+    if (current_) current_->OnPlayerAction(action);
 }
 void Level::PlayerDie() {
-    if (Current) Current->OnPlayerDie();
+    if (current_) current_->OnPlayerDie();
 }
 void Level::EnemyDie() {
-    if (Current) Current->OnEnemyDie();
+    if (current_) current_->OnEnemyDie();
 }
 void Level::AllyDie() {
-    if (Current) Current->OnAllyDie();
+    if (current_) current_->OnAllyDie();
 }
 
 float Level::LeftBound() {
-    return Current ? Current->leftBound : 0.f;
+    return current_ ? current_->leftBound : 0.f;
 }
 float Level::RightBound() {
-    return Current ? Current->rightBound : 0.f;
+    return current_ ? current_->rightBound : 0.f;
 }
 
 void Level::Shake(float /*duration*/, float /*magnitude*/) {}
 
 void Level::InitLevel() {
-    Current = engine::Ref<Level>(this);
+    current_.Set(*this);
     direction = FlipDirection::None;
-}
-
-void Level::OnDestroy() {
-    if (Current.Get() == this) Current.Reset();
 }
 
 }  // namespace game

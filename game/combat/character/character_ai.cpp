@@ -1,6 +1,7 @@
 // The AI of a fighter: its step once per physics step (go on with the running activity, else decide
 // anew when its decision time has come), the weighted choice of an action and the auto-transformation.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -35,7 +36,7 @@ constexpr std::array<RunningActivity, 7> kRunningActivities = {{
 // to 0 (then nothing is drawn).
 int WeightedIndex(const std::vector<int>& weights, int total) {
     if (total <= 0) return 0;
-    const int r = engine::Random::Main().Range(0, total);
+    const int r = engine::Random::Instance().Range(0, total);
     int sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
@@ -77,7 +78,7 @@ void Character::UpdateAI() {
     auto nextDecision = [this] {
         const Setting& form = CurrentSetting();
         nextActionTime =
-            aliveTime + engine::Random::Main().Range(form.minNextActionTime, form.maxNextActionTime);
+            aliveTime + engine::Random::Instance().Range(form.minNextActionTime, form.maxNextActionTime);
     };
     // An action from one of the AI's lists; an index outside the list is a broken template.
     auto actionAt = [this](const std::vector<ActionType>& actions, int index) {
@@ -85,12 +86,9 @@ void Character::UpdateAI() {
             Action(actions[static_cast<size_t>(index)]);
             return;
         }
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            engine::Log().warn("Character {}: AI action {} is not among its {} actions", gameObject().name(),
-                               index, actions.size());
-        }
+        engine::LogOnce(spdlog::level::warn, "Character " + gameObject().name() + ": AI action " +
+                                                 std::to_string(index) + " is not among its " +
+                                                 std::to_string(actions.size()) + " actions");
     };
 
     if (!target) {

@@ -2,6 +2,7 @@
 // death and rebirth.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -48,23 +49,16 @@ const BuffSettings::BuffDic* BuffRecord(BuffId buff) {
     const auto& table = BuffSettings::Id();
     const auto index = static_cast<size_t>(static_cast<int>(buff));
     if (index < table.size()) return &table[index];
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Log().warn("Character: buff {} is not in the buff table of {}", static_cast<int>(buff),
-                           table.size());
-    }
+    engine::LogOnce(spdlog::level::warn, "Character: buff " + std::to_string(static_cast<int>(buff)) +
+                                             " is not in the buff table of " + std::to_string(table.size()));
     return nullptr;
 }
 const BuffSettings::BuffLevel* BuffLevelOf(const BuffSettings::BuffDic& record, int level) {
     if (level >= 0 && static_cast<size_t>(level) < record.level.size())
         return &record.level[static_cast<size_t>(level)];
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Log().warn("Character: buff {} has no level {} (it has {})", record.name, level,
-                           record.level.size());
-    }
+    engine::LogOnce(spdlog::level::warn, "Character: buff " + record.name + " has no level " +
+                                             std::to_string(level) + " (it has " +
+                                             std::to_string(record.level.size()) + ")");
     return nullptr;
 }
 

@@ -102,7 +102,7 @@ void Character::setTarget() {
     if (!scene) return;
     const std::vector<engine::GameObject*> found = scene->FindGameObjectsWithTag(targetTag);
     if (found.empty()) return;
-    const int pick = engine::Random::Main().Range(0, static_cast<int>(found.size()));
+    const int pick = engine::Random::Instance().Range(0, static_cast<int>(found.size()));
     Character* chosen = found[static_cast<size_t>(pick)]->GetComponent<Character>();
     if (chosen && chosen->isAlive()) target = engine::Ref<Character>(chosen);
 }
@@ -241,7 +241,7 @@ void Character::Backward() {
         isBackward = true;
         moveRange = isInRangeCloser()
                         ? kCloseRange
-                        : engine::Random::Main().Range(form.backwardMinRange, form.backwardMaxRange);
+                        : engine::Random::Instance().Range(form.backwardMinRange, form.backwardMaxRange);
         moveTime = form.backwardMaxDuration;
     }
     moveTime -= Dt();
@@ -315,7 +315,7 @@ void Character::Escape() {
     Setting& form = CurrentSetting();
     if (!isEscape) {
         isEscape = true;
-        moveRange = engine::Random::Main().Range(form.escapeMinRange, form.escapeMaxRange);
+        moveRange = engine::Random::Instance().Range(form.escapeMinRange, form.escapeMaxRange);
         moveTime = kEscapeTime;
         flip(0);
         hideEffect(form.effect);
@@ -415,7 +415,7 @@ void Character::LandAt(float x) {
 void Character::BlinkTriggered(engine::SpriteAnimator& /*animator*/, const std::string& /*clip*/,
                                int /*frame*/) {
     const Setting& form = CurrentSetting();
-    const float r = engine::Random::Main().Range(form.blinkMinRange, form.blinkMaxRange);
+    const float r = engine::Random::Instance().Range(form.blinkMinRange, form.blinkMaxRange);
     if (!isTargetAlive()) {
         resetTarget();
         LandAt(0);
@@ -436,8 +436,8 @@ void Character::BlinkTriggered(engine::SpriteAnimator& /*animator*/, const std::
 void Character::TeleportedTriggered(engine::SpriteAnimator& /*animator*/, const std::string& /*clip*/,
                                     int /*frame*/) {
     const Setting& form = CurrentSetting();
-    const int side = engine::Random::Main().Range(0, 100);
-    const float r = engine::Random::Main().Range(form.teleportedMinRange, form.teleportedMaxRange);
+    const int side = engine::Random::Instance().Range(0, 100);
+    const float r = engine::Random::Instance().Range(form.teleportedMinRange, form.teleportedMaxRange);
     if (!isTargetAlive()) {
         resetTarget();
         LandAt(0);

@@ -156,7 +156,8 @@ TEST_F(BuffTest, BuffOutsideTheTableIsRefusedAndLoggedOnce) {
     c.ActivateBuff(kHeal, 7);
     EXPECT_EQ(c.hp, 100);
     EXPECT_TRUE(c.buffs.empty());
-    EXPECT_LE(log.Count("buff 40"), 1);
+    EXPECT_EQ(log.Count("buff 40 is not in the buff table"), 1u);
+    EXPECT_EQ(log.Count("has no level 7"), 1u);
 }
 
 TEST_F(BuffTest, MaxHpBonusRaisesTheMaximumAndItsEndCapsHealth) {

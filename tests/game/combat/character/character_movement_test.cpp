@@ -17,7 +17,7 @@ struct MovementTest : FighterWorld {
     PlayingLevel playing{engine.scene()};
     RecordingLevel& level = *playing.level;
 
-    ~MovementTest() override { engine::Random::Main().ClearScript(); }
+    ~MovementTest() override { engine::Random::Instance().ClearScript(); }
 
     // A fighter ready to act: its clock past every delay, with an attack range of 200.
     template <class F>
@@ -216,7 +216,7 @@ TEST_F(LandingTest, BlinkLandsBesideTheTargetInsideTheStage) {
         c.target = engine::Ref<Character>(&target);
         c.flip(k.direction);
         c.isWallBack = k.wallBack;
-        engine::Random::Main().Script({300.f});
+        engine::Random::Instance().Script({300.f});
         c.BlinkTriggered(*c.animator, "blink", 1);
         EXPECT_FLOAT_EQ(c.transform().position().x, k.expectedX) << k.name;
         EXPECT_EQ(c.getDirection(), k.expectedX < k.targetX ? 1.f : -1.f) << k.name << ": faces the target";
@@ -230,7 +230,7 @@ TEST_F(LandingTest, LandingNeverGoesBelowTheFightersOwnHeight) {
         Character& c = Fighter({100, 40, 0});
         c.target = engine::Ref<Character>(&target);
         c.flip(-1);
-        engine::Random::Main().Script({300.f});
+        engine::Random::Instance().Script({300.f});
         c.BlinkTriggered(*c.animator, "blink", 1);
         EXPECT_FLOAT_EQ(c.transform().position().y, targetY > 40 ? targetY : 40) << "target y " << targetY;
         target.gameObject().SetActive(false);
@@ -251,11 +251,11 @@ TEST_F(LandingTest, TeleportLandsOnASideChosenByADrawUnlessAWallIsBehind) {
         c.target = engine::Ref<Character>(&target);
         c.flip(-1);
         c.isWallBack = k.wallBack;
-        engine::Random::Main().Script({k.side, 400.f});
+        engine::Random::Instance().Script({k.side, 400.f});
         c.TeleportedTriggered(*c.animator, "blink", 1);
         EXPECT_FLOAT_EQ(c.transform().position().x, k.expectedX)
             << "draw " << k.side << " wall " << k.wallBack;
-        EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 0u);
+        EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
         target.gameObject().SetActive(false);
     }
 }
@@ -302,18 +302,18 @@ TEST_F(MovementTest, WeightedChoiceReturnsTheFirstIndexWhoseRunningSumExceedsThe
         c.setting[0].rangedActionChance = k.weights;
         c.setActionChance();
         for (bool melee : {true, false}) {
-            engine::Random::Main().Script(k.draws);
+            engine::Random::Instance().Script(k.draws);
             EXPECT_EQ(melee ? c.randomMeleeAction() : c.randomRangedAction(), k.expected)
                 << "melee " << melee << " draw " << (k.draws.empty() ? -1 : k.draws[0].number);
-            EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 0u);
+            EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
         }
     }
     // All weights 0: nothing is drawn.
     c.setting[0].meleeActionChance = {0, 0};
     c.setActionChance();
-    engine::Random::Main().Script({1});
+    engine::Random::Instance().Script({1});
     EXPECT_EQ(c.randomMeleeAction(), 0);
-    EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 1u);
+    EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 1u);
 }
 
 TEST_F(MovementTest, AutoTransformComparesTheTrueHealthRatioWithTheThreshold) {
@@ -429,7 +429,7 @@ TEST_F(AiTest, AiDropsADeadTargetAndFindsALivingOne) {
     EXPECT_FALSE(ai.target);
     Character& other = Enemy({300, 0, 0});
     ai.nextActionTime = 0;
-    engine::Random::Main().Script({1});  // the second of the two fighters tagged Enemy
+    engine::Random::Instance().Script({1});  // the second of the two fighters tagged Enemy
     ai.UpdateAI();
     EXPECT_EQ(ai.target.Get(), &other) << "the only living fighter of the target side";
 }

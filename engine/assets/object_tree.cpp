@@ -86,7 +86,7 @@ GameObject* ObjectTree::Read(const nlohmann::json& data, Transform* parent, cons
                     ReadValue(cj["enabled"], enabled, ctx, cpath + ".enabled");
                     component->SetEnabled(enabled);
                 }
-                FieldReader reader(cj, ctx, cpath);
+                FieldReader reader(JsonData(cj), ctx, cpath);
                 component->ReadFields(reader);
                 reader.ReportUnknown({"type", "enabled"});
                 go->AddComponent(std::move(component));

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/json_data.h"
 #include "engine/core/game_object.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "engine/physics/layer_mask.h"
+#include "engine/core/json_data.h"
 #include "engine/core/log.h"
 #include "allocation_counter.h"
 #include "physics_test_support.h"

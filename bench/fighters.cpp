@@ -7,7 +7,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 #include "game/game.h"
 #include "allocation_counter.h"

@@ -1,7 +1,7 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
@@ -14,7 +14,9 @@ void RegisterGameComponents() {
     RegisterInputComponents();
 }
 
-void InstallFormSkillsReader() { GameData::formSkillsReader = &Character::ReadFormSkills; }
+void InstallFormSkillsReader() {
+    GameData::formSkillsReader = &Character::ReadFormSkills;
+}
 
 void InstallGame() {
     engine::InstallEngineRuntime();

@@ -18,8 +18,10 @@ GameObject* ObjectTree::Read(const nlohmann::json& data, Transform* parent, cons
     auto owned = std::make_unique<GameObject>();
     GameObject* go = owned.get();
     objects.push_back(std::move(owned));
-    if (parent) go->transform().SetParent(parent, false);
-    else roots.push_back(go);
+    if (parent)
+        go->transform().SetParent(parent, false);
+    else
+        roots.push_back(go);
     if (!data.is_object()) {
         ctx.Report(path, "expected an object");
         return go;
@@ -65,7 +67,8 @@ GameObject* ObjectTree::Read(const nlohmann::json& data, Transform* parent, cons
             ctx.Report(here + "." + it.key(), "unknown field");
 
     if (auto comps = data.find("components"); comps != data.end()) {
-        if (!comps->is_array()) ctx.Report(here + ".components", "expected a list");
+        if (!comps->is_array())
+            ctx.Report(here + ".components", "expected a list");
         else
             for (size_t i = 0; i < comps->size(); ++i) {
                 const auto& cj = (*comps)[i];
@@ -93,7 +96,8 @@ GameObject* ObjectTree::Read(const nlohmann::json& data, Transform* parent, cons
             }
     }
     if (auto kids = data.find("children"); kids != data.end()) {
-        if (!kids->is_array()) ctx.Report(here + ".children", "expected a list");
+        if (!kids->is_array())
+            ctx.Report(here + ".children", "expected a list");
         else
             for (const auto& child : *kids) Read(child, &t, ctx, here);
     }
@@ -127,6 +131,25 @@ void ObjectTree::ResolveRefs(std::vector<PendingRef>& pending, const ReadContext
             ctx.Report(ref.fieldPath, "\"" + ref.targetPath + "\" has no component of the referenced type");
     }
     pending.clear();
+}
+
+nlohmann::json DumpObject(const GameObject& object) {
+    nlohmann::json out = {{"name", object.name()},
+                          {"tag", object.tag()},
+                          {"layer", object.layer()},
+                          {"active", object.activeSelf()}};
+    nlohmann::json& components = out["components"] = nlohmann::json::array();
+    for (const auto& component : object.components()) {
+        FieldWriter writer;
+        component->WriteFields(writer);
+        components.push_back({{"type", component->Type().name},
+                              {"enabled", component->enabled()},
+                              {"fields", writer.Result()}});
+    }
+    nlohmann::json& children = out["children"] = nlohmann::json::array();
+    for (const Transform* child : object.transform().children())
+        children.push_back(DumpObject(child->gameObject()));
+    return out;
 }
 
 void ObjectTree::AdoptInto(Scene& scene) {

@@ -10,6 +10,20 @@
 // {"template": "Arrow", "name": ..., "position": ..., "active": ...}, a copy of that template.
 // References: {"ref": "Body/AttackPoint"} is a path of object names from the file's root object (in a
 // scene, the first name is a root object's); templates by asset name; sprites, clips, sounds by name.
+//
+// A template file may name a base template file: {"base": "hero_base", "name": "hero_mage", ...}. The
+// file is laid over its base's data (with the base's own base merged in first; bases may chain):
+//  - object keys (name, tag, layer, active, position, rotation, scale) given in the file replace the base's;
+//  - a component matches the base's component of the same type (the second of a type matches the
+//    base's second of it, and so on); the fields it gives replace the base's, the others are kept;
+//    a component with no match is added after the base's;
+//  - a child matches the base's child of the same name (by order among siblings of one name) and is
+//    merged by these same rules, recursively; a child with no match is added after the base's;
+//  - lists and values inside a field are replaced whole, never merged.
+// Nothing can be removed. Only a template's root names a base, and a base is a template file of its
+// own (so it loads, and is checked, on its own too). A missing base or a cycle of bases is reported at
+// the file's "base" and the file loads without it; problems in the merged data are reported against
+// the file being loaded, at their path in the merged tree.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,12 +36,13 @@ namespace engine {
 
 // A loaded tree that is not in any scene (a template), or the objects of a scene file before adoption.
 class ObjectTree {
-public:
+  public:
     std::vector<std::unique_ptr<GameObject>> objects;  // every object of the tree, parents first
     std::vector<GameObject*> roots;
 
     // Builds one object and its subtree from data; never fails (problems are reported).
-    GameObject* Read(const nlohmann::json& data, Transform* parent, const ReadContext& ctx, const std::string& path);
+    GameObject* Read(const nlohmann::json& data, Transform* parent, const ReadContext& ctx,
+                     const std::string& path);
     // Resolves the path references met while reading. Template paths start below the one root;
     // scene paths name a root object first.
     void ResolveRefs(std::vector<PendingRef>& pending, const ReadContext& ctx, bool firstIsRoot);
@@ -35,5 +50,9 @@ public:
     // Moves every object into the scene and runs their activation hooks, roots in order.
     void AdoptInto(Scene& scene);
 };
+
+// A debug dump of an object and its subtree: its own keys and every component's fields (the transform
+// first), written through the same field lists that load and clone them.
+nlohmann::json DumpObject(const GameObject& object);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/template_merge.h"
 #include "engine/core/asset_paths.h"
 #include "engine/core/json_file.h"
 #include "engine/core/log.h"
@@ -39,23 +40,60 @@ GameObject* TemplateLibrary::Get(std::string_view name) {
     IndexFiles();
     auto file = files_.find(name);
     if (file == files_.end()) {
-        if (std::find(missingLogged_.begin(), missingLogged_.end(), name) == missingLogged_.end()) {
-            missingLogged_.emplace_back(name);
-            Log().error("no template named \"{}\"", name);
-        }
+        LogOnce(spdlog::level::err, fmt::format("no template named \"{}\"", name));
         return nullptr;
     }
     auto tree = std::make_unique<ObjectTree>();
     // Registered before reading so a template that names itself does not recurse.
     ObjectTree* raw = tree.get();
     loaded_.emplace(std::string(name), std::move(tree));
-    if (auto json = ReadJsonFile(file->second, &report_)) {
+    std::vector<std::string> chain;
+    if (const nlohmann::json* data = ResolvedData(file->first, chain)) {
         std::vector<PendingRef> pending;
         ReadContext ctx{file->second.string(), &report_, &pending};
-        raw->Read(*json, nullptr, ctx, "");
+        raw->Read(*data, nullptr, ctx, "");
         raw->ResolveRefs(pending, ctx, /*firstIsRoot=*/false);
     }
     return raw->roots.empty() ? nullptr : raw->roots.front();
+}
+
+const nlohmann::json* TemplateLibrary::ResolvedData(const std::string& name,
+                                                    std::vector<std::string>& chain) {
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second ? &*it->second : nullptr;
+    const std::filesystem::path& file = files_.at(name);
+    std::optional<nlohmann::json> data = ReadJsonFile(file, &report_);
+    if (data && data->is_object() && data->contains("base")) {
+        const nlohmann::json base = (*data)["base"];
+        data->erase("base");
+        ReadContext ctx{file.string(), &report_, nullptr};
+        chain.push_back(name);
+        if (const nlohmann::json* baseData = BaseData(base, chain, ctx))
+            *data = MergeOverBase(*baseData, *data);
+        chain.pop_back();
+    }
+    auto& slot = resolved_[name];
+    slot = std::move(data);
+    return slot ? &*slot : nullptr;
+}
+
+const nlohmann::json* TemplateLibrary::BaseData(const nlohmann::json& base, std::vector<std::string>& chain,
+                                                const ReadContext& ctx) {
+    if (!base.is_string()) {
+        ctx.Report("base", "expected a template name");
+        return nullptr;
+    }
+    const std::string name = base.get<std::string>();
+    if (auto loop = std::find(chain.begin(), chain.end(), name); loop != chain.end()) {
+        std::string cycle;
+        for (auto it = loop; it != chain.end(); ++it) cycle += *it + " -> ";
+        ctx.Report("base", "a cycle of bases: " + cycle + name);
+        return nullptr;
+    }
+    if (!files_.count(name)) {
+        ctx.Report("base", "no template named \"" + name + "\"");
+        return nullptr;
+    }
+    return ResolvedData(name, chain);
 }
 
 std::vector<std::string> TemplateLibrary::Names() {
@@ -76,7 +114,7 @@ GameObject& TemplateLibrary::Add(std::string name, std::unique_ptr<ObjectTree> t
 void TemplateLibrary::Clear() {
     loaded_.clear();
     files_.clear();
-    missingLogged_.clear();
+    resolved_.clear();
     indexed_ = false;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Templates by asset name: every assets/templates/**/<Name>.json, loaded on first use and kept.
 // Template objects live outside any scene and never run hooks; scenes copy them with Instantiate.
+// A file may name a "base" template file, merged under it as object_tree.h describes.
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +16,7 @@
 namespace engine {
 
 class TemplateLibrary {
-public:
+  public:
     static TemplateLibrary& Instance();
 
     bool Exists(std::string_view name);
@@ -28,12 +31,17 @@ public:
     // Reports of the templates loaded so far.
     const LoadReport& Reports() const { return report_; }
 
-private:
+  private:
     void IndexFiles();
+    // A file's data with its chain of bases merged in, worked out once per file (so each problem is
+    // reported once); nullptr when the file does not parse. chain: the files being worked out.
+    const nlohmann::json* ResolvedData(const std::string& name, std::vector<std::string>& chain);
+    const nlohmann::json* BaseData(const nlohmann::json& base, std::vector<std::string>& chain,
+                                   const ReadContext& ctx);
     bool indexed_ = false;
     std::map<std::string, std::filesystem::path, std::less<>> files_;
+    std::map<std::string, std::optional<nlohmann::json>, std::less<>> resolved_;
     std::map<std::string, std::unique_ptr<ObjectTree>, std::less<>> loaded_;
-    std::vector<std::string> missingLogged_;
     LoadReport report_;
 };
 

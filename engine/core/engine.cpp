@@ -11,10 +11,14 @@ namespace {
 Engine* g_current = nullptr;
 EngineHooks g_hooks;
 
-bool SceneExists(std::string_view name) { return g_hooks.sceneExists && g_hooks.sceneExists(name); }
+bool SceneExists(std::string_view name) {
+    return g_hooks.sceneExists && g_hooks.sceneExists(name);
+}
 }  // namespace
 
-void Engine::SetHooks(EngineHooks hooks) { g_hooks = hooks; }
+void Engine::SetHooks(EngineHooks hooks) {
+    g_hooks = hooks;
+}
 
 Engine::Engine() : scene_(std::make_unique<Scene>("Untitled")), previous_(g_current) {
     g_current = this;
@@ -31,20 +35,22 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Get() {
+Engine& Engine::Instance() {
     assert(g_current && "no engine is running");
     return *g_current;
 }
 
-Engine* Engine::TryGet() { return g_current; }
+Engine* Engine::Get() {
+    return g_current;
+}
 
 const std::vector<std::string_view>& Engine::PhaseOrder() {
     static const std::vector<std::string_view> order = {
-        "poll events",   "fixed steps (FixedUpdate, physics, contacts, step routines)",
+        "poll events",    "fixed steps (FixedUpdate, physics, contacts, step routines)",
         "touch dispatch", "Update",
-        "time routines", "delayed calls",
-        "animators",     "LateUpdate",
-        "draw",          "end of frame (destroys, store commit, scene change)"};
+        "time routines",  "delayed calls",
+        "animators",      "LateUpdate",
+        "draw",           "end of frame (destroys, store commit, scene change)"};
     return order;
 }
 
@@ -75,9 +81,10 @@ bool Engine::LoadSceneNow(std::string_view name) {
 
 void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
     for (auto& s : services_) s.service->SceneUnloading(*scene_);
-    scene_.reset();  // old objects end (OnDisable, OnDestroy) while the engine is still running
-    scheduler_.Clear();
-    routines_.Clear();
+    next->TakeKeptObjects(*scene_);  // moved out first, so kept objects never end
+    // Old objects end (OnDisable, OnDestroy) while the engine is still running. Each ending component
+    // stops its routines and cancels its delayed calls, so those of kept objects run on.
+    scene_.reset();
     scene_ = std::move(next);
 }
 

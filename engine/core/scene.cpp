@@ -1,9 +1,11 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -76,7 +78,8 @@ GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, float 
     return InstantiateAt(original, parent, &position, rotation);
 }
 
-GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position, float rotation) {
+GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
+                                 float rotation) {
     CopyRecord rec;
     GameObject* root = CopyStructure(original, rec);
     // Fields are copied once the whole tree exists, so inner handles can be re-pointed.
@@ -101,7 +104,8 @@ GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, 
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
     for (const auto& o : objects_)
-        if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()) && o->name() == name) return o.get();
+        if (!o->IsDestroying() && (includeInactive || o->activeInHierarchy()) && o->name() == name)
+            return o.get();
     return nullptr;
 }
 
@@ -125,9 +129,60 @@ std::vector<GameObject*> Scene::Roots() const {
     return out;
 }
 
-void Scene::QueueStart(Component& c) { pendingStarts_.emplace_back(&c); }
+void Scene::KeepAcrossScenes(GameObject& root) {
+    if (root.scene_ != this) {
+        Log().error("KeepAcrossScenes: \"{}\" is not an object of scene \"{}\"", root.name(), name_);
+        return;
+    }
+    if (root.transform().parent()) {
+        Log().error("KeepAcrossScenes: \"{}\" is not a root object; only roots outlive a scene", root.name());
+        return;
+    }
+    if (!IsKeptAcrossScenes(root)) kept_.emplace_back(&root);
+}
 
-void Scene::QueueDestroy() { hasDestroyed_ = true; }
+bool Scene::IsKeptAcrossScenes(const GameObject& object) const {
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [&](const Ref<GameObject>& r) { return r.Get() == &object; });
+}
+
+namespace {
+void CollectTree(GameObject& root, std::unordered_set<const GameObject*>& out) {
+    out.insert(&root);
+    for (Transform* child : root.transform().children()) CollectTree(child->gameObject(), out);
+}
+}  // namespace
+
+void Scene::TakeKeptObjects(Scene& from) {
+    std::unordered_set<const GameObject*> moving;
+    for (const Ref<GameObject>& ref : from.kept_) {
+        GameObject* root = ref.Get();
+        if (!root || root->IsDestroying() || root->transform().parent()) continue;
+        CollectTree(*root, moving);
+        kept_.push_back(ref);
+    }
+    from.kept_.clear();
+    if (moving.empty()) return;
+    // In the old scene's order, so kept objects keep their update order among themselves.
+    for (auto& o : from.objects_) {
+        if (!moving.count(o.get())) continue;
+        o->scene_ = this;
+        objects_.push_back(std::move(o));
+    }
+    std::erase(from.objects_, nullptr);
+    for (const Ref<Component>& c : from.pendingStarts_)
+        if (c && c->gameObject().scene_ == this) pendingStarts_.push_back(c);
+    // A destroy requested in a kept tree this frame is carried out at this scene's end of frame.
+    hasDestroyed_ = hasDestroyed_ || from.hasDestroyed_;
+}
+
+void Scene::QueueStart(Component& c) {
+    pendingStarts_.emplace_back(&c);
+}
+
+void Scene::QueueDestroy() {
+    hasDestroyed_ = true;
+}
 
 void Scene::RunPendingStarts() {
     // Starts queued by a Start run in the same pass.
@@ -168,7 +223,7 @@ void Scene::LateUpdateAll() {
 }
 
 void Scene::FlushDestroyed() {
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     // OnDestroy handlers may destroy more; repeat until nothing is left.
     while (hasDestroyed_) {
         hasDestroyed_ = false;

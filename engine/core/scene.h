@@ -11,7 +11,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();  // ends every object (OnDisable, OnDestroy) before freeing them
     Scene(const Scene&) = delete;
@@ -25,7 +25,8 @@ public:
     // inside the copied tree are re-pointed at the copy; handles that point outside keep their target.
     // The copy's root is placed under the parent (world position kept from the original's local one).
     GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation,
+                            Transform* parent = nullptr);
 
     // Lookups over live objects: active ones only unless includeInactive.
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
@@ -37,6 +38,15 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<GameObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
+
+    // Marks a root object to outlive scene changes: it moves into the next scene with its children, and
+    // its components, routines and delayed calls run on with no disable or enable hooks. Destroy still
+    // ends it, and it ends with the engine. Only roots are kept: a child is logged and left as it is, and a
+    // kept object later put under another one shares that one's fate.
+    void KeepAcrossScenes(GameObject& root);
+    bool IsKeptAcrossScenes(const GameObject& object) const;
+    // Internal (the engine's scene change): moves the kept roots and their trees here from the old scene.
+    void TakeKeptObjects(Scene& from);
 
     // Frame phases (called by the engine's frame loop).
     void RunPendingStarts();
@@ -50,17 +60,19 @@ public:
     void QueueStart(Component& c);
     void QueueDestroy();
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectTree;
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
-    GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position, float rotation);
+    GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
+                              float rotation);
     template <class F>
     void ForEachLiveComponent(F&& f);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> kept_;
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;
 };

@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 
-#include "engine/platform/key_value_store.h"
 #include "engine/core/log.h"
+#include "engine/platform/key_value_store.h"
 
 namespace engine {
 
@@ -46,10 +47,9 @@ DateTime Clock::Now() const {
         int64_t serial = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), serial);
         if (ec == std::errc() && end == text.data() + text.size()) stored = DateTime::TryFromBinary(serial);
-        if (!stored && !badMarkLogged_) {
-            Log().warn("Clock: ignoring the unreadable saved time \"{}\"", text);
-            badMarkLogged_ = true;
-        }
+        if (!stored)
+            LogOnce(spdlog::level::warn, "Clock: unreadable saved time",
+                    fmt::format("Clock: ignoring the unreadable saved time \"{}\"", text));
     }
     const DateTime mark = stored && *stored > highWater_ ? *stored : highWater_;
     if (now < mark) {
@@ -63,16 +63,34 @@ DateTime Clock::Now() const {
     return now;
 }
 
-Clock& Clock::Current() {
+Clock& Clock::Instance() {
     std::unique_ptr<Clock>& clock = CurrentSlot();
     if (!clock)
         clock = std::make_unique<Clock>(std::make_shared<SystemWallClock>(),
-                                        std::make_shared<SteadyMonotonicClock>(), &KeyValueStore::Main());
+                                        std::make_shared<SteadyMonotonicClock>(), &KeyValueStore::Instance());
     return *clock;
 }
 
-void Clock::SetCurrent(std::unique_ptr<Clock> clock) {
+void Clock::SetInstance(std::unique_ptr<Clock> clock) {
     CurrentSlot() = std::move(clock);
+}
+
+void Clock::SetFake(DateTime now) {
+    SetInstance(std::make_unique<Clock>(std::make_shared<FakeWallClock>(now),
+                                        std::make_shared<FakeMonotonicClock>()));
+}
+
+void Clock::AdvanceFake(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        Log().error("Clock: cannot advance by {} seconds; the clock only runs forwards", seconds);
+        return;
+    }
+    auto* fake = dynamic_cast<FakeMonotonicClock*>(Instance().mono_.get());
+    if (!fake) {
+        SetFake(Instance().Now());
+        fake = static_cast<FakeMonotonicClock*>(Instance().mono_.get());
+    }
+    fake->Advance(seconds);
 }
 
 DateTime SystemWallClock::Now() const {

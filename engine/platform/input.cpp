@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/display.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ Input::Input() = default;
 Input::~Input() = default;
 
 Input* Input::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<Input>() : nullptr;
 }
 
@@ -25,7 +26,7 @@ void Input::EndFrame() {
 
 void Input::PollEvents() {
     if (script_.Playing()) {
-        Engine* e = Engine::TryGet();
+        Engine* e = Engine::Get();
         double delta = e ? e->time().unscaledDeltaTime : 0.0;
         for (const InputScript::Entry* entry : script_.NextFrame(delta)) Deliver(*entry);
     }
@@ -285,6 +286,18 @@ void Input::Deliver(const InputScript::Entry& e) {
             if (!known) Log().error("input script: unknown key name \"{}\"", e.key);
             break;
         }
+        case Action::SetClock:
+            Clock::SetFake(e.clockTime);
+            break;
+        case Action::AdvanceClock:
+            Clock::AdvanceFake(e.seconds);
+            break;
+        case Action::Advert:
+            if (advertAnswerHandler_)
+                advertAnswerHandler_(e.answer);
+            else
+                Log().error("input script: no advert service takes the answer \"{}\"", e.answer);
+            break;
     }
 }
 

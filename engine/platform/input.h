@@ -96,6 +96,11 @@ class Input : public EngineService {
     bool PlayScript(const std::filesystem::path& file);
     void PlayScript(InputScript script);
     bool ScriptFinished() const { return script_.Finished(); }
+    // Takes the script's advert answers (the runtime points it at the adverts service); unset, they are
+    // logged.
+    void SetAdvertAnswerHandler(std::function<void(std::string_view answer)> handler) {
+        advertAnswerHandler_ = std::move(handler);
+    }
 
   private:
     struct ResolvedBinding {
@@ -125,6 +130,7 @@ class Input : public EngineService {
     std::vector<Listener> listeners_;
     int nextListener_ = 1;
     InputScript script_;
+    std::function<void(std::string_view)> advertAnswerHandler_;
 };
 
 }  // namespace engine

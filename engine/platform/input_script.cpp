@@ -1,5 +1,6 @@
 #include "engine/platform/input_script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,6 +17,49 @@ std::optional<Vec2> ReadPosition(const json& j) {
     if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
         return Vec2{j[0].get<float>(), j[1].get<float>()};
     return std::nullopt;
+}
+
+constexpr const char* kActionNames[] = {"down",  "move",     "up",           "keyDown",
+                                        "keyUp", "setClock", "advanceClock", "advert"};
+
+// "yyyy-MM-dd HH:mm:ss" in local time, or DateTime's full text form.
+std::optional<DateTime> ReadClockTime(const json& j) {
+    if (!j.is_string()) return std::nullopt;
+    std::string text = j.get<std::string>();
+    if (text.size() == std::string_view("yyyy-MM-dd HH:mm:ss").size()) text += ".0000000L";
+    return DateTime::Parse(text);
+}
+
+// The clock and advert entries; false when the entry has none of them.
+bool ReadServiceAction(const json& j, InputScript::Entry& e, std::string& error) {
+    using Action = InputScript::Entry::Action;
+    if (j.contains("setClock")) {
+        e.action = Action::SetClock;
+        if (auto time = ReadClockTime(j["setClock"]))
+            e.clockTime = *time;
+        else
+            error = "\"setClock\" must be a local time \"yyyy-MM-dd HH:mm:ss\"";
+        return true;
+    }
+    if (j.contains("advanceClock")) {
+        e.action = Action::AdvanceClock;
+        if (j["advanceClock"].is_number() && j["advanceClock"].get<double>() >= 0)
+            e.seconds = j["advanceClock"].get<double>();
+        else
+            error = "\"advanceClock\" must be a number of seconds from 0";
+        return true;
+    }
+    if (j.contains("advert")) {
+        e.action = Action::Advert;
+        const auto& answers = InputScript::kAdvertAnswers;
+        if (j["advert"].is_string() && std::find(std::begin(answers), std::end(answers),
+                                                 j["advert"].get<std::string>()) != std::end(answers))
+            e.answer = j["advert"].get<std::string>();
+        else
+            error = "\"advert\" must be \"finished\", \"skipped\", \"failed\" or \"never\"";
+        return true;
+    }
+    return false;
 }
 
 // One entry, or an error message.
@@ -52,9 +96,11 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         e.finger = j["finger"].get<int>();
     }
     int actions = 0;
-    for (const char* name : {"down", "move", "up", "keyDown", "keyUp"}) actions += j.contains(name) ? 1 : 0;
+    for (const char* name : kActionNames) actions += j.contains(name) ? 1 : 0;
     if (actions != 1) {
-        error = "an entry needs exactly one of \"down\", \"move\", \"up\", \"keyDown\", \"keyUp\"";
+        error =
+            "an entry needs exactly one of \"down\", \"move\", \"up\", \"keyDown\", \"keyUp\", "
+            "\"setClock\", \"advanceClock\", \"advert\"";
         return std::nullopt;
     }
     auto fingerAction = [&](const char* name, Action action, bool positionOptional) -> bool {
@@ -80,7 +126,7 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
     };
     fingerAction("down", Action::Down, false) || fingerAction("move", Action::Move, false) ||
         fingerAction("up", Action::Up, true) || keyAction("keyDown", Action::KeyDown) ||
-        keyAction("keyUp", Action::KeyUp);
+        keyAction("keyUp", Action::KeyUp) || ReadServiceAction(j, e, error);
     if (!error.empty()) return std::nullopt;
     return e;
 }

@@ -8,7 +8,13 @@
 //   {"time": 0.5, "up": [700, 200], "finger": 1}     "up": true lifts it where it is
 //   {"frame": 30, "keyDown": "J"}                    key by SDL name, through the key map
 //   {"frame": 31, "keyUp": "J"}
+//   {"frame": 5, "setClock": "2025-03-01 23:59:50"}  the game's clock becomes a fake at this local time
+//   {"frame": 65, "advanceClock": 15}                moves the game's clock on by seconds (from 0)
+//   {"frame": 5, "advert": "skipped"}                the next advert shown headless gives this answer:
+//                                                    "finished", "skipped", "failed" or "never"
 //
+// The clock entries go through Clock::SetFake and Clock::AdvanceFake: from the first of them, the game's
+// clock moves only when a script or test moves it. Advert answers queue up, one for each show.
 // Entries are played in file order once due; a bad entry is logged with its place and skipped.
 #include <filesystem>
 #include <optional>
@@ -17,13 +23,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/date_time.h"
 
 namespace engine {
 
 class InputScript {
   public:
     struct Entry {
-        enum class Action { Down, Move, Up, KeyDown, KeyUp };
+        enum class Action { Down, Move, Up, KeyDown, KeyUp, SetClock, AdvanceClock, Advert };
         int frame = -1;    // -1: timed by `time`
         double time = -1;  // seconds; used when frame is -1
         Action action = Action::Down;
@@ -31,7 +38,13 @@ class InputScript {
         bool hasPosition = false;
         Vec2 position;
         std::string key;
+        DateTime clockTime;  // SetClock
+        double seconds = 0;  // AdvanceClock
+        std::string answer;  // Advert: one of kAdvertAnswers
     };
+
+    // The answers an "advert" entry may give.
+    static constexpr std::string_view kAdvertAnswers[] = {"finished", "skipped", "failed", "never"};
 
     // Parses script text; bad entries are logged (with the source name) and left out.
     static InputScript Parse(std::string_view text, std::string_view sourceName);

@@ -3,8 +3,10 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
-#include "engine/services/device.h"
+#include "engine/platform/input.h"
 #include "engine/render/render_service.h"
+#include "engine/services/adverts.h"
+#include "engine/services/device.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -12,6 +14,7 @@ namespace engine {
 RenderService& InstallEngineServices(Engine& engine, ServiceOptions options) {
     Device::SetHeadless(options.headless);
     AddUiServices(engine);  // adds the input service first
+    Adverts::TakeAnswersFrom(*engine.GetService<Input>());
     if (!engine.GetService<PhysicsWorld>()) engine.AddService<PhysicsWorld>();
     RenderOptions render;
     render.headless = options.headless;

@@ -1,10 +1,14 @@
 #include "engine/services/adverts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <deque>
 
-#include "engine/core/time.h"
-#include "engine/services/device.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/services/device.h"
 #include "engine/services/modal.h"
 
 namespace engine {
@@ -26,6 +30,7 @@ struct ProviderState {
     bool shownSkip = false;
     std::string placement;
     Adverts::ResultHandler onResult;
+    std::deque<AdvertAnswer> headlessAnswers;
 };
 
 ProviderState& State() {
@@ -72,6 +77,30 @@ void SettleShowing() {
     if (!modals || !modals->IsOpen(s.modal)) {
         s.modal = 0;
         Finish(AdvertResult::Failed);
+    }
+}
+
+// A headless show takes the next queued answer; a show that never answers keeps its callback unused.
+void AnswerHeadless() {
+    ProviderState& s = State();
+    AdvertAnswer answer = AdvertAnswer::Finished;
+    if (!s.headlessAnswers.empty()) {
+        answer = s.headlessAnswers.front();
+        s.headlessAnswers.pop_front();
+    }
+    switch (answer) {
+        case AdvertAnswer::Finished:
+            Finish(AdvertResult::Finished);
+            break;
+        case AdvertAnswer::Skipped:
+            Finish(AdvertResult::Skipped);
+            break;
+        case AdvertAnswer::Failed:
+            Finish(AdvertResult::Failed);
+            break;
+        case AdvertAnswer::Never:
+            if (Logs(AdvertLogLevel::Debug)) Log().debug("Test advert for {} never answers", s.placement);
+            break;
     }
 }
 
@@ -173,7 +202,7 @@ void Adverts::Show(std::string_view placement, ResultHandler onResult, std::stri
     s.savedTimeScale = Time::Scale();
     if (Logs(AdvertLogLevel::Info)) Log().info("Showing a test advert for placement {}", name);
     if (Device::IsHeadless()) {
-        Finish(AdvertResult::Finished);
+        AnswerHeadless();
         return;
     }
     ModalService* modals = ModalService::Require();
@@ -198,6 +227,30 @@ bool Adverts::Skip() {
 
 float Adverts::ShowingSeconds() {
     return State().showing ? State().elapsed : 0;
+}
+
+void Adverts::QueueHeadlessAnswer(AdvertAnswer answer) {
+    State().headlessAnswers.push_back(answer);
+}
+
+size_t Adverts::QueuedHeadlessAnswers() {
+    return State().headlessAnswers.size();
+}
+
+void Adverts::TakeAnswersFrom(Input& input) {
+    input.SetAdvertAnswerHandler([](std::string_view word) {
+        // The script writes the answers' names in lower case.
+        for (const EnumEntry& entry : EnumEntries<AdvertAnswer>()) {
+            std::string name(entry.name);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (name == word) {
+                QueueHeadlessAnswer(static_cast<AdvertAnswer>(entry.value));
+                return;
+            }
+        }
+        Log().error("Adverts: no answer \"{}\" to queue", word);
+    });
 }
 
 int Adverts::LogLevel() {

@@ -2,19 +2,25 @@
 // The built-in test advert provider, with the surface of a rewarded-video advert service: initialise
 // with a game id (the service comes up in the background after a short delay), ask whether a placement
 // is ready, show one with a result callback. In a window an advert is a full-screen countdown that can
-// be skipped after a moment, and the game is paused while it covers the screen; headless it finishes at
-// once. The result callback of a show runs exactly once.
+// be skipped after a moment, and the game is paused while it covers the screen. Headless, a show gives
+// the next queued answer (from a test or the input script) at once, or finishes when none is queued. The
+// result callback of a show runs exactly once, unless the show never answers.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/enum.h"
+#include "engine/core/settings_asset.h"
 
 namespace engine {
 
+class Input;
+
 ENGINE_ENUM(AdvertResult, Failed, Skipped, Finished)
+
+// How a headless show answers: with one of the results, or never (it stays on screen until Reset).
+ENGINE_ENUM(AdvertAnswer, Finished, Skipped, Failed, Never)
 
 // Flags of the provider's log level.
 struct AdvertLogLevel {
@@ -67,10 +73,17 @@ class Adverts {
     // Seconds the advert on screen has run (unscaled).
     static float ShowingSeconds();
 
+    // Headless: the next shows answer these, one a show, in order (a show that fails before it starts
+    // takes none). Windowed, the player answers and the queue waits.
+    static void QueueHeadlessAnswer(AdvertAnswer answer);
+    static size_t QueuedHeadlessAnswers();
+    // Queues the advert answers of the input's script ("finished", "skipped", "failed", "never").
+    static void TakeAnswersFrom(Input& input);
+
     static int LogLevel();
     static void SetLogLevel(int flags);
 
-    // Tests: back to a service that was never started.
+    // Tests: back to a service that was never started, with no answers queued.
     static void Reset();
 };
 

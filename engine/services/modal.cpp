@@ -42,12 +42,12 @@ void AddText(GameObject& go, const std::string& text, float size, int order) {
 }  // namespace
 
 ModalService* ModalService::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<ModalService>() : nullptr;
 }
 
 ModalService* ModalService::Require() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     if (!e) return nullptr;
     if (auto* s = e->GetService<ModalService>()) return s;
     return &e->AddService<ModalService>();
@@ -106,7 +106,7 @@ void ModalService::DispatchInput() {
 }
 
 void ModalService::EndFrame() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     float dt = e ? e->time().unscaledDeltaTime : 0;
     if (Entry* front = Front(); front && front->onTick) {
         TickHandler tick = front->onTick;
@@ -133,7 +133,7 @@ void ModalService::RemoveOverlay() {
 void ModalService::Rebuild() {
     dirty_ = false;
     RemoveOverlay();
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     const Entry* front = Front();
     if (!engine || !front) return;
     Scene& scene = engine->scene();
@@ -171,7 +171,7 @@ void ModalService::Rebuild() {
         AddSprite(button, "ui_button_rect", Color::White(), 2, {230, 86}, {kButtonWidth, kButtonHeight});
         auto& item = button.AddComponent<UiItem>();
         item.size = {kButtonWidth, kButtonHeight};
-        item.clickEvent.Add([this, id, i] {
+        item.clickEvent.Subscribe([this, id, i] {
             if (CurrentId() == id) Press(i);
         });
         AddText(MakeChild(scene, button.transform(), "Label", {0, 0, 0}),

@@ -54,7 +54,7 @@ void UiItem::PressFinger(int finger, Vec2 screen, Camera* camera, std::optional<
     lastScreen_ = ScreenOf(fingers_.back());
     lastCamera_ = Ref<Camera>(camera);
     if (!first) return;
-    pressEvent.Invoke();
+    pressEvent.Emit();
     onPress.Run(gameObject());
 }
 
@@ -100,10 +100,10 @@ void UiItem::CancelPress() {
 }
 
 void UiItem::NotifyRelease(bool click) {
-    releaseEvent.Invoke();
+    releaseEvent.Emit();
     onRelease.Run(gameObject());
     if (!click) return;
-    clickEvent.Invoke();
+    clickEvent.Emit();
     onClick.Run(gameObject());
 }
 

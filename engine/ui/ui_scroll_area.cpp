@@ -47,7 +47,7 @@ void UiScrollArea::Change(float position) {
     if (clamped == position_) return;
     position_ = clamped;
     Place();
-    scrollEvent.Invoke();
+    scrollEvent.Emit();
     onScroll.Run(gameObject());
 }
 

@@ -26,11 +26,11 @@ void UiToggle::Subscribe(bool report) {
         if (report) Log().error("{}: a toggle needs a UiItem on its object", gameObject().name());
         return;
     }
-    clickSubscription_ = item_->clickEvent.Add([this] { Clicked(); });
+    clickSubscription_ = item_->clickEvent.Subscribe(this, [this] { Clicked(); });
 }
 
 void UiToggle::OnDisable() {
-    if (UiItem* item = item_.Get()) item->clickEvent.Remove(clickSubscription_);
+    if (UiItem* item = item_.Get()) item->clickEvent.Unsubscribe(clickSubscription_);
     clickSubscription_ = 0;
 }
 
@@ -56,7 +56,7 @@ void UiToggle::Apply(bool on, bool notify) {
     if (GameObject* o = onState.Get()) o->SetActive(on);
     if (GameObject* o = offState.Get()) o->SetActive(!on);
     if (!notify || !changed) return;
-    changeEvent.Invoke();
+    changeEvent.Emit();
     onChange.Run(gameObject());
 }
 
@@ -109,7 +109,7 @@ void UiToggleGroup::Pick(UiToggle& toggle) {
     // The new one turns on first, so a handler of either toggle already sees the final selection.
     toggle.Apply(true, true);
     if (previous && previous != &toggle) previous->Apply(false, true);
-    changeEvent.Invoke();
+    changeEvent.Emit();
     onChange.Run(gameObject());
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/component_type.h"
 #include "game/combat/auto_flip.h"
 #include "game/combat/auto_remove.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 
 namespace game {

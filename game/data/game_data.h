@@ -111,12 +111,15 @@ public:
     static bool IsLoaded();
     // True when the store holds a save of this data version.
     static bool HasValidData();
-    // Writes a new save of every area; committed with the frame as one transaction.
+    // Sets every area of the records that exist to a new save and stores it; committed with the frame as
+    // one transaction.
     static void InitNewData();
     // Appends one record per hero, consumable, slot, achievement and action reward; sizes the scores.
     static void CreateRecords();
 
     // ---- Areas ----
+    // LoadX reads an area from the store, SaveX stores it (one flush), WriteXDefaults sets the area's
+    // new-save values in memory and stores them. Keys and defaults are declared in game_data_areas.h.
     static void LoadPlayer();
     static void SavePlayer();
     static void WritePlayerDefaults();

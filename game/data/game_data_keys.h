@@ -26,9 +26,6 @@ std::string Key(const Parts&... parts) {
     return out;
 }
 
-inline std::string HeroStatusKey(int hero, int status) { return Key("KVR_Character", hero, "_Status", status, "Level"); }
-inline std::string HeroSkillKey(int hero, int skill) { return Key("KVR_Character", hero, "_Skill", skill, "Level"); }
-
 // The date-time of a stored serial text; nothing when the text is not a whole 64-bit number or the
 // number is not a date-time.
 std::optional<engine::DateTime> ParseDateTime(std::string_view text);

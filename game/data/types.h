@@ -55,7 +55,7 @@ ENGINE_ENUM(ConsumableId, support01MiniHealKit, support02BasicHealKit, support03
 // Bullet fires a projectile, Support grants a buff.
 ENGINE_ENUM(FireKind, Bullet, Support)
 
-// The heroes shipped so far, in roster order (entry index of CharacterSettings and of the saved heroes).
+// The shipped heroes, in roster order (entry index of CharacterSettings and of the saved heroes).
 // Knight also fights in a transformed form.
 ENGINE_ENUM(CharacterId, Knight, Archer, Monk, Ninja, Mage, Berserker)
 

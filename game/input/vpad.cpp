@@ -55,14 +55,14 @@ void VPad::OnEnable() {
     engine::UiItem* item = uiItem.Get();
     if (!item) return;
     subscribedItem_ = item;
-    pressId_ = item->pressEvent.Add([this] { Press(); });
-    releaseId_ = item->releaseEvent.Add([this] { Release(); });
+    pressId_ = item->pressEvent.Subscribe([this] { Press(); });
+    releaseId_ = item->releaseEvent.Subscribe([this] { Release(); });
 }
 
 void VPad::OnDisable() {
     if (engine::UiItem* item = subscribedItem_.Get()) {
-        item->pressEvent.Remove(pressId_);
-        item->releaseEvent.Remove(releaseId_);
+        item->pressEvent.Unsubscribe(pressId_);
+        item->releaseEvent.Unsubscribe(releaseId_);
     }
     subscribedItem_.Reset();
     // The release event no longer reaches the pad: a touch left standing would keep the hero walking.
@@ -148,9 +148,9 @@ void VPad::SetState(State s, bool force) {
 
 bool VPad::MeasureArea(Area& area, bool report) {
     auto fail = [this, report](const char* why) {
-        if (report && !areaReported_)
-            engine::Log().warn("VPad {}: {}; the pad gives no direction", gameObject().name(), why);
-        areaReported_ = areaReported_ || report;
+        if (report)
+            engine::LogOnce(spdlog::level::warn, "VPad area/" + gameObject().name(),
+                            fmt::format("VPad {}: {}; the pad gives no direction", gameObject().name(), why));
         return false;
     };
     const engine::SpriteRenderer* renderer = gameObject().GetComponent<engine::SpriteRenderer>();

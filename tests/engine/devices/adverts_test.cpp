@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/time.h"
-#include "engine/services/device.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/services/device.h"
 #include "engine/services/modal.h"
 
 namespace engine {
@@ -85,6 +86,58 @@ TEST_F(AdvertsTest, HeadlessAnAdvertFinishesAtOnce) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(AdvertsTest, HeadlessShowsGiveTheQueuedAnswersInOrder) {
+    InitialiseAndWait();
+    for (AdvertAnswer a : {AdvertAnswer::Skipped, AdvertAnswer::Finished, AdvertAnswer::Failed})
+        Adverts::QueueHeadlessAnswer(a);
+    for (int i = 0; i < 4; ++i) Adverts::Show("rewardedVideo", Recording());
+    // The fourth show finds the queue used up and finishes, as with nothing queued.
+    EXPECT_EQ(results, (std::vector<AdvertResult>{AdvertResult::Skipped, AdvertResult::Finished,
+                                                  AdvertResult::Failed, AdvertResult::Finished}));
+    EXPECT_EQ(Adverts::QueuedHeadlessAnswers(), 0u);
+    EXPECT_FALSE(Adverts::IsShowing());
+}
+
+TEST_F(AdvertsTest, AShowThatFailsBeforeItStartsTakesNoAnswer) {
+    Adverts::QueueHeadlessAnswer(AdvertAnswer::Skipped);
+    Adverts::Show("rewardedVideo", Recording());  // not initialised
+    EXPECT_EQ(Adverts::QueuedHeadlessAnswers(), 1u);
+    InitialiseAndWait();
+    Adverts::Show("rewardedVideo", Recording());
+    EXPECT_EQ(results, (std::vector<AdvertResult>{AdvertResult::Failed, AdvertResult::Skipped}));
+}
+
+TEST_F(AdvertsTest, AShowThatNeverAnswersNeverCallsBackAndStaysOnScreen) {
+    InitialiseAndWait();
+    Adverts::QueueHeadlessAnswer(AdvertAnswer::Never);
+    Adverts::Show("rewardedVideo", Recording());
+    engine.RunFrames(600, 0.02f);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(Adverts::IsShowing());
+    EXPECT_FALSE(Adverts::IsReady("rewardedVideo"));
+    std::vector<AdvertResult> second;
+    Adverts::Show("rewardedVideo", [&](AdvertResult r) { second.push_back(r); });
+    EXPECT_EQ(second, std::vector<AdvertResult>{AdvertResult::Failed});
+    Adverts::Reset();
+    EXPECT_FALSE(Adverts::IsShowing());
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(AdvertsTest, InputScriptEntriesQueueAnswers) {
+    Input& input = engine.AddService<Input>();
+    Adverts::TakeAnswersFrom(input);
+    input.PlayScript(
+        InputScript::Parse(R"([{"frame": 1, "advert": "skipped"}, {"frame": 1, "advert": "never"},
+        {"frame": 1, "advert": "failed"}])",
+                           "adverts"));
+    InitialiseAndWait();  // plays the script's frame too
+    EXPECT_EQ(Adverts::QueuedHeadlessAnswers(), 3u);
+    Adverts::Show("rewardedVideo", Recording());
+    Adverts::Show("rewardedVideo", Recording());
+    EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Skipped});
+    EXPECT_TRUE(Adverts::IsShowing());
+}
+
 class WindowedAdvertsTest : public AdvertsTest {
   protected:
     void SetUp() override {
@@ -125,9 +178,9 @@ TEST_F(WindowedAdvertsTest, SkipWorksOnlyOnceTheButtonHasAppeared) {
     engine.RunFrames(10, 0.02f);
     EXPECT_FALSE(Adverts::Skip());
     EXPECT_FALSE(engine.GetService<ModalService>()->Press(0));
-    engine.RunFrames(50, 0.02f);                               // past the first second
+    engine.RunFrames(50, 0.02f);                                             // past the first second
     EXPECT_EQ(engine.GetService<ModalService>()->Current()->backButton, 0);  // the back key skips too
-    EXPECT_TRUE(engine.GetService<ModalService>()->Press(0));  // the skip button
+    EXPECT_TRUE(engine.GetService<ModalService>()->Press(0));                // the skip button
     EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Skipped});
     EXPECT_FALSE(Adverts::Skip());
     engine.RunFrames(300, 0.02f);

@@ -61,8 +61,8 @@ TEST_F(RateDialogTest, EachChoiceEndsTheDialogWithItsResultOnce) {
         engine.RunFrames(1);
         UiItem* button = Button(c.button);
         ASSERT_NE(button, nullptr);
-        button->clickEvent.Invoke();  // what a tap on the button does
-        button->clickEvent.Invoke();  // a second tap on the closing dialog does nothing
+        button->clickEvent.Emit();  // what a tap on the button does
+        button->clickEvent.Emit();  // a second tap on the closing dialog does nothing
         engine.RunFrames(1);
         EXPECT_EQ(results, std::vector<RateResult>{c.result});
         EXPECT_FALSE(RateDialog::IsOpen());
@@ -115,7 +115,7 @@ TEST_F(RateDialogTest, TheDialogStaysOpenAcrossASceneLoad) {
     engine.RunFrames(1);
     EXPECT_TRUE(RateDialog::IsOpen());
     ASSERT_NE(Button(0), nullptr);
-    Button(0)->clickEvent.Invoke();
+    Button(0)->clickEvent.Emit();
     EXPECT_EQ(results, std::vector<RateResult>{RateResult::Rate});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/display.h"
 
 namespace {
@@ -263,6 +264,92 @@ TEST_F(InputTest, ScriptFileDrivesKeysAndFingers) {
     EXPECT_TRUE(input.ScriptFinished());
     std::filesystem::remove(file);
     EXPECT_FALSE(input.PlayScript(file));
+}
+
+TEST(InputScriptTest, ClockAndAdvertEntriesParseAndBadOnesAreSkipped) {
+    using Action = InputScript::Entry::Action;
+    engine::LogCapture log;
+    InputScript s = InputScript::Parse(R"([{"frame": 1, "setClock": "2025-03-01 23:59:50"},
+        {"frame": 2, "setClock": "2025-03-01 06:30:00.0000000Z"}, {"time": 1, "advanceClock": 2.5},
+        {"frame": 3, "advert": "never"}])",
+                                       "s");
+    ASSERT_EQ(s.entries().size(), 4u);
+    EXPECT_EQ(s.entries()[0].action, Action::SetClock);
+    EXPECT_EQ(s.entries()[0].clockTime,
+              engine::DateTime::FromParts(2025, 3, 1, 23, 59, 50, engine::DateTimeKind::Local));
+    EXPECT_EQ(s.entries()[0].clockTime.Kind(), engine::DateTimeKind::Local);
+    EXPECT_EQ(s.entries()[1].clockTime.Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(s.entries()[2].action, Action::AdvanceClock);
+    EXPECT_EQ(s.entries()[2].seconds, 2.5);
+    EXPECT_EQ(s.entries()[3].action, Action::Advert);
+    EXPECT_EQ(s.entries()[3].answer, "never");
+    EXPECT_TRUE(log.Lines().empty());
+
+    struct Bad {
+        const char* entry;
+        const char* message;
+    };
+    for (const Bad& b : {Bad{R"({"frame": 1, "setClock": "2025-02-30 10:00:00"})", "\"setClock\" must be"},
+                         Bad{R"({"frame": 1, "setClock": "tomorrow"})", "\"setClock\" must be"},
+                         Bad{R"({"frame": 1, "setClock": 5})", "\"setClock\" must be"},
+                         Bad{R"({"frame": 1, "advanceClock": -1})", "\"advanceClock\" must be"},
+                         Bad{R"({"frame": 1, "advanceClock": "1"})", "\"advanceClock\" must be"},
+                         Bad{R"({"frame": 1, "advert": "Skipped"})", "\"advert\" must be"},
+                         Bad{R"({"frame": 1, "advert": "skipped", "advanceClock": 1})", "exactly one of"}}) {
+        log.Clear();
+        InputScript bad = InputScript::Parse(std::string("[") + b.entry + "]", "list.json");
+        EXPECT_TRUE(bad.entries().empty()) << b.entry;
+        EXPECT_TRUE(log.Contains(b.message)) << b.entry;
+    }
+}
+
+// Records the game's clock once a frame.
+class ClockProbe : public engine::Behaviour<ClockProbe> {
+  public:
+    static constexpr std::string_view kTypeName = "ClockProbeTest";
+    template <class V>
+    void Fields(V&) {}
+    void Update() override { seen.push_back(engine::Clock::Instance().Now()); }
+    std::vector<engine::DateTime> seen;
+};
+
+TEST_F(InputTest, ClockEntriesCrossMidnightAtTheirFrame) {
+    InputScript script = InputScript::Parse(R"([{"frame": 2, "setClock": "2025-03-01 23:59:50"},
+        {"frame": 4, "advanceClock": 9.5}, {"frame": 5, "advanceClock": 1}])",
+                                            "midnight");
+    input.PlayScript(std::move(script));
+    const auto morning = engine::DateTime::FromParts(2025, 3, 1, 8, 0, 0, engine::DateTimeKind::Local);
+    engine::Clock::SetInstance(std::make_unique<engine::Clock>(
+        std::make_shared<engine::FakeWallClock>(morning), std::make_shared<engine::FakeMonotonicClock>()));
+    auto& probe = engine.scene().CreateObject("Probe").AddComponent<ClockProbe>();
+    for (int i = 0; i < 6; ++i) Frame();
+    engine::Clock::SetInstance(nullptr);
+    ASSERT_EQ(probe.seen.size(), 6u);
+    const auto evening = engine::DateTime::FromParts(2025, 3, 1, 23, 59, 50, engine::DateTimeKind::Local);
+    EXPECT_EQ(probe.seen[0], morning);
+    EXPECT_EQ(probe.seen[1], evening);
+    EXPECT_EQ(probe.seen[2], evening);  // frames alone do not move the fake
+    EXPECT_EQ(probe.seen[3], evening.AddSeconds(9.5));
+    EXPECT_EQ(probe.seen[3].Day(), 1);
+    EXPECT_EQ(probe.seen[4], evening.AddSeconds(10.5));
+    EXPECT_EQ(probe.seen[4].Day(), 2);
+    EXPECT_EQ(probe.seen[4].Date(), engine::DateTime::FromDate(2025, 3, 2));
+    EXPECT_EQ(probe.seen[5], probe.seen[4]);
+}
+
+TEST_F(InputTest, AdvertEntriesGoToTheAdvertAnswerHandler) {
+    std::vector<std::string> answers;
+    input.PlayScript(
+        InputScript::Parse(R"([{"frame": 1, "advert": "skipped"}, {"frame": 2, "advert": "never"}])", "a"));
+    {
+        engine::LogCapture log;
+        Frame();
+        EXPECT_TRUE(log.Contains("no advert service takes the answer \"skipped\""));
+    }
+    input.SetAdvertAnswerHandler([&](std::string_view answer) { answers.emplace_back(answer); });
+    Frame();
+    Frame();
+    EXPECT_EQ(answers, std::vector<std::string>{"never"});
 }
 
 }  // namespace

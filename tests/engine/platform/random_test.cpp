@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -108,11 +110,73 @@ TEST(Random, PointsFillTheUnitCircle) {
 }
 
 TEST(Random, MainIsOneSharedSource) {
-    Random::Main().Seed(8);
-    const int first = Random::Main().Range(0, 1'000'000);
-    Random::Main().Seed(8);
-    EXPECT_EQ(Random::Main().Range(0, 1'000'000), first);
-    EXPECT_EQ(&Random::Main(), &Random::Main());
+    Random::Instance().Seed(8);
+    const int first = Random::Instance().Range(0, 1'000'000);
+    Random::Instance().Seed(8);
+    EXPECT_EQ(Random::Instance().Range(0, 1'000'000), first);
+    EXPECT_EQ(&Random::Instance(), &Random::Instance());
+}
+
+TEST(RandomScript, DrawsTakeTheScriptInOrderThenTheSeedRunsOnUntouched) {
+    Random scripted(21), plain(21);
+    scripted.Script({4, 0.25, Vec2{0.5f, -0.5f}, 1, -2});
+    EXPECT_EQ(scripted.Range(0, 10), 4);
+    EXPECT_EQ(scripted.Range(0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(scripted.InsideUnitCircle(), (Vec2{0.5f, -0.5f}));
+    EXPECT_EQ(scripted.Range(0.0f, 1.0f), 1.0f);  // a whole number serves a real draw
+    EXPECT_EQ(scripted.Range(3, -3), -2);         // checked against the swapped ends
+    EXPECT_EQ(scripted.ScriptRemaining(), 0u);
+    // Used up: the seeded sequence goes on from where it was before the script.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+    EXPECT_EQ(scripted.InsideUnitCircle(), plain.InsideUnitCircle());
+}
+
+TEST(RandomScript, AValueThatDoesNotFitItsDrawIsLoggedAndTheDrawIsSeeded) {
+    struct Case {
+        const char* name;
+        ScriptedDraw value;
+        int kind;  // the draw: 0 whole in [0, 10), 1 real in [0, 1], 2 point
+    };
+    const Case cases[] = {
+        {"whole above the range", 10, 0},         {"whole below the range", -1, 0},
+        {"real for a whole draw", 2.5, 0},        {"point for a whole draw", Vec2{0, 0}, 0},
+        {"real above the range", 1.5, 1},         {"NaN real", std::nan(""), 1},
+        {"point for a real draw", Vec2{0, 0}, 1}, {"point outside the circle", Vec2{0.8f, 0.8f}, 2},
+        {"number for a point draw", 0.5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Random scripted(5), plain(5);
+        scripted.Script({c.value, 7});
+        LogCapture log;
+        switch (c.kind) {
+            case 0:
+                EXPECT_EQ(scripted.Range(0, 10), plain.Range(0, 10));
+                break;
+            case 1:
+                EXPECT_EQ(scripted.Range(0.0f, 1.0f), plain.Range(0.0f, 1.0f));
+                break;
+            default:
+                EXPECT_EQ(scripted.InsideUnitCircle(), plain.InsideUnitCircle());
+                break;
+        }
+        EXPECT_EQ(log.Count("does not fit a draw"), 1u);
+        EXPECT_EQ(scripted.Range(0, 10), 7);  // only the misfit was dropped
+    }
+}
+
+TEST(RandomScript, OnlyCallsThatDrawTakeAValue) {
+    Random r;
+    r.Script({3, 4});
+    EXPECT_EQ(r.Range(6, 6), 6);  // an empty range draws nothing
+    EXPECT_TRUE(std::isnan(r.Range(NAN, 1.0f)));
+    EXPECT_EQ(r.ScriptRemaining(), 2u);
+    EXPECT_EQ(r.Range(0, 5), 3);
+    r.ClearScript();
+    EXPECT_EQ(r.ScriptRemaining(), 0u);
+    r.Script({9});
+    r.Script({});  // replaces, so scripting ends
+    EXPECT_EQ(r.ScriptRemaining(), 0u);
 }
 
 }  // namespace

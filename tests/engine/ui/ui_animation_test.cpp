@@ -80,7 +80,7 @@ TEST_F(Animations, PlayedFromATouchStartsMovingTheFrameAfter) {
     UiAnimation& a = MakeElement("Dialog");
     a.gameObject().SetActive(false);
     auto& button = MakeItem("Open", {100, 100});
-    button.pressEvent.Add([&] { UiAnimation::Show(a.gameObject()); });
+    button.pressEvent.Subscribe([&] { UiAnimation::Show(a.gameObject()); });
     input.FingerDown(1, {100, 100});
     Frame(0.1f);
     EXPECT_TRUE(a.gameObject().activeSelf());

@@ -70,9 +70,9 @@ class UiFixture : public ::testing::Test {
 struct ItemLog {
     int presses = 0, releases = 0, clicks = 0;
     explicit ItemLog(engine::UiItem& item) {
-        item.pressEvent.Add([this] { ++presses; });
-        item.releaseEvent.Add([this] { ++releases; });
-        item.clickEvent.Add([this] { ++clicks; });
+        item.pressEvent.Subscribe([this] { ++presses; });
+        item.releaseEvent.Subscribe([this] { ++releases; });
+        item.clickEvent.Subscribe([this] { ++clicks; });
     }
 };
 

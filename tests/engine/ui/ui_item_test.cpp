@@ -120,8 +120,8 @@ TEST_F(TouchDispatch, DisablingAPressedItemReleasesItOnceAndTheLaterLiftDoesNoth
 TEST_F(TouchDispatch, DestroyingAPressedItemInItsOwnHandlerIsSafe) {
     auto& item = MakeItem("Button", {200, 200});
     int releases = 0;
-    item.pressEvent.Add([&] { item.gameObject().Destroy(); });
-    item.releaseEvent.Add([&] { ++releases; });
+    item.pressEvent.Subscribe([&] { item.gameObject().Destroy(); });
+    item.releaseEvent.Subscribe([&] { ++releases; });
     input.FingerDown(1, {200, 200});
     Frame();  // destroyed at the end of this frame: the press ends with a release
     EXPECT_EQ(releases, 1);
@@ -134,14 +134,14 @@ TEST_F(TouchDispatch, HandlerRemovingItselfAndAnotherDuringDispatch) {
     auto& item = MakeItem("Button", {200, 200});
     std::vector<std::string> calls;
     int first = 0, second = 0;
-    first = item.pressEvent.Add([&] {
+    first = item.pressEvent.Subscribe([&] {
         calls.push_back("first");
-        item.pressEvent.Remove(first);
-        item.pressEvent.Remove(second);
-        item.pressEvent.Add([&] { calls.push_back("added"); });
+        item.pressEvent.Unsubscribe(first);
+        item.pressEvent.Unsubscribe(second);
+        item.pressEvent.Subscribe([&] { calls.push_back("added"); });
     });
-    second = item.pressEvent.Add([&] { calls.push_back("second"); });
-    item.pressEvent.Add([&] { calls.push_back("third"); });
+    second = item.pressEvent.Subscribe([&] { calls.push_back("second"); });
+    item.pressEvent.Subscribe([&] { calls.push_back("third"); });
     for (int i = 0; i < 2; ++i) {
         input.FingerDown(1, {200, 200});
         input.FingerUp(1, {200, 200});
@@ -154,7 +154,7 @@ TEST_F(TouchDispatch, HandlerRemovingItselfAndAnotherDuringDispatch) {
 TEST_F(TouchDispatch, HandlerLiftingEveryFingerIsReleasedInTheSameFrame) {
     auto& item = MakeItem("Button", {200, 200});
     ItemLog log(item);
-    item.pressEvent.Add([&] { input.ReleaseAll(); });
+    item.pressEvent.Subscribe([&] { input.ReleaseAll(); });
     for (int finger = 1; finger <= 8; ++finger) input.FingerDown(finger, {200, 200});
     Frame();
     EXPECT_EQ(log.presses, 1);
@@ -166,8 +166,8 @@ TEST_F(TouchDispatch, HandlerLiftingEveryFingerIsReleasedInTheSameFrame) {
 TEST_F(TouchDispatch, UnsubscribedHandlerIsNotCalledOnRelease) {
     auto& item = MakeItem("Pad", {200, 200});
     int releases = 0;
-    int id = item.releaseEvent.Add([&] { ++releases; });
-    item.pressEvent.Add([&] { item.releaseEvent.Remove(id); });
+    int id = item.releaseEvent.Subscribe([&] { ++releases; });
+    item.pressEvent.Subscribe([&] { item.releaseEvent.Unsubscribe(id); });
     input.FingerDown(1, {200, 200});
     input.FingerUp(1, {200, 200});
     Frame();
@@ -355,8 +355,8 @@ TEST_F(TouchDispatch, LosingFocusReleasesEveryHeldPress) {
 TEST_F(TouchDispatch, ScriptedTouchesPressAtTheirFrames) {
     auto& item = MakeItem("Attack", {640, 200});
     std::vector<std::pair<std::string, int64_t>> log;
-    item.pressEvent.Add([&] { log.emplace_back("press", engine::Time::FrameCount()); });
-    item.releaseEvent.Add([&] { log.emplace_back("release", engine::Time::FrameCount()); });
+    item.pressEvent.Subscribe([&] { log.emplace_back("press", engine::Time::FrameCount()); });
+    item.releaseEvent.Subscribe([&] { log.emplace_back("release", engine::Time::FrameCount()); });
     input.PlayScript(engine::InputScript::Parse(R"([
         {"frame": 3, "down": [640, 200], "finger": 2},
         {"frame": 5, "move": [900, 500], "finger": 2},

@@ -35,7 +35,7 @@ class Widgets : public UiFixture {
 TEST_F(Widgets, ToggleFlipsOnClickShowsItsStateAndNotifiesOnlyThePlayersChanges) {
     UiToggle& toggle = MakeToggle("Music", {200, 200});
     int changes = 0;
-    toggle.changeEvent.Add([&] { ++changes; });
+    toggle.changeEvent.Subscribe([&] { ++changes; });
     toggle.SetOn(true);  // from code: silent
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_TRUE(toggle.onState->activeSelf());
@@ -71,8 +71,8 @@ TEST_F(Widgets, ToggleGroupKeepsExactlyOneSelected) {
     EXPECT_EQ(onStates(), (std::vector<bool>{false, true, false}));
     std::vector<int> seen;
     int tab0Changes = 0;
-    group.changeEvent.Add([&] { seen.push_back(group.SelectedIndex()); });
-    tabs[0]->changeEvent.Add([&] { ++tab0Changes; });
+    group.changeEvent.Subscribe([&] { seen.push_back(group.SelectedIndex()); });
+    tabs[0]->changeEvent.Subscribe([&] { ++tab0Changes; });
 
     Tap({500, 600});
     EXPECT_EQ(onStates(), (std::vector<bool>{false, false, true}));
@@ -148,7 +148,7 @@ class Scrolling : public UiFixture {
         area->content = content;
         area->SetVisibleLength(400);
         area->SetContentLength(1400);  // a range of 1000
-        area->scrollEvent.Add([this] { notified.push_back(area->Position()); });
+        area->scrollEvent.Subscribe([this] { notified.push_back(area->Position()); });
     }
     engine::UiItem* item = nullptr;
     engine::Transform* content = nullptr;

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
 #include "game/data/game_data.h"
+#include "game/data/game_data_areas.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/equipment_settings.h"
@@ -32,15 +34,20 @@ constexpr int kDailyBattleEnemies = 3;
 inline const std::vector<int> kStorySubStages = {1, 4, 5};
 inline const std::vector<int> kChallengeSubStages = {2, 3};
 
-// Puts the store's statics back to their state before anything is loaded.
+// Value-initialises every field of the save areas' declaration, as it is before anything is loaded.
+struct UnloadedValues {
+    void Int(std::string_view, int& field, int, int (*)() = nullptr) { field = 0; }
+    void Flag(std::string_view, bool& field, bool) { field = false; }
+    void Float(std::string_view, float& field, float start) { field = start; }  // the volumes start at 1
+    void Time(std::string_view, engine::DateTime& field) { field = {}; }
+};
+
+// Puts the store's statics back to their state before anything is loaded (the game's settings must be
+// installed: the declaration reads its defaults from them).
 inline void ResetGameData() {
     GameData::isLoaded = false;
     GameData::gameMode = GameMode::None;
     GameData::playStage = GameData::playSubStage = GameData::stageRewardSlots = 0;
-    GameData::playerCharacter = GameData::coin = GameData::diamond = GameData::ruby = 0;
-    GameData::storyStage = GameData::storySubStage = GameData::challengeStage = GameData::challengeSubStage = 0;
-    GameData::guide = GameData::dailyReward = GameData::dailyBattleEnemy = 0;
-    GameData::rateApp = GameData::tutorial = false;
     GameData::characters.clear();
     GameData::consumables.clear();
     GameData::equipments.clear();
@@ -49,10 +56,9 @@ inline void ResetGameData() {
     GameData::storyScore.clear();
     GameData::challengeScore.clear();
     GameData::specialScore.clear();
-    GameData::dailyBattleScore = GameData::tournamentScore = 0;
-    GameData::volumeMusic = GameData::volumeSound = 1.0f;
-    GameData::vibrateEnabled = false;
     GameData::stats.assign(engine::EnumCount<AchievementType>(), 0);
+    UnloadedValues unloaded;
+    save_areas::VisitAll(unloaded);
 }
 
 inline LevelSettings::MainStage Stage(int sizeSubStage) {
@@ -110,25 +116,25 @@ inline void UnloadSettings() {
 }
 
 class GameDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        engine::KeyValueStore::Main().Reset();
+        engine::KeyValueStore::Instance().Reset();
         wall = std::make_shared<engine::FakeWallClock>(kStartTime);
         mono = std::make_shared<engine::FakeMonotonicClock>();
-        engine::Clock::SetCurrent(std::make_unique<engine::Clock>(wall, mono));
+        engine::Clock::SetInstance(std::make_unique<engine::Clock>(wall, mono));
         InstallSettings();
         ResetGameData();
     }
 
     void TearDown() override {
-        engine::Clock::SetCurrent(nullptr);
-        UnloadSettings();
         ResetGameData();
-        engine::KeyValueStore::Main().Reset();
+        engine::Clock::SetInstance(nullptr);
+        UnloadSettings();
+        engine::KeyValueStore::Instance().Reset();
     }
 
-    static engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
-    static engine::DateTime Now() { return engine::Clock::Current().Now(); }
+    static engine::KeyValueStore& Store() { return engine::KeyValueStore::Instance(); }
+    static engine::DateTime Now() { return engine::Clock::Instance().Now(); }
     static std::string Serial(engine::DateTime moment) { return std::to_string(moment.ToBinary()); }
 
     std::shared_ptr<engine::FakeWallClock> wall;

@@ -1,9 +1,11 @@
-// The queries of a fighter's data: effective status values, skill levels and the current form.
+// A fighter's data: the current form, the status values (each form's bonus on top of the base and the
+// equipment), skill levels, and the skills a hero's template gives each form.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/skill_settings.h"
 
@@ -17,11 +19,8 @@ const Character::Setting& Character::CurrentSetting() const {
     if (mode >= 0 && static_cast<size_t>(mode) < setting.size()) return setting[static_cast<size_t>(mode)];
     // A form outside the list is a broken template: the base form (or a default one) stands in.
     static const Setting fallback;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Log().error("Character: form {} is not among its {} forms", mode, setting.size());
-    }
+    engine::LogOnce(spdlog::level::err, "Character: form outside its forms",
+                    fmt::format("Character: form {} is not among its {} forms", mode, setting.size()));
     return setting.empty() ? fallback : setting.front();
 }
 
@@ -43,6 +42,39 @@ int Character::getStatus(StatusType type) const {
         return 0;
     }
     return static_cast<int>(at(base) + at(equipmentStatus) + at(buffStatus) + at(modeStatus));
+}
+
+void Character::setModeStatus() {
+    const Setting& form = CurrentSetting();
+    const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
+    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty())
+        engine::LogOnce(spdlog::level::warn, "Character: short status bonus list",
+                        fmt::format("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
+                                    gameObject().name(), mode, form.bonusStatus.size(), kStatusCount));
+    for (size_t i = 0; i < kStatusCount; ++i) {
+        if (i >= form.bonusStatus.size()) {
+            modeStatus[i] = 0;
+            continue;
+        }
+        const BonusStatus& bonus = form.bonusStatus[i];
+        if (bonus.bonusType == ValueUnit::Percent) {
+            const int64_t whole = int64_t{base[i]} + equipmentStatus[i];
+            modeStatus[i] =
+                static_cast<int>(std::ceil(static_cast<double>(bonus.bonusValue * whole) / 100.0));
+        } else {
+            modeStatus[i] = bonus.bonusValue;
+        }
+    }
+}
+
+void Character::resetBuffStatus() {
+    std::fill(buffStatus.begin(), buffStatus.end(), 0);
+}
+void Character::resetModeStatus() {
+    std::fill(modeStatus.begin(), modeStatus.end(), 0);
+}
+void Character::resetSummonStatus() {
+    std::fill(summonStatus.begin(), summonStatus.end(), 0);
 }
 
 int Character::getSkillLv(SkillSlot slot) const {

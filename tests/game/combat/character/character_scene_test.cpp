@@ -16,8 +16,8 @@ namespace {
 
 using State = Character::State;
 
-const char* const kFighterTemplates[] = {"hero_knight", "hero_archer",    "hero_monk",
-                                         "hero_ninja",  "hero_mage",      "hero_berserker",
+const char* const kFighterTemplates[] = {"hero_knight",   "hero_archer",  "hero_monk",
+                                         "hero_ninja",    "hero_mage",    "hero_berserker",
                                          "enemy_brawler", "enemy_archer", "boss_ogre"};
 
 TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint) {
@@ -77,8 +77,8 @@ TEST(CharacterTemplatesTest, EveryHeroFormNamesTheNextFourSkillsInSlotOrder) {
     int next = 0;
     for (int hero = 0; hero < static_cast<int>(engine::EnumCount<CharacterId>()); ++hero) {
         SCOPED_TRACE(hero);
-        const Character* fighter = CharacterSettings::Id()[static_cast<size_t>(hero)].templateRef.Get()
-                                       ->GetComponent<Character>();
+        const Character* fighter =
+            CharacterSettings::Id()[static_cast<size_t>(hero)].templateRef.Get()->GetComponent<Character>();
         ASSERT_NE(fighter, nullptr);
         EXPECT_TRUE(fighter->playerMode);
         EXPECT_EQ(fighter->characterTag, Character::Side::Alliance);

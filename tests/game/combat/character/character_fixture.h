@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_animator.h"
-#include "game/combat/character.h"
+#include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
 namespace game::testing {

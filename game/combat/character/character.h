@@ -2,6 +2,23 @@
 // Character: the component of every fighter (the player's hero, enemies, bosses, allies, summons). One
 // class serves all; its kind, side and control source, and the forms in `setting`, make the difference.
 // Every field is listed once in Fields(): that list loads templates, clones pooled copies and dumps.
+//
+// The class is defined across this folder, one file per topic:
+//   character_types.h         the authored records of a form (settings, status bonuses)
+//   character_tables.h        the lookup of the operation tables (action dispatch, control routines)
+//   character_data.cpp        the current form, status values, skill levels, a hero's form skills
+//   character_lifecycle.cpp   creation, enabling, putting away, the player's set-up, the named calls
+//   character_step.cpp        the physics step: probes, velocity, the control source's routine
+//   character_state.cpp       the animation state machine: clips, waits, state changes
+//   character_action.cpp      the action and stop-action dispatch and its gates
+//   character_movement.cpp    facing, movement, the AI and targeting
+//   character_attack.cpp      melee attacks
+//   character_fire.cpp        ranged attacks
+//   character_skills.cpp      skills and the ultimate
+//   character_health.cpp      hit points, spirit, the end of a summon
+//   character_transform.cpp   transformation and the way back
+//   character_hit.cpp         hit handling
+//   character_hud.cpp         the battle HUD binding
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,7 +32,7 @@
 #include "engine/core/template_ref.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_animator.h"
-#include "game/combat/character_types.h"
+#include "game/combat/character/character_types.h"
 #include "game/data/game_data.h"
 #include "game/data/types.h"
 
@@ -274,7 +291,7 @@ class Character : public engine::Behaviour<Character> {
     // The skills of a hero's form as the hero's fighter template names them (for GameData).
     static bool ReadFormSkills(int hero, int form, GameData::FormSkills& out);
 
-    // --- Movement, AI and targeting (filled by the movement issue) ---
+    // --- Movement, AI and targeting ---
     void UpdateAI();
     void Idle();
     void Charge();
@@ -293,7 +310,7 @@ class Character : public engine::Behaviour<Character> {
     void BackwardStop();
     void DashStop();
     void EscapeStop();
-    // --- Attacks, fire, skills (filled by the action issues) ---
+    // --- Attacks, fire, skills ---
     void Attack();
     void ContinuousAttack();
     void Fire();
@@ -303,7 +320,7 @@ class Character : public engine::Behaviour<Character> {
     void Skill2();
     void Skill3();
     void Ultimate();
-    // --- Health, spirit, transformation (filled by the health issue) ---
+    // --- Health, spirit, transformation ---
     void TransformMode();
     void TransformMode(bool forced);
     void TransformBack();

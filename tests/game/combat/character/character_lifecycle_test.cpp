@@ -187,15 +187,15 @@ namespace game::testing {
 namespace {
 
 class TestLevel : public engine::Behaviour<TestLevel> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "TestLevel";
     template <class V>
     void Fields(V&) {}
 };
 
-// A mode component is a Level and an engine behaviour at once, as the battle modes will be.
+// A mode component: a Level and an engine behaviour at once.
 class ModeLevel : public Level {
-public:
+  public:
     const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }
     void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
     void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
@@ -213,13 +213,13 @@ TEST_F(CharacterLifecycleTest, LevelStaticsActOnTheRunningLevelAndAreSafeWithout
     level.player = engine::Ref<Character>(&hero);
     level.enemyParent = engine::Ref<engine::Transform>(&go.transform());
     go.SetActive(true);
-    EXPECT_EQ(Level::Current.Get(), &level);
+    EXPECT_EQ(Level::Get(), &level);
     EXPECT_EQ(Level::direction, FlipDirection::None);  // every set-up starts from the stage's defaults
     EXPECT_EQ(Level::Player(), &hero);
     EXPECT_EQ(Level::EnemyParent(), &go.transform());
     go.Destroy();
     engine.RunFrames(1);
-    EXPECT_FALSE(Level::Current);
+    EXPECT_FALSE(Level::Get());
     EXPECT_EQ(Level::Player(), nullptr);
 }
 

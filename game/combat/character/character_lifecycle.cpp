@@ -1,11 +1,8 @@
 // Creation, enabling, putting away and the player's set-up of a fighter.
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/core/log.h"
-#include "game/combat/character.h"
+#include "engine/physics/rigidbody.h"
+#include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
 namespace game {
@@ -130,31 +127,6 @@ void Character::setTag() {
     }
 }
 
-void Character::setModeStatus() {
-    const Setting& form = CurrentSetting();
-    const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
-    static bool shortListLogged = false;
-    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty() && !shortListLogged) {
-        shortListLogged = true;
-        engine::Log().warn("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
-                           gameObject().name(), mode, form.bonusStatus.size(), kStatusCount);
-    }
-    for (size_t i = 0; i < kStatusCount; ++i) {
-        if (i >= form.bonusStatus.size()) {
-            modeStatus[i] = 0;
-            continue;
-        }
-        const BonusStatus& bonus = form.bonusStatus[i];
-        if (bonus.bonusType == ValueUnit::Percent) {
-            const int64_t whole = int64_t{base[i]} + equipmentStatus[i];
-            modeStatus[i] =
-                static_cast<int>(std::ceil(static_cast<double>(bonus.bonusValue * whole) / 100.0));
-        } else {
-            modeStatus[i] = bonus.bonusValue;
-        }
-    }
-}
-
 void Character::setActionChance() {
     for (Setting& form : setting) {
         form.rangedActionRange = 0;
@@ -170,16 +142,6 @@ void Character::skillReset() {
     skillLv = 0;
     skillBeginEffect.Reset();
     skillTriggeredEffect.Reset();
-}
-
-void Character::resetBuffStatus() {
-    std::fill(buffStatus.begin(), buffStatus.end(), 0);
-}
-void Character::resetModeStatus() {
-    std::fill(modeStatus.begin(), modeStatus.end(), 0);
-}
-void Character::resetSummonStatus() {
-    std::fill(summonStatus.begin(), summonStatus.end(), 0);
 }
 
 }  // namespace game

@@ -1,0 +1,11 @@
+// Health, spirit and the end of a summon. The rate setters leave hp and sp as they hold them, and the
+// end of a summon (a named call) does nothing.
+#include "game/combat/character/character.h"
+
+namespace game {
+
+void Character::setHpRate(float /*percent*/) {}
+void Character::setSpRate(float /*percent*/) {}
+void Character::SummondDie() {}
+
+}  // namespace game

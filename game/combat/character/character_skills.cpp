@@ -1,0 +1,12 @@
+// The skills and the ultimate of a fighter: entries of the action dispatch that do nothing, so a skill
+// order spends no spirit and starts no skill state.
+#include "game/combat/character/character.h"
+
+namespace game {
+
+void Character::Skill1() {}
+void Character::Skill2() {}
+void Character::Skill3() {}
+void Character::Ultimate() {}
+
+}  // namespace game

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
 #include "engine/core/fields.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -22,7 +22,8 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return library;
 }
 
-std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath, std::string_view name) {
+std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath,
+                                                          std::string_view name) {
     LoadReport report;
     auto json = ReadJsonFile(jsonPath, &report);
     if (!json) return nullptr;
@@ -68,7 +69,8 @@ const SpriteAtlas* SpriteLibrary::Atlas(std::string_view name) {
     std::unique_ptr<SpriteAtlas> atlas;
     if (fs::exists(json)) atlas = ReadAtlasFile(json.string(), name);
     if (!atlas) {
-        Log().warn("no sprite atlas named \"{}\" in {}", name, (AssetPaths::Generated() / "atlases").string());
+        Log().warn("no sprite atlas named \"{}\" in {}", name,
+                   (AssetPaths::Generated() / "atlases").string());
         missingAtlases_.emplace(name);
         return nullptr;
     }

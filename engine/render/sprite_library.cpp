@@ -35,6 +35,8 @@ std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jso
     atlas->name = std::string(name);
     std::string image = json->value("image", atlas->name + ".png");
     atlas->imagePath = (fs::path(jsonPath).parent_path() / image).string();
+    if (auto fast = json->find("fastImage"); fast != json->end() && fast->is_string())
+        atlas->fastImagePath = (fs::path(jsonPath).parent_path() / fast->get<std::string>()).string();
     for (auto& [spriteName, s] : (*json)["sprites"].items()) {
         if (!s.is_object()) {
             report.Add(jsonPath, "sprites/" + spriteName, "expected an object");

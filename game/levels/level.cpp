@@ -34,16 +34,30 @@ void Level::PlayMusic(const std::string& /*clip*/) {
     // A level has no music source of its own: the call plays nothing.
 }
 
-void Level::Shake(float /*duration*/, float /*magnitude*/) {
-    // The base level has no camera of its own to move: the call is accepted and shakes nothing.
+void Level::PlayerAction(ActionType action) {
+    if (current_) current_->OnPlayerAction(action);
 }
+void Level::PlayerDie() {
+    if (current_) current_->OnPlayerDie();
+}
+void Level::EnemyDie() {
+    if (current_) current_->OnEnemyDie();
+}
+void Level::AllyDie() {
+    if (current_) current_->OnAllyDie();
+}
+
+float Level::LeftBound() {
+    return current_ ? current_->leftBound : 0.f;
+}
+float Level::RightBound() {
+    return current_ ? current_->rightBound : 0.f;
+}
+
+void Level::Shake(float /*duration*/, float /*magnitude*/) {}
 
 void Level::Vibrate() {
     if (GameData::vibrateEnabled) engine::Device::Vibrate();
-}
-
-void Level::PlayerAction(ActionType action) {
-    if (Level* level = Get()) level->OnPlayerAction(action);
 }
 
 void Level::InitLevel() {

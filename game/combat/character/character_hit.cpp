@@ -43,37 +43,6 @@ Character* Credited(const engine::Ref<Character>& user) {
     return c && c->gameObject().activeInHierarchy() ? c : nullptr;
 }
 
-// Health and the hit combo, changed the way the health rules change them: hp floors at 0, sp caps at
-// the maximum, a damaging hit resets the combo unless a combo blow is playing.
-void LoseHp(Character& c, int amount) {
-    c.hp = std::max(c.hp - amount, 0);
-}
-void GainSp(Character& c, int amount) {
-    c.sp = std::min(c.sp + amount, c.maxSp);
-}
-void ResetCombo(Character& c) {
-    c.hitCombo = 0;
-    if (c.state != State::ATK_COMBO && c.state != State::ATK_COMBO_FINAL) c.attackCombo = 0;
-}
-
-// Death from a hit: the fighter stops acting, plays its death clip and, when that clip ends, is put
-// away (DieCompleted).
-void DieFromHit(Character& c) {
-    if (!c.isAlive()) return;
-    c.isAlive_ = false;
-    c.isLock = true;
-    for (bool* flag : {&c.isGuard, &c.isTransform, &c.isForward, &c.isBackward, &c.isDamage, &c.isProcessed,
-                       &c.isIdle, &c.isCharge, &c.isDash, &c.isEscape, &c.isKnockedBack, &c.isStun})
-        *flag = false;
-    c.CancelInvoke();
-    c.animationReset();
-    if (c.animator)
-        c.animator->SetClipCompletedCallback(
-            [&c](engine::SpriteAnimator& a, const std::string& clip) { c.DieCompleted(a, clip); });
-    c.chState(State::DIE, true);
-    c.playSound(c.dieSound, false);
-}
-
 }  // namespace
 
 int Character::HitTargetId() const {
@@ -104,26 +73,26 @@ engine::Routine Character::OnHitFire(FireHit hit) {
             Block();
             hit.SpawnHitEffect(transform());
             hit.ShowTextPopup(transform(), kBlockText);
-            // The knock-back of a blocked hit is the health rules' routine; its roll keeps the order of
-            // draws.
-            if (!isBarrier) hit.RollKnockback();
+            const float range = isBarrier ? 0.f : hit.RollKnockback() * kBlockedKnockback;
+            StartRoutine(KnockedBack(range, hit.KnockbackDirection()));
         } else {
-            LoseHp(*this, hit.ComputeDamage(getStatus(StatusType::Defense), isGuard));
+            decreaseHp(hit.ComputeDamage(getStatus(StatusType::Defense), isGuard));
             Damage(hit.isIgnoreGuard || hit.IsSuperCritical());
-            ResetCombo(*this);
+            resetCombo();
             hit.SpawnHitEffect(transform());
             hit.ShowDamagePopup(transform());
-            hit.RollKnockback();
-            if (Character* user = Credited(hit.user)) ++user->hitCombo;
+            StartRoutine(KnockedBack(hit.RollKnockback(), hit.KnockbackDirection()));
+            if (Character* user = Credited(hit.user)) user->increaseHitCombo();
             if (hp <= 0) {
-                DieFromHit(*this);
+                // Death stops this fighter's routines; this one still runs to its end in this same step.
+                Die(hit.KnockbackDirection(), false);
                 break;
             }
         }
         co_await engine::WaitSeconds(hit.damageHitDelay);
     }
-    if (Character* user = Credited(hit.user)) GainSp(*user, kSpPerHitObject);
-    hit.RollStun();  // the stun itself is the health rules' routine; the roll keeps the order of draws
+    if (Character* user = Credited(hit.user)) user->increaseSp(kSpPerHitObject);
+    StartRoutine(Stun(hit.RollStun()));
     isDamage = false;
 }
 

@@ -128,7 +128,12 @@ TEST_F(HitTest, BarrierGuardAndProcessingChangeTheReactionButNotTheHit) {
         {"barrier", [](Character& c) { c.isBarrier = true; }, false, State::IDLE},
         {"block rate", [](Character& c) { c.baseStatus[static_cast<size_t>(StatusType::BlockRate)] = 100; },
          false, State::BLOCK},
-        {"guard", [](Character& c) { c.isGuard = true; }, true, State::IDLE},
+        {"guard",
+         [](Character& c) {
+             c.isGuard = true;
+             c.ignoreSp = true;  // a guard lasts while there is spirit
+         },
+         true, State::GUARD},
         {"processing", [](Character& c) { c.isProcessed = true; }, true, State::IDLE},
     };
     for (const Case& c : cases) {
@@ -145,13 +150,16 @@ TEST_F(HitTest, BarrierGuardAndProcessingChangeTheReactionButNotTheHit) {
 
 TEST_F(HitTest, AGuardTakesATenthUnlessTheShotIgnoresGuard) {
     for (bool ignoreGuard : {false, true}) {
-        Character& target = AddTarget(200, [](Character& t) { t.isGuard = true; });
+        Character& target = AddTarget(200, [](Character& t) {
+            t.isGuard = true;
+            t.ignoreSp = true;  // a guard lasts while there is spirit
+        });
         Shoot([&](Fire& f) { f.isIgnoreGuard = ignoreGuard; });
         engine::Random::Instance().Script(
             {50, 50, 100.f, 100.f});  // dodge, block, top of the spread, no critical
         ASSERT_TRUE(StepUntil([&] { return target.hp < target.maxHp; }));
         EXPECT_EQ(target.maxHp - target.hp, ignoreGuard ? 100 : 10);
-        EXPECT_EQ(target.state, ignoreGuard ? State::DAMAGE : State::IDLE);  // an ignored guard is forced
+        EXPECT_EQ(target.state, ignoreGuard ? State::DAMAGE : State::GUARD);  // an ignored guard is forced
         target.gameObject().SetActive(false);
     }
 }

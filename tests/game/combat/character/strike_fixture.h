@@ -62,11 +62,13 @@ struct StrikeWorld : FighterWorld {
         engine::TemplateLibrary::Instance().Clear();
     }
 
-    // A fighter of the side, on the strike clips, with the attack status and no dodge or block.
+    // A fighter of the side under manual control, on the strike clips, with the attack status and no dodge
+    // or block.
     template <class F>
     Character& AddStriker(engine::Vec3 at, Character::Side side, F&& configure) {
         Character& fighter = AddFighter(at, [&](Character& c) {
             c.characterTag = side;
+            c.controlMode = Character::ControlSource::Manual;  // no AI: fighters act only when told
             c.animator->library = kStrikeLibrary;
             c.setting[0].animLib = kStrikeLibrary;
             c.baseStatus[static_cast<size_t>(StatusType::MaxHp)] = 1000;

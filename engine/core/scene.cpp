@@ -223,7 +223,7 @@ void Scene::LateUpdateAll() {
 }
 
 void Scene::FlushDestroyed() {
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     // OnDestroy handlers may destroy more; repeat until nothing is left.
     while (hasDestroyed_) {
         hasDestroyed_ = false;

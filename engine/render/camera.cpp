@@ -36,8 +36,8 @@ bool Camera::TouchesLayer(const std::string& layer) const {
     return std::find(touchLayers.begin(), touchLayers.end(), layer) != touchLayers.end();
 }
 
-Camera* Camera::Main() {
-    Engine* e = Engine::TryGet();
+Camera* Camera::Get() {
+    Engine* e = Engine::Get();
     if (!e) return nullptr;
     auto cams = e->scene().FindObjectsOfType<Camera>();
     for (Camera* c : cams)
@@ -49,7 +49,7 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::UiCameras() {
     std::vector<Camera*> out;
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     if (!e) return out;
     for (Camera* c : e->scene().FindObjectsOfType<Camera>())
         if (c->isUi) out.push_back(c);

@@ -51,7 +51,7 @@ public:
     bool TouchesLayer(const std::string& layer) const;
 
     // The scene's main camera (first with isMain, else the first non-UI camera), or nullptr.
-    static Camera* Main();
+    static Camera* Get();
     // The scene's UI cameras in depth order.
     static std::vector<Camera*> UiCameras();
 };

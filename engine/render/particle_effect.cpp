@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -162,9 +161,8 @@ void ParticleEffect::Render(DrawContext& context) {
 
 namespace {
 void LogUnknownParameter(const std::string& object, const std::string& name) {
-    static std::set<std::string> logged;
-    if (logged.insert(object + "/" + name).second)
-        Log().warn("animator on \"{}\" has no bool parameter \"{}\"", object, name);
+    LogOnce(spdlog::level::warn,
+            fmt::format("animator on \"{}\" has no bool parameter \"{}\"", object, name));
 }
 }  // namespace
 

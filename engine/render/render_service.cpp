@@ -93,7 +93,7 @@ void RenderService::DrawFrame() {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     if (!engine) return;
 
     std::vector<Camera*> cameras = engine->scene().FindObjectsOfType<Camera>();

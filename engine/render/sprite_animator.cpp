@@ -1,7 +1,6 @@
 #include "engine/render/sprite_animator.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -14,11 +13,6 @@ namespace {
 std::vector<SpriteAnimator*>& activeList() {
     static std::vector<SpriteAnimator*> list;
     return list;
-}
-// Broken content is reported once per name, not once per frame.
-void LogOnce(const std::string& key, const std::string& line) {
-    static std::set<std::string> logged;
-    if (logged.insert(key).second) Log().warn("{}", line);
 }
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
@@ -58,7 +52,9 @@ const SpriteClip* SpriteAnimator::CurrentClipData() const {
 
 SpriteRenderer* SpriteAnimator::Renderer() {
     SpriteRenderer* r = GetComponent<SpriteRenderer>();
-    if (!r) LogOnce("renderer/" + gameObject().name(), "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");
+    if (!r)
+        LogOnce(spdlog::level::warn,
+                "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");
     return r;
 }
 
@@ -77,7 +73,9 @@ void SpriteAnimator::Play(const std::string& clipName, bool restart) {
     const ClipLibrary* lib = Library();
     const SpriteClip* c = lib ? lib->Find(clipName) : nullptr;
     if (!c || c->frames.empty()) {
-        if (lib) LogOnce(library + "/" + clipName, "no clip \"" + clipName + "\" with frames in library \"" + library + "\"");
+        if (lib)
+            LogOnce(spdlog::level::warn,
+                    "no clip \"" + clipName + "\" with frames in library \"" + library + "\"");
         playing_ = false;
         currentName_.clear();
         return;
@@ -106,7 +104,9 @@ void SpriteAnimator::SetLibrary(const std::string& libraryName) {
     if (currentName_.empty()) return;
     const SpriteClip* c = CurrentClipData();
     if (!c || c->frames.empty()) {
-        if (Library()) LogOnce(library + "/" + currentName_, "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
+        if (Library())
+            LogOnce(spdlog::level::warn,
+                    "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
         playing_ = false;
         return;
     }

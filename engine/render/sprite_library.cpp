@@ -111,11 +111,11 @@ SpriteLookup SpriteLibrary::Find(std::string_view sprite, std::string_view atlas
     }
     const SpriteFrame* frame = atlas ? atlas->Find(sprite) : nullptr;
     if (!frame) {
-        std::string key = std::string(atlasName) + "/" + std::string(sprite);
-        if (missingSprites_.insert(key).second) {
-            if (atlasName.empty()) Log().warn("no sprite named \"{}\"", sprite);
-            else Log().warn("no sprite named \"{}\" in atlas \"{}\"", sprite, atlasName);
-        }
+        if (atlasName.empty())
+            LogOnce(spdlog::level::warn, fmt::format("no sprite named \"{}\"", sprite));
+        else
+            LogOnce(spdlog::level::warn,
+                    fmt::format("no sprite named \"{}\" in atlas \"{}\"", sprite, atlasName));
         return {};
     }
     return {atlas, frame};
@@ -125,7 +125,6 @@ void SpriteLibrary::Clear() {
     atlases_.clear();
     missingAtlases_.clear();
     spriteToAtlas_.clear();
-    missingSprites_.clear();
     indexed_ = false;
 }
 

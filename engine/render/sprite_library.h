@@ -52,7 +52,6 @@ private:
     std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
     std::set<std::string, std::less<>> missingAtlases_;
     std::map<std::string, std::string, std::less<>> spriteToAtlas_;
-    std::set<std::string, std::less<>> missingSprites_;
     bool indexed_ = false;
     int nextVersion_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "game/combat/pool.h"
 
+#include "engine/core/current.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
@@ -11,14 +12,14 @@ using engine::Ref;
 std::vector<GameObject*> Pool::recycleScratch;
 
 namespace {
-Ref<Pool> g_instance;
+engine::CurrentInstance<Pool> g_current;
 }
 
 Pool& Pool::Instance() {
-    if (Pool* stored = g_instance.Get(); stored && !stored->IsDestroying()) return *stored;
-    engine::Scene& scene = engine::Engine::Get().scene();
+    if (Pool* stored = g_current.Get(); stored && !stored->IsDestroying()) return *stored;
+    engine::Scene& scene = engine::Engine::Instance().scene();
     if (Pool* found = scene.FindObjectOfType<Pool>(true)) {
-        g_instance = Ref<Pool>(found);
+        g_current.Set(*found);
         return *found;
     }
     GameObject& holder = scene.CreateObject("Pool");
@@ -26,21 +27,17 @@ Pool& Pool::Instance() {
     holder.transform().SetLocalRotation(0);
     holder.transform().SetLocalScale({1, 1, 1});
     Pool& pool = holder.AddComponent<Pool>();  // Awake stores it
-    g_instance = Ref<Pool>(&pool);
+    g_current.Set(pool);
     return pool;
 }
 
 void Pool::Awake() {
-    g_instance = Ref<Pool>(this);
+    g_current.Set(*this);
     if (startupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
 }
 
 void Pool::Start() {
     if (startupPoolMode == StartupPoolMode::BeforeFirstFrame) CreateStartupPools();
-}
-
-void Pool::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
 }
 
 void Pool::CreateStartupPools() {

@@ -213,13 +213,13 @@ TEST_F(CharacterLifecycleTest, LevelStaticsActOnTheRunningLevelAndAreSafeWithout
     level.player = engine::Ref<Character>(&hero);
     level.enemyParent = engine::Ref<engine::Transform>(&go.transform());
     go.SetActive(true);
-    EXPECT_EQ(Level::Current.Get(), &level);
+    EXPECT_EQ(Level::Get(), &level);
     EXPECT_EQ(Level::direction, FlipDirection::None);  // every set-up starts from the stage's defaults
     EXPECT_EQ(Level::Player(), &hero);
     EXPECT_EQ(Level::EnemyParent(), &go.transform());
     go.Destroy();
     engine.RunFrames(1);
-    EXPECT_FALSE(Level::Current);
+    EXPECT_FALSE(Level::Get());
     EXPECT_EQ(Level::Player(), nullptr);
 }
 

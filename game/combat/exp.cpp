@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/combat/pool.h"
-#include "game/data/data_log.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
 
@@ -13,7 +13,8 @@ namespace game {
 void Exp::Awake() {
     sound_ = GetComponent<engine::AudioSource>();
     if (!sound_) {
-        LogDataErrorOnce("DATA : effect " + gameObject().name() + " has no sound source; it plays silent");
+        engine::LogOnce(spdlog::level::warn, "Exp sound/" + gameObject().name(),
+                        "effect " + gameObject().name() + " has no sound source; it plays silent");
         return;
     }
     baseVolume_ = std::clamp(sound_->volume, 0.0f, kMaxVolume);

@@ -33,7 +33,7 @@ void CooldownHelper::Update() {
         return;
     }
     ReadEndTime();
-    const int64_t left = endTime.Ticks() - engine::Clock::Current().Now().Ticks();
+    const int64_t left = endTime.Ticks() - engine::Clock::Instance().Now().Ticks();
     cooldownText->SetText(FormatTimeLeft(left));
 }
 

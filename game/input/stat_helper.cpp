@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/data_log.h"
+#include "engine/core/log.h"
 #include "game/data/game_data.h"
 
 namespace game {
@@ -14,7 +14,8 @@ void StatHelper::Refresh() {
     if (index >= 0 && index < static_cast<int>(GameData::stats.size()))
         value = GameData::stats[static_cast<size_t>(index)];
     else
-        LogDataErrorOnce("DATA : no statistic counter " + std::to_string(index) + "; StatHelper shows 0");
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : no statistic counter " + std::to_string(index) + "; StatHelper shows 0");
     statText->SetText(GameData::ShortNumberText(value, true));
 }
 

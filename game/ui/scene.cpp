@@ -4,17 +4,10 @@
 
 namespace game {
 
-namespace {
-// Never cleared: a destroyed controller's handle tests false.
-engine::Ref<Scene> current;
-}  // namespace
-
-Scene* Scene::Get() {
-    return current.Get();
-}
+engine::CurrentInstance<Scene> Scene::current_;
 
 void Scene::OnSceneAwake() {
-    current = this;
+    current_.Set(*this);
     events_.clear();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/current.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "game/ui/scene_event.h"
@@ -26,7 +27,7 @@ namespace game {
 class Scene : public engine::Component {
   public:
     // The scene controller now running, or nullptr.
-    static Scene* Get();
+    static Scene* Get() { return current_.Get(); }
 
     // Adds owner.*Method to the event's listeners (e.g. AddListener<&MoneyHelper::Refresh>(e, *this)).
     template <auto Method, class T>
@@ -82,6 +83,7 @@ class Scene : public engine::Component {
     static void Add(SceneEvent event, engine::Component& owner, const void* method, Thunk call);
     static void Remove(SceneEvent event, engine::Component& owner, const void* method);
 
+    static engine::CurrentInstance<Scene> current_;
     // One entry per event that has had a listener in this scene; emptied entries stay.
     std::map<SceneEvent, EventListeners> events_;
 };

@@ -168,12 +168,12 @@ TEST(CooldownHelperFormat, WholeHoursThenMinutesAndSecondsCutTowardsZero) {
 class CooldownHelperTest : public ::testing::Test {
   protected:
     CooldownHelperTest() {
-        engine::KeyValueStore::Main().Reset();
+        engine::KeyValueStore::Instance().Reset();
         engine::Clock::SetFake(kNow);
     }
     ~CooldownHelperTest() override {
-        engine::Clock::SetCurrent(nullptr);
-        engine::KeyValueStore::Main().Reset();
+        engine::Clock::SetInstance(nullptr);
+        engine::KeyValueStore::Instance().Reset();
     }
     CooldownHelper& Make() {
         engine::GameObject& go = engine.scene().CreateObject("Cooldown");
@@ -186,7 +186,7 @@ class CooldownHelperTest : public ::testing::Test {
         return helper;
     }
     static void SetTimer(double secondsFromNow) {
-        GameData::SetTimer("Tournament", engine::Clock::Current().Now().AddSeconds(secondsFromNow));
+        GameData::SetTimer("Tournament", engine::Clock::Instance().Now().AddSeconds(secondsFromNow));
     }
     std::string Shown(CooldownHelper& h) {
         engine.Frame(1.0f / 60);
@@ -211,7 +211,7 @@ TEST_F(CooldownHelperTest, ShowsTheTimeLeftThenTheReadyMessage) {
 
 TEST_F(CooldownHelperTest, ATimerNeverUsedIsMadeAtNowAndIsReadyAtOnce) {
     CooldownHelper& h = Make();
-    EXPECT_TRUE(engine::KeyValueStore::Main().HasKey("KVR_Timer_Tournament"));
+    EXPECT_TRUE(engine::KeyValueStore::Instance().HasKey("KVR_Timer_Tournament"));
     EXPECT_EQ(GameData::GetTimer("Tournament"), kNow);
     EXPECT_EQ(Shown(h), "READY");
 }

@@ -7,6 +7,9 @@ namespace game {
 engine::Ref<Level> Level::Current;
 FlipDirection Level::direction = FlipDirection::None;
 Level::State Level::state = Level::State::None;
+int Level::coin = 0;
+int Level::diamond = 0;
+int Level::ruby = 0;
 
 Character* Level::Player() {
     return Current ? Current->player.Get() : nullptr;
@@ -35,6 +38,9 @@ void Level::PlayMusic(const std::string& /*clip*/) {
 void Level::InitLevel() {
     Current = engine::Ref<Level>(this);
     direction = FlipDirection::None;
+    coin = 0;
+    diamond = 0;
+    ruby = 0;
 }
 
 void Level::OnDestroy() {

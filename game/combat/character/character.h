@@ -15,6 +15,7 @@
 //   character_attack.cpp      melee attacks
 //   character_fire.cpp        ranged attacks
 //   character_skills.cpp      skills and the ultimate
+//   character_drops.cpp       drops, consumables, effects and sound
 //   character_health.cpp      hit points, spirit, the end of a summon
 //   character_transform.cpp   transformation and the way back
 //   character_hit.cpp         hit handling
@@ -34,6 +35,7 @@
 #include "engine/render/sprite_animator.h"
 #include "game/combat/character/character_types.h"
 #include "game/data/game_data.h"
+#include "game/data/settings/level_settings.h"
 #include "game/data/types.h"
 
 namespace engine {
@@ -320,6 +322,24 @@ class Character : public engine::Behaviour<Character> {
     void Skill2();
     void Skill3();
     void Ultimate();
+    // --- Drops, consumables, effects and sound ---
+    void AddBonusDrops(const std::vector<LevelSettings::Bonus>& bonus);
+    void Drops();
+    void DropItem(const Drop& drop);
+    bool UseConsumable(ConsumableId consumbable);
+    void showEffect(const engine::Ref<engine::GameObject>& effect);
+    void hideEffect(const engine::Ref<engine::GameObject>& effect);
+    void hideAllEffect();
+    void playEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void stopEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void flipEffect(const engine::Ref<engine::GameObject>& effect);
+    void flipEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void stopAllEffect();
+    void playSound(const std::string& sound, bool oneshot = false);
+    void stopSound(bool forced);
+    engine::Routine smoothStopSound();
+    void playMusic();
+    void stopMusic();
     // --- Health, spirit, transformation ---
     void TransformMode();
     void TransformMode(bool forced);
@@ -327,6 +347,7 @@ class Character : public engine::Behaviour<Character> {
     void SummondDie();
     void setHpRate(float percent);
     void setSpRate(float percent);
+    void ActivateBuff(BuffId buff, int level);
     // --- Hit handling ---
     void ActionStop();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);

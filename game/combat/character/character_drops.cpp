@@ -111,8 +111,9 @@ bool Character::UseConsumable(ConsumableId consumbable) {
     if (aliveTime <= actionDelayTime || aliveTime <= consumableActionTime) return false;
     const int id = static_cast<int>(consumbable);
     const auto* entry = data_checks::At(ConsumableSettings::Id(), id, "consumable");
+    if (!entry) return false;
     auto* owned = data_checks::At(GameData::consumables, id, "owned consumable");
-    if (!entry || !owned || owned->amount <= 0) return false;
+    if (!owned || owned->amount <= 0) return false;
     switch (entry->type) {
         case FireKind::Bullet:
             if (!entry->bulletTemplate || !isPlayer() || controlMode != ControlSource::Manual) return false;

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDir.empty()) engine::SetDataDirOverride(options->dataDir);
-    engine::KeyValueStore::Main().OpenFile(engine::DefaultDataDir() / kSaveFileName);
+    engine::KeyValueStore::Instance().OpenFile(engine::DefaultDataDir() / kSaveFileName);
 
     engine::Engine engine;
     engine::RenderService& window = engine::InstallEngineServices(engine, {options->headless});

@@ -58,7 +58,7 @@ void ResetRecords() {
 // A store file holding a complete save of the full roster.
 void PrepareFullStore(const std::filesystem::path& file) {
     RemoveStore(file);
-    auto& store = engine::KeyValueStore::Main();
+    auto& store = engine::KeyValueStore::Instance();
     store.Reset();
     store.OpenFile(file);
     ResetRecords();
@@ -77,7 +77,7 @@ void BM_GameDataLoad(benchmark::State& state) {
         game::GameData::Load();
         benchmark::DoNotOptimize(game::GameData::equipments.data());
     }
-    engine::KeyValueStore::Main().Reset();
+    engine::KeyValueStore::Instance().Reset();
     RemoveStore(file);
 }
 BENCHMARK(BM_GameDataLoad)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ void BM_GameDataOpenAndLoad(benchmark::State& state) {
     InstallSettings();
     const auto file = StoreFile();
     PrepareFullStore(file);
-    auto& store = engine::KeyValueStore::Main();
+    auto& store = engine::KeyValueStore::Instance();
     for (auto _ : state) {
         store.Reset();
         ResetRecords();
@@ -105,7 +105,7 @@ void BM_GameDataSaveHeroes(benchmark::State& state) {
     InstallSettings();
     const auto file = StoreFile();
     PrepareFullStore(file);
-    auto& store = engine::KeyValueStore::Main();
+    auto& store = engine::KeyValueStore::Instance();
     int round = 0;
     for (auto _ : state) {
         ++round;

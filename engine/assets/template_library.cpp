@@ -40,10 +40,7 @@ GameObject* TemplateLibrary::Get(std::string_view name) {
     IndexFiles();
     auto file = files_.find(name);
     if (file == files_.end()) {
-        if (std::find(missingLogged_.begin(), missingLogged_.end(), name) == missingLogged_.end()) {
-            missingLogged_.emplace_back(name);
-            Log().error("no template named \"{}\"", name);
-        }
+        LogOnce(spdlog::level::err, fmt::format("no template named \"{}\"", name));
         return nullptr;
     }
     auto tree = std::make_unique<ObjectTree>();
@@ -118,7 +115,6 @@ void TemplateLibrary::Clear() {
     loaded_.clear();
     files_.clear();
     resolved_.clear();
-    missingLogged_.clear();
     indexed_ = false;
 }
 

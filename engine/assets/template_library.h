@@ -42,7 +42,6 @@ class TemplateLibrary {
     std::map<std::string, std::filesystem::path, std::less<>> files_;
     std::map<std::string, std::optional<nlohmann::json>, std::less<>> resolved_;
     std::map<std::string, std::unique_ptr<ObjectTree>, std::less<>> loaded_;
-    std::vector<std::string> missingLogged_;
     LoadReport report_;
 };
 

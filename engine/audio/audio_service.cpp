@@ -46,7 +46,7 @@ AudioService::~AudioService() {
 }
 
 AudioService* AudioService::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<AudioService>() : nullptr;
 }
 
@@ -54,8 +54,7 @@ AudioVoice AudioService::Play(const AudioClip& clip, float volume, bool loop) {
     if (!open_ || !clip.chunk) return {};
     int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(tokens_.size())) {
-        if (!warnedBusy_) Log().info("Every sound channel is busy; a sound was dropped");
-        warnedBusy_ = true;
+        LogOnce(spdlog::level::info, "Every sound channel is busy; a sound was dropped");
         return {};
     }
     Mix_Volume(channel, MixVolume(volume));

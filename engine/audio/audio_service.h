@@ -46,7 +46,6 @@ class AudioService : public EngineService {
     bool startedAudio_ = false;
     std::vector<uint64_t> tokens_;
     uint64_t nextToken_ = 0;
-    bool warnedBusy_ = false;
 };
 
 // Adds the audio service to the engine; headless runs stay silent.

@@ -23,45 +23,45 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Invoke(std::string_view method, float delay) {
-    Engine& e = Engine::Get();
+    Engine& e = Engine::Instance();
     e.scheduler().Schedule(*this, method, e.time().gameTime + delay, -1);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
-    Engine& e = Engine::Get();
+    Engine& e = Engine::Instance();
     e.scheduler().Schedule(*this, method, e.time().gameTime + delay, repeatRate < 0 ? 0 : repeatRate);
 }
 
 bool Component::IsInvoking(std::string_view method) const {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e && e->scheduler().IsPending(*this, method);
 }
 
 bool Component::IsInvoking() const {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e && e->scheduler().IsPending(*this);
 }
 
 void Component::CancelInvoke(std::string_view method) {
-    if (Engine* e = Engine::TryGet()) e->scheduler().Cancel(*this, method);
+    if (Engine* e = Engine::Get()) e->scheduler().Cancel(*this, method);
 }
 
 void Component::CancelInvoke() {
-    if (Engine* e = Engine::TryGet()) e->scheduler().Cancel(*this);
+    if (Engine* e = Engine::Get()) e->scheduler().Cancel(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     // Like deactivated objects, an inactive owner cannot start routines: they would never be resumed.
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return {};
-    return Engine::Get().routines().Start(*this, std::move(routine));
+    return Engine::Instance().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    if (Engine* e = Engine::TryGet()) e->routines().Stop(handle);
+    if (Engine* e = Engine::Get()) e->routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* e = Engine::TryGet()) e->routines().StopAll(*this);
+    if (Engine* e = Engine::Get()) e->routines().StopAll(*this);
 }
 
 void Component::Destroy() {

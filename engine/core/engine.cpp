@@ -35,12 +35,12 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Get() {
+Engine& Engine::Instance() {
     assert(g_current && "no engine is running");
     return *g_current;
 }
 
-Engine* Engine::TryGet() {
+Engine* Engine::Get() {
     return g_current;
 }
 

@@ -50,9 +50,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine; only valid while one exists.
-    static Engine& Get();
-    static Engine* TryGet();
+    // The running engine: Instance() only while one exists, Get() nullptr when none does.
+    static Engine& Instance();
+    static Engine* Get();
 
     Scene& scene() { return *scene_; }
     // Replaces the current scene at once with an empty one (tests, tools).

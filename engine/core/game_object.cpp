@@ -70,7 +70,7 @@ void GameObject::RefreshActive(bool parentActive) {
             if (!activeInHierarchy_) return;
         }
     } else {
-        Engine* engine = Engine::TryGet();
+        Engine* engine = Engine::Get();
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
             DisableComponent(c);

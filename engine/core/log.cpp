@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
+#include <set>
 
 namespace engine {
 
@@ -15,6 +16,40 @@ spdlog::logger& Log() {
         return l;
     }();
     return *logger;
+}
+
+namespace {
+struct LoggedKeys {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> keys;
+};
+
+// Never destroyed: statics that log from their destructors (the store's last commit) may log once too.
+LoggedKeys& loggedKeys() {
+    static LoggedKeys* keys = new LoggedKeys;
+    return *keys;
+}
+}  // namespace
+
+bool LogOnce(spdlog::level::level_enum level, std::string_view key, std::string_view line) {
+    LoggedKeys& logged = loggedKeys();
+    {
+        std::lock_guard lock(logged.mutex);
+        if (logged.keys.contains(key)) return false;
+        logged.keys.emplace(key);
+    }
+    Log().log(level, "{}", line);
+    return true;
+}
+
+bool LogOnce(spdlog::level::level_enum level, std::string_view line) {
+    return LogOnce(level, line, line);
+}
+
+void ResetLogOnce() {
+    LoggedKeys& logged = loggedKeys();
+    std::lock_guard lock(logged.mutex);
+    logged.keys.clear();
 }
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {

@@ -5,12 +5,21 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 // The shared logger ("brawl"). Lines are written as given, without a level prefix in captures.
 spdlog::logger& Log();
+
+// Log once: the first call with a key logs its line at the level; later calls with that key log
+// nothing, so a fault met every frame is reported a single time. Returns whether the line was logged.
+bool LogOnce(spdlog::level::level_enum level, std::string_view key, std::string_view line);
+// The line is its own key: each distinct line is logged once.
+bool LogOnce(spdlog::level::level_enum level, std::string_view line);
+// Forgets every key, so each line is logged once more (tests start from here).
+void ResetLogOnce();
 
 // Collects every line logged while it is alive (tests).
 class LogCapture {

@@ -27,11 +27,11 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept
 
 namespace detail {
 double GameTimeNow() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->time().gameTime : 0;
 }
 double UnscaledTimeNow() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->time().unscaledTime : 0;
 }
 }  // namespace detail

@@ -117,8 +117,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->IsDestroying() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    ForEachWithTag(tag, [&out](GameObject& o) { out.push_back(&o); });
     return out;
 }
 
@@ -223,7 +222,7 @@ void Scene::LateUpdateAll() {
 }
 
 void Scene::FlushDestroyed() {
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     // OnDestroy handlers may destroy more; repeat until nothing is left.
     while (hasDestroyed_) {
         hasDestroyed_ = false;

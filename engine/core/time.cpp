@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 TimeState* state() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? &e->time() : nullptr;
 }
 }  // namespace

@@ -15,7 +15,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddCollider(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->AddCollider(*this);
 }
 
 void Collider::OnDisable() {

@@ -51,7 +51,9 @@ PhysicsWorld::~PhysicsWorld() {
     if (g_current == this) g_current = previous_;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+PhysicsWorld* PhysicsWorld::Get() {
+    return g_current;
+}
 
 Vec2 PhysicsWorld::gravity() const { return units::ToUnits(world_->GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(units::ToMeters(gravity)); }
@@ -447,19 +449,19 @@ int PhysicsWorld::OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::
 }
 
 Collider* Physics::OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter) {
-    PhysicsWorld* w = PhysicsWorld::Current();
+    PhysicsWorld* w = PhysicsWorld::Get();
     return w ? w->OverlapCircle(center, radius, mask, filter) : nullptr;
 }
 
 int Physics::OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
                               const QueryFilter& filter) {
     results.clear();
-    PhysicsWorld* w = PhysicsWorld::Current();
+    PhysicsWorld* w = PhysicsWorld::Get();
     return w ? w->OverlapCircleAll(center, radius, mask, results, filter) : 0;
 }
 
 Collider* Physics::OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter) {
-    PhysicsWorld* w = PhysicsWorld::Current();
+    PhysicsWorld* w = PhysicsWorld::Get();
     return w ? w->OverlapPoint(point, mask, filter) : nullptr;
 }
 

@@ -36,7 +36,7 @@ public:
     ~PhysicsWorld() override;
 
     // The world of the running engine, or nullptr.
-    static PhysicsWorld* Current();
+    static PhysicsWorld* Get();
 
     Vec2 gravity() const;
     void SetGravity(Vec2 gravity);

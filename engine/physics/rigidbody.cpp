@@ -12,7 +12,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->AddBody(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -47,10 +47,9 @@ DateTime Clock::Now() const {
         int64_t serial = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), serial);
         if (ec == std::errc() && end == text.data() + text.size()) stored = DateTime::TryFromBinary(serial);
-        if (!stored && !badMarkLogged_) {
-            Log().warn("Clock: ignoring the unreadable saved time \"{}\"", text);
-            badMarkLogged_ = true;
-        }
+        if (!stored)
+            LogOnce(spdlog::level::warn, "Clock: unreadable saved time",
+                    fmt::format("Clock: ignoring the unreadable saved time \"{}\"", text));
     }
     const DateTime mark = stored && *stored > highWater_ ? *stored : highWater_;
     if (now < mark) {
@@ -64,21 +63,21 @@ DateTime Clock::Now() const {
     return now;
 }
 
-Clock& Clock::Current() {
+Clock& Clock::Instance() {
     std::unique_ptr<Clock>& clock = CurrentSlot();
     if (!clock)
         clock = std::make_unique<Clock>(std::make_shared<SystemWallClock>(),
-                                        std::make_shared<SteadyMonotonicClock>(), &KeyValueStore::Main());
+                                        std::make_shared<SteadyMonotonicClock>(), &KeyValueStore::Instance());
     return *clock;
 }
 
-void Clock::SetCurrent(std::unique_ptr<Clock> clock) {
+void Clock::SetInstance(std::unique_ptr<Clock> clock) {
     CurrentSlot() = std::move(clock);
 }
 
 void Clock::SetFake(DateTime now) {
-    SetCurrent(std::make_unique<Clock>(std::make_shared<FakeWallClock>(now),
-                                       std::make_shared<FakeMonotonicClock>()));
+    SetInstance(std::make_unique<Clock>(std::make_shared<FakeWallClock>(now),
+                                        std::make_shared<FakeMonotonicClock>()));
 }
 
 void Clock::AdvanceFake(double seconds) {
@@ -86,10 +85,10 @@ void Clock::AdvanceFake(double seconds) {
         Log().error("Clock: cannot advance by {} seconds; the clock only runs forwards", seconds);
         return;
     }
-    auto* fake = dynamic_cast<FakeMonotonicClock*>(Current().mono_.get());
+    auto* fake = dynamic_cast<FakeMonotonicClock*>(Instance().mono_.get());
     if (!fake) {
-        SetFake(Current().Now());
-        fake = static_cast<FakeMonotonicClock*>(Current().mono_.get());
+        SetFake(Instance().Now());
+        fake = static_cast<FakeMonotonicClock*>(Instance().mono_.get());
     }
     fake->Advance(seconds);
 }

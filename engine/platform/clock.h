@@ -37,9 +37,9 @@ class Clock {
     DateTime Now() const;
 
     // The game's clock. By default it uses the system clocks and the main store.
-    static Clock& Current();
+    static Clock& Instance();
     // Replaces the game's clock (tests); nullptr restores the system clock.
-    static void SetCurrent(std::unique_ptr<Clock> clock);
+    static void SetInstance(std::unique_ptr<Clock> clock);
     // Tests and input scripts: the game's clock becomes a fake that reads `now` and moves only when
     // advanced. It keeps no high-water mark, so a date before one an earlier run saw is taken as it is.
     static void SetFake(DateTime now);
@@ -57,7 +57,6 @@ class Clock {
     // Ticks added to the start so the clock runs on from a high-water mark later than the wall clock.
     mutable int64_t offsetTicks_ = 0;
     mutable DateTime highWater_;
-    mutable bool badMarkLogged_ = false;
 };
 
 // The device's wall clock in local time.

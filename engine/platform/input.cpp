@@ -14,7 +14,7 @@ Input::Input() = default;
 Input::~Input() = default;
 
 Input* Input::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<Input>() : nullptr;
 }
 
@@ -26,7 +26,7 @@ void Input::EndFrame() {
 
 void Input::PollEvents() {
     if (script_.Playing()) {
-        Engine* e = Engine::TryGet();
+        Engine* e = Engine::Get();
         double delta = e ? e->time().unscaledDeltaTime : 0.0;
         for (const InputScript::Entry* entry : script_.NextFrame(delta)) Deliver(*entry);
     }

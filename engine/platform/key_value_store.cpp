@@ -286,7 +286,7 @@ KeyValueStore::~KeyValueStore() {
     CommitFrame();
 }
 
-KeyValueStore& KeyValueStore::Main() {
+KeyValueStore& KeyValueStore::Instance() {
     Log();  // the logger must outlive the store, whose last commit may log
     static KeyValueStore store;
     return store;

@@ -19,7 +19,7 @@ class KeyValueStore {
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // The game's one store. Until OpenFile is called on it, it holds its values in memory only.
-    static KeyValueStore& Main();
+    static KeyValueStore& Instance();
 
     // Opens (or creates) the store file and loads it. A file that does not open or fails its
     // integrity check is moved aside (logged) and a new store starts. Returns false only when not even

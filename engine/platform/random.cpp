@@ -29,7 +29,7 @@ void LogMisfit(const ScriptedDraw& d, const std::string& wanted) {
 
 }  // namespace
 
-Random& Random::Main() {
+Random& Random::Instance() {
     static Random random;
     return random;
 }

@@ -36,7 +36,7 @@ class Random {
     explicit Random(uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
 
     // The game's shared source.
-    static Random& Main();
+    static Random& Instance();
 
     void Seed(uint32_t seed) { engine_.seed(seed); }
     // A whole number in [a, b); a when the range is empty; the ends are swapped when b < a.

@@ -1,7 +1,6 @@
 #include "engine/render/sprite_animator.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -11,31 +10,27 @@
 namespace engine {
 
 namespace {
-std::vector<SpriteAnimator*>& activeList() {
-    static std::vector<SpriteAnimator*> list;
+ActiveList<SpriteAnimator>& activeList() {
+    static ActiveList<SpriteAnimator> list;
     return list;
-}
-// Broken content is reported once per name, not once per frame.
-void LogOnce(const std::string& key, const std::string& line) {
-    static std::set<std::string> logged;
-    if (logged.insert(key).second) Log().warn("{}", line);
 }
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-const std::vector<SpriteAnimator*>& SpriteAnimator::Active() { return activeList(); }
+ActiveList<SpriteAnimator>& SpriteAnimator::Active() {
+    return activeList();
+}
 
 SpriteAnimator::~SpriteAnimator() {
     if (listed_) {
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
 }
 
 void SpriteAnimator::OnEnable() {
     if (!listed_) {
         listed_ = true;
-        activeList().push_back(this);
+        activeList().Add(this);
     }
     if (currentName_.empty() && !clip.empty()) Play(clip);
 }
@@ -43,12 +38,13 @@ void SpriteAnimator::OnEnable() {
 void SpriteAnimator::OnDisable() {
     if (listed_) {
         listed_ = false;
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
 }
 
-const ClipLibrary* SpriteAnimator::Library() { return ClipLibraries::Instance().Find(library); }
+const ClipLibrary* SpriteAnimator::Library() {
+    return ClipLibraries::Instance().Find(library);
+}
 
 const SpriteClip* SpriteAnimator::CurrentClipData() const {
     if (currentName_.empty()) return nullptr;
@@ -58,7 +54,9 @@ const SpriteClip* SpriteAnimator::CurrentClipData() const {
 
 SpriteRenderer* SpriteAnimator::Renderer() {
     SpriteRenderer* r = GetComponent<SpriteRenderer>();
-    if (!r) LogOnce("renderer/" + gameObject().name(), "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");
+    if (!r)
+        LogOnce(spdlog::level::warn,
+                "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");
     return r;
 }
 
@@ -67,7 +65,8 @@ void SpriteAnimator::ShowFrame() {
     if (!c || c->frames.empty()) return;
     if (SpriteRenderer* r = Renderer()) {
         const ClipLibrary* lib = Library();
-        r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)], lib ? lib->atlas : std::string());
+        r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)],
+                     lib ? lib->atlas : std::string());
     }
 }
 
@@ -77,7 +76,9 @@ void SpriteAnimator::Play(const std::string& clipName, bool restart) {
     const ClipLibrary* lib = Library();
     const SpriteClip* c = lib ? lib->Find(clipName) : nullptr;
     if (!c || c->frames.empty()) {
-        if (lib) LogOnce(library + "/" + clipName, "no clip \"" + clipName + "\" with frames in library \"" + library + "\"");
+        if (lib)
+            LogOnce(spdlog::level::warn,
+                    "no clip \"" + clipName + "\" with frames in library \"" + library + "\"");
         playing_ = false;
         currentName_.clear();
         return;
@@ -106,7 +107,9 @@ void SpriteAnimator::SetLibrary(const std::string& libraryName) {
     if (currentName_.empty()) return;
     const SpriteClip* c = CurrentClipData();
     if (!c || c->frames.empty()) {
-        if (Library()) LogOnce(library + "/" + currentName_, "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
+        if (Library())
+            LogOnce(spdlog::level::warn,
+                    "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
         playing_ = false;
         return;
     }

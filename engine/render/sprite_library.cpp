@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
 #include "engine/core/fields.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -22,7 +22,8 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return library;
 }
 
-std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath, std::string_view name) {
+std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath,
+                                                          std::string_view name) {
     LoadReport report;
     auto json = ReadJsonFile(jsonPath, &report);
     if (!json) return nullptr;
@@ -34,6 +35,8 @@ std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jso
     atlas->name = std::string(name);
     std::string image = json->value("image", atlas->name + ".png");
     atlas->imagePath = (fs::path(jsonPath).parent_path() / image).string();
+    if (auto fast = json->find("fastImage"); fast != json->end() && fast->is_string())
+        atlas->fastImagePath = (fs::path(jsonPath).parent_path() / fast->get<std::string>()).string();
     for (auto& [spriteName, s] : (*json)["sprites"].items()) {
         if (!s.is_object()) {
             report.Add(jsonPath, "sprites/" + spriteName, "expected an object");
@@ -67,7 +70,8 @@ const SpriteAtlas* SpriteLibrary::Atlas(std::string_view name) {
     std::unique_ptr<SpriteAtlas> atlas;
     if (fs::exists(json)) atlas = ReadAtlasFile(json.string(), name);
     if (!atlas) {
-        Log().warn("no sprite atlas named \"{}\" in {}", name, (AssetPaths::Generated() / "atlases").string());
+        Log().warn("no sprite atlas named \"{}\" in {}", name,
+                   (AssetPaths::Generated() / "atlases").string());
         missingAtlases_.emplace(name);
         return nullptr;
     }
@@ -111,11 +115,11 @@ SpriteLookup SpriteLibrary::Find(std::string_view sprite, std::string_view atlas
     }
     const SpriteFrame* frame = atlas ? atlas->Find(sprite) : nullptr;
     if (!frame) {
-        std::string key = std::string(atlasName) + "/" + std::string(sprite);
-        if (missingSprites_.insert(key).second) {
-            if (atlasName.empty()) Log().warn("no sprite named \"{}\"", sprite);
-            else Log().warn("no sprite named \"{}\" in atlas \"{}\"", sprite, atlasName);
-        }
+        if (atlasName.empty())
+            LogOnce(spdlog::level::warn, fmt::format("no sprite named \"{}\"", sprite));
+        else
+            LogOnce(spdlog::level::warn,
+                    fmt::format("no sprite named \"{}\" in atlas \"{}\"", sprite, atlasName));
         return {};
     }
     return {atlas, frame};
@@ -125,7 +129,6 @@ void SpriteLibrary::Clear() {
     atlases_.clear();
     missingAtlases_.clear();
     spriteToAtlas_.clear();
-    missingSprites_.clear();
     indexed_ = false;
 }
 

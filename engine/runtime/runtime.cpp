@@ -31,7 +31,7 @@ void InstallEngineRuntime() {
         .sceneExists = &SceneFileExists,
         .loadScene = [](Scene& scene, std::string_view name) { LoadSceneInto(scene, name); },
         // Every flush requested during a frame is committed as one transaction here.
-        .endOfFrame = [] { KeyValueStore::Main().CommitFrame(); },
+        .endOfFrame = [] { KeyValueStore::Instance().CommitFrame(); },
     });
 }
 

@@ -45,7 +45,7 @@ SDL_Haptic* Haptic() {
 
 bool Device::IsHeadless() {
     if (HeadlessOverride()) return *HeadlessOverride();
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     RenderService* render = e ? e->GetService<RenderService>() : nullptr;
     return !render || render->headless();
 }

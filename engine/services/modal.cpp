@@ -42,12 +42,12 @@ void AddText(GameObject& go, const std::string& text, float size, int order) {
 }  // namespace
 
 ModalService* ModalService::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<ModalService>() : nullptr;
 }
 
 ModalService* ModalService::Require() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     if (!e) return nullptr;
     if (auto* s = e->GetService<ModalService>()) return s;
     return &e->AddService<ModalService>();
@@ -106,7 +106,7 @@ void ModalService::DispatchInput() {
 }
 
 void ModalService::EndFrame() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     float dt = e ? e->time().unscaledDeltaTime : 0;
     if (Entry* front = Front(); front && front->onTick) {
         TickHandler tick = front->onTick;
@@ -133,7 +133,7 @@ void ModalService::RemoveOverlay() {
 void ModalService::Rebuild() {
     dirty_ = false;
     RemoveOverlay();
-    Engine* engine = Engine::TryGet();
+    Engine* engine = Engine::Get();
     const Entry* front = Front();
     if (!engine || !front) return;
     Scene& scene = engine->scene();

@@ -180,7 +180,7 @@ void UiAnimation::OnDisable() {
 Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     if (place == UiPlace::Point) return {point.x, point.y, rest_.position.z};
     Camera* camera = UiSystem::CameraFor(gameObject());
-    if (!camera) camera = Camera::Main();
+    if (!camera) camera = Camera::Get();
     WorldRect r = camera ? camera->VisibleWorldRect() : kDefaultScreen;
     Transform* parent = transform().parent();
     Vec2 home = parent ? parent->TransformPoint(rest_.position.xy()) : rest_.position.xy();

@@ -64,10 +64,9 @@ GameObject* UiList::PooledRow(int index) {
     const GameObject* pattern = Template();
     Scene* scene = gameObject().scene();
     if (!pattern || !scene) {
-        if (!reported_)
-            Log().error("{}: the list has {}; it shows no rows", gameObject().name(),
-                        !pattern ? "no row template" : "no scene to make rows in");
-        reported_ = true;
+        LogOnce(spdlog::level::err, "UiList rows/" + gameObject().name(),
+                fmt::format("{}: the list has {}; it shows no rows", gameObject().name(),
+                            !pattern ? "no row template" : "no scene to make rows in"));
         return nullptr;
     }
     GameObject& row = scene->Instantiate(*pattern, &ContentParent());

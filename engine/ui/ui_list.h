@@ -63,7 +63,6 @@ class UiList : public Behaviour<UiList> {
 
     std::vector<Ref<GameObject>> rows_;
     int shown_ = 0;
-    bool reported_ = false;  // a missing template or scene is logged once per list
 };
 
 }  // namespace engine

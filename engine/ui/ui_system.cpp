@@ -17,7 +17,7 @@ UiSystem& AddUiServices(Engine& engine) {
 }
 
 UiSystem* UiSystem::Get() {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     return e ? e->GetService<UiSystem>() : nullptr;
 }
 
@@ -92,7 +92,7 @@ void UiSystem::Dispatch(const InputEvent& event) {
 }
 
 UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     if (!e) return nullptr;
     std::vector<Camera*> cameras = Camera::UiCameras();
     std::vector<UiItem*> items = e->scene().FindObjectsOfType<UiItem>();
@@ -120,7 +120,7 @@ UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
 }
 
 UiItem* UiSystem::FindControl(std::string_view name) {
-    Engine* e = Engine::TryGet();
+    Engine* e = Engine::Get();
     if (!e || name.empty()) return nullptr;
     for (UiItem* item : e->scene().FindObjectsOfType<UiItem>())
         if (item->isActiveAndEnabled() && item->controlName == name) return item;

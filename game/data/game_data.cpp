@@ -7,7 +7,6 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/random.h"
-#include "game/data/data_log.h"
 #include "game/data/game_data_areas.h"
 #include "game/data/game_data_keys.h"
 #include "game/data/settings/equipment_settings.h"
@@ -63,13 +62,14 @@ GameData::CharacterData::CharacterData()
 int save_areas::StartHero() {
     const int start = GameSettings::Instance().chracterStart;
     if (start >= 0 && start < static_cast<int>(engine::EnumCount<CharacterId>())) return start;
-    LogDataErrorOnce("DATA : start hero " + std::to_string(start) + " is not a hero; using hero 0");
+    engine::LogOnce(spdlog::level::warn,
+                    "DATA : start hero " + std::to_string(start) + " is not a hero; using hero 0");
     return 0;
 }
 
 int save_areas::DrawDailyBattleEnemy() {
     const int enemies = static_cast<int>(LevelSettings::Instance().dailyBattleEnemy.size());
-    return engine::Random::Main().Range(0, enemies);
+    return engine::Random::Instance().Range(0, enemies);
 }
 
 namespace {
@@ -80,11 +80,11 @@ constexpr const char* kDataDateKey = "DataDate";
 constexpr const char* kDataVersionKey = "DataVersion";
 
 engine::KeyValueStore& Store() {
-    return engine::KeyValueStore::Main();
+    return engine::KeyValueStore::Instance();
 }
 
 engine::DateTime Now() {
-    return engine::Clock::Current().Now();
+    return engine::Clock::Instance().Now();
 }
 
 // Reads each key into its field; a missing key (or a value of another type) gives the default.
@@ -167,8 +167,9 @@ std::vector<int> ScoreRowSizes(int declaredSize, const std::vector<LevelSettings
         if (i < stages.size()) {
             sizes[i] = stages[i].sizeSubStage > 0 ? stages[i].sizeSubStage : 0;
         } else {
-            LogDataErrorOnce(std::string("DATA : ") + table + " stage " + std::to_string(i) +
-                             " is missing from the level settings; it has no scores");
+            engine::LogOnce(spdlog::level::warn, std::string("DATA : ") + table + " stage " +
+                                                     std::to_string(i) +
+                                                     " is missing from the level settings; it has no scores");
         }
     }
     return sizes;
@@ -266,8 +267,8 @@ void GameData::CreateRecords() {
 void GameData::LoadPlayer() {
     ReadArea<save_areas::PlayerArea>();
     if (playerCharacter < 0 || playerCharacter >= static_cast<int>(engine::EnumCount<CharacterId>())) {
-        LogDataErrorOnce("DATA : saved hero " + std::to_string(playerCharacter) +
-                         " is not a hero; using the start hero");
+        engine::LogOnce(spdlog::level::warn, "DATA : saved hero " + std::to_string(playerCharacter) +
+                                                 " is not a hero; using the start hero");
         playerCharacter = save_areas::StartHero();
     }
 }
@@ -364,8 +365,8 @@ void GameData::WriteStatDefaults() {
 
 void GameData::AddConsumable(int consumableId) {
     if (consumableId < 0 || consumableId >= static_cast<int>(consumables.size())) {
-        LogDataErrorOnce("DATA : consumable " + std::to_string(consumableId) +
-                         " does not exist; nothing added");
+        engine::LogOnce(spdlog::level::warn, "DATA : consumable " + std::to_string(consumableId) +
+                                                 " does not exist; nothing added");
         return;
     }
     ++consumables[static_cast<size_t>(consumableId)].amount;

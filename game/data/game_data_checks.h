@@ -9,21 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/data_log.h"
+#include "engine/core/log.h"
 
 namespace game::data_checks {
-
-// Logs a data fault the first time this exact text is met; repeats stay quiet.
-inline void WarnOnce(const std::string& message) {
-    LogDataErrorOnce(message);
-}
 
 // The element at index, or nullptr (logged once) when the index is outside the table.
 template <class T>
 const T* At(const std::vector<T>& table, int index, std::string_view what) {
     if (index >= 0 && static_cast<size_t>(index) < table.size()) return &table[static_cast<size_t>(index)];
-    WarnOnce("DATA : " + std::string(what) + " " + std::to_string(index) + " is outside its table of " +
-             std::to_string(table.size()));
+    engine::LogOnce(spdlog::level::warn, "DATA : " + std::string(what) + " " + std::to_string(index) +
+                                             " is outside its table of " + std::to_string(table.size()));
     return nullptr;
 }
 template <class T>

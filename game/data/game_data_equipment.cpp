@@ -11,7 +11,6 @@
 namespace game {
 
 using data_checks::At;
-using data_checks::WarnOnce;
 
 namespace {
 
@@ -31,7 +30,7 @@ void EndWearing(GameData::EquipmentData& record) {
 
 // A roll in percent: a whole number from 0 to 99 that succeeds below the rate.
 bool Roll(int rate) {
-    return engine::Random::Main().Range(0, 100) < rate;
+    return engine::Random::Instance().Range(0, 100) < rate;
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ void GameData::PutEquipmentInSlot(int inventorySlot, int equipmentId) {
     EndWearing(*record);
     record->equipmentId = equipmentId;
     record->upgradeLevel = 0;
-    record->updateTime = engine::Clock::Current().Now();
+    record->updateTime = engine::Clock::Instance().Now();
 }
 
 void GameData::ClearInventorySlot(int inventorySlot) {
@@ -62,7 +61,8 @@ void GameData::EquipItem(int wearSlot, int inventorySlot) {
     if (!record) return;
     if (record->isBlank) {
         // Wearing nothing would store a worn slot without an item.
-        WarnOnce("DATA : inventory slot " + std::to_string(inventorySlot) + " is blank and cannot be worn");
+        engine::LogOnce(spdlog::level::warn, "DATA : inventory slot " + std::to_string(inventorySlot) +
+                                                 " is blank and cannot be worn");
         return;
     }
     record->isEquip = true;
@@ -76,7 +76,7 @@ void GameData::UnequipSlot(int wearSlot) {
     if (slot < 0) return;
     auto& record = equipments[static_cast<size_t>(slot)];
     EndWearing(record);
-    record.updateTime = engine::Clock::Current().Now();
+    record.updateTime = engine::Clock::Instance().Now();
 }
 
 int GameData::FindEquippedItem(int wearSlot, int hero) {

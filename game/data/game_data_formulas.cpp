@@ -16,7 +16,6 @@ namespace game {
 using data_checks::At;
 using data_checks::Clamp32;
 using data_checks::PercentStep;
-using data_checks::WarnOnce;
 
 namespace {
 
@@ -33,7 +32,8 @@ struct Rule {
 int64_t CustomAt(const Rule& rule, int64_t i) {
     if (i >= 0 && rule.custom && static_cast<size_t>(i) < rule.custom->size())
         return (*rule.custom)[static_cast<size_t>(i)];
-    WarnOnce(std::string("DATA : ") + rule.table + " custom table has no element " + std::to_string(i));
+    engine::LogOnce(spdlog::level::warn, std::string("DATA : ") + rule.table +
+                                             " custom table has no element " + std::to_string(i));
     return 0;
 }
 
@@ -43,8 +43,9 @@ int64_t CustomAt(const Rule& rule, int64_t i) {
 int64_t GrowByRate(int percent, int64_t v, int64_t steps) {
     constexpr int64_t kMaxSteps = int64_t{1} << 20;
     if (steps > kMaxSteps) {
-        WarnOnce("DATA : a Rate rule of " + std::to_string(percent) + " % asked for " + std::to_string(steps) +
-                 " steps; stopping at " + std::to_string(kMaxSteps));
+        engine::LogOnce(spdlog::level::warn, "DATA : a Rate rule of " + std::to_string(percent) +
+                                                 " % asked for " + std::to_string(steps) +
+                                                 " steps; stopping at " + std::to_string(kMaxSteps));
     }
     const int64_t walk = std::min(steps, kMaxSteps);
     for (int64_t s = 0; s < walk; ++s) {

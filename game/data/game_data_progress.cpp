@@ -2,7 +2,7 @@
 // every stage and mode, and whether an action reward or an achievement waits to be claimed.
 #include <string>
 
-#include "game/data/data_log.h"
+#include "engine/core/log.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
@@ -21,8 +21,9 @@ int* BestScoreSlot() {
         if (row >= 0 && row < static_cast<int>(table.size()) && column >= 0 &&
             column < static_cast<int>(table[static_cast<size_t>(row)].size()))
             return &table[static_cast<size_t>(row)][static_cast<size_t>(column)];
-        LogDataErrorOnce(std::string("DATA : ") + mode + " stage " + std::to_string(row) + " sub-stage " +
-                         std::to_string(column) + " has no score entry; the score is not kept");
+        engine::LogOnce(spdlog::level::warn, std::string("DATA : ") + mode + " stage " + std::to_string(row) +
+                                                 " sub-stage " + std::to_string(column) +
+                                                 " has no score entry; the score is not kept");
         return nullptr;
     };
     switch (GameData::gameMode) {
@@ -34,8 +35,8 @@ int* BestScoreSlot() {
             const int stage = GameData::playStage;
             if (stage >= 0 && stage < static_cast<int>(GameData::specialScore.size()))
                 return &GameData::specialScore[static_cast<size_t>(stage)];
-            LogDataErrorOnce("DATA : special stage " + std::to_string(stage) +
-                             " has no score entry; the score is not kept");
+            engine::LogOnce(spdlog::level::warn, "DATA : special stage " + std::to_string(stage) +
+                                                     " has no score entry; the score is not kept");
             return nullptr;
         }
         default: return nullptr;
@@ -62,8 +63,9 @@ void GameData::AdvanceStageProgress() {
     // Only a win at the furthest position reached moves it; replays of earlier sub-stages do not.
     if (*stage != playStage || *subStage != playSubStage) return;
     if (*stage < 0 || *stage >= static_cast<int>(stages->size())) {
-        LogDataErrorOnce("DATA : stage " + std::to_string(*stage) +
-                         " is missing from the level settings; progress stays where it is");
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : stage " + std::to_string(*stage) +
+                            " is missing from the level settings; progress stays where it is");
         return;
     }
     *subStage = playSubStage + 1;
@@ -81,7 +83,8 @@ bool GameData::HasClaimableActionReward() {
     const auto& entries = ActionRewardSettings::Id();
     for (size_t r = 0; r < actions.size(); ++r) {
         if (r >= entries.size()) {
-            LogDataErrorOnce("DATA : action reward " + std::to_string(r) + " is missing from its settings");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : action reward " + std::to_string(r) + " is missing from its settings");
             break;
         }
         const auto& entry = entries[r];
@@ -98,7 +101,8 @@ bool GameData::HasClaimableAchievement() {
     const auto& entries = AchievementSettings::Id();
     for (size_t a = 0; a < achievements.size(); ++a) {
         if (a >= entries.size()) {
-            LogDataErrorOnce("DATA : achievement " + std::to_string(a) + " is missing from its settings");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : achievement " + std::to_string(a) + " is missing from its settings");
             break;
         }
         const auto& entry = entries[a];
@@ -107,8 +111,10 @@ bool GameData::HasClaimableAchievement() {
         const int stat = static_cast<int>(entry.statType);
         if (claimed < 0 || claimed >= static_cast<int>(entry.level.size()) || stat < 0 ||
             stat >= static_cast<int>(stats.size())) {
-            LogDataErrorOnce("DATA : achievement " + std::to_string(a) + " has no level " + std::to_string(claimed) +
-                             " or counter " + std::to_string(stat) + "; it is not offered");
+            engine::LogOnce(spdlog::level::warn, "DATA : achievement " + std::to_string(a) +
+                                                     " has no level " + std::to_string(claimed) +
+                                                     " or counter " + std::to_string(stat) +
+                                                     "; it is not offered");
             continue;
         }
         if (stats[static_cast<size_t>(stat)] >= entry.level[static_cast<size_t>(claimed)].unlockValue) return true;

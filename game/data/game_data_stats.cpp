@@ -17,7 +17,6 @@ namespace game {
 using data_checks::At;
 using data_checks::Clamp32;
 using data_checks::PercentStep;
-using data_checks::WarnOnce;
 
 GameData::FormSkillsReader GameData::formSkillsReader = nullptr;
 
@@ -42,7 +41,8 @@ const CharacterSettings::CharacterDic* HeroEntry(int hero) {
 // Element i of a stat array, 0 (logged once) when the array is short.
 int StatAt(const std::vector<int>& values, size_t i, const char* what) {
     if (i < values.size()) return values[i];
-    WarnOnce(std::string("DATA : ") + what + " has no status " + std::to_string(i));
+    engine::LogOnce(spdlog::level::warn,
+                    std::string("DATA : ") + what + " has no status " + std::to_string(i));
     return 0;
 }
 
@@ -62,7 +62,8 @@ int Rating(int hero, Rated which) {
         if (!entry.upgradeStatus) continue;
         ++count;
         if (entry.maxStatus == 0) {
-            WarnOnce("DATA : status " + std::to_string(s) + " is rated but has no maximum");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : status " + std::to_string(s) + " is rated but has no maximum");
             continue;
         }
         const float share = static_cast<float>(v[s]) / static_cast<float>(entry.maxStatus);
@@ -72,7 +73,7 @@ int Rating(int hero, Rated which) {
             sum += share / 100.0f;
     }
     if (count == 0) {
-        WarnOnce("DATA : no status is rated; ratings are 0");
+        engine::LogOnce(spdlog::level::warn, "DATA : no status is rated; ratings are 0");
         return 0;
     }
     const float rating = std::ceil(sum / static_cast<float>(count) * 10000000.0f);
@@ -118,11 +119,13 @@ std::vector<int> GameData::EquipmentStatBonus(const std::vector<int>& statusValu
         if (base < count)
             flat[base] += EquipmentStatAtLevel(record.equipmentId, record.upgradeLevel);
         else
-            WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) + " raises no known status");
+            engine::LogOnce(spdlog::level::warn, "DATA : equipment " + std::to_string(record.equipmentId) +
+                                                     " raises no known status");
         for (size_t s = 0; s < count; ++s) {
             if (s >= item->bonusStatus.size()) {
-                WarnOnce("DATA : equipment " + std::to_string(record.equipmentId) +
-                         " has no bonus of status " + std::to_string(s));
+                engine::LogOnce(spdlog::level::warn, "DATA : equipment " +
+                                                         std::to_string(record.equipmentId) +
+                                                         " has no bonus of status " + std::to_string(s));
                 break;
             }
             const auto& bonus = item->bonusStatus[s];
@@ -168,7 +171,8 @@ SkillId GameData::SkillInSlot(int skillSlot, int form, int hero) {
     if (!HeroEntry(hero) || !formSkillsReader) return SkillId{};
     FormSkills skills;
     if (!formSkillsReader(hero, form, skills)) {
-        WarnOnce("DATA : hero " + std::to_string(hero) + " has no form " + std::to_string(form));
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : hero " + std::to_string(hero) + " has no form " + std::to_string(form));
         return SkillId{};
     }
     switch (static_cast<SkillSlot>(skillSlot)) {

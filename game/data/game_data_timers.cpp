@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
-#include "game/data/data_log.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_keys.h"
 #include "game/data/settings/level_settings.h"
@@ -16,7 +16,9 @@ namespace {
 
 std::string TimerKey(std::string_view name) { return data_keys::Key("KVR_Timer_", name); }
 
-engine::DateTime Now() { return engine::Clock::Current().Now(); }
+engine::DateTime Now() {
+    return engine::Clock::Instance().Now();
+}
 
 // The midnight of the first open weekday from today on, trying today and the next seven days (the last
 // being today's weekday again); false when no weekday is open.
@@ -46,7 +48,8 @@ void SetFirstOpening(const std::string& name, LevelSettings::LimitType limit, fl
             break;
         }
         default:
-            LogDataErrorOnce("DATA : timer " + name + " has an unknown limit type; no first timer written");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : timer " + name + " has an unknown limit type; no first timer written");
             break;
     }
 }
@@ -56,7 +59,7 @@ void SetFirstOpening(const std::string& name, LevelSettings::LimitType limit, fl
 engine::DateTime GameData::GetTimerAt(std::string_view name, engine::DateTime now) {
     // A serial of 0 ("0", also "00" or "-0") means no timer yet; text that is not a serial date-time
     // counts as no timer, like a missing key.
-    const std::string text = engine::KeyValueStore::Main().GetString(TimerKey(name), "0");
+    const std::string text = engine::KeyValueStore::Instance().GetString(TimerKey(name), "0");
     if (auto moment = data_keys::ParseDateTime(text); moment && moment->ToBinary() != 0) return *moment;
     SetTimer(name, now);
     return now;
@@ -65,7 +68,7 @@ engine::DateTime GameData::GetTimerAt(std::string_view name, engine::DateTime no
 engine::DateTime GameData::GetTimer(std::string_view name) { return GetTimerAt(name, Now()); }
 
 void GameData::SetTimer(std::string_view name, engine::DateTime moment) {
-    auto& store = engine::KeyValueStore::Main();
+    auto& store = engine::KeyValueStore::Instance();
     store.SetString(TimerKey(name), std::to_string(moment.ToBinary()));
     store.Flush();
 }
@@ -84,14 +87,15 @@ void GameData::WriteTimerDefaults() {
                     level.tournamentOpenDay);
     for (int i = 0; i < level.sizeSpecialStage; ++i) {
         if (i >= static_cast<int>(level.specialStage.size())) {
-            LogDataErrorOnce("DATA : special stage " + std::to_string(i) +
-                             " is missing from the level settings; no first timer written");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : special stage " + std::to_string(i) +
+                                " is missing from the level settings; no first timer written");
             break;
         }
         const auto& stage = level.specialStage[static_cast<size_t>(i)];
         SetFirstOpening(stage.timerKey, stage.limitType, stage.cooldownDuration, stage.openDay);
     }
-    engine::KeyValueStore::Main().Flush();
+    engine::KeyValueStore::Instance().Flush();
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "engine/render/renderable.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_system.h"
-#include "game/input/controller.h"
 #include "game/input/control_look.h"
+#include "game/input/controller.h"
 
 namespace game {
 
@@ -148,9 +148,9 @@ void VPad::SetState(State s, bool force) {
 
 bool VPad::MeasureArea(Area& area, bool report) {
     auto fail = [this, report](const char* why) {
-        if (report && !areaReported_)
-            engine::Log().warn("VPad {}: {}; the pad gives no direction", gameObject().name(), why);
-        areaReported_ = areaReported_ || report;
+        if (report)
+            engine::LogOnce(spdlog::level::warn, "VPad area/" + gameObject().name(),
+                            fmt::format("VPad {}: {}; the pad gives no direction", gameObject().name(), why));
         return false;
     };
     const engine::SpriteRenderer* renderer = gameObject().GetComponent<engine::SpriteRenderer>();

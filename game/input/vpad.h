@@ -96,7 +96,6 @@ class VPad : public engine::Behaviour<VPad> {
     engine::Ref<engine::UiItem> subscribedItem_;
     int pressId_ = 0;
     int releaseId_ = 0;
-    bool areaReported_ = false;
 };
 
 }  // namespace game

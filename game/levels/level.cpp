@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Ref<Level> Level::Current;
+engine::CurrentInstance<Level> Level::current_;
 FlipDirection Level::direction = FlipDirection::None;
 Level::State Level::state = Level::State::None;
 int Level::coin = 0;
@@ -12,23 +12,23 @@ int Level::diamond = 0;
 int Level::ruby = 0;
 
 Character* Level::Player() {
-    return Current ? Current->player.Get() : nullptr;
+    return current_ ? current_->player.Get() : nullptr;
 }
 
 engine::Transform* Level::EnemyParent() {
-    return Current ? Current->enemyParent.Get() : nullptr;
+    return current_ ? current_->enemyParent.Get() : nullptr;
 }
 engine::Transform* Level::EffectParent() {
-    return Current ? Current->effectParent.Get() : nullptr;
+    return current_ ? current_->effectParent.Get() : nullptr;
 }
 engine::Transform* Level::FireParent() {
-    return Current ? Current->fireParent.Get() : nullptr;
+    return current_ ? current_->fireParent.Get() : nullptr;
 }
 engine::Transform* Level::BuffParent() {
-    return Current ? Current->buffParent.Get() : nullptr;
+    return current_ ? current_->buffParent.Get() : nullptr;
 }
 engine::Transform* Level::ItemParent() {
-    return Current ? Current->itemParent.Get() : nullptr;
+    return current_ ? current_->itemParent.Get() : nullptr;
 }
 
 void Level::PlayMusic(const std::string& /*clip*/) {
@@ -36,15 +36,11 @@ void Level::PlayMusic(const std::string& /*clip*/) {
 }
 
 void Level::InitLevel() {
-    Current = engine::Ref<Level>(this);
+    current_.Set(*this);
     direction = FlipDirection::None;
     coin = 0;
     diamond = 0;
     ruby = 0;
-}
-
-void Level::OnDestroy() {
-    if (Current.Get() == this) Current.Reset();
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // Level: the base of the one mode component of a battle scene. The statics are the services fighters,
 // hit objects and pick-ups use (the stage's side, the parents of spawned objects, the music); they act
-// on Level::Current, the level of the running scene, and are harmless when no battle runs.
+// on Level::Get(), the level of the running scene, and are harmless when no battle runs.
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/current.h"
 #include "engine/core/enum.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -18,8 +19,8 @@ class Level : public engine::Component {
   public:
     ENGINE_NESTED_ENUM(State, None = 0, Ready = 1, Playing = 2, Paused = 3, Complete = 4, Fail = 5)
 
-    // The level component of the running scene (set at set-up).
-    static engine::Ref<Level> Current;
+    // The level component of the running scene (set at set-up), or nullptr.
+    static Level* Get() { return current_.Get(); }
     // Direction in which the stage extends; each level set-up starts it at None.
     static FlipDirection direction;
     static State state;
@@ -44,7 +45,6 @@ class Level : public engine::Component {
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
-    void OnDestroy() override;
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
@@ -62,6 +62,9 @@ class Level : public engine::Component {
         v("itemParent", itemParent);
         v("levelMusic", levelMusic);
     }
+
+  private:
+    static engine::CurrentInstance<Level> current_;
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 
 #include "engine/core/component_type.h"
 #include "engine/runtime/runtime.h"
+#include "log_once_reset.h"
 #include "recorder.h"
 
 int main(int argc, char** argv) {
     engine::InstallEngineRuntime();
     engine::ComponentRegistry::Instance().Register<testing_support::Recorder>();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new testing_support::LogOnceReset);
     return RUN_ALL_TESTS();
 }

@@ -19,11 +19,8 @@ const Character::Setting& Character::CurrentSetting() const {
     if (mode >= 0 && static_cast<size_t>(mode) < setting.size()) return setting[static_cast<size_t>(mode)];
     // A form outside the list is a broken template: the base form (or a default one) stands in.
     static const Setting fallback;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        engine::Log().error("Character: form {} is not among its {} forms", mode, setting.size());
-    }
+    engine::LogOnce(spdlog::level::err, "Character: form outside its forms",
+                    fmt::format("Character: form {} is not among its {} forms", mode, setting.size()));
     return setting.empty() ? fallback : setting.front();
 }
 
@@ -50,12 +47,10 @@ int Character::getStatus(StatusType type) const {
 void Character::setModeStatus() {
     const Setting& form = CurrentSetting();
     const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;
-    static bool shortListLogged = false;
-    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty() && !shortListLogged) {
-        shortListLogged = true;
-        engine::Log().warn("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
-                           gameObject().name(), mode, form.bonusStatus.size(), kStatusCount);
-    }
+    if (form.bonusStatus.size() < kStatusCount && !form.bonusStatus.empty())
+        engine::LogOnce(spdlog::level::warn, "Character: short status bonus list",
+                        fmt::format("Character {}: form {} has {} status bonuses of {}; the rest count as 0",
+                                    gameObject().name(), mode, form.bonusStatus.size(), kStatusCount));
     for (size_t i = 0; i < kStatusCount; ++i) {
         if (i >= form.bonusStatus.size()) {
             modeStatus[i] = 0;

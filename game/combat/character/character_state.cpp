@@ -73,7 +73,7 @@ void Character::chState(State next, bool forced) {
     state = next;
     if (animator) {
         const bool moveBack = isBackward && controlMode == ControlSource::AI;
-        const int attackClip = next == State::ATK ? engine::Random::Main().Range(1, kAttackClips + 1) : 1;
+        const int attackClip = next == State::ATK ? engine::Random::Instance().Range(1, kAttackClips + 1) : 1;
         animator->Play(ClipOf(next, moveBack, attackClip));
     }
     if (StateWaits(next)) animationWait = true;

@@ -1,6 +1,6 @@
 #include "game/data/settings/skill_settings.h"
 
-#include "game/data/data_log.h"
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -16,7 +16,8 @@ std::string SkillSettings::SkillDic::HitCountText(SkillType kind) const {
 
 std::string SkillSettings::SkillDic::DamageText(int levelIndex) const {
     if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= level.size()) {
-        LogDataErrorOnce("SkillSettings: skill \"" + name + "\" has no level " + std::to_string(levelIndex));
+        engine::LogOnce(spdlog::level::warn,
+                        "SkillSettings: skill \"" + name + "\" has no level " + std::to_string(levelIndex));
         return "0";
     }
     const SkillLevel& l = level[static_cast<size_t>(levelIndex)];

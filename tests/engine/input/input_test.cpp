@@ -309,7 +309,7 @@ class ClockProbe : public engine::Behaviour<ClockProbe> {
     static constexpr std::string_view kTypeName = "ClockProbeTest";
     template <class V>
     void Fields(V&) {}
-    void Update() override { seen.push_back(engine::Clock::Current().Now()); }
+    void Update() override { seen.push_back(engine::Clock::Instance().Now()); }
     std::vector<engine::DateTime> seen;
 };
 
@@ -319,11 +319,11 @@ TEST_F(InputTest, ClockEntriesCrossMidnightAtTheirFrame) {
                                             "midnight");
     input.PlayScript(std::move(script));
     const auto morning = engine::DateTime::FromParts(2025, 3, 1, 8, 0, 0, engine::DateTimeKind::Local);
-    engine::Clock::SetCurrent(std::make_unique<engine::Clock>(
+    engine::Clock::SetInstance(std::make_unique<engine::Clock>(
         std::make_shared<engine::FakeWallClock>(morning), std::make_shared<engine::FakeMonotonicClock>()));
     auto& probe = engine.scene().CreateObject("Probe").AddComponent<ClockProbe>();
     for (int i = 0; i < 6; ++i) Frame();
-    engine::Clock::SetCurrent(nullptr);
+    engine::Clock::SetInstance(nullptr);
     ASSERT_EQ(probe.seen.size(), 6u);
     const auto evening = engine::DateTime::FromParts(2025, 3, 1, 23, 59, 50, engine::DateTimeKind::Local);
     EXPECT_EQ(probe.seen[0], morning);

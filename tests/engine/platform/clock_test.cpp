@@ -104,21 +104,21 @@ TEST(Clock, UnreadableMarkIsLoggedAndReplaced) {
 
 TEST(Clock, CurrentCanBeReplacedAndRestored) {
     Fakes f;
-    Clock::SetCurrent(std::make_unique<Clock>(f.wall, f.mono));
-    EXPECT_EQ(Clock::Current().Now(), kStart);
-    Clock::SetCurrent(nullptr);
-    const DateTime system = Clock::Current().Now();
+    Clock::SetInstance(std::make_unique<Clock>(f.wall, f.mono));
+    EXPECT_EQ(Clock::Instance().Now(), kStart);
+    Clock::SetInstance(nullptr);
+    const DateTime system = Clock::Instance().Now();
     const DateTime wall = SystemWallClock().Now();
     EXPECT_LT(std::abs(wall.SecondsSince(system)), 5.0);
     EXPECT_EQ(system.Kind(), DateTimeKind::Local);
-    KeyValueStore::Main().Reset();
-    Clock::SetCurrent(nullptr);
+    KeyValueStore::Instance().Reset();
+    Clock::SetInstance(nullptr);
 }
 
 // The game's clock is restored to the system clock after each test.
 class FakeGameClockTest : public ::testing::Test {
   protected:
-    void TearDown() override { Clock::SetCurrent(nullptr); }
+    void TearDown() override { Clock::SetInstance(nullptr); }
 };
 
 TEST_F(FakeGameClockTest, ASetFakeReadsItsTimeAndMovesOnlyWhenAdvanced) {
@@ -126,28 +126,28 @@ TEST_F(FakeGameClockTest, ASetFakeReadsItsTimeAndMovesOnlyWhenAdvanced) {
     Fakes f;
     Clock(f.wall, f.mono, &store).Now();  // a run has seen kStart
     Clock::SetFake(kStart.AddDays(-2));   // earlier than that is taken as it is
-    EXPECT_EQ(Clock::Current().Now(), kStart.AddDays(-2));
-    EXPECT_EQ(Clock::Current().Now(), kStart.AddDays(-2));
+    EXPECT_EQ(Clock::Instance().Now(), kStart.AddDays(-2));
+    EXPECT_EQ(Clock::Instance().Now(), kStart.AddDays(-2));
     Clock::AdvanceFake(0.5);
     Clock::AdvanceFake(90);
-    EXPECT_EQ(Clock::Current().Now(), kStart.AddDays(-2).AddSeconds(90.5));
-    EXPECT_EQ(Clock::Current().Now().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(Clock::Instance().Now(), kStart.AddDays(-2).AddSeconds(90.5));
+    EXPECT_EQ(Clock::Instance().Now().Kind(), DateTimeKind::Local);
 }
 
 TEST_F(FakeGameClockTest, AdvancingMovesATestsOwnFakeAndReplacesARealOne) {
     Fakes f;
-    Clock::SetCurrent(std::make_unique<Clock>(f.wall, f.mono));
+    Clock::SetInstance(std::make_unique<Clock>(f.wall, f.mono));
     Clock::AdvanceFake(30);
     EXPECT_EQ(f.mono->Seconds(), 30);
-    EXPECT_EQ(Clock::Current().Now(), kStart.AddSeconds(30));
+    EXPECT_EQ(Clock::Instance().Now(), kStart.AddSeconds(30));
 
     // On real monotonic time the clock becomes a fake at its reading, then moves by exactly the amount.
-    Clock::SetCurrent(std::make_unique<Clock>(f.wall, std::make_shared<SteadyMonotonicClock>()));
+    Clock::SetInstance(std::make_unique<Clock>(f.wall, std::make_shared<SteadyMonotonicClock>()));
     Clock::AdvanceFake(3600);
-    const DateTime first = Clock::Current().Now();
+    const DateTime first = Clock::Instance().Now();
     EXPECT_NEAR(first.SecondsSince(kStart), 3600, 5);
     Clock::AdvanceFake(10);
-    EXPECT_EQ(Clock::Current().Now(), first.AddSeconds(10));
+    EXPECT_EQ(Clock::Instance().Now(), first.AddSeconds(10));
 }
 
 TEST_F(FakeGameClockTest, ABackwardOrUnknownAdvanceIsLoggedAndIgnored) {
@@ -156,7 +156,7 @@ TEST_F(FakeGameClockTest, ABackwardOrUnknownAdvanceIsLoggedAndIgnored) {
         LogCapture log;
         Clock::AdvanceFake(seconds);
         EXPECT_TRUE(log.Contains("cannot advance")) << seconds;
-        EXPECT_EQ(Clock::Current().Now(), kStart) << seconds;
+        EXPECT_EQ(Clock::Instance().Now(), kStart) << seconds;
     }
 }
 

@@ -100,8 +100,8 @@ TEST_F(StoreFileTest, ValuesOfEveryTypeSurviveReopening) {
 }
 
 TEST(KeyValueStore, MainStoreWorksInMemoryUntilAFileIsOpened) {
-    KeyValueStore& main = KeyValueStore::Main();
-    EXPECT_EQ(&main, &KeyValueStore::Main());
+    KeyValueStore& main = KeyValueStore::Instance();
+    EXPECT_EQ(&main, &KeyValueStore::Instance());
     main.Reset();
     EXPECT_TRUE(main.File().empty());
     main.SetInt("coin", 4);

@@ -110,11 +110,11 @@ TEST(Random, PointsFillTheUnitCircle) {
 }
 
 TEST(Random, MainIsOneSharedSource) {
-    Random::Main().Seed(8);
-    const int first = Random::Main().Range(0, 1'000'000);
-    Random::Main().Seed(8);
-    EXPECT_EQ(Random::Main().Range(0, 1'000'000), first);
-    EXPECT_EQ(&Random::Main(), &Random::Main());
+    Random::Instance().Seed(8);
+    const int first = Random::Instance().Range(0, 1'000'000);
+    Random::Instance().Seed(8);
+    EXPECT_EQ(Random::Instance().Range(0, 1'000'000), first);
+    EXPECT_EQ(&Random::Instance(), &Random::Instance());
 }
 
 TEST(RandomScript, DrawsTakeTheScriptInOrderThenTheSeedRunsOnUntouched) {

@@ -34,7 +34,7 @@ protected:
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            auto& store = engine::KeyValueStore::Main();
+            auto& store = engine::KeyValueStore::Instance();
             store.Reset();
             if (!store.OpenFile(file)) _exit(3);
             if (oldSave) {

@@ -75,7 +75,7 @@ class GameDataFileTest : public GameDataTest {
 };
 
 TEST_F(GameDataFileTest, ANewSaveStoresExactlyTheGoldenRows) {
-    engine::Random::Main().Seed(20240515);  // the daily-battle enemy is drawn
+    engine::Random::Instance().Seed(20240515);  // the daily-battle enemy is drawn
     GameData::Load();
     Store().CommitFrame();
     const std::string rows = Rows();

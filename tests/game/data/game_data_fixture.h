@@ -118,23 +118,23 @@ inline void UnloadSettings() {
 class GameDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Main().Reset();
+        engine::KeyValueStore::Instance().Reset();
         wall = std::make_shared<engine::FakeWallClock>(kStartTime);
         mono = std::make_shared<engine::FakeMonotonicClock>();
-        engine::Clock::SetCurrent(std::make_unique<engine::Clock>(wall, mono));
+        engine::Clock::SetInstance(std::make_unique<engine::Clock>(wall, mono));
         InstallSettings();
         ResetGameData();
     }
 
     void TearDown() override {
         ResetGameData();
-        engine::Clock::SetCurrent(nullptr);
+        engine::Clock::SetInstance(nullptr);
         UnloadSettings();
-        engine::KeyValueStore::Main().Reset();
+        engine::KeyValueStore::Instance().Reset();
     }
 
-    static engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
-    static engine::DateTime Now() { return engine::Clock::Current().Now(); }
+    static engine::KeyValueStore& Store() { return engine::KeyValueStore::Instance(); }
+    static engine::DateTime Now() { return engine::Clock::Instance().Now(); }
     static std::string Serial(engine::DateTime moment) { return std::to_string(moment.ToBinary()); }
 
     std::shared_ptr<engine::FakeWallClock> wall;

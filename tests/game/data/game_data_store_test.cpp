@@ -15,7 +15,7 @@ using engine::KeyValueStore;
 
 // A store that holds a valid save whose coin balance is 777.
 void WriteValidSave(const std::string& presence = "on") {
-    auto& store = KeyValueStore::Main();
+    auto& store = KeyValueStore::Instance();
     store.SetString("G_NOVREL", presence);
     store.SetFloat("DataVersion", 1.1f);
     store.SetInt("KVR_Player_Coin", 777);

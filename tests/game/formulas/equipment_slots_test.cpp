@@ -20,7 +20,7 @@ class EquipmentSlotsTest : public FormulasTest {
         FormulasTest::SetUp();
         auto wall = std::make_shared<engine::FakeWallClock>(kStart);
         mono = std::make_shared<engine::FakeMonotonicClock>();
-        engine::Clock::SetCurrent(std::make_unique<engine::Clock>(wall, mono));
+        engine::Clock::SetInstance(std::make_unique<engine::Clock>(wall, mono));
         // Wear slots: 0 Armor, 1 Accessory, 2 Accessory.
         equipment().equipmentSlot = 3;
         equipment().equipmentSlotType = {EquipmentSlotType::Armor, EquipmentSlotType::Accessory,
@@ -187,10 +187,10 @@ class UpgradeRollTest : public EquipmentSlotsTest {
     void SetUp() override {
         EquipmentSlotsTest::SetUp();
         GameData::PutEquipmentInSlot(0, 1);
-        engine::Random::Main().Seed(1234);
+        engine::Random::Instance().Seed(1234);
     }
     void TearDown() override {
-        engine::Random::Main().Seed(std::mt19937::default_seed);
+        engine::Random::Instance().Seed(std::mt19937::default_seed);
         EquipmentSlotsTest::TearDown();
     }
     void Rates(int rate, bool punish, int punishRate) {

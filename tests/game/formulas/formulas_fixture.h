@@ -70,7 +70,7 @@ class FormulasTest : public ::testing::Test {
         game::EquipmentSettings::Unload();
         game::SkillSettings::Unload();
         game::BuffSettings::Unload();
-        engine::Clock::SetCurrent(nullptr);
+        engine::Clock::SetInstance(nullptr);
     }
 
     // Settings installed fresh for this test, to be filled in by it.

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogOnce;
+using spdlog::level::warn;
+
+TEST(LogOnce, LogsEachDistinctLineOnce) {
+    LogCapture log;
+    EXPECT_TRUE(LogOnce(warn, "log once: the first line"));
+    EXPECT_FALSE(LogOnce(warn, "log once: the first line"));
+    EXPECT_TRUE(LogOnce(warn, "log once: another line"));
+    EXPECT_FALSE(LogOnce(warn, "log once: another line"));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"log once: the first line", "log once: another line"}));
+}
+
+TEST(LogOnce, AKeyLogsItsFirstLineOnlyWhateverTheLaterLinesSay) {
+    LogCapture log;
+    EXPECT_TRUE(LogOnce(warn, "log once: clock", "log once: bad time 1"));
+    EXPECT_FALSE(LogOnce(warn, "log once: clock", "log once: bad time 2"));
+    EXPECT_TRUE(LogOnce(warn, "log once: store", "log once: bad time 2"));  // another key logs again
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"log once: bad time 1", "log once: bad time 2"}));
+}
+
+TEST(LogOnce, ResetLogsEveryLineOnceMore) {
+    LogCapture log;
+    LogOnce(warn, "log once: before the reset");
+    engine::ResetLogOnce();
+    EXPECT_TRUE(LogOnce(warn, "log once: before the reset"));
+    EXPECT_EQ(log.Count("log once: before the reset"), 2u);
+}
+
+}  // namespace

@@ -64,7 +64,7 @@ engine::Routine Buff::Routine() {
     co_await engine::WaitSeconds(0.5f);
     SetColliderEnabled(true);
     if (!autoCollect || !Level::Player()) co_return;
-    auto& random = engine::Random::Main();
+    auto& random = engine::Random::Instance();
     const engine::Vec3 start = transform().position();
     const engine::Vec3 offset{static_cast<float>(random.Range(100, 300)),
                               static_cast<float>(random.Range(-150, 150)), 0};

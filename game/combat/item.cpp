@@ -150,8 +150,8 @@ void Item::SetIcon(const std::string& sprite) {
 engine::Routine Item::DropRoutine() {
     if (itemIcon) itemIcon->SetEnabled(true);
     if (auto* body = Body()) {
-        body->AddForce({static_cast<float>(engine::Random::Main().Range(-10000, 10000)), 0});
-        body->AddForce({0, static_cast<float>(engine::Random::Main().Range(15000, 25000))});
+        body->AddForce({static_cast<float>(engine::Random::Instance().Range(-10000, 10000)), 0});
+        body->AddForce({0, static_cast<float>(engine::Random::Instance().Range(15000, 25000))});
     }
     PlaySound(dropSound);
     co_await engine::WaitSeconds(0.5f);

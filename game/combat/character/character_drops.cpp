@@ -41,7 +41,7 @@ const engine::TemplateRef& ItemTemplate(RewardType type) {
 
 // A percent roll: a rate of 100 or more always succeeds (the draw may reach 100 itself).
 bool RollDrop(float dropRate) {
-    const float r = engine::Random::Main().Range(0.f, 100.f);
+    const float r = engine::Random::Instance().Range(0.f, 100.f);
     return dropRate >= 100 || r < dropRate;
 }
 

@@ -22,7 +22,7 @@ struct DropsTest : PickupWorld {
         engine::TemplateLibrary::Instance().Add(kCoinTemplate, std::move(tree));
         Pool::CreatePool(coinTemplate, 1);  // so the pool counts the copies it hands out
     }
-    ~DropsTest() override { engine::Random::Main().ClearScript(); }
+    ~DropsTest() override { engine::Random::Instance().ClearScript(); }
 
     static constexpr const char* kCoinTemplate = "TestCoinItem";
     engine::GameObject* coinTemplate = nullptr;
@@ -40,9 +40,9 @@ TEST_F(DropsTest, EachDropRollsOnceAndARateOf100AlwaysDrops) {
         SCOPED_TRACE(::testing::Message() << c.rate << " drawn " << c.draw);
         enemy.drops = {{.dropRate = c.rate, .itemType = RewardType::Coin, .itemValue = 7}};
         const int before = Pool::CountSpawned(coinTemplate);
-        engine::Random::Main().Script({c.draw});
+        engine::Random::Instance().Script({c.draw});
         enemy.Drops();
-        EXPECT_EQ(engine::Random::Main().ScriptRemaining(), 0u);
+        EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
         EXPECT_EQ(Pool::CountSpawned(coinTemplate) - before, c.drops ? 1 : 0);
     }
 }

@@ -11,12 +11,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
-#include "engine/render/text_mesh.h"
 #include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game {
 
@@ -109,19 +109,16 @@ engine::GameObject* SpawnPopup(engine::Transform& at, engine::GameObject* popup)
     return Pool::Spawn(popup, &at, at.position() + engine::Vec3{0, kPopupRise, 0}, at.rotation());
 }
 
-// Writes the text on the popup copy's text line.
-void SetPopupText(engine::GameObject& popup, std::string text) {
-    if (auto* line = popup.GetComponentInChildren<engine::TextMesh>()) line->text = std::move(text);
-}
-
-void ShowDamageOn(engine::Transform& at, engine::GameObject* popup, int lastDamage, bool /*critical*/,
-                  bool /*super*/) {
-    if (engine::GameObject* copy = SpawnPopup(at, popup))
-        SetPopupText(*copy, GameData::ShortNumberText(lastDamage, true));
+void ShowDamageOn(engine::Transform& at, engine::GameObject* popup, int lastDamage, bool critical,
+                  bool super) {
+    engine::GameObject* copy = SpawnPopup(at, popup);
+    if (auto* text = copy ? copy->GetComponent<Popup>() : nullptr)
+        text->ShowDamage(GameData::ShortNumberText(lastDamage, true), critical, super);
 }
 
 void ShowTextOn(engine::Transform& at, engine::GameObject* popup, std::string_view text) {
-    if (engine::GameObject* copy = SpawnPopup(at, popup)) SetPopupText(*copy, std::string(text));
+    engine::GameObject* copy = SpawnPopup(at, popup);
+    if (auto* line = copy ? copy->GetComponent<Popup>() : nullptr) line->ShowStatus(std::string(text));
 }
 
 // Calls f(live, kept) for each authored value of the fire and its kept template value.

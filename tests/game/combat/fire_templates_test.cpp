@@ -1,6 +1,7 @@
 // The shipped hit object templates: every blow, shot and special shot that a shipped fighter form names
-// loads cleanly as a weightless trigger with a Fire, shows a generated effect clip, and every sound the
-// forms and fighters name for blows, shots and reactions is a shipped clip.
+// loads cleanly as a weightless trigger with a Fire, shows a generated effect clip, names the three hit
+// effects and the popup, and every sound the forms and fighters name for blows, shots and reactions is
+// a shipped clip.
 #include <gtest/gtest.h>
 
 #include "engine/assets/template_library.h"
@@ -11,7 +12,9 @@
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_animator.h"
 #include "game/combat/character/character.h"
+#include "game/combat/exp.h"
 #include "game/combat/fire.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game {
 namespace {
@@ -39,6 +42,14 @@ void ExpectHitObject(const engine::TemplateRef& ref) {
     const engine::ClipLibrary* clips = engine::ClipLibraries::Instance().Find(fire->animator->library);
     ASSERT_NE(clips, nullptr);
     EXPECT_NE(clips->Find(fire->animator->clip), nullptr) << fire->animator->clip;
+    for (const engine::TemplateRef* effect : {&fire->hitExp, &fire->criticalExp, &fire->superCriticalExp}) {
+        const engine::GameObject* exp = effect->Get();
+        ASSERT_NE(exp, nullptr) << effect->name;
+        EXPECT_NE(exp->GetComponent<Exp>(), nullptr) << effect->name;
+    }
+    const engine::GameObject* popup = fire->damagePopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetComponent<Popup>(), nullptr);
     EXPECT_GE(fire->damageHit, 1);
     EXPECT_GT(fire->duration, 0);
 }

@@ -3,6 +3,9 @@
 // took at the hit.
 #include <gtest/gtest.h>
 
+#include "game/combat/exp.h"
+#include "game/data/game_data.h"
+#include "game/ui/widgets/popup.h"
 #include "strike_fixture.h"
 
 namespace game::testing {
@@ -271,6 +274,39 @@ TEST_F(HitTest, APiercingShotReachesEachFighterOnceAndReturnsAfterItsFlight) {
     EXPECT_FALSE(shot.gameObject().activeSelf());
     EXPECT_GT(first.hp, 1000 - 101);  // one hit each
     EXPECT_GT(second.hp, 1000 - 101);
+}
+
+TEST_F(HitTest, EachHitShowsItsEffectAndItsNumberOrBlockOverTheTarget) {
+    struct Case {
+        int blockRate, criticalRate;
+        const char* effect;
+        bool block;
+    };
+    for (const Case& c : {Case{0, 0, "exp_hit", false}, Case{0, 100, "exp_hit_critical", false},
+                          Case{100, 0, "exp_hit", true}}) {
+        SCOPED_TRACE(c.effect);
+        Character& target = AddTarget(100, [&](Character& t) {
+            t.baseStatus[static_cast<size_t>(StatusType::BlockRate)] = c.blockRate;
+        });
+        Fire& shot = Shoot([&](Fire& f) {
+            f.criticalRate = c.criticalRate;
+            f.hitExp = {"exp_hit"};
+            f.criticalExp = {"exp_hit_critical"};
+            f.superCriticalExp = {"exp_hit_super_critical"};
+            f.damagePopup = {"popup"};
+        });
+        ASSERT_TRUE(StepUntil([&] { return !shot.hitTargets.empty(); }));
+        std::vector<Popup*> popups = engine.scene().FindObjectsOfType<Popup>();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(&popups[0]->transform().parent()->gameObject(), &target.gameObject());
+        EXPECT_EQ(popups[0]->popupText->text,
+                  c.block ? std::string("BLOCK") : GameData::ShortNumberText(target.maxHp - target.hp, true));
+        std::vector<Exp*> effects = engine.scene().FindObjectsOfType<Exp>();
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_EQ(effects[0]->gameObject().name(), c.effect);
+        engine.RunFixedSteps(100);  // the popup and the effect go back to the pool
+        target.gameObject().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,19 @@ void Level::PlayMusic(const std::string& /*clip*/) {
     // A level has no music source of its own: the call plays nothing.
 }
 
+void Level::PlayerAction(ActionType action) {
+    if (current_) current_->OnPlayerAction(action);
+}
+
+float Level::LeftBound() {
+    return current_ ? current_->leftBound : 0.f;
+}
+float Level::RightBound() {
+    return current_ ? current_->rightBound : 0.f;
+}
+
+void Level::Shake(float /*duration*/, float /*magnitude*/) {}
+
 void Level::InitLevel() {
     current_.Set(*this);
     direction = FlipDirection::None;

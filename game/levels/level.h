@@ -37,14 +37,26 @@ class Level : public engine::Component {
     static engine::Transform* ItemParent();
     // Switches the level music to the clip (the stage's own music when empty).
     static void PlayMusic(const std::string& clip);
+    // Tells the current level of an action of the player's hero (its mode's hook).
+    static void PlayerAction(ActionType action);
+    // The stage's left and right edges (0 without a level).
+    static float LeftBound();
+    static float RightBound();
+    // Shakes the screen for the duration (seconds) with the magnitude; the level keeps no camera of its
+    // own, so nothing moves.
+    static void Shake(float duration, float magnitude);
 
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
+    // A mode's hook for each action of the player's hero.
+    virtual void OnPlayerAction(ActionType /*action*/) {}
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
     std::string levelMusic;
+    float leftBound = 0;
+    float rightBound = 0;
 
   protected:
     // The base fields, for the field list of each mode.
@@ -57,6 +69,8 @@ class Level : public engine::Component {
         v("buffParent", buffParent);
         v("itemParent", itemParent);
         v("levelMusic", levelMusic);
+        v("leftBound", leftBound);
+        v("rightBound", rightBound);
     }
 
   private:

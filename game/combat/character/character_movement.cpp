@@ -2,6 +2,8 @@
 // and AI operations are entries of the action dispatch and the step that do nothing: a fighter stands
 // where it is placed and turns only when told.
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/platform/random.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
@@ -33,6 +35,28 @@ void Character::flip(float n) {
     else
         direction = direction == 1 ? -1.f : 1.f;
     if (look) look->SetLocalScale({direction, 1, 1});
+}
+
+void Character::setTarget() {
+    target.Reset();
+    const engine::Scene* scene = gameObject().scene();
+    if (!scene) return;
+    const std::vector<engine::GameObject*> found = scene->FindGameObjectsWithTag(targetTag);
+    if (found.empty()) return;
+    const int pick = engine::Random::Instance().Range(0, static_cast<int>(found.size()));
+    Character* chosen = found[static_cast<size_t>(pick)]->GetComponent<Character>();
+    if (chosen && chosen->isAlive()) target = engine::Ref<Character>(chosen);
+}
+
+void Character::pointTarget() {
+    if (!target) return;
+    flip(transform().position().x < target->transform().position().x ? 1.f : -1.f);
+}
+
+bool Character::isInRangeAttack() const {
+    if (!target) return false;
+    const auto range = static_cast<float>(getStatus(StatusType::AttackRange));
+    return (target->transform().position() - transform().position()).Length() <= range;
 }
 
 void Character::UpdateAI() {}

@@ -32,6 +32,10 @@ class Scene {
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Calls visit(GameObject&) for each active object with the tag, in creation order, building no
+    // list (per-step queries make no heap allocation). Objects made during the visit are not visited.
+    template <class F>
+    void ForEachWithTag(std::string_view tag, F&& visit) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -76,6 +80,16 @@ class Scene {
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;
 };
+
+template <class F>
+void Scene::ForEachWithTag(std::string_view tag, F&& visit) const {
+    // By index: a visitor may create objects, which grows the list under the loop.
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.IsDestroying() && o.activeInHierarchy() && o.tag() == tag) visit(o);
+    }
+}
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {

@@ -6,7 +6,7 @@
 namespace engine {
 
 class AnimationService : public EngineService {
-public:
+  public:
     void Animate(float dt) override;
 };
 

@@ -7,6 +7,39 @@
 
 namespace engine {
 
+namespace {
+std::vector<Camera*>& enabledList() {
+    static std::vector<Camera*> list;
+    return list;
+}
+}  // namespace
+
+Camera::~Camera() {
+    // Normally OnDisable has taken it out already; this covers an owner freed without its hooks.
+    if (listed_) OnDisable();
+}
+
+void Camera::OnEnable() {
+    if (listed_) return;
+    listed_ = true;
+    enabledList().push_back(this);
+}
+
+void Camera::OnDisable() {
+    if (!listed_) return;
+    listed_ = false;
+    auto& list = enabledList();
+    list.erase(std::find(list.begin(), list.end(), this));
+}
+
+const std::vector<Camera*>& Camera::Enabled() {
+    // A stable insertion sort: in place, and a no-op pass when no depth changed.
+    auto& list = enabledList();
+    for (size_t i = 1; i < list.size(); ++i)
+        for (size_t j = i; j > 0 && list[j]->depth < list[j - 1]->depth; --j) std::swap(list[j], list[j - 1]);
+    return list;
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
     Vec2 c = transform().position().xy();
     float u = screen.x / Display::kLogicalWidth - 0.5f;

@@ -18,7 +18,7 @@ struct WorldRect {
 };
 
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Camera";
     template <class V>
     void Fields(V& v) {
@@ -31,17 +31,15 @@ public:
         v("background", background);
     }
 
-    float orthographicSize = 360;  // half height in world units (default: 1 unit per logical pixel)
-    int depth = 0;                 // cameras draw in increasing depth
-    bool isMain = false;           // the main camera of the world
-    bool isUi = false;             // draws UI and receives touches
+    float orthographicSize = 360;          // half height in world units (default: 1 unit per logical pixel)
+    int depth = 0;                         // cameras draw in increasing depth
+    bool isMain = false;                   // the main camera of the world
+    bool isUi = false;                     // draws UI and receives touches
     std::vector<std::string> layers;       // object layers drawn; empty: every layer not drawn by a UI camera
     std::vector<std::string> touchLayers;  // UI cameras: layers whose touch items receive touches
     Color background{0.1f, 0.12f, 0.16f, 1};
 
-    float halfWidth() const {
-        return orthographicSize * static_cast<float>(1280) / static_cast<float>(720);
-    }
+    float halfWidth() const { return orthographicSize * static_cast<float>(1280) / static_cast<float>(720); }
     // Logical screen coordinates (origin bottom-left) to world coordinates and back.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -54,6 +52,15 @@ public:
     static Camera* Get();
     // The scene's UI cameras in depth order.
     static std::vector<Camera*> UiCameras();
+    // Enabled cameras on active objects in drawing order: increasing depth, then enabling order.
+    static const std::vector<Camera*>& Enabled();
+
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool listed_ = false;
 };
 
 }  // namespace engine

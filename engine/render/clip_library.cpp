@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
 #include "engine/core/fields.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -55,7 +55,8 @@ std::unique_ptr<ClipLibrary> ClipLibraries::ReadFile(const std::string& jsonPath
                 if (f.is_string()) clip.frames.push_back(f.get<std::string>());
         if (c.contains("events") && c["events"].is_array())
             for (const auto& e : c["events"]) {
-                if (e.is_number_integer() && e.get<int>() >= 0 && e.get<int>() < static_cast<int>(clip.frames.size()))
+                if (e.is_number_integer() && e.get<int>() >= 0 &&
+                    e.get<int>() < static_cast<int>(clip.frames.size()))
                     clip.events.push_back(e.get<int>());
                 else
                     report.Add(jsonPath, path + "/events", "event frame outside the clip");

@@ -1,6 +1,7 @@
 #pragma once
 // Sprite animation libraries: clips/<library>.json in the generated folder,
-//   {"atlas": "<atlas>", "clips": [{"name", "fps", "loop", "frames": [sprite names], "events": [frame indices]}]}
+//   {"atlas": "<atlas>", "clips": [{"name", "fps", "loop", "frames": [sprite names], "events": [frame
+//   indices]}]}
 // read on first use and kept.
 #include <map>
 #include <memory>
@@ -30,7 +31,7 @@ struct ClipLibrary {
 };
 
 class ClipLibraries {
-public:
+  public:
     static ClipLibraries& Instance();
 
     // The library of that name, read on first use; nullptr (logged once) when there is none.
@@ -41,7 +42,7 @@ public:
     static std::unique_ptr<ClipLibrary> ReadFile(const std::string& jsonPath, std::string_view name);
     void Clear();
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ClipLibrary>, std::less<>> libraries_;
     std::set<std::string, std::less<>> missing_;
 };

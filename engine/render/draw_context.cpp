@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "engine/core/transform.h"
 #include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_library.h"
 
@@ -24,7 +24,9 @@ SDL_Color ToSdlColor(Color c) {
 
 // ---- atlas textures ----
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::Clear() {
     for (auto& [name, e] : entries_)
@@ -32,21 +34,46 @@ void TextureCache::Clear() {
     entries_.clear();
 }
 
+namespace {
+// Marks the sprites of a decoded atlas whose every texel is opaque.
+void FindOpaqueSprites(const SpriteAtlas& atlas, SDL_Surface* image, TextureCache::Entry& e) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    for (const auto& [name, f] : atlas.sprites) {
+        bool opaque = f.x >= 0 && f.y >= 0 && f.x + f.w <= argb->w && f.y + f.h <= argb->h;
+        for (int y = f.y; opaque && y < f.y + f.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = f.x; x < f.x + f.w; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+        }
+        e.opaque[&f] = opaque;
+    }
+    SDL_FreeSurface(argb);
+}
+}  // namespace
+
 const TextureCache::Entry& TextureCache::Get(const SpriteAtlas& atlas) {
     auto it = entries_.find(atlas.name);
     if (it != entries_.end() && it->second.version == atlas.version) return it->second;
     if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
     Entry e;
     e.version = atlas.version;
-    if (SDL_Surface* s = IMG_Load(atlas.imagePath.c_str())) {
+    SDL_Surface* s = atlas.fastImagePath.empty() ? nullptr : IMG_Load(atlas.fastImagePath.c_str());
+    if (!s) s = IMG_Load(atlas.imagePath.c_str());
+    if (s) {
         e.texture = SDL_CreateTextureFromSurface(renderer_, s);
         e.width = s->w;
         e.height = s->h;
+        FindOpaqueSprites(atlas, s, e);
         SDL_FreeSurface(s);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     if (!e.texture) Log().warn("atlas image {} could not be loaded: {}", atlas.imagePath, SDL_GetError());
-    return entries_[atlas.name] = e;
+    return entries_[atlas.name] = std::move(e);
 }
 
 // ---- fonts and glyphs ----
@@ -56,7 +83,9 @@ FontCache& FontCache::Instance() {
     return cache;
 }
 
-FontCache::~FontCache() { Clear(); }
+FontCache::~FontCache() {
+    Clear();
+}
 
 void FontCache::Clear() {
     if (TTF_WasInit())
@@ -86,11 +115,13 @@ TTF_Font* FontCache::Font(int pixelSize) {
     return f;
 }
 
-GlyphCache::~GlyphCache() { Clear(); }
+GlyphCache::~GlyphCache() {
+    Clear();
+}
 
 void GlyphCache::Clear() {
     for (auto& [key, g] : glyphs_)
-        if (g.texture) SDL_DestroyTexture(g.texture);
+        if (g.surface) SDL_FreeSurface(g.surface);
     glyphs_.clear();
 }
 
@@ -100,11 +131,14 @@ const GlyphCache::Glyph& GlyphCache::Get(int pixelSize, uint32_t codepoint) {
     Glyph g;
     if (TTF_Font* font = FontCache::Instance().Font(pixelSize)) {
         if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
-            g.width = s->w;
-            g.height = s->h;
-            g.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(s);
+            g.surface = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (g.surface != s) SDL_FreeSurface(s);
+            if (g.surface) {
+                g.width = g.surface->w;
+                g.height = g.surface->h;
+            }
         }
     }
     return glyphs_[key] = g;
@@ -112,10 +146,11 @@ const GlyphCache::Glyph& GlyphCache::Get(int pixelSize, uint32_t codepoint) {
 
 // ---- drawing ----
 
-DrawContext::DrawContext(SDL_Renderer* renderer, const Camera& camera, TextureCache& textures, GlyphCache& glyphs)
-    : renderer_(renderer), camera_(camera), textures_(textures), glyphs_(glyphs) {
+DrawContext::DrawContext(SDL_Renderer* renderer, const Camera& camera, DrawResources& resources)
+    : renderer_(renderer), camera_(camera), resources_(resources) {
     cameraCenter_ = camera.transform().position().xy();
-    pixelsPerUnit_ = camera.orthographicSize > 0 ? Display::kLogicalHeight / (2 * camera.orthographicSize) : 1;
+    pixelsPerUnit_ =
+        camera.orthographicSize > 0 ? Display::kLogicalHeight / (2 * camera.orthographicSize) : 1;
 }
 
 Vec2 DrawContext::ToPixels(Vec2 world) const {
@@ -124,14 +159,113 @@ Vec2 DrawContext::ToPixels(Vec2 world) const {
     return {x, y};
 }
 
-void DrawContext::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]) {
-    SDL_Vertex v[4];
+bool DrawContext::ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4],
+                             SDL_Vertex v[4]) {
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
     for (int i = 0; i < 4; ++i) {
         Vec2 p = ToPixels(corners[i]);
         v[i].position = {p.x, p.y};
         v[i].color = ToSdlColor(colors[i]);
         v[i].tex_coord = {uv[i].x, uv[i].y};
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
     }
+    if (xMax <= 0 || yMax <= 0 || xMin >= Display::kLogicalWidth || yMin >= Display::kLogicalHeight) {
+        ++counts_.culled;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool AllOpaque(const SDL_Vertex v[4]) {
+    return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+}
+// SDL's software renderer turns a quad whose sides are screen-aligned into a plain (possibly
+// flipped) copy, which loses a quarter turn; drawn as two separate triangles it is mapped right.
+bool QuarterTurn(const SDL_Vertex v[4]) {
+    return std::fabs(v[1].position.x - v[0].position.x) < 1e-3f &&
+           std::fabs(v[3].position.y - v[0].position.y) < 1e-3f;
+}
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+void DrawContext::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4],
+                           const Color colors[4], bool opaqueTexels, int shownQuads) {
+    SDL_Vertex v[4];
+    if (!ToVertices(corners, uv, colors, v)) return;
+    bool blend = !(AllOpaque(v) && (opaqueTexels || !texture));
+    DrawVertices(texture, v, blend);
+    counts_.quads += shownQuads;
+}
+
+void DrawContext::Record(SDL_Texture* texture, bool blend, const SDL_Vertex* v, int count) {
+    DrawRecording* r = resources_.recording;
+    if (!r) return;
+    r->calls.push_back({texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE,
+                        static_cast<int>(r->vertices.size()), count});
+    r->vertices.insert(r->vertices.end(), v, v + count);
+}
+
+void DrawRecording::Replay(SDL_Renderer* renderer) const {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    std::vector<int> batch;
+    for (const Call& c : calls) {
+        const SDL_Vertex* v = vertices.data() + c.firstVertex;
+        if (c.texture)
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        bool upright =
+            c.vertexCount == 4 && v[1].position.y == v[0].position.y && v[3].position.x == v[0].position.x;
+        int tw = 0, th = 0;
+        if (c.texture && upright && SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th) == 0) {
+            SDL_Rect src{static_cast<int>(std::min(v[0].tex_coord.x, v[1].tex_coord.x) * tw + 0.5f),
+                         static_cast<int>(std::min(v[0].tex_coord.y, v[3].tex_coord.y) * th + 0.5f),
+                         static_cast<int>(std::fabs(v[1].tex_coord.x - v[0].tex_coord.x) * tw + 0.5f),
+                         static_cast<int>(std::fabs(v[3].tex_coord.y - v[0].tex_coord.y) * th + 0.5f)};
+            SDL_FRect dst{
+                std::min(v[0].position.x, v[1].position.x), std::min(v[0].position.y, v[3].position.y),
+                std::fabs(v[1].position.x - v[0].position.x), std::fabs(v[3].position.y - v[0].position.y)};
+            int flip = (v[1].position.x < v[0].position.x) != (v[1].tex_coord.x < v[0].tex_coord.x)
+                           ? SDL_FLIP_HORIZONTAL
+                           : 0;
+            SDL_SetTextureColorMod(c.texture, v[0].color.r, v[0].color.g, v[0].color.b);
+            SDL_SetTextureAlphaMod(c.texture, v[0].color.a);
+            if (flip)
+                SDL_RenderCopyExF(renderer, c.texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else
+                SDL_RenderCopyF(renderer, c.texture, &src, &dst);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+        } else {
+            batch.clear();
+            for (int q = 0; q < c.vertexCount / 4; ++q)
+                for (int k : indices) batch.push_back(q * 4 + k);
+            SDL_RenderGeometry(renderer, c.texture, v, c.vertexCount, batch.data(),
+                               static_cast<int>(batch.size()));
+        }
+        if (c.texture)
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void DrawContext::DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool blend) {
+    Record(texture, blend, v, 4);
+    ++counts_.calls;
+    counts_.blended += blend;
+    const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     // An upright quad of one colour is a plain (maybe mirrored) copy: much faster in the software renderer.
     bool upright = std::fabs(v[1].position.y - v[0].position.y) < 1e-3f &&
                    std::fabs(v[3].position.x - v[0].position.x) < 1e-3f;
@@ -139,37 +273,71 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Ve
                     std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
                     std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
     int tw = 0, th = 0;
-    if (texture && upright && oneColor && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+    if (upright && oneColor && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
         float x0 = v[0].position.x, x1 = v[1].position.x, yBottom = v[0].position.y, yTop = v[3].position.y;
-        float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-        float t0 = std::min(uv[0].y, uv[3].y), t1 = std::max(uv[0].y, uv[3].y);
+        float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x),
+              u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
+        float t0 = std::min(v[0].tex_coord.y, v[3].tex_coord.y),
+              t1 = std::max(v[0].tex_coord.y, v[3].tex_coord.y);
         SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
-        SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yTop - yBottom)};
+                     static_cast<int>(std::lround((u1 - u0) * tw)),
+                     static_cast<int>(std::lround((t1 - t0) * th))};
+        SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0),
+                      std::fabs(yTop - yBottom)};
         // uv[0] is the bottom-left texel row's corner: its u is the left edge unless mirrored.
         int flip = SDL_FLIP_NONE;
-        if ((x1 < x0) != (uv[1].x < uv[0].x)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((yTop > yBottom) != (uv[3].y > uv[0].y)) flip |= SDL_FLIP_VERTICAL;
-        SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
-        SDL_SetTextureAlphaMod(texture, v[0].color.a);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        ++quads_;
+        if ((x1 < x0) != (v[1].tex_coord.x < v[0].tex_coord.x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((yTop > yBottom) != (v[3].tex_coord.y > v[0].tex_coord.y)) flip |= SDL_FLIP_VERTICAL;
+        const SDL_Color c = v[0].color;
+        if (c.r != 255 || c.g != 255 || c.b != 255) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        if (c.a != 255) SDL_SetTextureAlphaMod(texture, c.a);
+        // The plain copy skips the flipping path, which makes temporary images in the software renderer.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        if (c.r != 255 || c.g != 255 || c.b != 255) SDL_SetTextureColorMod(texture, 255, 255, 255);
+        if (c.a != 255) SDL_SetTextureAlphaMod(texture, 255);
+    } else if (QuarterTurn(v)) {
+        SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 3);
+        SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices + 3, 3);
+    } else {
+        SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+    }
+    if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void DrawContext::BeginBatch() {
+    resources_.batchVertices.clear();
+}
+
+void DrawContext::AddToBatch(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4],
+                             const Color colors[4]) {
+    SDL_Vertex v[4];
+    if (!ToVertices(corners, uv, colors, v)) return;
+    ++counts_.quads;
+    if (texture && QuarterTurn(v)) {
+        // The batch would be read as a turned copy: this one quad goes on its own.
+        DrawVertices(texture, v, true);
         return;
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    // SDL's software renderer turns a quad whose sides are screen-aligned into a plain (possibly
-    // flipped) copy, which loses a quarter turn; drawn as two separate triangles it is mapped right.
-    bool quarterTurn = std::fabs(v[1].position.x - v[0].position.x) < 1e-3f &&
-                       std::fabs(v[3].position.y - v[0].position.y) < 1e-3f;
-    if (texture && quarterTurn) {
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 3);
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices + 3, 3);
-    } else {
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
-    }
-    ++quads_;
+    resources_.batchVertices.insert(resources_.batchVertices.end(), v, v + 4);
+}
+
+void DrawContext::EndBatch(SDL_Texture* texture) {
+    auto& vertices = resources_.batchVertices;
+    auto& indices = resources_.batchIndices;
+    const int quads = static_cast<int>(vertices.size() / 4);
+    if (quads == 0) return;
+    for (int q = static_cast<int>(indices.size() / 6); q < quads; ++q)
+        for (int k : kQuadIndices) indices.push_back(q * 4 + k);
+    Record(texture, true, vertices.data(), static_cast<int>(vertices.size()));
+    ++counts_.calls;
+    ++counts_.blended;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       quads * 6);
+    vertices.clear();
 }
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 #pragma once
 // What a drawn component needs while one camera draws: the SDL renderer, the camera's world-to-pixel
-// mapping, atlas textures and glyph textures (both cached for the renderer's life).
+// mapping, and the renderer's caches (atlas textures, glyph images, text textures).
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/text_texture_cache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,10 +18,12 @@ namespace engine {
 
 class Camera;
 struct SpriteAtlas;
+struct SpriteFrame;
 
-// Atlas images as textures of one renderer; an image that will not load is logged once and drawn as nothing.
+// Atlas images as textures of one renderer, decoded once; an image that will not load is logged once
+// and drawn as nothing.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -29,57 +33,98 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         int version = 0;
+        std::unordered_map<const SpriteFrame*, bool> opaque;  // sprites without a transparent texel
+        // Whether the sprite's rectangle is fully opaque (it may draw without blending).
+        bool IsOpaque(const SpriteFrame& frame) const {
+            auto it = opaque.find(&frame);
+            return it != opaque.end() && it->second;
+        }
     };
+    // The atlas's texture, decoded on first use (or earlier, through a preload).
     const Entry& Get(const SpriteAtlas& atlas);
+    size_t Size() const { return entries_.size(); }
     void Clear();
 
-private:
+  private:
     SDL_Renderer* renderer_;
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry, std::less<>> entries_;
 };
 
 // The UI font at any pixel size (SDL2_ttf); nothing when the font file is missing (logged once).
 class FontCache {
-public:
+  public:
     static FontCache& Instance();
     ~FontCache();
     TTF_Font* Font(int pixelSize);
     void Clear();
 
-private:
+  private:
     std::map<int, TTF_Font*> fonts_;
     bool failed_ = false;
 };
 
-// One texture per glyph and pixel size, drawn white and tinted per vertex.
+// One white image (ARGB8888) per glyph and pixel size; texts are composed from them.
 class GlyphCache {
-public:
-    explicit GlyphCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  public:
+    GlyphCache() = default;
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     struct Glyph {
-        SDL_Texture* texture = nullptr;  // nullptr for blanks
+        SDL_Surface* surface = nullptr;  // nullptr for blanks
         int width = 0, height = 0;
     };
     const Glyph& Get(int pixelSize, uint32_t codepoint);
     size_t Size() const { return glyphs_.size(); }
     void Clear();
 
-private:
-    SDL_Renderer* renderer_;
+  private:
     std::map<std::pair<int, uint32_t>, Glyph> glyphs_;
 };
 
+// The SDL calls of frames drawn while it is set on the renderer's resources, so a measurement can
+// replay the same quads with the same textures through bare SDL.
+struct DrawRecording {
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        int firstVertex = 0, vertexCount = 0;  // quads: four vertices each
+    };
+    std::vector<Call> calls;
+    std::vector<SDL_Vertex> vertices;
+    // Draws every recorded quad: an upright one-colour quad as a copy, anything else as geometry.
+    void Replay(SDL_Renderer* renderer) const;
+};
+
+// Everything a renderer keeps between frames for drawing.
+struct DrawResources {
+    explicit DrawResources(SDL_Renderer* renderer) : textures(renderer), texts(renderer) {}
+    TextureCache textures;
+    GlyphCache glyphs;
+    TextTextureCache texts;
+    std::vector<SDL_Vertex> batchVertices;  // reused by batched draws
+    std::vector<int> batchIndices;
+    DrawRecording* recording = nullptr;  // measurements only
+};
+
+// What one camera's pass drew (tests and measurements).
+struct DrawCounts {
+    int quads = 0;    // quads shown: sprites, particles, and one per glyph of a text
+    int calls = 0;    // SDL draw calls made
+    int culled = 0;   // quads skipped because they lay outside the screen
+    int blended = 0;  // draw calls that blended
+};
+
 class DrawContext {
-public:
-    DrawContext(SDL_Renderer* renderer, const Camera& camera, TextureCache& textures, GlyphCache& glyphs);
+  public:
+    DrawContext(SDL_Renderer* renderer, const Camera& camera, DrawResources& resources);
 
     SDL_Renderer* renderer() const { return renderer_; }
     const Camera& camera() const { return camera_; }
-    TextureCache& textures() { return textures_; }
-    GlyphCache& glyphs() { return glyphs_; }
+    TextureCache& textures() { return resources_.textures; }
+    GlyphCache& glyphs() { return resources_.glyphs; }
+    TextTextureCache& texts() { return resources_.texts; }
     // Logical pixels per world unit of this camera.
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     // World point to logical pixels (origin top-left, y down).
@@ -87,17 +132,31 @@ public:
 
     // A textured quad (texture may be nullptr: plain colour). Corners in world units, counter-clockwise
     // from bottom-left; uv in texture fractions for the same corners; one colour per corner.
-    void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
-    int quadsDrawn() const { return quads_; }
+    // opaqueTexels: the texture region has no transparent texel, so with opaque colours it draws
+    // without blending. shownQuads: how many quads it stands for (a text's glyphs).
+    void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4],
+                  bool opaqueTexels = false, int shownQuads = 1);
 
-private:
+    // Quads of one texture drawn through one SDL call: BeginBatch, AddToBatch for each, EndBatch.
+    void BeginBatch();
+    void AddToBatch(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
+    void EndBatch(SDL_Texture* texture);
+
+    const DrawCounts& counts() const { return counts_; }
+    int quadsDrawn() const { return counts_.quads; }
+
+  private:
+    // Pixel vertices of a quad; false when the whole quad lies off the screen.
+    bool ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4], SDL_Vertex v[4]);
+    void DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool blend);
+    void Record(SDL_Texture* texture, bool blend, const SDL_Vertex* v, int count);
+
     SDL_Renderer* renderer_;
     const Camera& camera_;
-    TextureCache& textures_;
-    GlyphCache& glyphs_;
+    DrawResources& resources_;
     Vec2 cameraCenter_;
     float pixelsPerUnit_ = 1;
-    int quads_ = 0;
+    DrawCounts counts_;
 };
 
 SDL_Color ToSdlColor(Color c);

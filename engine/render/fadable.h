@@ -4,7 +4,7 @@
 namespace engine {
 
 class Fadable {
-public:
+  public:
     virtual ~Fadable() = default;
     // Multiplies the component's own colour alpha; 1 leaves it as authored.
     virtual void SetAlphaMultiplier(float alpha) = 0;

@@ -11,8 +11,8 @@
 namespace engine {
 
 namespace {
-std::vector<ParticleEffect*>& activeList() {
-    static std::vector<ParticleEffect*> list;
+ActiveList<ParticleEffect>& activeList() {
+    static ActiveList<ParticleEffect> list;
     return list;
 }
 Color LerpColor(Color a, Color b, float t) {
@@ -20,30 +20,30 @@ Color LerpColor(Color a, Color b, float t) {
 }
 }  // namespace
 
-const std::vector<ParticleEffect*>& ParticleEffect::Active() { return activeList(); }
+ActiveList<ParticleEffect>& ParticleEffect::Active() {
+    return activeList();
+}
 
 ParticleEffect::~ParticleEffect() {
     if (listed_) {
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
 }
 
 void ParticleEffect::OnEnable() {
-    RegisterRenderable();
+    RenderComponent::OnEnable();
     if (!listed_) {
         listed_ = true;
-        activeList().push_back(this);
+        activeList().Add(this);
     }
     if (playOnEnable) Play();
 }
 
 void ParticleEffect::OnDisable() {
-    UnregisterRenderable();
+    RenderComponent::OnDisable();
     if (listed_) {
         listed_ = false;
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
     // A pooled effect comes back clean.
     Stop(true);
@@ -129,6 +129,8 @@ void ParticleEffect::Render(DrawContext& context) {
         uvMax = {static_cast<float>(f.x + f.w) / tex.width, static_cast<float>(f.y + f.h) / tex.height};
     }
     Vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
+    // Every particle of the effect goes to the screen through one call.
+    context.BeginBatch();
     for (const Particle& p : particles_) {
         float t = Clamp01(p.age / p.lifetime);
         float size = Lerp(startSize, endSize, t);
@@ -153,8 +155,9 @@ void ParticleEffect::Render(DrawContext& context) {
             corners[2] = p.position + Vec2{half, half};
             corners[3] = p.position + Vec2{-half, half};
         }
-        context.DrawQuad(texture, corners, uv, colors);
+        context.AddToBatch(texture, corners, uv, colors);
     }
+    context.EndBatch(texture);
 }
 
 // ---- Animator ----
@@ -167,7 +170,8 @@ void LogUnknownParameter(const std::string& object, const std::string& name) {
 }  // namespace
 
 bool Animator::HasParameter(const std::string& name) const {
-    return std::any_of(parameters.begin(), parameters.end(), [&](const AnimatorBool& p) { return p.name == name; });
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const AnimatorBool& p) { return p.name == name; });
 }
 
 void Animator::SetBool(const std::string& name, bool value) {

@@ -9,8 +9,8 @@
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/platform/random.h"
-#include "engine/render/fadable.h"
-#include "engine/render/renderable.h"
+#include "engine/render/active_list.h"
+#include "engine/render/render_component.h"
 
 namespace engine {
 
@@ -18,8 +18,9 @@ namespace engine {
 // and a negative one points them the other way (a mirrored effect).
 ENGINE_ENUM(ParticleRenderMode, Billboard, Stretch)
 
-class ParticleEffect : public Behaviour<ParticleEffect>, public Fadable, public Renderable {
-public:
+class ParticleEffect : public Behaviour<ParticleEffect, RenderComponent> {
+  public:
+    ParticleEffect() : Behaviour("Effects") {}
     static constexpr std::string_view kTypeName = "ParticleEffect";
     template <class V>
     void Fields(V& v) {
@@ -43,16 +44,15 @@ public:
         v("lengthScale", lengthScale);
         v("sprite", sprite);
         v("atlas", atlas);
-        v("sortingLayer", sortingLayer);
-        v("order", order);
+        SortingFields(v);
         v("seed", seed);
     }
 
-    float duration = 1;           // seconds of emission per cycle
-    bool loop = false;            // start the next cycle when one ends
+    float duration = 1;  // seconds of emission per cycle
+    bool loop = false;   // start the next cycle when one ends
     bool playOnEnable = false;
-    float emissionRate = 20;      // particles per second
-    int burst = 0;                // particles emitted at once when a cycle starts
+    float emissionRate = 20;  // particles per second
+    int burst = 0;            // particles emitted at once when a cycle starts
     int maxParticles = 200;
     float startLifetime = 0.6f;   // seconds
     float startSpeed = 150;       // world units per second
@@ -63,13 +63,11 @@ public:
     float endSize = 2;
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
-    float gravity = 0;            // world units per second squared, downwards
+    float gravity = 0;  // world units per second squared, downwards
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
     float lengthScale = 2;
     std::string sprite;
     std::string atlas;
-    std::string sortingLayer = "Effects";
-    int order = 0;
     uint32_t seed = 1;
 
     // Starts emitting (a cycle from the beginning); nothing when already playing.
@@ -87,22 +85,16 @@ public:
     // Moves the simulation on by dt seconds (the animation service does this with game time).
     void Simulate(float dt);
 
-    void SetAlphaMultiplier(float alpha) override { alphaMultiplier_ = alpha; }
-    float AlphaMultiplier() const override { return alphaMultiplier_; }
-
     ~ParticleEffect() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    const std::string& RenderSortingLayer() const override { return sortingLayer; }
-    int RenderOrder() const override { return order; }
-    GameObject& RenderObject() const override { return gameObject(); }
     void Render(DrawContext& context) override;
 
     // Enabled effects in enabling order (the animation service walks them).
-    static const std::vector<ParticleEffect*>& Active();
+    static ActiveList<ParticleEffect>& Active();
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float age = 0, lifetime = 1;
@@ -116,7 +108,6 @@ private:
     bool emitting_ = false;
     double cycleTime_ = 0;
     double emitDebt_ = 0;
-    float alphaMultiplier_ = 1;
     bool listed_ = false;
 };
 
@@ -132,7 +123,7 @@ struct AnimatorBool {
 };
 
 class Animator : public Behaviour<Animator> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Animator";
     template <class V>
     void Fields(V& v) {

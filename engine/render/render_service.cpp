@@ -6,14 +6,20 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/display.h"
+#include "engine/platform/input.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/camera.h"
-#include "engine/platform/display.h"
+#include "engine/render/clip_library.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderable.h"
+#include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -29,9 +35,10 @@ RenderService::RenderService(RenderOptions options) {
     if (!headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoStarted_ = true;
-            window_ = SDL_CreateWindow(RenderSettings::Instance().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, Display::kLogicalWidth, Display::kLogicalHeight,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            window_ =
+                SDL_CreateWindow(RenderSettings::Instance().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, Display::kLogicalWidth, Display::kLogicalHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         }
         if (window_) {
             Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -54,14 +61,13 @@ RenderService::RenderService(RenderOptions options) {
         SDL_RenderSetLogicalSize(renderer_, Display::kLogicalWidth, Display::kLogicalHeight);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    textures_ = std::make_unique<TextureCache>(renderer_);
-    glyphs_ = std::make_unique<GlyphCache>(renderer_);
+    resources_ = std::make_unique<DrawResources>(renderer_);
+    counts_ = std::make_unique<DrawCounts>();
 }
 
 RenderService::~RenderService() {
     // Textures belong to the renderer: free them first.
-    glyphs_.reset();
-    textures_.reset();
+    resources_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -80,59 +86,98 @@ void RenderService::SetFullscreen(bool fullscreen) {
 bool RenderService::CameraDraws(const Camera& camera, const std::string& layer) const {
     if (!camera.layers.empty() || camera.isUi) return camera.DrawsLayer(layer);
     // A world camera without a layer list draws what no UI camera draws.
-    return std::find(uiLayers_.begin(), uiLayers_.end(), layer) == uiLayers_.end();
+    return std::none_of(uiLayers_.begin(), uiLayers_.end(),
+                        [&](const std::string* l) { return *l == layer; });
+}
+
+const DrawCounts& RenderService::lastCounts() const {
+    return *counts_;
+}
+
+void RenderService::SetRecording(DrawRecording* recording) {
+    resources_->recording = recording;
+}
+
+const TextTextureCache& RenderService::textTextures() const {
+    return resources_->texts;
+}
+
+size_t RenderService::decodedAtlasCount() const {
+    return resources_->textures.Size();
 }
 
 void RenderService::DrawFrame() {
     lastQuads_ = 0;
+    *counts_ = {};
     if (!renderer_) return;
     if (window_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         Display::SetWindowSize(w, h);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Engine* engine = Engine::Get();
-    if (!engine) return;
-
-    std::vector<Camera*> cameras = engine->scene().FindObjectsOfType<Camera>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    resources_->texts.NextFrame();
+    const std::vector<Camera*>& cameras = Camera::Enabled();
     uiLayers_.clear();
     for (Camera* c : cameras)
-        if (c->isUi && c->isActiveAndEnabled()) uiLayers_.insert(uiLayers_.end(), c->layers.begin(), c->layers.end());
+        if (c->isUi)
+            for (const std::string& layer : c->layers) uiLayers_.push_back(&layer);
+    // Opaque fills replace what is under them: no blending.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!Engine::Get()) return;
 
-    struct Item {
-        int layer;
-        int order;
-        uint64_t serial;
-        Renderable* renderable;
-    };
-    const RenderSettings& settings = RenderSettings::Instance();
-    std::vector<Item> items;
-    items.reserve(Renderable::All().size());
-    for (Renderable* r : Renderable::All())
-        if (r->RenderObject().activeInHierarchy())
-            items.push_back({settings.SortingLayerIndex(r->RenderSortingLayer()), r->RenderOrder(), r->creationSerial(), r});
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.serial < b.serial;
-    });
-
+    const std::vector<Renderable::DrawEntry>& items = Renderable::DrawOrder();
     for (Camera* camera : cameras) {
-        if (!camera->isActiveAndEnabled()) continue;
         if (!camera->isUi && camera->background.a > 0) {
             SDL_Color bg = ToSdlColor(camera->background);
+            SDL_SetRenderDrawBlendMode(renderer_, bg.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
             SDL_Rect all{0, 0, Display::kLogicalWidth, Display::kLogicalHeight};
             SDL_RenderFillRect(renderer_, &all);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        DrawContext context(renderer_, *camera, *textures_, *glyphs_);
-        for (const Item& item : items)
-            if (CameraDraws(*camera, item.renderable->RenderObject().layer())) item.renderable->Render(context);
-        lastQuads_ += context.quadsDrawn();
+        DrawContext context(renderer_, *camera, *resources_);
+        for (const Renderable::DrawEntry& item : items) {
+            GameObject& object = item.renderable->RenderObject();
+            if (object.activeInHierarchy() && CameraDraws(*camera, object.layer()))
+                item.renderable->Render(context);
+        }
+        const DrawCounts& c = context.counts();
+        counts_->quads += c.quads;
+        counts_->calls += c.calls;
+        counts_->culled += c.culled;
+        counts_->blended += c.blended;
     }
+    lastQuads_ = counts_->quads;
+}
+
+void RenderService::PreloadAtlas(const std::string& sprite, const std::string& atlas) {
+    if (sprite.empty() && atlas.empty()) return;
+    const SpriteAtlas* found = nullptr;
+    if (!sprite.empty()) {
+        if (SpriteLookup lookup = SpriteLibrary::Instance().Find(sprite, atlas)) found = lookup.atlas;
+    } else {
+        found = SpriteLibrary::Instance().Atlas(atlas);
+    }
+    if (found) resources_->textures.Get(*found);
+}
+
+void RenderService::PreloadAtlasesOf(const GameObject& root) {
+    if (!renderer_) return;
+    for (const auto* s : root.GetComponents<SpriteRenderer>()) PreloadAtlas(s->sprite, s->atlas);
+    for (const auto* p : root.GetComponents<ParticleEffect>())
+        if (!p->sprite.empty()) PreloadAtlas(p->sprite, p->atlas);
+    for (const auto* a : root.GetComponents<SpriteAnimator>())
+        if (const ClipLibrary* library = ClipLibraries::Instance().Find(a->library);
+            library && !library->atlas.empty())
+            PreloadAtlas({}, library->atlas);
+    for (const Transform* child : root.transform().children()) PreloadAtlasesOf(child->gameObject());
+}
+
+void RenderService::SceneLoaded(Scene& scene) {
+    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root);
 }
 
 void RenderService::Draw() {

@@ -13,9 +13,12 @@
 
 namespace engine {
 
-class TextureCache;
-class GlyphCache;
+struct DrawResources;
+class TextTextureCache;
+struct DrawCounts;
+struct DrawRecording;
 class Camera;
+class GameObject;
 
 struct RenderOptions {
     bool headless = false;
@@ -23,7 +26,7 @@ struct RenderOptions {
 };
 
 class RenderService : public EngineService {
-public:
+  public:
     explicit RenderService(RenderOptions options = {});
     ~RenderService() override;
     RenderService(const RenderService&) = delete;
@@ -49,18 +52,33 @@ public:
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
 
-    // Quads drawn by the last frame (tests and measurements).
+    // Quads drawn by the last frame (tests and measurements): sprites, particles and text glyphs.
     int lastQuadCount() const { return lastQuads_; }
+    // SDL calls, culled quads and blended calls of the last frame.
+    const DrawCounts& lastCounts() const;
 
-private:
+    // Decodes the atlases the objects of a tree draw with (sprites, particles, animators' clips, active
+    // or not), so they do not stall the first frame that shows them. Decoded once per run.
+    void PreloadAtlasesOf(const GameObject& root);
+    // Decodes the atlases of every object of a newly loaded scene.
+    void SceneLoaded(Scene& scene) override;
+    // Keeps the SDL calls of the frames drawn while set (nullptr: stop); measurements replay them.
+    void SetRecording(DrawRecording* recording);
+    // The texts' textures (tests and measurements).
+    const TextTextureCache& textTextures() const;
+    // Atlas textures decoded so far.
+    size_t decodedAtlasCount() const;
+
+  private:
     bool CameraDraws(const Camera& camera, const std::string& layer) const;
+    void PreloadAtlas(const std::string& sprite, const std::string& atlas);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<GlyphCache> glyphs_;
-    std::vector<std::string> uiLayers_;
+    std::unique_ptr<DrawResources> resources_;
+    std::unique_ptr<DrawCounts> counts_;
+    std::vector<const std::string*> uiLayers_;
     bool fullscreen_ = false;
     bool videoStarted_ = false;
     int lastQuads_ = 0;

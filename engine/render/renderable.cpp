@@ -5,34 +5,66 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_settings.h"
 
 namespace engine {
 
 namespace {
-std::vector<Renderable*>& registry() {
-    static std::vector<Renderable*> all;
+std::vector<Renderable::DrawEntry>& registry() {
+    static std::vector<Renderable::DrawEntry> all;
     return all;
 }
 uint64_t g_nextSerial = 1;
+
+bool DrawsBefore(const Renderable::DrawEntry& a, const Renderable::DrawEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.serial < b.serial;
+}
 }  // namespace
 
 Renderable::Renderable() : serial_(g_nextSerial++) {}
 
-Renderable::~Renderable() { UnregisterRenderable(); }
+Renderable::~Renderable() {
+    UnregisterRenderable();
+}
 
-const std::vector<Renderable*>& Renderable::All() { return registry(); }
+const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
+    auto& all = registry();
+    const RenderSettings& settings = RenderSettings::Instance();
+    bool moved = false;
+    for (DrawEntry& e : all) {
+        const std::string& layer = e.renderable->RenderSortingLayer();
+        int order = e.renderable->RenderOrder();
+        if (order == e.order && layer == e.layerName) continue;
+        e.order = order;
+        if (layer != e.layerName) {
+            e.layerName = layer;
+            e.layer = settings.SortingLayerIndex(layer);
+        }
+        moved = true;
+    }
+    // Serials are unique, so the order is total and an unstable sort gives the same result.
+    if (moved) std::sort(all.begin(), all.end(), DrawsBefore);
+    return all;
+}
 
 void Renderable::RegisterRenderable() {
     if (registered_) return;
     registered_ = true;
-    registry().push_back(this);
+    const std::string& layer = RenderSortingLayer();
+    DrawEntry entry{this, layer, RenderSettings::Instance().SortingLayerIndex(layer), RenderOrder(), serial_};
+    auto& all = registry();
+    all.insert(std::upper_bound(all.begin(), all.end(), entry, DrawsBefore), std::move(entry));
 }
 
 void Renderable::UnregisterRenderable() {
     if (!registered_) return;
     registered_ = false;
     auto& all = registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    auto it =
+        std::find_if(all.begin(), all.end(), [this](const DrawEntry& e) { return e.renderable == this; });
+    if (it != all.end()) all.erase(it);
 }
 
 WorldPlacement WorldPlacement::Of(const Transform& t) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawn components (sprites, texts, particles) register here while enabled; the renderer draws them
-// sorted by sorting layer, then order, then creation.
+// sorted by sorting layer, then order, then creation. The list is kept sorted as components register and
+// leave, and sorted again only when a sorting layer or order changed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class GameObject;
 class Transform;
 
 class Renderable {
-public:
+  public:
     Renderable();
     virtual ~Renderable();
     Renderable(const Renderable&) = delete;
@@ -27,15 +28,23 @@ public:
 
     // Creation sequence number: the last tie-breaker of the drawing order.
     uint64_t creationSerial() const { return serial_; }
+    bool registered() const { return registered_; }
 
-    // Every registered renderable, in registration order.
-    static const std::vector<Renderable*>& All();
+    struct DrawEntry {
+        Renderable* renderable;
+        std::string layerName;  // the sorting layer the entry was sorted with
+        int layer;
+        int order;
+        uint64_t serial;
+    };
+    // Every registered renderable in drawing order, brought up to date with their layers and orders.
+    static const std::vector<DrawEntry>& DrawOrder();
 
-protected:
+  protected:
     void RegisterRenderable();
     void UnregisterRenderable();
 
-private:
+  private:
     uint64_t serial_;
     bool registered_ = false;
 };

@@ -10,26 +10,27 @@
 namespace engine {
 
 namespace {
-std::vector<SpriteAnimator*>& activeList() {
-    static std::vector<SpriteAnimator*> list;
+ActiveList<SpriteAnimator>& activeList() {
+    static ActiveList<SpriteAnimator> list;
     return list;
 }
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-const std::vector<SpriteAnimator*>& SpriteAnimator::Active() { return activeList(); }
+ActiveList<SpriteAnimator>& SpriteAnimator::Active() {
+    return activeList();
+}
 
 SpriteAnimator::~SpriteAnimator() {
     if (listed_) {
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
 }
 
 void SpriteAnimator::OnEnable() {
     if (!listed_) {
         listed_ = true;
-        activeList().push_back(this);
+        activeList().Add(this);
     }
     if (currentName_.empty() && !clip.empty()) Play(clip);
 }
@@ -37,12 +38,13 @@ void SpriteAnimator::OnEnable() {
 void SpriteAnimator::OnDisable() {
     if (listed_) {
         listed_ = false;
-        auto& l = activeList();
-        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+        activeList().Remove(this);
     }
 }
 
-const ClipLibrary* SpriteAnimator::Library() { return ClipLibraries::Instance().Find(library); }
+const ClipLibrary* SpriteAnimator::Library() {
+    return ClipLibraries::Instance().Find(library);
+}
 
 const SpriteClip* SpriteAnimator::CurrentClipData() const {
     if (currentName_.empty()) return nullptr;
@@ -63,7 +65,8 @@ void SpriteAnimator::ShowFrame() {
     if (!c || c->frames.empty()) return;
     if (SpriteRenderer* r = Renderer()) {
         const ClipLibrary* lib = Library();
-        r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)], lib ? lib->atlas : std::string());
+        r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)],
+                     lib ? lib->atlas : std::string());
     }
 }
 

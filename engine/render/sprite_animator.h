@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/render/active_list.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct SpriteClip;
 class SpriteRenderer;
 
 class SpriteAnimator : public Behaviour<SpriteAnimator> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "SpriteAnimator";
     template <class V>
     void Fields(V& v) {
@@ -28,7 +29,8 @@ public:
         v("speed", speed);
     }
 
-    using ClipEventCallback = std::function<void(SpriteAnimator& animator, const std::string& clip, int frame)>;
+    using ClipEventCallback =
+        std::function<void(SpriteAnimator& animator, const std::string& clip, int frame)>;
     using ClipCompletedCallback = std::function<void(SpriteAnimator& animator, const std::string& clip)>;
 
     std::string library;  // name of the clip library (clips/<library>.json)
@@ -45,7 +47,9 @@ public:
     void SetLibrary(const std::string& libraryName);
 
     void SetClipEventCallback(ClipEventCallback callback) { eventCallback_ = std::move(callback); }
-    void SetClipCompletedCallback(ClipCompletedCallback callback) { completedCallback_ = std::move(callback); }
+    void SetClipCompletedCallback(ClipCompletedCallback callback) {
+        completedCallback_ = std::move(callback);
+    }
     bool HasClipEventCallback() const { return static_cast<bool>(eventCallback_); }
     bool HasClipCompletedCallback() const { return static_cast<bool>(completedCallback_); }
 
@@ -63,9 +67,9 @@ public:
     void OnDisable() override;
 
     // Enabled animators in enabling order (the animation service walks them).
-    static const std::vector<SpriteAnimator*>& Active();
+    static ActiveList<SpriteAnimator>& Active();
 
-private:
+  private:
     void ShowFrame();
     void FireEvent(int frame);
     const ClipLibrary* Library();
@@ -75,10 +79,10 @@ private:
     ClipCompletedCallback completedCallback_;
     std::string currentName_;
     int frame_ = 0;
-    double time_ = 0;           // seconds into the current frame
+    double time_ = 0;  // seconds into the current frame
     bool playing_ = false;
     bool firstFrameEntered_ = false;  // events of frame 0 fire on the first advance after Play
-    uint64_t playSerial_ = 0;   // changes on every Play, Stop and library change
+    uint64_t playSerial_ = 0;         // changes on every Play, Stop and library change
     bool listed_ = false;
 };
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
 #include "engine/core/fields.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -22,7 +22,8 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return library;
 }
 
-std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath, std::string_view name) {
+std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jsonPath,
+                                                          std::string_view name) {
     LoadReport report;
     auto json = ReadJsonFile(jsonPath, &report);
     if (!json) return nullptr;
@@ -34,6 +35,8 @@ std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jso
     atlas->name = std::string(name);
     std::string image = json->value("image", atlas->name + ".png");
     atlas->imagePath = (fs::path(jsonPath).parent_path() / image).string();
+    if (auto fast = json->find("fastImage"); fast != json->end() && fast->is_string())
+        atlas->fastImagePath = (fs::path(jsonPath).parent_path() / fast->get<std::string>()).string();
     for (auto& [spriteName, s] : (*json)["sprites"].items()) {
         if (!s.is_object()) {
             report.Add(jsonPath, "sprites/" + spriteName, "expected an object");
@@ -67,7 +70,8 @@ const SpriteAtlas* SpriteLibrary::Atlas(std::string_view name) {
     std::unique_ptr<SpriteAtlas> atlas;
     if (fs::exists(json)) atlas = ReadAtlasFile(json.string(), name);
     if (!atlas) {
-        Log().warn("no sprite atlas named \"{}\" in {}", name, (AssetPaths::Generated() / "atlases").string());
+        Log().warn("no sprite atlas named \"{}\" in {}", name,
+                   (AssetPaths::Generated() / "atlases").string());
         missingAtlases_.emplace(name);
         return nullptr;
     }

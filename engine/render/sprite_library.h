@@ -1,7 +1,8 @@
 #pragma once
 // Sprites by name from the generated atlases. atlases/<atlas>.json lists the sprites of
 // atlases/<atlas>.png as pixel rectangles with a pivot (fraction of the sprite, y from the bottom);
-// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn.
+// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn or
+// when a loaded scene is prepared ("fastImage" names an uncompressed copy that is read instead).
 #include <map>
 #include <memory>
 #include <set>
@@ -18,9 +19,10 @@ struct SpriteFrame {
 
 struct SpriteAtlas {
     std::string name;
-    std::string imagePath;  // full path of the PNG
+    std::string imagePath;      // full path of the image (PNG)
+    std::string fastImagePath;  // full path of an uncompressed copy that loads faster; empty: none
     std::map<std::string, SpriteFrame, std::less<>> sprites;
-    int version = 0;        // changes when the atlas is replaced, so drawn textures are rebuilt
+    int version = 0;  // changes when the atlas is replaced, so drawn textures are rebuilt
 
     const SpriteFrame* Find(std::string_view sprite) const;
 };
@@ -32,7 +34,7 @@ struct SpriteLookup {
 };
 
 class SpriteLibrary {
-public:
+  public:
     static SpriteLibrary& Instance();
 
     // The atlas of that name, read from the generated folder on first use; nullptr (logged once) if none.
@@ -40,14 +42,15 @@ public:
     // A sprite by name: in the given atlas, or in any generated atlas when atlas is empty.
     // A missing sprite is logged once per name.
     SpriteLookup Find(std::string_view sprite, std::string_view atlas = {});
-    // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same name.
+    // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same
+    // name.
     const SpriteAtlas& Add(SpriteAtlas atlas);
     // Reads an atlas description file; nullptr when it is missing or broken (reported in the log).
     static std::unique_ptr<SpriteAtlas> ReadAtlasFile(const std::string& jsonPath, std::string_view name);
     // Forgets everything (tests, generated folder changes).
     void Clear();
 
-private:
+  private:
     void IndexAll();
     std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases_;
     std::set<std::string, std::less<>> missingAtlases_;

@@ -59,7 +59,8 @@ TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment ali
             if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
             out.glyphs.push_back({cp, pen, line * out.lineHeight, line, run.color});
             int minx, maxx, miny, maxy, advance = 0;
-            if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) pen += static_cast<float>(advance);
+            if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+                pen += static_cast<float>(advance);
             previous = cp;
         }
     }
@@ -68,15 +69,63 @@ TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment ali
     out.height = out.lineHeight * static_cast<float>(out.lineWidths.size());
     for (auto& g : out.glyphs) {
         float slack = out.width - out.lineWidths[g.line];
-        if (alignment == TextAlignment::Center) g.x += slack * 0.5f;
-        else if (alignment == TextAlignment::Right) g.x += slack;
+        if (alignment == TextAlignment::Center)
+            g.x += slack * 0.5f;
+        else if (alignment == TextAlignment::Right)
+            g.x += slack;
     }
     return out;
 }
 
-void TextMesh::SetScale(Vec3 s) { transform().SetLocalScale(s); }
+void TextMesh::SetScale(Vec3 s) {
+    transform().SetLocalScale(s);
+}
 
-Vec3 TextMesh::scale() const { return transform().localScale(); }
+Vec3 TextMesh::scale() const {
+    return transform().localScale();
+}
+
+namespace {
+// Straight-alpha "over" of one colour with coverage a (0..255) onto an ARGB8888 pixel.
+uint32_t Over(uint32_t dst, SDL_Color c, uint32_t a) {
+    const uint32_t da = dst >> 24;
+    const uint32_t outA = a + da * (255 - a) / 255;
+    if (outA == 0) return 0;
+    auto mix = [&](uint32_t s, uint32_t d) { return (s * a + d * da * (255 - a) / 255) / outA; };
+    return (outA << 24) | (mix(c.r, (dst >> 16) & 0xFF) << 16) | (mix(c.g, (dst >> 8) & 0xFF) << 8) |
+           mix(c.b, dst & 0xFF);
+}
+Color Mix(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+}  // namespace
+
+void TextMesh::Compose(DrawContext& context, int width, int height, int pixelSize) const {
+    uint32_t* pixels = context.texts().Scratch(width, height);
+    const Color bottom = gradient ? secondColor : color;
+    for (const LaidOutGlyph& g : layout_.glyphs) {
+        const GlyphCache::Glyph& glyph = context.glyphs().Get(pixelSize, g.codepoint);
+        if (!glyph.surface) continue;
+        const int gx = static_cast<int>(std::lround(g.x)), gy = static_cast<int>(std::lround(g.y));
+        for (int row = 0; row < glyph.height; ++row) {
+            const int y = gy + row;
+            if (y < 0 || y >= height) continue;
+            // The gradient runs from the top of each glyph's box to its bottom, as the line's colours.
+            Color c =
+                g.color ? *g.color : Mix(color, bottom, (static_cast<float>(row) + 0.5f) / glyph.height);
+            const SDL_Color sc = ToSdlColor(c);
+            const auto* src = reinterpret_cast<const uint32_t*>(
+                static_cast<const Uint8*>(glyph.surface->pixels) + row * glyph.surface->pitch);
+            uint32_t* dst = pixels + static_cast<size_t>(y) * width;
+            for (int col = 0; col < glyph.width; ++col) {
+                const int x = gx + col;
+                const uint32_t coverage = (src[col] >> 24) * sc.a / 255;
+                if (coverage == 0 || x < 0 || x >= width) continue;
+                dst[x] = Over(dst[x], sc, coverage);
+            }
+        }
+    }
+}
 
 void TextMesh::Render(DrawContext& context) {
     if (text.empty() || !(fontSize > 0)) return;
@@ -87,36 +136,49 @@ void TextMesh::Render(DrawContext& context) {
     int pixelSize = std::clamp(static_cast<int>(std::lround(screenSize)), 4, 256);
     TTF_Font* font = FontCache::Instance().Font(pixelSize);
     if (!font) return;
-    if (pixelSize != layoutSize_ || text != layoutText_ || alignment != layoutAlignment_) {
+    if (pixelSize != layoutSize_ || text != layoutText_ || alignment != layoutAlignment_ ||
+        !(color == layoutColor_) || !(secondColor == layoutSecondColor_) || gradient != layoutGradient_) {
         layout_ = LayoutText(text, font, alignment);
         layoutSize_ = pixelSize;
         layoutText_ = text;
         layoutAlignment_ = alignment;
+        layoutColor_ = color;
+        layoutSecondColor_ = secondColor;
+        layoutGradient_ = gradient;
+        ++contentVersion_;
+        // The image covers the block and every glyph's box (a glyph may reach past its advance).
+        float w = layout_.width, h = layout_.height;
+        shownGlyphs_ = 0;
+        for (const LaidOutGlyph& g : layout_.glyphs) {
+            const GlyphCache::Glyph& glyph = context.glyphs().Get(pixelSize, g.codepoint);
+            shownGlyphs_ += glyph.surface != nullptr;
+            w = std::max(w, std::round(g.x) + glyph.width);
+            h = std::max(h, std::round(g.y) + glyph.height);
+        }
+        imageWidth_ = static_cast<int>(std::ceil(w));
+        imageHeight_ = static_cast<int>(std::ceil(h));
+    }
+    if (shownGlyphs_ == 0 || imageWidth_ <= 0 || imageHeight_ <= 0) return;
+    TextTextureCache::Slot& slot = context.texts().For(creationSerial(), textureSlot_);
+    if (slot.content != contentVersion_) {
+        Compose(context, imageWidth_, imageHeight_, pixelSize);
+        if (!context.texts().Upload(slot, context.texts().ScratchPixels(), imageWidth_, imageHeight_)) return;
+        slot.content = contentVersion_;
     }
     const float k = fontSize / static_cast<float>(pixelSize);  // font pixels to local units
     int a = static_cast<int>(anchor);
     int column = a % 3, row = a / 3;
     float left = -layout_.width * k * (column * 0.5f);
     float top = layout_.height * k * (row * 0.5f);
-    Color top0 = color, bottom0 = gradient ? secondColor : color;
-    top0.a *= alphaMultiplier_;
-    bottom0.a *= alphaMultiplier_;
-    static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    for (const LaidOutGlyph& g : layout_.glyphs) {
-        const GlyphCache::Glyph& glyph = context.glyphs().Get(pixelSize, g.codepoint);
-        if (!glyph.texture) continue;
-        float x0 = left + g.x * k, x1 = x0 + glyph.width * k;
-        float y0 = top - g.y * k, y1 = y0 - glyph.height * k;  // y0 top, y1 bottom
-        Vec2 corners[4] = {place.Apply({x0, y1}), place.Apply({x1, y1}), place.Apply({x1, y0}), place.Apply({x0, y0})};
-        Color t = top0, b = bottom0;
-        if (g.color) {
-            t = b = *g.color;
-            t.a *= alphaMultiplier_;
-            b.a = t.a;
-        }
-        Color colors[4] = {b, b, t, t};
-        context.DrawQuad(glyph.texture, corners, uv, colors);
-    }
+    float right = left + imageWidth_ * k, bottom = top - imageHeight_ * k;
+    Vec2 corners[4] = {place.Apply({left, bottom}), place.Apply({right, bottom}), place.Apply({right, top}),
+                       place.Apply({left, top})};
+    float u1 = static_cast<float>(slot.width) / slot.capacityWidth,
+          v1 = static_cast<float>(slot.height) / slot.capacityHeight;
+    Vec2 uv[4] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
+    Color c{1, 1, 1, alphaMultiplier_};
+    Color colors[4] = {c, c, c, c};
+    context.DrawQuad(slot.texture, corners, uv, colors, false, shownGlyphs_);
 }
 
 }  // namespace engine

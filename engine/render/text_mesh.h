@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
-#include "engine/render/fadable.h"
-#include "engine/render/renderable.h"
+#include "engine/render/render_component.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -42,8 +40,8 @@ TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment ali
 // The next code point of UTF-8 text at i (advancing i); malformed bytes read as U+FFFD.
 uint32_t NextCodepoint(const std::string& text, size_t& i);
 
-class TextMesh : public Behaviour<TextMesh>, public Fadable, public Renderable {
-public:
+class TextMesh : public Behaviour<TextMesh, RenderComponent> {
+  public:
     static constexpr std::string_view kTypeName = "TextMesh";
     template <class V>
     void Fields(V& v) {
@@ -54,43 +52,40 @@ public:
         v("fontSize", fontSize);
         v("anchor", anchor);
         v("alignment", alignment);
-        v("sortingLayer", sortingLayer);
-        v("order", order);
+        SortingFields(v);
     }
 
     std::string text;
-    Color color = Color::White();       // the text's colour; the top colour of the gradient
-    Color secondColor = Color::White(); // the bottom colour of the gradient
+    Color color = Color::White();        // the text's colour; the top colour of the gradient
+    Color secondColor = Color::White();  // the bottom colour of the gradient
     bool gradient = false;
-    float fontSize = 32;                // world units of the font's size at scale 1
+    float fontSize = 32;  // world units of the font's size at scale 1
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
-    std::string sortingLayer = "Default";
-    int order = 0;
 
     void SetText(std::string value) { text = std::move(value); }
     // The text's scale is its transform's local scale.
     void SetScale(Vec3 scale);
     Vec3 scale() const;
 
-    void SetAlphaMultiplier(float alpha) override { alphaMultiplier_ = alpha; }
-    float AlphaMultiplier() const override { return alphaMultiplier_; }
-
-    void OnEnable() override { RegisterRenderable(); }
-    void OnDisable() override { UnregisterRenderable(); }
-
-    const std::string& RenderSortingLayer() const override { return sortingLayer; }
-    int RenderOrder() const override { return order; }
-    GameObject& RenderObject() const override { return gameObject(); }
     void Render(DrawContext& context) override;
 
-private:
-    float alphaMultiplier_ = 1;
-    // The last layout, kept while the text, size and alignment stay the same.
+  private:
+    // Draws the laid-out text into the cache's scratch pixels: colours and the gradient are part of the
+    // image, the fade is applied when it is drawn.
+    void Compose(DrawContext& context, int width, int height, int pixelSize) const;
+
+    // The last layout and look, kept while the text, size, alignment and colours stay the same.
     std::string layoutText_;
     int layoutSize_ = 0;
     TextAlignment layoutAlignment_ = TextAlignment::Center;
+    Color layoutColor_, layoutSecondColor_;
+    bool layoutGradient_ = false;
     TextLayout layout_;
+    uint64_t contentVersion_ = 0;  // changes with the layout or the look
+    int imageWidth_ = 0, imageHeight_ = 0;
+    int shownGlyphs_ = 0;   // glyphs with ink
+    int textureSlot_ = -1;  // where the text texture was found last
 };
 
 }  // namespace engine

@@ -49,33 +49,45 @@ void Pool::CreateStartupPools() {
         for (const StartupPool& entry : *list) pool.CreatePoolHere(entry.template_.Get(), entry.size);
 }
 
-GameObject& Pool::CopyOf(GameObject& original) {
-    // Copies are made inactive, so their hooks first run when they are spawned.
-    bool wasActive = original.activeSelf();
+namespace {
+// Copies are made with the template switched off, so their hooks first run when they are spawned. The
+// template is switched once for the whole batch: a template in the scene sees one pair of hooks.
+template <class Each>
+void MakeCopies(GameObject& original, engine::Transform& under, int count, Each&& each) {
+    const bool wasActive = original.activeSelf();
     original.SetActive(false);
-    GameObject& copy = gameObject().scene()->Instantiate(original, &transform());
+    for (int i = 0; i < count; ++i) each(under.gameObject().scene()->Instantiate(original, &under));
     original.SetActive(wasActive);
-    return copy;
+}
+}  // namespace
+
+GameObject& Pool::CopyOf(GameObject& original) {
+    GameObject* copy = nullptr;
+    MakeCopies(original, transform(), 1, [&](GameObject& made) { copy = &made; });
+    return *copy;
 }
 
-void Pool::CreatePool(GameObject* original, int initialSize) { Instance().CreatePoolHere(original, initialSize); }
+void Pool::CreatePool(GameObject* original, int initialSize) {
+    Instance().CreatePoolHere(original, initialSize);
+}
 
 void Pool::CreatePoolHere(GameObject* original, int initialSize) {
     if (!original || pooledObjects.count(original)) return;  // a second call never resizes a pool
     IdleList& idle = pooledObjects[original];
-    for (int i = 0; i < initialSize; ++i) {
-        GameObject& copy = CopyOf(*original);
+    MakeCopies(*original, transform(), initialSize, [&](GameObject& copy) {
         idle.emplace_back(&copy);
         idleObjects.insert(copy.Handle());
-    }
+    });
 }
 
-GameObject* Pool::Spawn(GameObject* original, engine::Transform* parent, engine::Vec3 position, float rotation) {
+GameObject* Pool::Spawn(GameObject* original, engine::Transform* parent, engine::Vec3 position,
+                        float rotation) {
     if (!original) return nullptr;
     return Instance().SpawnHere(original, parent, position, rotation);
 }
 
-GameObject* Pool::SpawnHere(GameObject* original, engine::Transform* parent, engine::Vec3 position, float rotation) {
+GameObject* Pool::SpawnHere(GameObject* original, engine::Transform* parent, engine::Vec3 position,
+                            float rotation) {
     auto place = [&](GameObject& o) {
         o.transform().SetParent(parent, false);
         o.transform().SetPosition(position);
@@ -94,7 +106,7 @@ GameObject* Pool::SpawnHere(GameObject* original, engine::Transform* parent, eng
     while (!idle.empty() && !found) {
         Ref<GameObject> front = idle.front();
         idle.pop_front();
-        if (front) idleObjects.erase(front->Handle());
+        idleObjects.erase(front.Id());
         if (front && !front->IsDestroying()) found = front.Get();  // copies destroyed elsewhere are dropped
     }
     if (!found) found = &CopyOf(*original);  // the pool grows without bound
@@ -125,8 +137,16 @@ void Pool::RecycleHere(GameObject* object) {
     object->SetActive(false);
 }
 
+void Pool::ForgetDestroyedSpawned() {
+    std::erase_if(spawnedObjects, [](const auto& entry) {
+        const Ref<GameObject>& object = entry.second.object;
+        return !object || object->IsDestroying();
+    });
+}
+
 void Pool::RecycleAll(GameObject* original) {
     Pool& pool = Instance();
+    pool.ForgetDestroyedSpawned();
     recycleScratch.clear();
     for (const auto& [handle, spawned] : pool.spawnedObjects)
         if (spawned.original == original && spawned.object) recycleScratch.push_back(spawned.object.Get());
@@ -141,8 +161,10 @@ int Pool::CountPooled(GameObject* original) {
 }
 
 int Pool::CountSpawned(GameObject* original) {
+    Pool& pool = Instance();
+    pool.ForgetDestroyedSpawned();
     int n = 0;
-    for (const auto& [handle, spawned] : Instance().spawnedObjects)
+    for (const auto& [handle, spawned] : pool.spawnedObjects)
         if (spawned.original == original) ++n;
     return n;
 }
@@ -151,11 +173,10 @@ void Pool::DestroyPooled(GameObject* original) {
     Pool& pool = Instance();
     auto it = pool.pooledObjects.find(original);
     if (it == pool.pooledObjects.end()) return;
-    for (auto& ref : it->second)
-        if (ref) {
-            pool.idleObjects.erase(ref->Handle());
-            ref->Destroy();
-        }
+    for (auto& ref : it->second) {
+        pool.idleObjects.erase(ref.Id());
+        if (ref) ref->Destroy();
+    }
     it->second.clear();
 }
 

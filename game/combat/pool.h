@@ -17,7 +17,7 @@
 namespace game {
 
 class Pool : public engine::Behaviour<Pool> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Pool";
 
     ENGINE_NESTED_ENUM(StartupPoolMode, WhenCreated = 0, BeforeFirstFrame = 1, CallManually = 2)
@@ -59,8 +59,8 @@ public:
     static void CreateStartupPools();
     static void CreatePool(engine::GameObject* original, int initialSize);
     // An active copy of the template under the parent, at the world position and rotation (degrees).
-    static engine::GameObject* Spawn(engine::GameObject* original, engine::Transform* parent, engine::Vec3 position,
-                                     float rotation);
+    static engine::GameObject* Spawn(engine::GameObject* original, engine::Transform* parent,
+                                     engine::Vec3 position, float rotation);
     static void Recycle(engine::GameObject* object);
     static void RecycleAll(engine::GameObject* original);
     static int CountPooled(engine::GameObject* original);
@@ -106,16 +106,18 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     struct HandleHash {
         size_t operator()(const engine::HandleId& h) const { return (size_t(h.generation) << 32) ^ h.index; }
     };
     using IdleList = std::deque<engine::Ref<engine::GameObject>>;
 
     void CreatePoolHere(engine::GameObject* original, int initialSize);
-    engine::GameObject* SpawnHere(engine::GameObject* original, engine::Transform* parent, engine::Vec3 position,
-                                  float rotation);
+    engine::GameObject* SpawnHere(engine::GameObject* original, engine::Transform* parent,
+                                  engine::Vec3 position, float rotation);
     void RecycleHere(engine::GameObject* object);
+    // Copies destroyed while they were out are no longer out.
+    void ForgetDestroyedSpawned();
     engine::GameObject& CopyOf(engine::GameObject& original);
 
     std::unordered_map<const engine::GameObject*, IdleList> pooledObjects;
@@ -132,16 +134,20 @@ private:
 
 // The same operations called on the object or component itself.
 namespace PoolExtensions {
-inline engine::GameObject* Spawn(engine::GameObject& original, engine::Transform* parent, engine::Vec3 position,
-                                 float rotation) {
+inline engine::GameObject* Spawn(engine::GameObject& original, engine::Transform* parent,
+                                 engine::Vec3 position, float rotation) {
     return Pool::Spawn(&original, parent, position, rotation);
 }
 template <class T>
 T* Spawn(T& templateComponent, engine::Transform* parent, engine::Vec3 position, float rotation) {
     return Pool::Spawn(&templateComponent, parent, position, rotation);
 }
-inline void Recycle(engine::GameObject& object) { Pool::Recycle(&object); }
-inline void Recycle(engine::Component& component) { Pool::Recycle(&component); }
+inline void Recycle(engine::GameObject& object) {
+    Pool::Recycle(&object);
+}
+inline void Recycle(engine::Component& component) {
+    Pool::Recycle(&component);
+}
 }  // namespace PoolExtensions
 
 }  // namespace game

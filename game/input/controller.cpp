@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "game/input/control_look.h"
 
@@ -32,10 +33,30 @@ std::string SecondsText(float remaining) {
     return std::to_string(static_cast<long long>(std::ceil(remaining)));
 }
 
+// Physics steps run so far: the countdown's clock, which also runs while the button is hidden.
+int64_t StepCount() {
+    engine::Engine* e = engine::Engine::Get();
+    return e ? e->time().fixedStepCount : 0;
+}
+
 }  // namespace
 
 void Controller::Awake() {
     SetState(State::Unready, true);
+}
+
+void Controller::OnEnable() {
+    if (!reloading_) return;
+    const int64_t missed = StepCount() - reloadStep_;
+    reloadLeft_ -= static_cast<float>(missed) * engine::Time::FixedDeltaTime();
+    reloadStep_ += missed;
+    reloadRoutine_ = StartRoutine(ReloadCountdown());  // finishes at once when the time has run out
+}
+
+void Controller::OnDisable() {
+    // Deactivation ends the countdown's routine; a disabled component's must end the same way.
+    if (reloading_) StopRoutine(reloadRoutine_);
+    reloadRoutine_ = {};
 }
 
 void Controller::SetState(State s, bool force) {
@@ -60,17 +81,20 @@ void Controller::StartReload(float seconds) {
     // A countdown still running would later force Ready under the new one's running timer.
     if (reloading_) StopRoutine(reloadRoutine_);
     reloading_ = true;
+    reloadTotal_ = seconds;
+    reloadLeft_ = seconds;
+    reloadStep_ = StepCount();
     SetState(State::Reload, true);
-    reloadRoutine_ = StartRoutine(ReloadCountdown(seconds));
+    reloadRoutine_ = StartRoutine(ReloadCountdown());
 }
 
-engine::Routine Controller::ReloadCountdown(float total) {
-    float remaining = total;
-    while (remaining > 0) {
-        if (engine::UiProgressBar* bar = cooldownBar.Get()) bar->SetValue(remaining / total);
-        if (engine::TextMesh* text = cooldownText.Get()) text->SetText(SecondsText(remaining));
-        remaining -= engine::Time::FixedDeltaTime();
+engine::Routine Controller::ReloadCountdown() {
+    while (reloadLeft_ > 0) {
+        if (engine::UiProgressBar* bar = cooldownBar.Get()) bar->SetValue(reloadLeft_ / reloadTotal_);
+        if (engine::TextMesh* text = cooldownText.Get()) text->SetText(SecondsText(reloadLeft_));
         co_await engine::WaitFixedStep();
+        reloadLeft_ -= engine::Time::FixedDeltaTime();
+        reloadStep_ = StepCount();
     }
     FinishReload();
 }

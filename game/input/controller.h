@@ -2,6 +2,7 @@
 // Controller: the look of one battle button (attack, guard, charge, skills, ultimate, transformation,
 // item, switch) and its reload countdown. The battle panel reads the touches of `uiItem` itself; the
 // player's hero asks for the states each frame and starts the reloads.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -43,6 +44,9 @@ class Controller : public engine::Behaviour<Controller> {
     engine::Ref<engine::TextMesh> cooldownText;            // whole seconds of the reload still to run
 
     void Awake() override;
+    // A countdown outlives the button being hidden: it picks up with the time left, or finishes.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Shows a state; without force it is ignored while the button is locked (Processed, Reload).
     void SetState(State s, bool force);
@@ -65,10 +69,13 @@ class Controller : public engine::Behaviour<Controller> {
     bool IsReloading() const { return reloading_; }
 
   private:
-    engine::Routine ReloadCountdown(float total);
+    engine::Routine ReloadCountdown();
 
     State state_ = State::Idle;
     engine::RoutineHandle reloadRoutine_;
+    float reloadTotal_ = 0;
+    float reloadLeft_ = 0;  // seconds left as of the physics step reloadStep_
+    int64_t reloadStep_ = 0;
     bool locked_ = false;
     bool reloading_ = false;
 };

@@ -8,8 +8,8 @@
 #include "engine/render/renderable.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_system.h"
-#include "game/input/controller.h"
 #include "game/input/control_look.h"
+#include "game/input/controller.h"
 
 namespace game {
 

@@ -35,6 +35,15 @@ void Level::PlayMusic(const std::string& /*clip*/) {
 void Level::PlayerAction(ActionType action) {
     if (current_) current_->OnPlayerAction(action);
 }
+void Level::PlayerDie() {
+    if (current_) current_->OnPlayerDie();
+}
+void Level::EnemyDie() {
+    if (current_) current_->OnEnemyDie();
+}
+void Level::AllyDie() {
+    if (current_) current_->OnAllyDie();
+}
 
 float Level::LeftBound() {
     return current_ ? current_->leftBound : 0.f;

@@ -37,8 +37,11 @@ class Level : public engine::Component {
     static engine::Transform* ItemParent();
     // Switches the level music to the clip (the stage's own music when empty).
     static void PlayMusic(const std::string& clip);
-    // Tells the current level of an action of the player's hero (its mode's hook).
+    // Reports of the fighters to the current level's hooks; nothing without a level.
     static void PlayerAction(ActionType action);
+    static void PlayerDie();
+    static void EnemyDie();
+    static void AllyDie();
     // The stage's left and right edges (0 without a level).
     static float LeftBound();
     static float RightBound();
@@ -49,8 +52,12 @@ class Level : public engine::Component {
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
-    // A mode's hook for each action of the player's hero.
+
+    // Hooks of the modes: the player's hero performed an action, it died, an ally or an enemy died.
     virtual void OnPlayerAction(ActionType /*action*/) {}
+    virtual void OnPlayerDie() {}
+    virtual void OnAllyDie() {}
+    virtual void OnEnemyDie() {}
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;

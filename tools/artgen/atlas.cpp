@@ -9,17 +9,23 @@ namespace artgen {
 namespace {
 
 // Four decimals keep the files short and stable.
-double Round4(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+double Round4(float v) {
+    return std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+}
 
 }  // namespace
 
 nlohmann::json PackedAtlas::Json() const {
     nlohmann::json sprites = nlohmann::json::object();
     for (const auto& s : this->sprites) {
-        sprites[s.name] = {{"x", s.rect.x}, {"y", s.rect.y},           {"w", s.rect.w},
-                           {"h", s.rect.h}, {"pivotX", Round4(s.pivotX)}, {"pivotY", Round4(s.pivotY)}};
+        sprites[s.name] = {{"x", s.rect.x},
+                           {"y", s.rect.y},
+                           {"w", s.rect.w},
+                           {"h", s.rect.h},
+                           {"pivotX", Round4(s.pivotX)},
+                           {"pivotY", Round4(s.pivotY)}};
     }
-    return {{"image", name + ".png"}, {"sprites", sprites}};
+    return {{"image", name + ".png"}, {"fastImage", name + ".bmp"}, {"sprites", sprites}};
 }
 
 nlohmann::json ClipLibraryJson(const std::string& atlas, const std::vector<ClipOut>& clips) {

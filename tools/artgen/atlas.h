@@ -11,16 +11,17 @@ namespace artgen {
 
 struct PackedSprite {
     std::string name;
-    Rect rect;             // in the atlas image
-    float pivotX = 0.5f;   // fraction of the width from the left
-    float pivotY = 0.0f;   // fraction of the height from the bottom
+    Rect rect;            // in the atlas image
+    float pivotX = 0.5f;  // fraction of the width from the left
+    float pivotY = 0.0f;  // fraction of the height from the bottom
 };
 
 struct PackedAtlas {
     std::string name;
     Canvas image{1, 1};
     std::vector<PackedSprite> sprites;  // in the order they were added
-    // {"image": "<name>.png", "sprites": {"<sprite>": {"x","y","w","h","pivotX","pivotY"}}}
+    // {"image": "<name>.png", "fastImage": "<name>.bmp", "sprites": {"<sprite>":
+    // {"x","y","w","h","pivotX","pivotY"}}}
     nlohmann::json Json() const;
 };
 
@@ -37,7 +38,7 @@ struct ClipOut {
 nlohmann::json ClipLibraryJson(const std::string& atlas, const std::vector<ClipOut>& clips);
 
 class AtlasBuilder {
-public:
+  public:
     explicit AtlasBuilder(std::string name) : name_(std::move(name)) {}
 
     // Adds a sprite whose pivot is the canvas pixel point (px, py) (y down). With `trim` the transparent
@@ -47,7 +48,7 @@ public:
     // Shelf-packs every sprite (tallest first) into an image at most `maxWidth` wide.
     PackedAtlas Pack(int maxWidth = 2048, int padding = 2) const;
 
-private:
+  private:
     struct Item {
         std::string name;
         Canvas canvas;

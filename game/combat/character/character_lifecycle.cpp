@@ -71,6 +71,9 @@ void Character::EnableCharacter() {
 }
 
 void Character::DisableCharacter() {
+    // Its named calls (a rebirth's enable, a summon's end, the way back from a form, the steps of a
+    // running action) would otherwise wake or change the fighter while it waits in the pool.
+    CancelInvoke();
     characterMode = CharacterKind::Normal;
     for (bool* flag :
          {&isUsePlayerPanel, &isUseBossPanel, &isUseMiniPanel, &isAlive_,    &isLock,     &isStop,

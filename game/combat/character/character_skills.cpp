@@ -218,9 +218,4 @@ void Character::skillSummon(engine::Transform* parent, engine::Vec3 position, fl
     if (s->shakeEffect) Level::Shake(s->shakeDuration, s->shakeRichter);
 }
 
-void Character::StopSkillRoutines() {
-    for (const engine::RoutineHandle& routine : skillRoutines) StopRoutine(routine);
-    skillRoutines.clear();
-}
-
 }  // namespace game

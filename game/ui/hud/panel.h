@@ -1,13 +1,12 @@
 #pragma once
-// Panel: the class-wide calls of the battle HUD. A battle scene carries no HUD yet, so the buttons are
-// absent (nullptr) and each call leaves the display alone.
+// Panel: the class-wide accessors of the battle HUD. A battle scene carries no HUD, so each accessor
+// gives no widget, each call leaves the display alone, and their callers leave the display alone.
 namespace game {
 
 class Controller;
 
 class Panel {
   public:
-    // The skill and transform buttons of the current panel; nullptr without a HUD.
     static Controller* Skill1Control() { return nullptr; }
     static Controller* Skill2Control() { return nullptr; }
     static Controller* Skill3Control() { return nullptr; }

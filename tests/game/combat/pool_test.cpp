@@ -120,7 +120,50 @@ TEST_F(PoolTest, SpawnAndRecycleGiveOneActivationAndDeactivationEach) {
     GameObject* copy = SpawnAt(&original, 0);
     Pool::Recycle(copy);
     SpawnAt(&original, 0);
-    EXPECT_EQ(HookLog(), (std::vector<std::string>{"arrow.Awake", "arrow.OnEnable", "arrow.OnDisable", "arrow.OnEnable"}));
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"arrow.Awake", "arrow.OnEnable", "arrow.OnDisable",
+                                                   "arrow.OnEnable"}));
+}
+
+TEST_F(PoolTest, FillingAPoolSwitchesASceneTemplateOffAndOnOnce) {
+    HookLog().clear();
+    Pool::CreatePool(&original, 3);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"arrow.OnDisable", "arrow.OnEnable"}));
+    EXPECT_EQ(Pool::CountPooled(&original), 3);
+}
+
+TEST_F(PoolTest, ACopyDestroyedWhileOutStopsCounting) {
+    Pool::CreatePool(&original, 0);
+    GameObject* kept = SpawnAt(&original, 0);
+    GameObject* lost = SpawnAt(&original, 1);
+    lost->Destroy();
+    EXPECT_EQ(Pool::CountSpawned(&original), 1);  // at once, though it goes at the end of the frame
+    engine.Frame(0);
+    EXPECT_EQ(Pool::CountSpawned(&original), 1);
+    Pool::RecycleAll(&original);
+    EXPECT_EQ(Pool::CountSpawned(&original), 0);
+    EXPECT_EQ(Pool::CountPooled(&original), 1);
+    EXPECT_EQ(SpawnAt(&original, 0), kept);
+}
+
+TEST_F(PoolTest, SpawnPlacesTheCopyInWorldSpaceUnderAMovedTurnedScaledParent) {
+    auto& parent = engine.scene().CreateObject("EnemyParent");
+    parent.transform().SetLocalPosition({100, 50, 0});
+    parent.transform().SetLocalRotation(90);
+    parent.transform().SetLocalScale({2, 3, 1});
+    struct Case {
+        const char* what;
+        int poolSize;  // -1: never registered
+    };
+    for (const Case& c : {Case{"idle copy", 1}, Case{"grown copy", 0}, Case{"untracked clone", -1}}) {
+        SCOPED_TRACE(c.what);
+        GameObject& tmpl = engine.scene().CreateObject(c.what);
+        if (c.poolSize >= 0) Pool::CreatePool(&tmpl, c.poolSize);
+        GameObject* copy = Pool::Spawn(&tmpl, &parent.transform(), {30, -20, 0}, 45);
+        EXPECT_EQ(copy->transform().parent(), &parent.transform());
+        EXPECT_NEAR(copy->transform().position().x, 30, 1e-3f);
+        EXPECT_NEAR(copy->transform().position().y, -20, 1e-3f);
+        EXPECT_NEAR(copy->transform().rotation(), 45, 1e-3f);
+    }
 }
 
 TEST_F(PoolTest, TypedFormsReturnTheCopysComponent) {

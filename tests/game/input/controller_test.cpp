@@ -228,6 +228,39 @@ TEST_F(ControllerTest, CountdownFreezesWhileTheGameIsPaused) {
     EXPECT_EQ(button->state(), State::Ready);
 }
 
+TEST_F(ControllerTest, AButtonHiddenDuringItsReloadPicksUpWithTheTimeLeftOrFinishes) {
+    struct Case {
+        const char* what;
+        int hiddenSteps;
+        bool reloading;  // on showing it again
+        const char* text;
+        float bar;
+    };
+    const Case cases[] = {
+        {"shown again at once", 0, true, "2", 1.98f / 2.3f},
+        {"hidden half a second", 25, true, "2", 1.48f / 2.3f},
+        {"hidden past the end", 150, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        button->StartReload(2.3f);
+        engine.RunFixedSteps(16);               // 1.98 s left
+        button->gameObject().SetActive(false);  // the panel's hide animation
+        engine.RunFixedSteps(c.hiddenSteps);
+        button->gameObject().SetActive(true);
+        EXPECT_EQ(button->IsReloading(), c.reloading);
+        EXPECT_EQ(button->state(), c.reloading ? State::Reload : State::Ready);
+        EXPECT_EQ(button->IsLocked(), c.reloading);
+        EXPECT_EQ(timer->text, c.text);
+        EXPECT_NEAR(bar->Value(), c.bar, 1e-4f);
+        if (c.reloading) {
+            engine.RunFixedSteps(1);  // the number moves on again
+            EXPECT_NEAR(bar->Value(), c.bar - 0.02f / 2.3f, 1e-4f);
+        }
+        button->StopReload();
+    }
+}
+
 TEST_F(ControllerTest, IconAndText) {
     button->SetIcon("controls_test_pad");
     EXPECT_EQ(face->sprite, "controls_test_pad");

@@ -14,7 +14,8 @@
 namespace input_test {
 
 inline constexpr const char* kTestAtlas = "controls_test";
-inline constexpr const char* kPadSprite = "controls_test_pad";  // 200 x 200, pivot in the middle
+inline constexpr const char* kPadSprite = "controls_test_pad";               // 200 x 200, pivot in the middle
+inline constexpr const char* kCornerPadSprite = "controls_test_pad_corner";  // 200 x 200, pivot bottom left
 
 class InputFixture : public ::testing::Test {
   protected:
@@ -30,6 +31,7 @@ class InputFixture : public ::testing::Test {
         engine::SpriteAtlas atlas;
         atlas.name = kTestAtlas;
         atlas.sprites[kPadSprite] = engine::SpriteFrame{kPadSprite, 0, 0, 200, 200, 0.5f, 0.5f};
+        atlas.sprites[kCornerPadSprite] = engine::SpriteFrame{kCornerPadSprite, 0, 0, 200, 200, 0, 0};
         atlas.sprites["controls_test_icon"] =
             engine::SpriteFrame{"controls_test_icon", 0, 0, 64, 64, 0.5f, 0.5f};
         engine::SpriteLibrary::Instance().Add(std::move(atlas));

@@ -138,6 +138,21 @@ TEST_F(VPadTest, LiftingTheFingerClearsEveryFlagAndPutsTheKnobBack) {
     EXPECT_EQ(Flags(*pad), "000000");
 }
 
+TEST_F(VPadTest, TheKnobGoesBackToTheCentreOfTheAreaWhereverThePadsOriginIs) {
+    pad->gameObject().SetActive(false);
+    VPad& corner = MakePad("CornerPad", {900, 200});
+    corner.gameObject().GetComponent<engine::SpriteRenderer>()->SetSprite(input_test::kCornerPadSprite,
+                                                                          input_test::kTestAtlas);
+    TouchAt({150, 50}, {900, 200});
+    ASSERT_TRUE(corner.IsTouching());
+    EXPECT_NEAR(knob->localPosition().x, 150, 1e-3f);
+    EXPECT_NEAR(knob->localPosition().y, 50, 1e-3f);
+    Lift();
+    EXPECT_NEAR(knob->localPosition().x, 100, 1e-3f);
+    EXPECT_NEAR(knob->localPosition().y, 100, 1e-3f);
+    EXPECT_EQ(knob->localPosition().z, -1);
+}
+
 TEST_F(VPadTest, LockForceHoldsTheDashOffWhileSidesFollowTheFingerUntilItLifts) {
     TouchAt({150, 0});
     ASSERT_TRUE(pad->IsForceRight());

@@ -197,5 +197,37 @@ TEST_F(SkillLevelTest, PlayerLevelsAreCappedAndAuthoredLevelsAreNot) {
     EXPECT_EQ(c.getSkillLv(static_cast<SkillSlot>(7)), 1);
 }
 
+TEST_F(SkillLevelTest, EachSlotReadsItsOwnLevel) {
+    const SkillId names[] = {SkillId::KnightSlash, SkillId::KnightRushingBlade, SkillId::KnightGuardian,
+                             SkillId::KnightAscension};
+    auto skills = std::make_unique<SkillSettings>();
+    skills->skill.resize(engine::EnumCount<SkillId>());
+    for (SkillId id : names) skills->skill[static_cast<size_t>(id)].maxLevel = 10;
+    SkillSettings::Override(std::move(skills));
+    GameData::characters[0].skillLevel = {6, 7, 8, 9};
+    Character& c = AddFighter({}, [&](Character& f) {
+        Character::Setting& form = f.setting[0];
+        form.skill1Name = names[0], form.skill1Lv = 2;
+        form.skill2Name = names[1], form.skill2Lv = 3;
+        form.skill3Name = names[2], form.skill3Lv = 4;
+        form.skillUltimateName = names[3], form.skillUltimateLv = 5;
+    });
+    struct Case {
+        SkillSlot slot;
+        int authored, saved;
+    };
+    const Case cases[] = {{SkillSlot::Skill1, 2, 6},
+                          {SkillSlot::Skill2, 3, 7},
+                          {SkillSlot::Skill3, 4, 8},
+                          {SkillSlot::Ultimate, 5, 9}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(k.slot)));
+        c.referPlayerSkillLevel = false;
+        EXPECT_EQ(c.getSkillLv(k.slot), k.authored);
+        c.referPlayerSkillLevel = true;
+        EXPECT_EQ(c.getSkillLv(k.slot), k.saved);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -133,6 +133,42 @@ TEST_F(CharacterLifecycleTest, FlipTurnsAroundForAnyOtherValue) {
     EXPECT_EQ(f.animator->transform().localScale(), (engine::Vec3{-1, 1, 1}));
 }
 
+TEST_F(CharacterLifecycleTest, TurningAroundReadsAnUnmirroredLookOnlyAtAScaleOfExactlyOne) {
+    struct Case {
+        float scaleX;
+        float facing;  // after a turn-around
+    };
+    const Case cases[] = {{1, -1}, {2, 1}, {0.5f, 1}, {-1, 1}, {-2, 1}};
+    Character& f = AddFighter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleX);
+        f.animator->transform().SetLocalScale({c.scaleX, 1, 1});
+        f.flip(0);
+        EXPECT_EQ(f.direction, c.facing);
+        EXPECT_EQ(f.animator->transform().localScale(), (engine::Vec3{c.facing, 1, 1}));
+    }
+}
+
+TEST_F(CharacterLifecycleTest, MaximaIncludeTheFormBonus) {
+    auto hp = static_cast<size_t>(StatusType::MaxHp), sp = static_cast<size_t>(StatusType::MaxSp);
+    Character& f = AddFighter({}, [&](Character& x) {
+        x.setting[0].bonusStatus.resize(Character::kStatusCount);
+        x.setting[0].bonusStatus[hp] = {ValueUnit::Percent, 10};
+        x.setting[0].bonusStatus[sp] = {ValueUnit::Unit, 7};
+        x.baseStatus[hp] = 200;
+        x.baseStatus[sp] = 40;
+        x.equipmentStatus[hp] = 50;
+    });
+    EXPECT_EQ(f.maxHp, 275);  // 250 and a tenth of it
+    EXPECT_EQ(f.maxSp, 47);
+    // The hero's own stats replace the authored ones: the bonus is a tenth of the new sum.
+    f.SetPlayer(Character::ControlSource::Manual);
+    const int heroHp = f.baseStatus[hp] + f.equipmentStatus[hp];
+    ASSERT_NE(heroHp, 250);
+    EXPECT_EQ(f.maxHp, heroHp + (heroHp + 9) / 10);
+    EXPECT_EQ(f.maxSp, f.baseStatus[sp] + f.equipmentStatus[sp] + 7);
+}
+
 TEST_F(CharacterLifecycleTest, ProbesFindGroundWallsAndOthersButNeverTheFighterItself) {
     AddFloor();
     auto& wall = engine.scene().CreateObject("Wall");
@@ -178,6 +214,36 @@ TEST_F(CharacterLifecycleTest, PooledFightersAreReusedOldestFirstAndComeBackFres
     EXPECT_FALSE(again.isLock);
     EXPECT_EQ(again.aliveTime, 0);
     EXPECT_EQ(a->tag(), "Enemy");
+}
+
+TEST_F(CharacterLifecycleTest, PuttingAwayCancelsTheFightersOwnPendingCalls) {
+    Character& f = AddFighter();
+    for (const char* call : {"EnableCharacter", "SummondDie", "TransformBack"}) {
+        SCOPED_TRACE(call);
+        f.Invoke(call, 1);
+        ASSERT_TRUE(f.IsInvoking(call));
+        f.gameObject().SetActive(false);
+        EXPECT_FALSE(f.IsInvoking(call));
+        f.gameObject().SetActive(true);
+    }
+}
+
+TEST_F(CharacterLifecycleTest, ARebirthDueAfterTheFighterWentBackToThePoolLeavesItIdle) {
+    Character& original = AddFighter();
+    original.gameObject().SetActive(false);
+    engine::GameObject* tmpl = &original.gameObject();
+    Pool::CreatePool(tmpl, 0);
+    engine::GameObject* copy = Pool::Spawn(tmpl, nullptr, {0, 0, 0}, 0);
+    Character& fighter = *copy->GetComponent<Character>();
+    fighter.Invoke("EnableCharacter", 1);  // as a rebirth schedules it
+    engine.RunFixedSteps(10);
+    Pool::Recycle(copy);
+    engine.RunFixedSteps(60);  // past the moment of the rebirth
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(fighter.isAlive());
+    // Spawned again, it lives once, on its own clock.
+    ASSERT_EQ(Pool::Spawn(tmpl, nullptr, {0, 0, 0}, 0), copy);
+    EXPECT_TRUE(fighter.isAlive());
 }
 
 }  // namespace

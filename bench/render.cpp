@@ -1,0 +1,223 @@
+// The software renderer's frame budget. Each scene is drawn by the engine and, for comparison, as the
+// same quads with the same textures through bare SDL calls (a recording of the engine's frame replayed).
+// Scenes: the demo, and a battle of 20 fighters, 60 projectiles with their particle trails, the HUD's
+// texts and 10 damage popups. Also: heap allocations of a steady battle frame, the first frame after
+// loading the battle, and the largest frame of a headless battle run with a boss arriving mid-way.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "engine/assets/template_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "game/combat/pool.h"
+#include "game/game.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer", "hero_mage", "hero_ninja"};
+
+engine::GameObject* Template(const char* name) {
+    return engine::TemplateLibrary::Instance().Get(name);
+}
+
+// The battle: the shipped test battle scene with fighters, projectiles, trails, HUD texts and popups.
+struct BattleScene {
+    explicit BattleScene(bool populate = true) {
+        game::InstallGame();
+        engine.AddService<engine::PhysicsWorld>();
+        render = &engine::AddRenderServices(engine, {.headless = true, .vsync = false});
+        engine.LoadSceneNow("FighterTestBattle");
+        // What a load screen does before the battle shows: decode the atlases of what will appear.
+        for (const char* name : kFighters) render->PreloadAtlasesOf(*Template(name));
+        render->PreloadAtlasesOf(*Template("boss_ogre"));
+        if (populate) Populate();
+    }
+
+    void Populate() {
+        for (int i = 0; i < 20; ++i)
+            game::Pool::Spawn(Template(kFighters[i % 5]), nullptr, {float(i * 60 - 600), 100, 0}, 0);
+        auto& scene = engine.scene();
+        for (int i = 0; i < 60; ++i) {
+            auto& shot = scene.CreateObject("Projectile");
+            shot.transform().SetPosition({float((i % 15) * 90 - 640), float(80 + (i / 15) * 70), 0});
+            auto& sprite = shot.AddComponent<engine::SpriteRenderer>();
+            sprite.SetSprite(i % 2 ? "effects_fireball_0" : "effects_arrow_0", "effects");
+            sprite.sortingLayer = "Effects";
+            auto& trail = scene.CreateObject("Trail", &shot.transform());
+            auto& particles = trail.AddComponent<engine::ParticleEffect>();
+            particles.loop = true;
+            particles.emissionRate = 30;
+            particles.startLifetime = 0.4f;
+            particles.sprite = "effects_hit_spark_0";
+            particles.atlas = "effects";
+            particles.seed = static_cast<uint32_t>(i + 1);
+            particles.Play();
+        }
+        auto& ui = scene.CreateObject("UI Camera");
+        auto& camera = ui.AddComponent<engine::Camera>();
+        camera.isUi = true;
+        camera.depth = 1;
+        camera.layers = {"UI"};
+        const char* hud[] = {"Stage 3-2", "Gold 12,450",  "Gems 320",         "Wave 4 / 10",
+                             "x12 COMBO", "Knight Lv 27", "HP 1,250 / 2,000", "Skill ready"};
+        for (int i = 0; i < 8; ++i)
+            AddText(hud[i], {float(-560 + (i % 4) * 300), float(320 - (i / 4) * 50)}, "UI");
+        for (int i = 0; i < 10; ++i)
+            popups.push_back(AddText("-" + std::to_string(100 + i * 37), {float(-450 + i * 100), 260}, ""));
+    }
+
+    engine::TextMesh* AddText(const std::string& text, engine::Vec2 at, const std::string& layer) {
+        auto& go = engine.scene().CreateObject("Text");
+        if (!layer.empty()) go.SetLayer(layer);
+        go.transform().SetPosition({at.x, at.y, 0});
+        auto& mesh = go.AddComponent<engine::TextMesh>();
+        mesh.text = text;
+        mesh.fontSize = 28;
+        mesh.sortingLayer = "UI";
+        return &mesh;
+    }
+
+    engine::Engine engine;
+    engine::RenderService* render = nullptr;
+    std::vector<engine::TextMesh*> popups;
+};
+
+struct DemoScene {
+    DemoScene() {
+        game::InstallGame();
+        render = &engine::AddRenderServices(engine, {.headless = true, .vsync = false});
+        engine.LoadSceneNow("Demo");
+        engine.RunFrames(30);
+    }
+    engine::Engine engine;
+    engine::RenderService* render = nullptr;
+};
+
+void ReportCounts(benchmark::State& state, const engine::RenderService& render) {
+    const auto& c = render.lastCounts();
+    state.counters["quads"] = c.quads;
+    state.counters["sdl_calls"] = c.calls;
+    state.counters["blended_calls"] = c.blended;
+    state.counters["culled"] = c.culled;
+}
+
+// The engine's frame drawn, then the recording of it replayed through bare SDL.
+template <class Scene>
+void DrawEngine(benchmark::State& state, Scene& scene) {
+    for (auto _ : state) scene.render->DrawFrame();
+    ReportCounts(state, *scene.render);
+}
+
+template <class Scene>
+void DrawBare(benchmark::State& state, Scene& scene) {
+    engine::DrawRecording recording;
+    scene.render->SetRecording(&recording);
+    scene.render->DrawFrame();
+    scene.render->SetRecording(nullptr);
+    SDL_Renderer* r = scene.render->renderer();
+    const engine::Color bg = engine::Camera::Get()->background;
+    for (auto _ : state) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        recording.Replay(r);
+    }
+    state.counters["sdl_calls"] = static_cast<double>(recording.calls.size());
+}
+
+void BM_DemoFrame(benchmark::State& state) {
+    DemoScene demo;
+    DrawEngine(state, demo);
+}
+BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DemoFrameBareSdl(benchmark::State& state) {
+    DemoScene demo;
+    DrawBare(state, demo);
+}
+BENCHMARK(BM_DemoFrameBareSdl)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFrame(benchmark::State& state) {
+    BattleScene battle;
+    battle.engine.RunFrames(60);
+    DrawEngine(state, battle);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFrameBareSdl(benchmark::State& state) {
+    BattleScene battle;
+    battle.engine.RunFrames(60);
+    DrawBare(state, battle);
+}
+BENCHMARK(BM_BattleFrameBareSdl)->Unit(benchmark::kMillisecond);
+
+// Heap allocations of a steady battle frame: drawing alone, and the whole engine frame (game code too).
+void BM_BattleSteadyFrameAllocations(benchmark::State& state) {
+    BattleScene battle;
+    battle.engine.RunFrames(120);
+    size_t drawAllocations = 0, frameAllocations = 0;
+    for (auto _ : state) {
+        {
+            testing_support::AllocationCounter count;
+            battle.render->DrawFrame();
+            drawAllocations += count.Count();
+        }
+        testing_support::AllocationCounter count;
+        battle.engine.Frame(1.0f / 60.0f);
+        frameAllocations += count.Count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
+    state.counters["frame_allocs_per_frame"] = static_cast<double>(frameAllocations) / n;
+}
+BENCHMARK(BM_BattleSteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The first frame after the battle scene loaded: its atlases were decoded while loading.
+void BM_BattleFirstFrameAfterLoading(benchmark::State& state) {
+    for (auto _ : state) {
+        BattleScene battle;
+        auto start = Clock::now();
+        battle.engine.Frame(1.0f / 60.0f);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_BattleFirstFrameAfterLoading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten seconds of battle at 60 Hz, a boss arriving after five; the time is the largest frame's.
+void BM_BattleRunLargestFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        BattleScene battle;
+        double largest = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame == 300) game::Pool::Spawn(Template("boss_ogre"), nullptr, {300, 100, 0}, 0);
+            if (frame % 10 == 0)
+                for (size_t i = 0; i < battle.popups.size(); ++i)
+                    battle.popups[i]->SetText("-" + std::to_string(frame + static_cast<int>(i) * 7));
+            auto start = Clock::now();
+            battle.engine.Frame(1.0f / 60.0f);
+            largest = std::max(largest, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.SetIterationTime(largest);
+    }
+}
+BENCHMARK(BM_BattleRunLargestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

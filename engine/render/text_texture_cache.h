@@ -1,0 +1,47 @@
+#pragma once
+// Textures of drawn texts, one per text. A text keeps its texture while it draws, refills it in place
+// when its string or look changes (growing it only when it no longer fits), and a texture whose text
+// has not drawn for a whole frame passes to the next text that needs one, so popups reuse textures.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class TextTextureCache {
+  public:
+    explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        int capacityWidth = 0, capacityHeight = 0;  // the texture's size
+        int width = 0, height = 0;                  // the part the text fills
+        uint64_t owner = 0;                         // the text's creation serial
+        uint64_t content = 0;                       // the owner's content version the texture holds
+        uint64_t lastFrame = 0;
+    };
+    // The slot of this owner (hint: the index it had last), or a free one handed over with content 0.
+    Slot& For(uint64_t owner, int& hint);
+    // Fills the slot with width x height ARGB8888 pixels; false (drawn as nothing) when no texture.
+    bool Upload(Slot& slot, const uint32_t* pixels, int width, int height);
+    // Scratch pixels for composing a text: width x height, cleared to transparent.
+    uint32_t* Scratch(int width, int height);
+    const uint32_t* ScratchPixels() const { return scratch_.data(); }
+    // Starts a frame: slots not drawn during the last whole frame become free.
+    void NextFrame() { ++frame_; }
+    size_t Size() const { return slots_.size(); }
+    int uploads() const { return uploads_; }
+
+  private:
+    SDL_Renderer* renderer_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> scratch_;
+    uint64_t frame_ = 2;
+    int uploads_ = 0;
+};
+
+}  // namespace engine

@@ -408,6 +408,32 @@ TEST_F(SkillTest, ClashEndsHalfASecondAfterItsMoveInIdle) {
     EXPECT_FALSE(f.isProcessed);
 }
 
+TEST_F(SkillTest, StunStopsTheMoveOfARunningDashOrClash) {
+    for (Kind kind : {Kind::DashAttack, Kind::ClashAttack}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        S().type = kind;
+        S().dashRange = S().clashRange = 5000;
+        S().dashSpeed = S().clashSpeed = 500;
+        Character& f = Fighter();
+        f.flip(1);
+        engine.RunFixedSteps(1);
+        f.Skill1();
+        engine.RunFixedSteps(10);  // moving (the clash after its event frame)
+        ASSERT_GT(f.transform().position().x, 5);
+        f.StartRoutine(f.Stun(1));
+        EXPECT_EQ(f.skillState, State::IDLE);
+        engine.RunFixedSteps(3);  // the last asked-for speed dies out
+        const float stoppedAt = f.transform().position().x;
+        engine.RunFixedSteps(30);
+        EXPECT_NEAR(f.transform().position().x, stoppedAt, 1);
+        EXPECT_EQ(f.state, State::IDLE);
+        EXPECT_FALSE(f.isProcessed);
+        f.gameObject().Destroy();
+        Pool::RecycleAll(hitTemplate);
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(SkillTest, FocusWithNoHitCountStrikesOnceAndALockedFocusFollowsItsTarget) {
     for (bool follow : {false, true}) {
         SCOPED_TRACE(follow);

@@ -4,6 +4,7 @@
 #include "game/combat/auto_flip.h"
 #include "game/combat/auto_remove.h"
 #include "game/combat/character/character.h"
+#include "game/combat/exp.h"
 #include "game/combat/pool.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterCombatComponents() {
     r.Register<AutoFlip_RealTime>();
     r.Register<AutoFlip_LengthScale>();
     r.Register<AutoRemove>();
+    r.Register<Exp>();
 }
 
 }  // namespace game

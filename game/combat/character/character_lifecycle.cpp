@@ -20,6 +20,9 @@ void Character::Methods(engine::MethodTable<Character>& m) {
     m.Add<&Character::TransformBack>("TransformBack");
     m.Add<&Character::ContinuousAttackProcessed>("ContinuousAttackProcessed");
     m.Add<&Character::ContinuousFireProcessed>("ContinuousFireProcessed");
+    m.Add<&Character::Skill_ContinuousAttackProcessed>("Skill_ContinuousAttackProcessed");
+    m.Add<&Character::Skill_FocusAttackProcessed>("Skill_FocusAttackProcessed");
+    m.Add<&Character::Skill_SummonProcessed>("Skill_SummonProcessed");
 }
 
 void Character::InitCharacter() {

@@ -5,6 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
+#include "game/ui/widgets/register_bars.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
+    RegisterBarComponents();
 }
 
 void InstallFormSkillsReader() {

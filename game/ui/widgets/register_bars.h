@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the health, stamina and layered boss bar panels.
+void RegisterBarComponents();
+
+}  // namespace game

@@ -5,7 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
-#include "game/ui/widgets/register_bars.h"
+#include "game/ui/widgets/register.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
-    RegisterBarComponents();
+    RegisterWidgetComponents();
 }
 
 void InstallFormSkillsReader() {

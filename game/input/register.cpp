@@ -2,6 +2,9 @@
 
 #include "engine/core/component_type.h"
 #include "game/input/controller.h"
+#include "game/input/cooldown_helper.h"
+#include "game/input/money_helper.h"
+#include "game/input/stat_helper.h"
 #include "game/input/vpad.h"
 
 namespace game {
@@ -10,6 +13,9 @@ void RegisterInputComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<Controller>();
     r.Register<VPad>();
+    r.Register<MoneyHelper>();
+    r.Register<StatHelper>();
+    r.Register<CooldownHelper>();
 }
 
 }  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the component types of the UI widgets (idempotent).
+void RegisterWidgetComponents();
+}  // namespace game

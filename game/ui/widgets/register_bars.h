@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Registers the health, stamina and layered boss bar panels.
-void RegisterBarComponents();
-
-}  // namespace game

@@ -19,6 +19,7 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
+#include "game/ui/widgets/popup.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {
@@ -262,8 +263,7 @@ void Item::ShowInfoPopup(engine::Transform& at, const std::string& text) {
     if (!popup) return;
     engine::GameObject* copy =
         Pool::Spawn(popup, Level::EffectParent(), at.position() + engine::Vec3{0, 25, 0}, at.rotation());
-    // The popup's text line shows the text as given.
-    if (auto* line = copy ? copy->GetComponentInChildren<engine::TextMesh>() : nullptr) line->SetText(text);
+    if (auto* shown = copy ? copy->GetComponent<Popup>() : nullptr) shown->ShowText(text);
 }
 
 void Item::PlaySound(const std::string& clip) {

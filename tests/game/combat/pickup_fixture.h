@@ -14,6 +14,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/combat/buff.h"
 #include "game/combat/item.h"
+#include "game/ui/widgets/popup.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/consumable_settings.h"
@@ -39,7 +40,10 @@ struct PickupWorld : FighterWorld {
     PickupWorld() {
         auto tree = std::make_unique<engine::ObjectTree>();
         tree->objects.push_back(std::make_unique<engine::GameObject>(kPopupTemplate));
-        tree->objects.back()->AddComponent<engine::TextMesh>();
+        auto& line = tree->objects.back()->AddComponent<engine::TextMesh>();
+        auto& popup = tree->objects.back()->AddComponent<Popup>();
+        popup.popupText = engine::Ref<engine::TextMesh>(&line);
+        popup.duration = 100;  // each message keeps its own copy for the whole test
         tree->roots.push_back(tree->objects.back().get());
         engine::TemplateLibrary::Instance().Add(kPopupTemplate, std::move(tree));
 

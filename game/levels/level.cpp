@@ -32,6 +32,28 @@ void Level::PlayMusic(const std::string& /*clip*/) {
     // A level has no music source of its own: the call plays nothing.
 }
 
+void Level::PlayerAction(ActionType action) {
+    if (current_) current_->OnPlayerAction(action);
+}
+void Level::PlayerDie() {
+    if (current_) current_->OnPlayerDie();
+}
+void Level::EnemyDie() {
+    if (current_) current_->OnEnemyDie();
+}
+void Level::AllyDie() {
+    if (current_) current_->OnAllyDie();
+}
+
+float Level::LeftBound() {
+    return current_ ? current_->leftBound : 0.f;
+}
+float Level::RightBound() {
+    return current_ ? current_->rightBound : 0.f;
+}
+
+void Level::Shake(float /*duration*/, float /*magnitude*/) {}
+
 void Level::InitLevel() {
     current_.Set(*this);
     direction = FlipDirection::None;

@@ -37,14 +37,33 @@ class Level : public engine::Component {
     static engine::Transform* ItemParent();
     // Switches the level music to the clip (the stage's own music when empty).
     static void PlayMusic(const std::string& clip);
+    // Reports of the fighters to the current level's hooks; nothing without a level.
+    static void PlayerAction(ActionType action);
+    static void PlayerDie();
+    static void EnemyDie();
+    static void AllyDie();
+    // The stage's left and right edges (0 without a level).
+    static float LeftBound();
+    static float RightBound();
+    // Shakes the screen for the duration (seconds) with the magnitude; the level keeps no camera of its
+    // own, so nothing moves.
+    static void Shake(float duration, float magnitude);
 
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
 
+    // Hooks of the modes: the player's hero performed an action, it died, an ally or an enemy died.
+    virtual void OnPlayerAction(ActionType /*action*/) {}
+    virtual void OnPlayerDie() {}
+    virtual void OnAllyDie() {}
+    virtual void OnEnemyDie() {}
+
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
     std::string levelMusic;
+    float leftBound = 0;
+    float rightBound = 0;
 
   protected:
     // The base fields, for the field list of each mode.
@@ -57,6 +76,8 @@ class Level : public engine::Component {
         v("buffParent", buffParent);
         v("itemParent", itemParent);
         v("levelMusic", levelMusic);
+        v("leftBound", leftBound);
+        v("rightBound", rightBound);
     }
 
   private:

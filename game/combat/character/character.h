@@ -11,11 +11,13 @@
 //   character_step.cpp        the physics step: probes, velocity, the control source's routine
 //   character_state.cpp       the animation state machine: clips, waits, state changes
 //   character_action.cpp      the action and stop-action dispatch and its gates
-//   character_movement.cpp    facing, movement, the AI and targeting
 //   character_attack.cpp      melee attacks
 //   character_fire.cpp        ranged attacks
+//   character_movement.cpp    facing, movement and targeting
+//   character_ai.cpp          the AI's step and its weighted choices
 //   character_skills.cpp      skills and the ultimate
-//   character_health.cpp      hit points, spirit, the end of a summon
+//   character_drops.cpp       drops, effects and sound
+//   character_health.cpp      hit points, spirit, combo, buffs, knock-back, stun, summons, death, rebirth
 //   character_transform.cpp   transformation and the way back
 //   character_hit.cpp         hit handling
 //   character_hud.cpp         the battle HUD binding
@@ -310,6 +312,31 @@ class Character : public engine::Behaviour<Character> {
     void BackwardStop();
     void DashStop();
     void EscapeStop();
+    void JumpCompleted();
+    void move(float speed, float sign);
+    void moveToNear(float speed);
+    void moveToFar(float speed);
+    void moveToLeft(float speed);
+    void moveToRight(float speed);
+    void moveForward(float speed);
+    void moveBack(float speed);
+    void autoFlip();
+    void setTarget();
+    void resetTarget();
+    bool isTargetAlive() const;
+    void pointTarget();
+    bool isInRange(float range) const;
+    bool isInRangeCloser() const;
+    bool isInRangeAttack() const;
+    bool isInRangeAction() const;
+    int randomMeleeAction();
+    int randomRangedAction();
+    bool isAutoTransform() const;
+    void autoTransformMode();
+    void BlinkTriggered(engine::SpriteAnimator& animator, const std::string& clip, int frame);
+    void BlinkCompleted(engine::SpriteAnimator& animator, const std::string& clip);
+    void TeleportedTriggered(engine::SpriteAnimator& animator, const std::string& clip, int frame);
+    void TeleportedCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     // --- Attacks, fire, skills ---
     void Attack();
     void ContinuousAttack();
@@ -320,22 +347,70 @@ class Character : public engine::Behaviour<Character> {
     void Skill2();
     void Skill3();
     void Ultimate();
+    void skillComplete();
+    // --- Drops, effects and sound ---
+    void Drops();
+    void showEffect(const engine::Ref<engine::GameObject>& effect);
+    void hideEffect(const engine::Ref<engine::GameObject>& effect);
+    void hideAllEffect();
+    void playEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void stopEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void flipEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void stopAllEffect();
+    void playSound(const std::string& sound, bool oneshot = false);
+    void stopSound(bool forced);
+    void stopMusic();
     // --- Health, spirit, transformation ---
     void TransformMode();
     void TransformMode(bool forced);
     void TransformBack();
     void SummondDie();
+    void setHp(int value);
+    void setSp(int value);
     void setHpRate(float percent);
     void setSpRate(float percent);
+    void increaseHp(int value);
+    void increaseSp(int value);
+    void increaseHpRate(float percent);
+    void increaseSpRate(float percent);
+    void decreaseHp(int value);
+    void decreaseSp(int value);
+    void setMaxHp(bool resetHp, float resetHpRate);
+    void setMaxSp(bool resetSp, float resetSpRate);
+    void increaseHitCombo();
+    void resetCombo();
+    void ActivateBuff(BuffId buff, int level);
+    engine::Routine StartBuff(BuffId buff, int level);
+    void StopBuff(int index);
+    int getBuffIndex(BuffId buff) const;
+    void setBuffStatus(const std::vector<BonusStatus>& bonus);
+    void increaseBuffStatus(const std::vector<BonusStatus>& bonus);
+    void decreaseBuffStatus(const std::vector<BonusStatus>& bonus);
+    void StopAllBuff();
+    engine::Routine KnockedBack(float range, float n);
+    engine::Routine Stun(float duration);
+    void SetSummon(Character* summoner, Side charactertag, float directions, bool referUserStatus,
+                   float duration, int maxhp, int attackbonus, int defensebonus);
+    void StopAllSummon();
+    void Die(float n, bool summonDie);
+    void Reborn();
+    // The routines of the running skill that move the fighter or play its effects (the clash and dash
+    // routines register here); a stun stops them.
+    std::vector<engine::RoutineHandle> skillRoutines;
     // --- Hit handling ---
     void ActionStop();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
+    void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     // --- Battle HUD binding ---
     void setPanel();
     void UpdatePanel();
+    void resetPanel();
 
   private:
     void Probe();
+    void LandAt(float x);
+    void RefreshMaxima();
+    void StopSkillRoutines();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
 };

@@ -27,6 +27,8 @@ class MoveLoop : public engine::Behaviour<MoveLoop> {
     float delay = 0;        // seconds of rest after each leg out to endPoint
 
     void OnEnable() override;
+    // Disabling the component alone ends the loop too, so enabling it again never runs two loops.
+    void OnDisable() override { StopAllRoutines(); }
 
   private:
     engine::Routine Loop();

@@ -120,6 +120,12 @@ TEST_F(LoopingMotionTest, MoveLoopStopsWhereItWasAndStartsAfreshAtEveryEnabling)
     EXPECT_EQ(go.transform().localPosition().x, 25);
     EXPECT_EQ(TrackX(go, 3), (std::vector<float>{50, 75, 100}));
     EXPECT_EQ(engine.routines().Count(), 1u) << "the old loop ended with the deactivation";
+
+    // Switching the component itself off and on gives one fresh loop as well, not two at once.
+    loop.SetEnabled(false);
+    loop.SetEnabled(true);
+    EXPECT_EQ(engine.routines().Count(), 1u);
+    EXPECT_EQ(TrackX(go, 2), (std::vector<float>{50, 75}));
 }
 
 // --- ScrollingLoop ---

@@ -89,7 +89,7 @@ GameObject* ObjectTree::Read(const nlohmann::json& data, Transform* parent, cons
                     ReadValue(cj["enabled"], enabled, ctx, cpath + ".enabled");
                     component->SetEnabled(enabled);
                 }
-                FieldReader reader(cj, ctx, cpath);
+                FieldReader reader(JsonData(cj), ctx, cpath);
                 component->ReadFields(reader);
                 reader.ReportUnknown({"type", "enabled"});
                 go->AddComponent(std::move(component));
@@ -140,11 +140,14 @@ nlohmann::json DumpObject(const GameObject& object) {
                           {"active", object.activeSelf()}};
     nlohmann::json& components = out["components"] = nlohmann::json::array();
     for (const auto& component : object.components()) {
-        FieldWriter writer;
+        JsonWriter fields;
+        fields.BeginObject();
+        FieldWriter writer(fields);
         component->WriteFields(writer);
+        fields.EndObject();
         components.push_back({{"type", component->Type().name},
                               {"enabled", component->enabled()},
-                              {"fields", writer.Result()}});
+                              {"fields", std::move(fields.Result())}});
     }
     nlohmann::json& children = out["children"] = nlohmann::json::array();
     for (const Transform* child : object.transform().children())

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_data.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 size_t g_totalReports = 0;
 TemplateSource g_templates;
-}
+}  // namespace
 
 void LoadReport::Add(std::string_view file, std::string_view path, std::string_view message) {
     std::string line = fmt::format("{}: {}: {}", file, path.empty() ? "(root)" : path, message);
@@ -20,7 +20,9 @@ void LoadReport::Add(std::string_view file, std::string_view path, std::string_v
     ++g_totalReports;
 }
 
-size_t LoadReport::TotalCount() { return g_totalReports; }
+size_t LoadReport::TotalCount() {
+    return g_totalReports;
+}
 
 void ReadContext::Report(std::string_view path, std::string_view message) const {
     if (report) {
@@ -32,13 +34,11 @@ void ReadContext::Report(std::string_view path, std::string_view message) const 
 }
 
 void FieldReader::ReportUnknown(std::initializer_list<std::string_view> reserved) const {
-    if (!object_.is_object()) return;
-    for (auto it = object_.begin(); it != object_.end(); ++it) {
-        const std::string& key = it.key();
-        if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) continue;
-        if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
+    object_.ForEachKey([&](std::string_view key) {
+        if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) return;
+        if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) return;
         ctx_.Report(detail::JoinPath(path_, key), "unknown field");
-    }
+    });
 }
 
 namespace detail {
@@ -58,7 +58,9 @@ Component* FindComponentOn(GameObject& go, bool (*matches)(Component*)) {
     return nullptr;
 }
 
-bool TemplateExists(std::string_view name) { return g_templates.exists && g_templates.exists(name); }
+bool TemplateExists(std::string_view name) {
+    return g_templates.exists && g_templates.exists(name);
+}
 
 std::string JoinPath(std::string_view base, std::string_view name) {
     if (base.empty()) return std::string(name);
@@ -69,7 +71,9 @@ std::string JoinPath(std::string_view base, std::string_view name) {
 }
 }  // namespace detail
 
-void SetTemplateSource(TemplateSource source) { g_templates = source; }
+void SetTemplateSource(TemplateSource source) {
+    g_templates = source;
+}
 
 GameObject* TemplateRef::Get() const {
     if (name.empty() || !g_templates.get) return nullptr;

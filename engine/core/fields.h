@@ -3,18 +3,20 @@
 //
 //   template <class V> void Fields(V& v) { v("speed", speed); v("target", target); }
 //
-// and that one list drives loading from JSON (FieldReader), writing a dump (FieldWriter) and cloning
+// and that one list drives loading from data files (FieldReader), writing a dump (FieldWriter) and cloning
 // (copy, then remap the handles that point inside the copied tree). Defaults are the member initialisers.
+// Data is seen through DataValue and DataWriter, so no parser is included here (JSON: json_data.h).
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/data_value.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -25,7 +27,9 @@ namespace engine {
 class GameObject;
 
 template <class T>
-concept HasFields = requires(T& t, struct FieldNameCollector& v) { t.Fields(v); };
+concept HasFields = requires(T& t, struct FieldNameCollector& v) {
+    t.Fields(v);
+};
 
 // Collects a type's field names (used to spot unknown fields in data).
 struct FieldNameCollector {
@@ -38,7 +42,7 @@ struct FieldNameCollector {
 
 // Where data problems are reported: every report is logged with its file and path, and counted.
 class LoadReport {
-public:
+  public:
     void Add(std::string_view file, std::string_view path, std::string_view message);
     size_t Count() const { return lines_.size(); }
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -46,7 +50,7 @@ public:
     // Reports made by every loader since the start (tests require zero for shipped data).
     static size_t TotalCount();
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
@@ -75,35 +79,35 @@ std::string JoinPath(std::string_view base, std::string_view name);
 }  // namespace detail
 
 template <class T>
-void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const std::string& path);
+void ReadValue(const DataValue& j, T& out, const ReadContext& ctx, const std::string& path);
 
 class FieldReader {
-public:
-    FieldReader(const nlohmann::json& object, const ReadContext& ctx, std::string path)
+  public:
+    FieldReader(DataValue object, const ReadContext& ctx, std::string path)
         : object_(object), ctx_(ctx), path_(std::move(path)) {}
 
     template <class T>
     void operator()(std::string_view name, T& field) {
         visited_.push_back(name);
-        if (!object_.is_object()) return;
-        auto it = object_.find(std::string(name));
-        if (it == object_.end()) return;
-        ReadValue(*it, field, ctx_, detail::JoinPath(path_, name));
+        if (!object_.IsObject()) return;
+        const DataValue value = object_.Member(name);
+        if (value.IsMissing()) return;
+        ReadValue(value, field, ctx_, detail::JoinPath(path_, name));
     }
 
     // Reports keys of the object that no field took (skipping the given reserved keys).
     void ReportUnknown(std::initializer_list<std::string_view> reserved = {}) const;
 
-private:
-    const nlohmann::json& object_;
+  private:
+    DataValue object_;
     const ReadContext& ctx_;
     std::string path_;
     std::vector<std::string_view> visited_;
 };
 
 template <class T>
-void ReadStruct(const nlohmann::json& j, T& out, const ReadContext& ctx, const std::string& path) {
-    if (!j.is_object()) {
+void ReadStruct(const DataValue& j, T& out, const ReadContext& ctx, const std::string& path) {
+    if (!j.IsObject()) {
         ctx.Report(path, "expected an object");
         return;
     }
@@ -113,15 +117,17 @@ void ReadStruct(const nlohmann::json& j, T& out, const ReadContext& ctx, const s
 }
 
 template <class T>
-void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const std::string& path) {
-    using nlohmann::json;
+void ReadValue(const DataValue& j, T& out, const ReadContext& ctx, const std::string& path) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer()) out = j.get<int64_t>() != 0;
-        else ctx.Report(path, "expected a bool");
+        if (j.IsBool())
+            out = j.AsBool();
+        else if (j.IsInteger())
+            out = j.AsInteger() != 0;
+        else
+            ctx.Report(path, "expected a bool");
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer()) {
-            int64_t v = j.get<int64_t>();
+        if (j.IsInteger()) {
+            int64_t v = j.AsInteger();
             if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
                 (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
                 ctx.Report(path, "number out of range");
@@ -131,50 +137,58 @@ void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const st
             ctx.Report(path, "expected a whole number");
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) out = j.get<T>();
-        else ctx.Report(path, "expected a number");
+        if (j.IsNumber())
+            out = static_cast<T>(j.AsReal());
+        else
+            ctx.Report(path, "expected a number");
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string()) out = j.get<std::string>();
-        else if (j.is_null()) out.clear();
-        else ctx.Report(path, "expected a text");
+        if (j.IsText())
+            out = j.AsText();
+        else if (j.IsNull())
+            out.clear();
+        else
+            ctx.Report(path, "expected a text");
     } else if constexpr (NamedEnum<T>) {
-        if (j.is_string()) {
-            if (auto v = EnumFromName<T>(j.get<std::string>())) out = *v;
-            else ctx.Report(path, "unknown value name \"" + j.get<std::string>() + "\"");
-        } else if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<int>());
+        if (j.IsText()) {
+            const std::string name = j.AsText();
+            if (auto v = EnumFromName<T>(name))
+                out = *v;
+            else
+                ctx.Report(path, "unknown value name \"" + name + "\"");
+        } else if (j.IsInteger()) {
+            out = static_cast<T>(static_cast<int>(j.AsInteger()));
         } else {
             ctx.Report(path, "expected a value name");
         }
     } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>) {
         float* parts = &out.x;
         constexpr size_t n = std::is_same_v<T, Vec2> ? 2 : 3;
-        if (j.is_array() && j.size() >= 2 && j.size() <= n) {
-            for (size_t i = 0; i < j.size(); ++i) ReadValue(j[i], parts[i], ctx, path);
-        } else if (j.is_object()) {
+        if (j.IsList() && j.Size() >= 2 && j.Size() <= n) {
+            for (size_t i = 0; i < j.Size(); ++i) ReadValue(j[i], parts[i], ctx, path);
+        } else if (j.IsObject()) {
             const char* names[] = {"x", "y", "z"};
             for (size_t i = 0; i < n; ++i)
-                if (j.contains(names[i])) ReadValue(j[names[i]], parts[i], ctx, path);
+                if (j.Has(names[i])) ReadValue(j.Member(names[i]), parts[i], ctx, path);
         } else {
             ctx.Report(path, "expected a vector");
         }
     } else if constexpr (std::is_same_v<T, Color>) {
-        if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        if (j.IsList() && (j.Size() == 3 || j.Size() == 4)) {
             float* parts = &out.r;
-            for (size_t i = 0; i < j.size(); ++i) ReadValue(j[i], parts[i], ctx, path);
+            for (size_t i = 0; i < j.Size(); ++i) ReadValue(j[i], parts[i], ctx, path);
         } else {
             ctx.Report(path, "expected a colour [r, g, b, a]");
         }
     } else if constexpr (IsRef<T>::value) {
         using Target = typename T::element_type;
-        if (j.is_null()) {
+        if (j.IsNull()) {
             out.Reset();
-        } else if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
+        } else if (j.IsObject() && j.Member("ref").IsText()) {
             if (!ctx.pendingRefs) {
                 ctx.Report(path, "object references are not allowed here");
                 return;
             }
-            PendingRef pending{ctx.file, path, j["ref"].get<std::string>(), {}};
+            PendingRef pending{ctx.file, path, j.Member("ref").AsText(), {}};
             T* slot = &out;
             pending.assign = [slot](GameObject& go) -> bool {
                 if constexpr (std::is_same_v<Target, GameObject>) {
@@ -194,9 +208,11 @@ void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const st
         }
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
         std::string name;
-        if (j.is_string()) name = j.get<std::string>();
-        else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) name = j["asset"].get<std::string>();
-        else if (!j.is_null()) {
+        if (j.IsText())
+            name = j.AsText();
+        else if (j.IsObject() && j.Member("asset").IsText())
+            name = j.Member("asset").AsText();
+        else if (!j.IsNull()) {
             ctx.Report(path, "expected a template name");
             return;
         }
@@ -205,20 +221,28 @@ void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const st
             return;
         }
         out.name = name == "null" ? std::string() : name;
-    } else if constexpr (requires { typename T::value_type; out.resize(0); }) {  // std::vector
-        if (!j.is_array()) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             out.resize(0);
+                         }) {  // std::vector
+        if (!j.IsList()) {
             ctx.Report(path, "expected a list");
             return;
         }
         out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) ReadValue(j[i], out[i], ctx, path + "[" + std::to_string(i) + "]");
-    } else if constexpr (requires { std::tuple_size<T>::value; out[0]; }) {  // std::array
-        if (!j.is_array() || j.size() > out.size()) {
+        out.resize(j.Size());
+        for (size_t i = 0; i < j.Size(); ++i)
+            ReadValue(j[i], out[i], ctx, path + "[" + std::to_string(i) + "]");
+    } else if constexpr (requires {
+                             std::tuple_size<T>::value;
+                             out[0];
+                         }) {  // std::array
+        if (!j.IsList() || j.Size() > out.size()) {
             ctx.Report(path, "expected a list of at most " + std::to_string(out.size()));
             return;
         }
-        for (size_t i = 0; i < j.size(); ++i) ReadValue(j[i], out[i], ctx, path + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.Size(); ++i)
+            ReadValue(j[i], out[i], ctx, path + "[" + std::to_string(i) + "]");
     } else if constexpr (HasFields<T>) {
         ReadStruct(j, out, ctx, path);
     } else {
@@ -228,45 +252,72 @@ void ReadValue(const nlohmann::json& j, T& out, const ReadContext& ctx, const st
 
 // Writing (debug dumps and tests).
 template <class T>
-nlohmann::json WriteValue(const T& value);
+void WriteValue(DataWriter& out, const T& value);
 
 class FieldWriter {
-public:
+  public:
+    explicit FieldWriter(DataWriter& out) : out_(out) {}
     template <class T>
     void operator()(std::string_view name, T& field) {
-        out_[std::string(name)] = WriteValue(field);
+        out_.Key(name);
+        WriteValue(out_, field);
     }
-    nlohmann::json& Result() { return out_; }
 
-private:
-    nlohmann::json out_ = nlohmann::json::object();
+  private:
+    DataWriter& out_;
 };
 
+namespace detail {
+inline void WriteReals(DataWriter& out, std::initializer_list<float> parts) {
+    out.BeginList();
+    for (float part : parts) out.Real(part);
+    out.EndList();
+}
+}  // namespace detail
+
 template <class T>
-nlohmann::json WriteValue(const T& value) {
-    using nlohmann::json;
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-        return value;
+void WriteValue(DataWriter& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>) {
+        out.Unsigned(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out.Integer(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out.Real(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out.Text(value);
     } else if constexpr (NamedEnum<T>) {
-        return std::string(EnumName(value));
+        out.Text(EnumName(value));
     } else if constexpr (std::is_same_v<T, Vec2>) {
-        return json::array({value.x, value.y});
+        detail::WriteReals(out, {value.x, value.y});
     } else if constexpr (std::is_same_v<T, Vec3>) {
-        return json::array({value.x, value.y, value.z});
+        detail::WriteReals(out, {value.x, value.y, value.z});
     } else if constexpr (std::is_same_v<T, Color>) {
-        return json::array({value.r, value.g, value.b, value.a});
+        detail::WriteReals(out, {value.r, value.g, value.b, value.a});
     } else if constexpr (IsRef<T>::value) {
-        return value ? json("<object>") : json(nullptr);
+        if (value)
+            out.Text("<object>");
+        else
+            out.Null();
     } else if constexpr (std::is_same_v<T, TemplateRef>) {
-        return value.IsSet() ? json(value.name) : json(nullptr);
-    } else if constexpr (requires { value.begin(); value.end(); value.size(); }) {
-        json arr = json::array();
-        for (const auto& e : value) arr.push_back(WriteValue(e));
-        return arr;
+        if (value.IsSet())
+            out.Text(value.name);
+        else
+            out.Null();
+    } else if constexpr (requires {
+                             value.begin();
+                             value.end();
+                             value.size();
+                         }) {
+        out.BeginList();
+        for (const auto& e : value) WriteValue(out, e);
+        out.EndList();
     } else if constexpr (HasFields<T>) {
-        FieldWriter w;
+        out.BeginObject();
+        FieldWriter w(out);
         const_cast<T&>(value).Fields(w);
-        return w.Result();
+        out.EndObject();
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be written");
     }
@@ -274,14 +325,14 @@ nlohmann::json WriteValue(const T& value) {
 
 // Cloning: maps every object and component of the source tree onto its copy.
 class CloneContext {
-public:
+  public:
     void Map(const Object* source, Object* copy) { map_[source] = copy; }
     Object* Find(const Object* source) const {
         auto it = map_.find(source);
         return it == map_.end() ? nullptr : it->second;
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> map_;
 };
 
@@ -322,9 +373,12 @@ void RemapRefs(T& value, const CloneContext& ctx) {
         if (auto* target = value.Get())
             if (Object* copy = ctx.Find(target)) value = T(static_cast<typename T::element_type*>(copy));
     } else if constexpr (std::is_same_v<T, std::string> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                         std::is_same_v<T, TemplateRef> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                         std::is_same_v<T, Color>) {
-    } else if constexpr (requires { value.begin(); value.end(); }) {
+                         std::is_same_v<T, TemplateRef> || std::is_same_v<T, Vec2> ||
+                         std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.end();
+                         }) {
         for (auto& e : value) RemapRefs(e, ctx);
     } else if constexpr (HasFields<T>) {
         detail::RefRemapper remapper{ctx};

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/fields.h"
+#include "engine/core/json_data.h"
+#include "engine/core/settings_asset.h"
 
 namespace engine {
 
@@ -24,6 +26,13 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, Lo
         return std::nullopt;
     }
     return j;
+}
+
+bool ReadJsonDataFile(const std::filesystem::path& file, LoadReport* report,
+                      const std::function<void(const DataValue&)>& read) {
+    if (!std::filesystem::exists(file)) return false;
+    if (auto json = ReadJsonFile(file, report)) read(JsonData(*json));
+    return true;
 }
 
 }  // namespace engine

@@ -8,36 +8,41 @@
 //       int maxLevel = 30;
 //   };
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
+#include "engine/core/data_value.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
+// Parses a JSON data file and hands its root to read; false when the file is missing. A file that does
+// not parse is reported and read is not called.
+bool ReadJsonDataFile(const std::filesystem::path& file, LoadReport* report,
+                      const std::function<void(const DataValue&)>& read);
+
 // Reads a settings file into the object; false when the file is missing.
 template <class T>
 bool LoadSettingsFile(const std::filesystem::path& file, T& out, LoadReport* report) {
-    if (!std::filesystem::exists(file)) return false;
-    auto json = ReadJsonFile(file, report);
-    if (!json) return true;  // reported; defaults stay
-    ReadContext ctx{file.string(), report, nullptr};
-    ReadStruct(*json, out, ctx, "");
-    return true;
+    return ReadJsonDataFile(file, report, [&](const DataValue& root) {
+        ReadContext ctx{file.string(), report, nullptr};
+        ReadStruct(root, out, ctx, "");
+    });
 }
 
 template <class T>
 class SettingsAsset {
-public:
+  public:
     static constexpr std::string_view SettingsPath = "Resources";
     static constexpr std::string_view SettingsAssetExtension = ".asset";
 
     static std::filesystem::path FilePath() {
-        return AssetPaths::Root() / SettingsPath / (std::string(T::SettingsAssetName) + std::string(SettingsAssetExtension));
+        return AssetPaths::Root() / SettingsPath /
+               (std::string(T::SettingsAssetName) + std::string(SettingsAssetExtension));
     }
 
     // The asset, loaded on first use.
@@ -59,7 +64,7 @@ public:
     }
     static void Unload() { Slot().reset(); }
 
-private:
+  private:
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> slot;
         return slot;

@@ -167,6 +167,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        Log().error("input script {} is a folder, not a file", file.string());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log().error("input script {} cannot be read", file.string());

@@ -66,7 +66,7 @@ void SpriteAnimator::ShowFrame() {
     if (SpriteRenderer* r = Renderer()) {
         const ClipLibrary* lib = Library();
         r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)],
-                     lib ? lib->atlas : std::string());
+                     lib ? std::string_view(lib->atlas) : std::string_view());
     }
 }
 

@@ -44,9 +44,10 @@ std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jso
         }
         SpriteFrame f;
         f.name = spriteName;
+        const auto& entry = s;  // clang before 16 cannot capture a structured binding in a lambda
         auto num = [&](const char* key, auto& out) {
-            auto it = s.find(key);
-            if (it != s.end() && it->is_number()) out = it->get<std::remove_reference_t<decltype(out)>>();
+            auto it = entry.find(key);
+            if (it != entry.end() && it->is_number()) out = it->get<std::remove_reference_t<decltype(out)>>();
         };
         num("x", f.x);
         num("y", f.y);

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-void SpriteRenderer::SetSprite(std::string name, std::string atlasName) {
-    sprite = std::move(name);
-    atlas = std::move(atlasName);
+void SpriteRenderer::SetSprite(std::string_view name, std::string_view atlasName) {
+    // Assigned in place: an animator sets a sprite every frame, and the strings keep their capacity.
+    sprite.assign(name);
+    atlas.assign(atlasName);
 }
 
 void SpriteRenderer::Render(DrawContext& context) {

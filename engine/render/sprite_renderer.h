@@ -1,6 +1,7 @@
 #pragma once
 // A sprite from an atlas, tinted, drawn at the object's transform (a negative scale mirrors it).
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/render_component.h"
@@ -22,7 +23,7 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, RenderComponent> {
     std::string atlas;             // empty: any atlas that has the sprite
     Color color = Color::White();  // tint
 
-    void SetSprite(std::string name, std::string atlasName = {});
+    void SetSprite(std::string_view name, std::string_view atlasName = {});
 
     void Render(DrawContext& context) override;
 };

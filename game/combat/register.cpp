@@ -3,8 +3,10 @@
 #include "engine/core/component_type.h"
 #include "game/combat/auto_flip.h"
 #include "game/combat/auto_remove.h"
+#include "game/combat/buff.h"
 #include "game/combat/character/character.h"
 #include "game/combat/exp.h"
+#include "game/combat/item.h"
 #include "game/combat/pool.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void RegisterCombatComponents() {
     r.Register<AutoFlip_LengthScale>();
     r.Register<AutoRemove>();
     r.Register<Exp>();
+    r.Register<Item>();
+    r.Register<Buff>();
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@ namespace game {
 engine::CurrentInstance<Level> Level::current_;
 FlipDirection Level::direction = FlipDirection::None;
 Level::State Level::state = Level::State::None;
+int Level::coin = 0;
+int Level::diamond = 0;
+int Level::ruby = 0;
 
 Character* Level::Player() {
     return current_ ? current_->player.Get() : nullptr;
@@ -57,6 +60,9 @@ void Level::Shake(float /*duration*/, float /*magnitude*/) {}
 void Level::InitLevel() {
     current_.Set(*this);
     direction = FlipDirection::None;
+    coin = 0;
+    diamond = 0;
+    ruby = 0;
 }
 
 }  // namespace game

@@ -24,6 +24,10 @@ class Level : public engine::Component {
     // Direction in which the stage extends; each level set-up starts it at None.
     static FlipDirection direction;
     static State state;
+    // The currencies collected in the running battle; each level set-up starts them at 0.
+    static int coin;
+    static int diamond;
+    static int ruby;
 
     static bool IsPlaying() { return state == State::Playing; }
     // The player's hero of the running level, or nullptr.

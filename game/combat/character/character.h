@@ -16,7 +16,7 @@
 //   character_movement.cpp    facing, movement and targeting
 //   character_ai.cpp          the AI's step and its weighted choices
 //   character_skills.cpp      skills and the ultimate
-//   character_drops.cpp       drops, effects and sound
+//   character_drops.cpp       drops, consumables, effects and sound
 //   character_health.cpp      hit points, spirit, combo, buffs, knock-back, stun, summons, death, rebirth
 //   character_transform.cpp   transformation and the way back
 //   character_hit.cpp         hit handling
@@ -36,6 +36,7 @@
 #include "engine/render/sprite_animator.h"
 #include "game/combat/character/character_types.h"
 #include "game/data/game_data.h"
+#include "game/data/settings/level_settings.h"
 #include "game/data/types.h"
 
 namespace engine {
@@ -348,17 +349,23 @@ class Character : public engine::Behaviour<Character> {
     void Skill3();
     void Ultimate();
     void skillComplete();
-    // --- Drops, effects and sound ---
+    // --- Drops, consumables, effects and sound ---
+    void AddBonusDrops(const std::vector<LevelSettings::Bonus>& bonus);
     void Drops();
+    void DropItem(const Drop& drop);
+    bool UseConsumable(ConsumableId consumbable);
     void showEffect(const engine::Ref<engine::GameObject>& effect);
     void hideEffect(const engine::Ref<engine::GameObject>& effect);
     void hideAllEffect();
     void playEffect(const engine::Ref<engine::ParticleEffect>& effect);
     void stopEffect(const engine::Ref<engine::ParticleEffect>& effect);
+    void flipEffect(const engine::Ref<engine::GameObject>& effect);
     void flipEffect(const engine::Ref<engine::ParticleEffect>& effect);
     void stopAllEffect();
     void playSound(const std::string& sound, bool oneshot = false);
     void stopSound(bool forced);
+    engine::Routine smoothStopSound();
+    void playMusic();
     void stopMusic();
     // --- Health, spirit, transformation ---
     void TransformMode();

@@ -55,7 +55,7 @@ void Character::EnableCharacter() {
     setDirection(0);
     if (customEffect) customEffect->SetActive(true);
     if (auto& aura = CurrentSetting().effect) aura->SetActive(true);
-    if (!themeMusic.empty()) Level::PlayMusic(themeMusic);
+    playMusic();
     chState(State::IDLE, false);
     setActionChance();
     setModeStatus();

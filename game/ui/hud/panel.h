@@ -1,6 +1,6 @@
 #pragma once
-// Panel: the class-wide accessors of the battle HUD. A battle scene carries no HUD, so each accessor
-// gives no widget and its callers leave the display alone.
+// Panel: the class-wide calls of the battle HUD. A battle scene carries no HUD, so each accessor gives
+// no widget, each call leaves the display alone, and their callers go on without it.
 namespace game {
 
 class Controller;
@@ -12,6 +12,12 @@ class Panel {
     static Controller* Skill3Control() { return nullptr; }
     static Controller* UltimateControl() { return nullptr; }
     static Controller* TransformControl() { return nullptr; }
+    // The coin, diamond and ruby counters follow the level's running totals.
+    static void RefreshCoin() {}
+    static void RefreshDiamond() {}
+    static void RefreshRuby() {}
+    // The item button follows the owned consumables.
+    static void RefreshConsumables() {}
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
-#include "engine/physics/layer_mask.h"
-#include "engine/core/log.h"
 #include "allocation_counter.h"
+#include "engine/core/json_data.h"
+#include "engine/core/log.h"
+#include "engine/physics/layer_mask.h"
 #include "physics_test_support.h"
 
 using namespace physics_test;
@@ -13,19 +14,22 @@ class LayersTest : public PhysicsFixture {};
 
 TEST_F(LayersTest, ShippedLayersAndMatrix) {
     const auto& layers = engine::PhysicsSettings::Instance().Layers();
-    EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default", "Characters", "Player", "Item", "Buff", "Ground",
-                                                         "Wall", "UI"}));
+    EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default", "Characters", "Player", "Item", "Buff",
+                                                        "Ground", "Wall", "UI"}));
     struct Case {
         const char* a;
         const char* b;
         bool collide;
     };
     const Case cases[] = {
-        {"Characters", "Ground", true}, {"Characters", "Wall", true},   {"Player", "Ground", true},
-        {"Characters", "Characters", false}, {"Characters", "Player", false}, {"Player", "Player", false},
-        {"Item", "Ground", true},       {"Item", "Player", true},       {"Item", "Characters", false},
-        {"Buff", "Ground", true},       {"Buff", "Characters", true},   {"Buff", "Wall", false},
-        {"Default", "Characters", true}, {"UI", "Default", false},      {"Ground", "Wall", false},
+        {"Characters", "Ground", true},  {"Characters", "Wall", true},
+        {"Player", "Ground", true},      {"Characters", "Characters", false},
+        {"Characters", "Player", false}, {"Player", "Player", false},
+        {"Item", "Ground", true},        {"Item", "Player", true},
+        {"Item", "Characters", false},   {"Buff", "Ground", true},
+        {"Buff", "Characters", true},    {"Buff", "Wall", false},
+        {"Default", "Characters", true}, {"UI", "Default", false},
+        {"Ground", "Wall", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
@@ -42,12 +46,13 @@ TEST_F(LayersTest, MatrixDecidesContactsOnBothPaths) {
         const char* b;
         bool touch;
     };
-    const Case cases[] = {{"Characters", "Characters", false}, {"Characters", "Player", false},
-                          {"Characters", "Ground", true},      {"Item", "Characters", false},
-                          {"Buff", "Player", true},            {"UI", "Default", false}};
+    const Case cases[] = {
+        {"Characters", "Characters", false}, {"Characters", "Player", false}, {"Characters", "Ground", true},
+        {"Item", "Characters", false},       {"Buff", "Player", true},        {"UI", "Default", false}};
     for (const auto& c : cases) {
         for (Body first : {Body::Dynamic, Body::Kinematic}) {
-            SCOPED_TRACE(std::string(c.a) + " / " + c.b + (first == Body::Dynamic ? " dynamic" : " kinematic"));
+            SCOPED_TRACE(std::string(c.a) + " / " + c.b +
+                         (first == Body::Dynamic ? " dynamic" : " kinematic"));
             engine.NewScene("Layers");
             engine::GameObject& a = Make({"A", {0, 0}, first, true, Shape::Box, 100, c.a});
             BodyOf(a).SetGravityScale(0);
@@ -113,8 +118,8 @@ class QueriesTest : public PhysicsFixture {};
 TEST_F(QueriesTest, ProbeSkipsItsOwnCollidersButFindsOthers) {
     // A fighter with its body collider and a hurt box on a child, both on the character layer.
     engine::GameObject& self = Make({"Self", {0, 0}, Body::Kinematic, false, Shape::Box, 100, "Characters"});
-    engine::GameObject& part = Make({"Part", {0, 0}, Body::None, true, Shape::Box, 60, "Characters"},
-                                    &self.transform());
+    engine::GameObject& part =
+        Make({"Part", {0, 0}, Body::None, true, Shape::Box, 60, "Characters"}, &self.transform());
     LayerMask characters = LayerMask::Get("Characters", "Player");
     engine::QueryFilter own{&self, nullptr, true};
     EXPECT_EQ(world.OverlapCircle({40, 0}, 5, characters, own), nullptr);
@@ -123,7 +128,8 @@ TEST_F(QueriesTest, ProbeSkipsItsOwnCollidersButFindsOthers) {
     EXPECT_EQ(world.OverlapCircle({0, 0}, 5, characters, byBody), nullptr);
     EXPECT_EQ(ColliderOf(part).attachedRigidbody(), &BodyOf(self));
 
-    engine::GameObject& enemy = Make({"Enemy", {120, 0}, Body::Kinematic, false, Shape::Box, 100, "Characters"});
+    engine::GameObject& enemy =
+        Make({"Enemy", {120, 0}, Body::Kinematic, false, Shape::Box, 100, "Characters"});
     EXPECT_EQ(world.OverlapCircle({75, 0}, 10, characters, own), &ColliderOf(enemy));
     std::vector<engine::Collider*> hits;
     EXPECT_EQ(world.OverlapCircleAll({50, 0}, 30, characters, hits), 3);

@@ -26,6 +26,8 @@ TEST(Screenshot, FighterTestBattleMatchesItsReferenceFrame) {
         engine::GameObject* copy =
             game::Pool::Spawn(engine::TemplateLibrary::Instance().Get(name), nullptr, {x, 100, 0}, 0);
         ASSERT_NE(copy, nullptr) << name;
+        // Held still, so the frame shows the drawing and not where the fighters' AI took them.
+        copy->GetComponent<game::Character>()->SwitchControlMode(game::Character::ControlSource::Manual);
         x += 250;
     }
     engine.RunFrames(45);

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "character_fixture.h"
-#include "engine/core/fields.h"
+#include "engine/core/json_data.h"
 #include "game/data/settings/skill_settings.h"
 
 namespace game::testing {

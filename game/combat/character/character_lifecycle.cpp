@@ -18,6 +18,9 @@ void Character::Methods(engine::MethodTable<Character>& m) {
     m.Add<&Character::EnableCharacter>("EnableCharacter");
     m.Add<&Character::SummondDie>("SummondDie");
     m.Add<&Character::TransformBack>("TransformBack");
+    m.Add<&Character::Skill_ContinuousAttackProcessed>("Skill_ContinuousAttackProcessed");
+    m.Add<&Character::Skill_FocusAttackProcessed>("Skill_FocusAttackProcessed");
+    m.Add<&Character::Skill_SummonProcessed>("Skill_SummonProcessed");
 }
 
 void Character::InitCharacter() {

@@ -3,7 +3,11 @@
 #include "engine/core/component_type.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
+#include "game/ui/widgets/move_loop.h"
+#include "game/ui/widgets/parallax.h"
 #include "game/ui/widgets/popup.h"
+#include "game/ui/widgets/scrolling_loop.h"
+#include "game/ui/widgets/spin_loop.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
@@ -14,6 +18,10 @@ void RegisterWidgetComponents() {
     r.Register<Popup>();
     r.Register<AutoBarPanel>();
     r.Register<AutoLayerBarPanel>();
+    r.Register<MoveLoop>();
+    r.Register<ScrollingLoop>();
+    r.Register<SpinLoop>();
+    r.Register<Parallax>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/input/register.h"
 #include "game/ui/widgets/register.h"
+#include "game/ui/widgets/register_toggles.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterWidgetComponents();
+    RegisterToggleComponents();
 }
 
 void InstallFormSkillsReader() {

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the setting toggles and the tab control (idempotent).
+void RegisterToggleComponents();
+}  // namespace game

@@ -1,6 +1,8 @@
 #include "game/ui/widgets/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/ui/widgets/auto_bar_panel.h"
+#include "game/ui/widgets/auto_layer_bar_panel.h"
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/text_panel.h"
 
@@ -10,6 +12,8 @@ void RegisterWidgetComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<TextPanel>();
     r.Register<Popup>();
+    r.Register<AutoBarPanel>();
+    r.Register<AutoLayerBarPanel>();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
+#include "game/shop/register.h"
 #include "game/ui/widgets/register.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
+    RegisterShopComponents();
     RegisterWidgetComponents();
 }
 

@@ -5,6 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
+#include "game/roster/register.h"
 #include "game/ui/scenes/register.h"
 #include "game/ui/widgets/register.h"
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterWidgetComponents();
     RegisterSceneComponents();
+    RegisterRosterComponents();
 }
 
 void InstallFormSkillsReader() {

@@ -48,7 +48,8 @@ void Fireball(Canvas& c, float w, float h, int frame, const Colours& k) {
     for (int i = 0; i < 6; ++i) {
         const float d = (i + Jitter(i + frame * 7, 5)) * r * 0.5f;
         const float rr = r * (1 - i * 0.14f), off = (Jitter(i, frame + 11) - 0.5f) * r * 0.5f;
-        c.FillCircle(cx - d, cy + off, rr, WithAlpha(Mix(k.fire, Rgba{200, 40, 20, 255}, i / 6.f), 0.85f - i * 0.1f));
+        c.FillCircle(cx - d, cy + off, rr,
+                     WithAlpha(Mix(k.fire, Rgba{200, 40, 20, 255}, i / 6.f), 0.85f - i * 0.1f));
     }
     c.FillCircle(cx, cy, r * 0.9f, k.fire);
     c.FillCircle(cx + r * 0.1f, cy, r * 0.55f, Mix(k.fire, kWhite, 0.7f));
@@ -59,14 +60,16 @@ void MagicOrb(Canvas& c, float s, int frame, const Colours& k) {
     c.Glow(m, m, s * 0.48f * pulse, WithAlpha(k.magic, 0.7f));
     c.FillCircleShaded(m, m, s * 0.2f * pulse, k.magic);
     c.FillCircle(m - s * 0.05f, m - s * 0.05f, s * 0.06f, WithAlpha(kWhite, 0.9f));
-    c.Arc(m, m, s * 0.3f, s * 0.34f, frame * 90.f, frame * 90.f + 220, WithAlpha(Mix(k.magic, kWhite, 0.5f), 0.8f), 0, 1);
+    c.Arc(m, m, s * 0.3f, s * 0.34f, frame * 90.f, frame * 90.f + 220,
+          WithAlpha(Mix(k.magic, kWhite, 0.5f), 0.8f), 0, 1);
 }
 
 void DustPuff(Canvas& c, float s, float t, const Colours& k) {
     for (int i = 0; i < 6; ++i) {
         const float ang = kPi * (1.05f + 0.9f * i / 5), d = s * (0.1f + 0.3f * t);
         const float x = s / 2 + std::cos(ang) * d, y = s * 0.75f + std::sin(ang) * d * 0.5f;
-        c.FillCircle(x, y, s * (0.08f + 0.1f * t) * (0.8f + 0.4f * Jitter(i, 9)), WithAlpha(k.dust, 0.75f * (1 - t)));
+        c.FillCircle(x, y, s * (0.08f + 0.1f * t) * (0.8f + 0.4f * Jitter(i, 9)),
+                     WithAlpha(k.dust, 0.75f * (1 - t)));
     }
 }
 
@@ -98,12 +101,28 @@ void Arrow(Canvas& c, float w, float h, const Colours& k) {
     const float y = h / 2;
     c.Line({w * 0.12f, y}, {w * 0.82f, y}, h * 0.16f, k.wood);
     c.FillPolygon({{w * 0.78f, y - h * 0.35f}, {w, y}, {w * 0.78f, y + h * 0.35f}}, k.metal);
-    c.FillPolygon({{0, y - h * 0.4f}, {w * 0.2f, y}, {0, y + h * 0.4f}, {w * 0.08f, y}}, Rgba{230, 230, 230, 255});
+    c.FillPolygon({{0, y - h * 0.4f}, {w * 0.2f, y}, {0, y + h * 0.4f}, {w * 0.08f, y}},
+                  Rgba{230, 230, 230, 255});
 }
 
 void Bullet(Canvas& c, float w, float h, const Colours& k) {
     c.Line({w * 0.1f, h / 2}, {w * 0.6f, h / 2}, h * 0.5f, WithAlpha(k.spark, 0.5f));
     c.FillEllipse(w * 0.7f, h / 2, w * 0.25f, h * 0.4f, k.metal);
+}
+
+// A long bolt of light that passes through what it hits.
+void PierceBolt(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float y = h / 2, flicker = frame % 2 ? 0.85f : 1.f;
+    c.Line({w * 0.05f, y}, {w * 0.9f, y}, h * 0.5f * flicker, WithAlpha(k.aura, 0.45f));
+    c.Line({w * 0.2f, y}, {w * 0.92f, y}, h * 0.22f, Mix(k.aura, kWhite, 0.6f));
+    c.FillPolygon({{w * 0.84f, y - h * 0.4f}, {w, y}, {w * 0.84f, y + h * 0.4f}}, kWhite);
+}
+
+// A crescent wave that meets the other side's shots head-on.
+void ClashWave(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float pulse = 0.9f + 0.1f * std::sin(frame * kPi / 2);
+    c.Arc(w * 0.2f, h / 2, h * 0.34f * pulse, h * 0.48f * pulse, -70, 70, WithAlpha(k.slash, 0.7f), 0.2f, 1);
+    c.Arc(w * 0.2f, h / 2, h * 0.42f * pulse, h * 0.47f * pulse, -55, 55, kWhite, 0.3f, 1);
 }
 
 }  // namespace
@@ -139,13 +158,18 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         clips.push_back(std::move(out));
     };
     clip("hit_spark", 20, false, 4, si, si, [&](Canvas& c, int i) { HitSpark(c, s, i / 3.f, k); });
-    clip("slash_arc", 20, false, 4, si * 3 / 2, si * 3 / 2, [&](Canvas& c, int i) { SlashArc(c, s * 1.5f, i / 3.f, k); });
+    clip("slash_arc", 20, false, 4, si * 3 / 2, si * 3 / 2,
+         [&](Canvas& c, int i) { SlashArc(c, s * 1.5f, i / 3.f, k); });
     clip("arrow", 1, true, 1, si * 3 / 4, si / 8, [&](Canvas& c, int) { Arrow(c, s * 0.75f, s / 8, k); });
     clip("bullet", 1, true, 1, si / 3, si / 8, [&](Canvas& c, int) { Bullet(c, s / 3, s / 8, k); });
     clip("fireball", 12, true, 4, si, si / 2, [&](Canvas& c, int i) { Fireball(c, s, s / 2, i, k); });
-    clip("magic_orb", 10, true, 4, si * 2 / 3, si * 2 / 3, [&](Canvas& c, int i) { MagicOrb(c, s * 2 / 3, i, k); });
+    clip("magic_orb", 10, true, 4, si * 2 / 3, si * 2 / 3,
+         [&](Canvas& c, int i) { MagicOrb(c, s * 2 / 3, i, k); });
     clip("dust_puff", 14, false, 5, si, si / 2, [&](Canvas& c, int i) { DustPuff(c, s, i / 4.f, k); });
-    clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2, [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
+    clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2,
+         [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
+    clip("pierce_bolt", 16, true, 2, si, si / 4, [&](Canvas& c, int i) { PierceBolt(c, s, s / 4, i, k); });
+    clip("clash_wave", 12, true, 4, si / 2, si, [&](Canvas& c, int i) { ClashWave(c, s / 2, s, i, k); });
     clip("pickup_glow", 10, true, 4, si, si, [&](Canvas& c, int i) { PickupGlow(c, s, i, k); });
     out.atlases.push_back(atlas.Pack(1024));
     out.clipLibraries["effects"] = ClipLibraryJson("effects", clips);

@@ -98,7 +98,7 @@ TEST(GeneratedArt, EffectsLibraryResolves) {
     std::set<std::string> names;
     for (const auto& c : lib.at("clips")) names.insert(c.at("name").get<std::string>());
     for (const char* n : {"hit_spark", "slash_arc", "arrow", "fireball", "magic_orb", "dust_puff",
-                          "buff_aura", "pickup_glow"})
+                          "buff_aura", "pickup_glow", "pierce_bolt", "clash_wave"})
         EXPECT_TRUE(names.count(n)) << n;
 }
 

@@ -36,7 +36,9 @@ double UnscaledTimeNow() {
 }
 }  // namespace detail
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -96,8 +98,10 @@ void RoutineRunner::DestroyEntry(Entry& entry) {
 void RoutineRunner::Stop(const RoutineHandle& handle) {
     for (Entry& e : entries_)
         if (e.id == handle.Id() && !e.stopped) {
-            if (resuming_ > 0) e.stopped = true;  // the frame may be running: freed after it returns
-            else DestroyEntry(e);
+            if (resuming_ > 0)
+                e.stopped = true;  // the frame may be running: freed after it returns
+            else
+                DestroyEntry(e);
         }
     Compact();
 }
@@ -105,8 +109,10 @@ void RoutineRunner::Stop(const RoutineHandle& handle) {
 void RoutineRunner::StopAll(const Component& owner) {
     for (Entry& e : entries_) {
         if (e.stopped || e.owner.Get() != &owner) continue;
-        if (resuming_ > 0) e.stopped = true;
-        else DestroyEntry(e);
+        if (resuming_ > 0)
+            e.stopped = true;
+        else
+            DestroyEntry(e);
     }
     Compact();
 }
@@ -150,10 +156,14 @@ void RoutineRunner::ResumeFixedStep() {
 void RoutineRunner::ResumeFrame(double gameTime, double unscaledTime) {
     ResumeWhere([&](const Routine::promise_type& p) {
         switch (p.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::GameSeconds: return p.wakeAt <= gameTime;
-            case WaitKind::UnscaledSeconds: return p.wakeAt <= unscaledTime;
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::GameSeconds:
+                return p.wakeAt <= gameTime;
+            case WaitKind::UnscaledSeconds:
+                return p.wakeAt <= unscaledTime;
+            default:
+                return false;
         }
     });
 }

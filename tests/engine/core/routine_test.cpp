@@ -10,7 +10,7 @@
 namespace {
 
 class Runner : public engine::Behaviour<Runner> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "RoutineRunnerTest";
     template <class V>
     void Fields(V&) {}
@@ -89,7 +89,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndFirst) {
     runner.StartRoutine(runner.Parent());
     EXPECT_EQ(runner.log, (std::vector<std::string>{"parent begin", "child begin"}));
     engine.Frame(0.02f);
-    EXPECT_EQ(runner.log, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(RoutineTest, StopOneAllAndSelf) {

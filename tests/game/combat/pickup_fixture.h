@@ -14,12 +14,12 @@
 #include "engine/render/text_mesh.h"
 #include "game/combat/buff.h"
 #include "game/combat/item.h"
-#include "game/ui/widgets/popup.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game::testing {
 

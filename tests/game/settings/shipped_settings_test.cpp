@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/core/settings_asset.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/settings_asset.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/buff_settings.h"
@@ -14,9 +14,9 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game/data/settings/link_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
-#include "game/data/settings/link_settings.h"
 
 namespace game {
 namespace {

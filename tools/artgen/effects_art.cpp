@@ -48,7 +48,8 @@ void Fireball(Canvas& c, float w, float h, int frame, const Colours& k) {
     for (int i = 0; i < 6; ++i) {
         const float d = (i + Jitter(i + frame * 7, 5)) * r * 0.5f;
         const float rr = r * (1 - i * 0.14f), off = (Jitter(i, frame + 11) - 0.5f) * r * 0.5f;
-        c.FillCircle(cx - d, cy + off, rr, WithAlpha(Mix(k.fire, Rgba{200, 40, 20, 255}, i / 6.f), 0.85f - i * 0.1f));
+        c.FillCircle(cx - d, cy + off, rr,
+                     WithAlpha(Mix(k.fire, Rgba{200, 40, 20, 255}, i / 6.f), 0.85f - i * 0.1f));
     }
     c.FillCircle(cx, cy, r * 0.9f, k.fire);
     c.FillCircle(cx + r * 0.1f, cy, r * 0.55f, Mix(k.fire, kWhite, 0.7f));
@@ -59,14 +60,16 @@ void MagicOrb(Canvas& c, float s, int frame, const Colours& k) {
     c.Glow(m, m, s * 0.48f * pulse, WithAlpha(k.magic, 0.7f));
     c.FillCircleShaded(m, m, s * 0.2f * pulse, k.magic);
     c.FillCircle(m - s * 0.05f, m - s * 0.05f, s * 0.06f, WithAlpha(kWhite, 0.9f));
-    c.Arc(m, m, s * 0.3f, s * 0.34f, frame * 90.f, frame * 90.f + 220, WithAlpha(Mix(k.magic, kWhite, 0.5f), 0.8f), 0, 1);
+    c.Arc(m, m, s * 0.3f, s * 0.34f, frame * 90.f, frame * 90.f + 220,
+          WithAlpha(Mix(k.magic, kWhite, 0.5f), 0.8f), 0, 1);
 }
 
 void DustPuff(Canvas& c, float s, float t, const Colours& k) {
     for (int i = 0; i < 6; ++i) {
         const float ang = kPi * (1.05f + 0.9f * i / 5), d = s * (0.1f + 0.3f * t);
         const float x = s / 2 + std::cos(ang) * d, y = s * 0.75f + std::sin(ang) * d * 0.5f;
-        c.FillCircle(x, y, s * (0.08f + 0.1f * t) * (0.8f + 0.4f * Jitter(i, 9)), WithAlpha(k.dust, 0.75f * (1 - t)));
+        c.FillCircle(x, y, s * (0.08f + 0.1f * t) * (0.8f + 0.4f * Jitter(i, 9)),
+                     WithAlpha(k.dust, 0.75f * (1 - t)));
     }
 }
 
@@ -79,6 +82,50 @@ void BuffAura(Canvas& c, float w, float h, int frame, const Colours& k) {
         const float rise = std::fmod(Jitter(i, 22) + frame / 4.f, 1.f);
         const float y = base - rise * h * 0.8f;
         c.FillCircle(x, y, w * 0.025f * (1 - rise * 0.5f), WithAlpha(Mix(k.aura, kWhite, 0.4f), 1 - rise));
+    }
+}
+
+// A five-pointed star with a soft halo: the particle of a stun circling over the head.
+void StunStar(Canvas& c, float s, const Colours& k) {
+    const float m = s / 2;
+    c.Glow(m, m, s * 0.5f, WithAlpha(k.glow, 0.5f));
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        const float ang = -kPi / 2 + kPi * i / 5, rad = i % 2 ? s * 0.17f : s * 0.42f;
+        star.push_back({m + std::cos(ang) * rad, m + std::sin(ang) * rad});
+    }
+    c.FillPolygon(star, k.glow);
+    c.FillCircle(m, m, s * 0.1f, WithAlpha(kWhite, 0.9f));
+}
+
+// A round glow with a bright core: the particle of revive, transform and dash trails (tinted per effect).
+void SoftDot(Canvas& c, float s) {
+    const float m = s / 2;
+    c.Glow(m, m, s * 0.5f, WithAlpha(kWhite, 0.8f));
+    c.FillCircle(m, m, s * 0.16f, kWhite);
+}
+
+// Flames licking up around the body: the aura of a powered-up form, drawn from the feet up.
+void FormAura(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float cx = w / 2, base = h * 0.95f;
+    c.Glow(cx, base - h * 0.35f, w * 0.5f, WithAlpha(k.aura, 0.35f));
+    c.FillEllipse(cx, base - h * 0.02f, w * 0.4f, h * 0.04f, WithAlpha(k.aura, 0.45f));
+    for (int i = 0; i < 7; ++i) {
+        const float x = cx + (i - 3) * w * 0.11f;
+        const float flicker = 0.75f + 0.25f * std::sin((frame + i * 1.7f) * kPi / 2);
+        const float top = base - h * (0.45f + 0.35f * Jitter(i, 31)) * flicker, half = w * 0.1f;
+        const float sway = std::sin((frame + i) * kPi / 2) * half * 0.5f, belly = base - (base - top) * 0.35f;
+        c.FillPolygon({{x - half, base},
+                       {x - half * 0.9f + sway * 0.3f, belly},
+                       {x + sway, top},
+                       {x + half * 0.9f + sway * 0.3f, belly},
+                       {x + half, base}},
+                      WithAlpha(Mix(k.aura, kWhite, 0.2f * (i % 2)), 0.3f));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float rise = std::fmod(Jitter(i, 32) + frame / 4.f, 1.f);
+        const float x = cx + (Jitter(i, 33) - 0.5f) * w * 0.8f, y = base - rise * h * 0.9f;
+        c.FillCircle(x, y, w * 0.03f * (1 - rise * 0.5f), WithAlpha(Mix(k.aura, kWhite, 0.5f), 1 - rise));
     }
 }
 
@@ -98,7 +145,8 @@ void Arrow(Canvas& c, float w, float h, const Colours& k) {
     const float y = h / 2;
     c.Line({w * 0.12f, y}, {w * 0.82f, y}, h * 0.16f, k.wood);
     c.FillPolygon({{w * 0.78f, y - h * 0.35f}, {w, y}, {w * 0.78f, y + h * 0.35f}}, k.metal);
-    c.FillPolygon({{0, y - h * 0.4f}, {w * 0.2f, y}, {0, y + h * 0.4f}, {w * 0.08f, y}}, Rgba{230, 230, 230, 255});
+    c.FillPolygon({{0, y - h * 0.4f}, {w * 0.2f, y}, {0, y + h * 0.4f}, {w * 0.08f, y}},
+                  Rgba{230, 230, 230, 255});
 }
 
 void Bullet(Canvas& c, float w, float h, const Colours& k) {
@@ -139,14 +187,21 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         clips.push_back(std::move(out));
     };
     clip("hit_spark", 20, false, 4, si, si, [&](Canvas& c, int i) { HitSpark(c, s, i / 3.f, k); });
-    clip("slash_arc", 20, false, 4, si * 3 / 2, si * 3 / 2, [&](Canvas& c, int i) { SlashArc(c, s * 1.5f, i / 3.f, k); });
+    clip("slash_arc", 20, false, 4, si * 3 / 2, si * 3 / 2,
+         [&](Canvas& c, int i) { SlashArc(c, s * 1.5f, i / 3.f, k); });
     clip("arrow", 1, true, 1, si * 3 / 4, si / 8, [&](Canvas& c, int) { Arrow(c, s * 0.75f, s / 8, k); });
     clip("bullet", 1, true, 1, si / 3, si / 8, [&](Canvas& c, int) { Bullet(c, s / 3, s / 8, k); });
     clip("fireball", 12, true, 4, si, si / 2, [&](Canvas& c, int i) { Fireball(c, s, s / 2, i, k); });
-    clip("magic_orb", 10, true, 4, si * 2 / 3, si * 2 / 3, [&](Canvas& c, int i) { MagicOrb(c, s * 2 / 3, i, k); });
+    clip("magic_orb", 10, true, 4, si * 2 / 3, si * 2 / 3,
+         [&](Canvas& c, int i) { MagicOrb(c, s * 2 / 3, i, k); });
     clip("dust_puff", 14, false, 5, si, si / 2, [&](Canvas& c, int i) { DustPuff(c, s, i / 4.f, k); });
-    clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2, [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
+    clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2,
+         [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
     clip("pickup_glow", 10, true, 4, si, si, [&](Canvas& c, int i) { PickupGlow(c, s, i, k); });
+    clip("stun_star", 1, true, 1, si / 3, si / 3, [&](Canvas& c, int) { StunStar(c, s / 3, k); });
+    clip("soft_dot", 1, true, 1, si / 4, si / 4, [&](Canvas& c, int) { SoftDot(c, s / 4); });
+    clip("form_aura", 8, true, 4, si * 3 / 2, si * 2,
+         [&](Canvas& c, int i) { FormAura(c, s * 1.5f, s * 2, i, k); });
     out.atlases.push_back(atlas.Pack(1024));
     out.clipLibraries["effects"] = ClipLibraryJson("effects", clips);
 }

@@ -5,6 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
+#include "game/roster/register.h"
 #include "game/ui/widgets/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterWidgetComponents();
+    RegisterRosterComponents();
 }
 
 void InstallFormSkillsReader() {

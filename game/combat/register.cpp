@@ -6,6 +6,7 @@
 #include "game/combat/buff.h"
 #include "game/combat/character/character.h"
 #include "game/combat/exp.h"
+#include "game/combat/fire.h"
 #include "game/combat/item.h"
 #include "game/combat/pool.h"
 
@@ -22,6 +23,7 @@ void RegisterCombatComponents() {
     r.Register<Exp>();
     r.Register<Item>();
     r.Register<Buff>();
+    r.Register<Fire>();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/levels/level.h"
 
+#include "engine/services/device.h"
 #include "game/combat/character/character.h"
+#include "game/data/game_data.h"
 
 namespace game {
 
@@ -56,6 +58,10 @@ float Level::RightBound() {
 }
 
 void Level::Shake(float /*duration*/, float /*magnitude*/) {}
+
+void Level::Vibrate() {
+    if (GameData::vibrateEnabled) engine::Device::Vibrate();
+}
 
 void Level::InitLevel() {
     current_.Set(*this);

@@ -52,11 +52,12 @@ class Level : public engine::Component {
     // Shakes the screen for the duration (seconds) with the magnitude; the level keeps no camera of its
     // own, so nothing moves.
     static void Shake(float duration, float magnitude);
+    // Vibrates the device when the player's vibration setting is on.
+    static void Vibrate();
 
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
-
     // Hooks of the modes: the player's hero performed an action, it died, an ally or an enemy died.
     virtual void OnPlayerAction(ActionType /*action*/) {}
     virtual void OnPlayerDie() {}

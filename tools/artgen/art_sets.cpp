@@ -10,6 +10,7 @@ ArtOutput BuildAllArt(const std::string& artDir, Report& report) {
     BuildIcons(LoadJsonFile(dir + "icons.json", report), report, out);
     BuildEffects(LoadJsonFile(dir + "effects.json", report), report, out);
     BuildUi(LoadJsonFile(dir + "ui.json", report), report, out);
+    BuildBars(LoadJsonFile(dir + "bars.json", report), report, out);
     BuildStage(LoadJsonFile(dir + "stage.json", report), report, out);
     return out;
 }

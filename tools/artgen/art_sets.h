@@ -24,10 +24,12 @@ void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out);
 void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out);
 // The "ui" atlas: buttons, panel, bars, pad, arrows, toggles.
 void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out);
+// The "bars" atlas: the troughs and fills of the health, stamina and layered boss bars.
+void BuildBars(const nlohmann::json& desc, Report& report, ArtOutput& out);
 // The "stage" atlas: ground, wall, background layers, platform.
 void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out);
 
-// Reads fighters.json, icons.json, effects.json, ui.json and stage.json from `artDir` and builds them all.
+// Reads fighters.json, icons.json, effects.json, ui.json, bars.json and stage.json from `artDir` and builds them all.
 ArtOutput BuildAllArt(const std::string& artDir, Report& report);
 
 }  // namespace artgen

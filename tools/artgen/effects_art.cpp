@@ -154,6 +154,21 @@ void Bullet(Canvas& c, float w, float h, const Colours& k) {
     c.FillEllipse(w * 0.7f, h / 2, w * 0.25f, h * 0.4f, k.metal);
 }
 
+// A long bolt of light that passes through what it hits.
+void PierceBolt(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float y = h / 2, flicker = frame % 2 ? 0.85f : 1.f;
+    c.Line({w * 0.05f, y}, {w * 0.9f, y}, h * 0.5f * flicker, WithAlpha(k.aura, 0.45f));
+    c.Line({w * 0.2f, y}, {w * 0.92f, y}, h * 0.22f, Mix(k.aura, kWhite, 0.6f));
+    c.FillPolygon({{w * 0.84f, y - h * 0.4f}, {w, y}, {w * 0.84f, y + h * 0.4f}}, kWhite);
+}
+
+// A crescent wave that meets the other side's shots head-on.
+void ClashWave(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float pulse = 0.9f + 0.1f * std::sin(frame * kPi / 2);
+    c.Arc(w * 0.2f, h / 2, h * 0.34f * pulse, h * 0.48f * pulse, -70, 70, WithAlpha(k.slash, 0.7f), 0.2f, 1);
+    c.Arc(w * 0.2f, h / 2, h * 0.42f * pulse, h * 0.47f * pulse, -55, 55, kWhite, 0.3f, 1);
+}
+
 }  // namespace
 
 void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
@@ -197,6 +212,8 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     clip("dust_puff", 14, false, 5, si, si / 2, [&](Canvas& c, int i) { DustPuff(c, s, i / 4.f, k); });
     clip("buff_aura", 8, true, 4, si * 3 / 2, si * 2,
          [&](Canvas& c, int i) { BuffAura(c, s * 1.5f, s * 2, i, k); });
+    clip("pierce_bolt", 16, true, 2, si, si / 4, [&](Canvas& c, int i) { PierceBolt(c, s, s / 4, i, k); });
+    clip("clash_wave", 12, true, 4, si / 2, si, [&](Canvas& c, int i) { ClashWave(c, s / 2, s, i, k); });
     clip("pickup_glow", 10, true, 4, si, si, [&](Canvas& c, int i) { PickupGlow(c, s, i, k); });
     clip("stun_star", 1, true, 1, si / 3, si / 3, [&](Canvas& c, int) { StunStar(c, s / 3, k); });
     clip("soft_dot", 1, true, 1, si / 4, si / 4, [&](Canvas& c, int) { SoftDot(c, s / 4); });

@@ -15,7 +15,8 @@
 //   character_fire.cpp        ranged attacks
 //   character_movement.cpp    facing, movement and targeting
 //   character_ai.cpp          the AI's step and its weighted choices
-//   character_skills.cpp      skills and the ultimate
+//   character_skills.cpp      the skill slots and the phases every skill shares
+//   character_skill_kinds.cpp the nine kinds of skill
 //   character_drops.cpp       drops, consumables, effects and sound
 //   character_health.cpp      hit points, spirit, combo, buffs, knock-back, stun, summons, death, rebirth
 //   character_transform.cpp   transformation and the way back
@@ -37,6 +38,7 @@
 #include "game/combat/character/character_types.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
+#include "game/data/settings/skill_settings.h"
 #include "game/data/types.h"
 
 namespace engine {
@@ -44,6 +46,9 @@ class Rigidbody;
 }
 
 namespace game {
+
+class Fire;
+struct FireHit;
 
 class Character : public engine::Behaviour<Character> {
   public:
@@ -339,16 +344,76 @@ class Character : public engine::Behaviour<Character> {
     void TeleportedTriggered(engine::SpriteAnimator& animator, const std::string& clip, int frame);
     void TeleportedCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     // --- Attacks, fire, skills ---
+    // The handlers ending in Triggered and Completed run from the animator's clip-event and
+    // clip-completed callbacks; the Processed steps also run as delayed calls.
     void Attack();
+    void AttackTriggered();
+    void AttackCompleted();
     void ContinuousAttack();
+    void ContinuousAttackProcessed();
+    void ContinuousAttackTriggered();
+    void ContinuousAttackCompleted();
     void Fire();
+    void FireTriggered();
+    void FireCompleted();
     void ContinuousFire();
+    void ContinuousFireProcessed();
+    void ContinuousFireTriggered();
+    void ContinuousFireCompleted();
     void FireSpecial();
+    void FireSpecialTriggered();
+    void FireSpecialCompleted();
+    // The shared spawn step of an action's hit object; nullptr when the template is missing or no Fire.
+    game::Fire* SpawnFire(const engine::TemplateRef& hitObject, int damage, int criticalDamage,
+                          int criticalRate, int superCriticalRate);
     void Skill1();
     void Skill2();
     void Skill3();
     void Ultimate();
+    // --- Skills: the shared phases. S is the running skill's record, L its level entry ---
+    void Skill(State slotState, int id, int level, const engine::Ref<engine::ParticleEffect>& beginEffect,
+               const engine::Ref<engine::ParticleEffect>& triggeredEffect);
     void skillComplete();
+    void skillFire(engine::Transform* parent, engine::Vec3 position, float rotation);
+    void skillSummon(engine::Transform* parent, engine::Vec3 position, float rotation);
+    // The running skill's S and L; nullptr while no skill runs.
+    const SkillSettings::SkillDic* RunningSkill() const;
+    const SkillSettings::SkillLevel* RunningSkillLevel() const;
+    // --- Skills: the nine kinds; Triggered and Completed run from the animator's clip callbacks ---
+    void Skill_NormalAttack();
+    void Skill_NormalAttackTriggered();
+    void Skill_NormalAttackCompleted();
+    void Skill_BlinkAttack();
+    void Skill_BlinkAttack_BlinkTriggered();
+    void Skill_BlinkAttack_BlinkCompleted();
+    void Skill_BlinkAttack_AttackTriggered();
+    void Skill_BlinkAttack_AttackCompleted();
+    void Skill_BlinkAttack_BlinkBackTriggered();
+    void Skill_BlinkAttack_BlinkBackCompleted();
+    void Skill_ClashAttack();
+    void Skill_ClashAttackTriggered();
+    engine::Routine Skill_ClashAttackProcessed();
+    void Skill_ContinuousAttack();
+    void Skill_ContinuousAttackProcessed();
+    void Skill_ContinuousAttackTriggered();
+    void Skill_ContinuousAttackCompleted();
+    engine::Routine Skill_DashAttack();
+    void Skill_DashAttackTriggered();
+    void Skill_DashAttackCompleted();
+    void Skill_FocusAttack();
+    void Skill_FocusAttackProcessed();
+    void Skill_FocusAttackTriggered();
+    void Skill_FocusAttackCompleted();
+    void Skill_Buff();
+    void Skill_BuffTriggered();
+    void Skill_BuffCompleted();
+    void Skill_Summon();
+    void Skill_SummonProcessed();
+    void Skill_SummonTriggered();
+    void Skill_SummonCompleted();
+    void Skill_TransformMode();
+    // True once the running skill's clip reached its event frame (a clip ending before it ends the skill).
+    bool skillTriggered = false;
     // --- Drops, consumables, effects and sound ---
     void AddBonusDrops(const std::vector<LevelSettings::Bonus>& bonus);
     void Drops();
@@ -371,6 +436,8 @@ class Character : public engine::Behaviour<Character> {
     void TransformMode();
     void TransformMode(bool forced);
     void TransformBack();
+    void TransformModeCompleted();
+    void Skill_TransformModeCompleted();
     void SummondDie();
     void setHp(int value);
     void setSp(int value);
@@ -405,9 +472,16 @@ class Character : public engine::Behaviour<Character> {
     // routines register here); a stun stops them.
     std::vector<engine::RoutineHandle> skillRoutines;
     // --- Hit handling ---
+    void OnTriggerEnter(engine::Collider& other) override;  // the contact handler
+    engine::Routine OnHitFire(FireHit hit);
+    void Block();
+    void Dodge();
+    void Damage(bool forced);
+    void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     void ActionStop();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
-    void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
+    // The id a hit object keeps in its hit list for this fighter.
+    int HitTargetId() const;
     // --- Battle HUD binding ---
     void setPanel();
     void UpdatePanel();
@@ -418,6 +492,17 @@ class Character : public engine::Behaviour<Character> {
     void LandAt(float x);
     void RefreshMaxima();
     void StopSkillRoutines();
+    // Points the animator's clip-event and clip-completed callbacks at operations (nullptr: unchanged).
+    void SetSkillCallbacks(Operation triggered, Operation completed);
+    void skillBeginCue();
+    void skillTriggeredCue();
+    void skillHitAtAttackPoint();
+    void turnIfNeeded();
+    // One step of a repeating kind: the last one ends the skill at its clip's end.
+    void skillRepeatStep(Operation triggered, Operation completed, bool faceTarget);
+    void SkillClipEnded();
+    // The target when it is alive; a dead one is dropped.
+    Character* LiveTarget();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
 };

@@ -59,7 +59,9 @@ void Character::Action(ActionType action) {
 }
 
 void Character::Action(StopActionType action) {
-    if (!StopActionAllowed()) return;
+    // ActionStop also ends a running burst or skill, so it is taken while an action is processed.
+    const bool allowed = action == StopActionType::ActionStop ? isAlive_ && !isLock : StopActionAllowed();
+    if (!allowed) return;
     if (Operation op = StopActionOperation(action))
         (this->*op)();
     else

@@ -18,6 +18,11 @@ void Character::Methods(engine::MethodTable<Character>& m) {
     m.Add<&Character::EnableCharacter>("EnableCharacter");
     m.Add<&Character::SummondDie>("SummondDie");
     m.Add<&Character::TransformBack>("TransformBack");
+    m.Add<&Character::ContinuousAttackProcessed>("ContinuousAttackProcessed");
+    m.Add<&Character::ContinuousFireProcessed>("ContinuousFireProcessed");
+    m.Add<&Character::Skill_ContinuousAttackProcessed>("Skill_ContinuousAttackProcessed");
+    m.Add<&Character::Skill_FocusAttackProcessed>("Skill_FocusAttackProcessed");
+    m.Add<&Character::Skill_SummonProcessed>("Skill_SummonProcessed");
 }
 
 void Character::InitCharacter() {

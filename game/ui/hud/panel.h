@@ -18,6 +18,8 @@ class Panel {
     static void RefreshRuby() {}
     // The item button follows the owned consumables.
     static void RefreshConsumables() {}
+    // The four skill buttons show the selected hero's skills of the form.
+    static void ShowFormSkills(int /*form*/) {}
 };
 
 }  // namespace game

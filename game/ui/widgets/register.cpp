@@ -1,7 +1,13 @@
 #include "game/ui/widgets/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/ui/widgets/auto_bar_panel.h"
+#include "game/ui/widgets/auto_layer_bar_panel.h"
+#include "game/ui/widgets/move_loop.h"
+#include "game/ui/widgets/parallax.h"
 #include "game/ui/widgets/popup.h"
+#include "game/ui/widgets/scrolling_loop.h"
+#include "game/ui/widgets/spin_loop.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
@@ -10,6 +16,12 @@ void RegisterWidgetComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<TextPanel>();
     r.Register<Popup>();
+    r.Register<AutoBarPanel>();
+    r.Register<AutoLayerBarPanel>();
+    r.Register<MoveLoop>();
+    r.Register<ScrollingLoop>();
+    r.Register<SpinLoop>();
+    r.Register<Parallax>();
 }
 
 }  // namespace game

@@ -28,8 +28,8 @@ json ReadJson(const fs::path& p) {
 std::vector<std::string> FighterLibraries() {
     artgen::Report report;
     std::vector<std::string> libs;
-    for (const auto& f : artgen::ParseFighters(artgen::LoadJsonFile((kAssets / "art/fighters.json").string(), report),
-                                               "fighters.json", report))
+    for (const auto& f : artgen::ParseFighters(
+             artgen::LoadJsonFile((kAssets / "art/fighters.json").string(), report), "fighters.json", report))
         for (const auto& form : f.forms) libs.push_back(form.library);
     EXPECT_TRUE(report.lines.empty()) << report.lines.front();
     return libs;
@@ -57,7 +57,8 @@ void ExpectLibraryResolves(const std::string& library) {
 }
 
 TEST(GeneratedArt, EveryFighterLibraryHasEveryStateClip) {
-    static const std::set<std::string> kLooping = {"idle", "fall", "charge", "guard", "move", "move_back", "dash"};
+    static const std::set<std::string> kLooping = {"idle", "fall",      "charge", "guard",
+                                                   "move", "move_back", "dash"};
     static const std::set<std::string> kNoEvents = {"block", "dodge", "damage", "die"};
     const auto libs = FighterLibraries();
     ASSERT_GE(libs.size(), 7u);
@@ -79,10 +80,13 @@ TEST(GeneratedArt, EveryFighterLibraryHasEveryStateClip) {
             EXPECT_EQ(c.at("loop").get<bool>(), kLooping.count(name) == 1);
             const auto events = c.at("events").get<std::vector<int>>();
             for (int e : events) EXPECT_TRUE(e >= 0 && e < frames) << "event " << e;
-            if (kLooping.count(name) || kNoEvents.count(name)) EXPECT_TRUE(events.empty());
-            else EXPECT_EQ(events.size(), 1u);
+            if (kLooping.count(name) || kNoEvents.count(name))
+                EXPECT_TRUE(events.empty());
+            else
+                EXPECT_EQ(events.size(), 1u);
             int i = 0;
-            for (const auto& f : c.at("frames")) EXPECT_EQ(f, library + "_" + name + "_" + std::to_string(i++));
+            for (const auto& f : c.at("frames"))
+                EXPECT_EQ(f, library + "_" + name + "_" + std::to_string(i++));
         }
         ExpectLibraryResolves(library);
     }
@@ -93,20 +97,24 @@ TEST(GeneratedArt, EffectsLibraryResolves) {
     const json lib = ReadJson(kGenerated / "clips/effects.json");
     std::set<std::string> names;
     for (const auto& c : lib.at("clips")) names.insert(c.at("name").get<std::string>());
-    for (const char* n : {"hit_spark", "slash_arc", "arrow", "fireball", "magic_orb", "dust_puff", "buff_aura", "pickup_glow"})
+    for (const char* n : {"hit_spark", "slash_arc", "arrow", "fireball", "magic_orb", "dust_puff",
+                          "buff_aura", "pickup_glow", "pierce_bolt", "clash_wave"})
         EXPECT_TRUE(names.count(n)) << n;
 }
 
 TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
     std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"icons", {"icon_coin", "icon_diamond", "icon_ruby"}},
-        {"ui", {"ui_button_round", "ui_button_round_pressed", "ui_button_rect", "ui_button_rect_pressed", "ui_panel",
-                "ui_bar_back", "ui_bar_fill", "ui_pad_base", "ui_pad_knob", "ui_arrow_left", "ui_arrow_right",
-                "ui_toggle_on", "ui_toggle_off", "ui_checkbox_on", "ui_checkbox_off"}},
-        {"stage", {"stage_ground", "stage_wall", "stage_bg_far", "stage_bg_mid", "stage_bg_near", "stage_platform"}},
+        {"ui",
+         {"ui_button_round", "ui_button_round_pressed", "ui_button_rect", "ui_button_rect_pressed",
+          "ui_panel", "ui_bar_back", "ui_bar_fill", "ui_pad_base", "ui_pad_knob", "ui_arrow_left",
+          "ui_arrow_right", "ui_toggle_on", "ui_toggle_off", "ui_checkbox_on", "ui_checkbox_off"}},
+        {"stage",
+         {"stage_ground", "stage_wall", "stage_bg_far", "stage_bg_mid", "stage_bg_near", "stage_platform"}},
     };
     for (const char* kind : {"armor", "glove", "shoes", "accessory"})
-        for (int t = 0; t < 5; ++t) expected[0].second.push_back(std::string("icon_") + kind + "_" + std::to_string(t));
+        for (int t = 0; t < 5; ++t)
+            expected[0].second.push_back(std::string("icon_") + kind + "_" + std::to_string(t));
     for (int i = 0; i < 4; ++i) expected[0].second.push_back("icon_consumable_" + std::to_string(i));
     for (int i = 0; i < 16; ++i) expected[0].second.push_back("icon_skill_" + std::to_string(i));
     for (const auto& [atlas, sprites] : expected) {
@@ -119,7 +127,8 @@ TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
 }
 
 TEST(GeneratedArt, SoundsAreMono16BitAt22050) {
-    const char* kNames[] = {"hit", "swing", "shot_arrow", "shot_gun", "coin", "click", "level_complete", "level_fail", "music_story"};
+    const char* kNames[] = {"hit",   "swing",          "shot_arrow", "shot_gun",   "coin",
+                            "click", "level_complete", "level_fail", "music_story"};
     for (const char* n : kNames) {
         SCOPED_TRACE(n);
         std::ifstream in(kGenerated / "sounds" / (std::string(n) + ".wav"), std::ios::binary);

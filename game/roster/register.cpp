@@ -1,0 +1,13 @@
+#include "game/roster/register.h"
+
+#include "engine/core/component_type.h"
+#include "game/roster/stage_info_item.h"
+
+namespace game {
+
+void RegisterRosterComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<StageInfoItem>();
+}
+
+}  // namespace game

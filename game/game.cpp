@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/input/register.h"
 #include "game/roster/register.h"
+#include "game/shop/register.h"
 #include "game/ui/widgets/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
+    RegisterShopComponents();
     RegisterWidgetComponents();
     RegisterRosterComponents();
 }

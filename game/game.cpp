@@ -7,6 +7,7 @@
 #include "game/input/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
+#include "game/ui/scenes/register.h"
 #include "game/ui/widgets/register.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterShopComponents();
     RegisterWidgetComponents();
+    RegisterSceneComponents();
     RegisterRosterComponents();
 }
 

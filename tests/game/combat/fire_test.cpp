@@ -123,19 +123,24 @@ TEST_F(FireFlightTest, AClashRemovesTheWeakerAndBothOfEqualLevel) {
         {1, 2, false, false, true},
         {1, 1, true, true, false},
     };
+    int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.levelA << " " << c.levelB << " " << c.ignoreA);
-        AddHitTemplate("ShotA", [&](Fire& f) {
+        // Fresh template names each round: a replaced template may reuse the address of the old one,
+        // and its pooled copies would come back with the old values.
+        const std::string nameA = "ShotA" + std::to_string(round), nameB = "ShotB" + std::to_string(round);
+        ++round;
+        AddHitTemplate(nameA, [&](Fire& f) {
             f.attackLevel = c.levelA;
             f.isIgnoreClash = c.ignoreA;
             f.duration = 5;
         });
-        AddHitTemplate("ShotB", [&](Fire& f) {
+        AddHitTemplate(nameB, [&](Fire& f) {
             f.attackLevel = c.levelB;
             f.duration = 5;
         });
-        Fire& a = Launch("ShotA", Character::Side::Alliance, -200, 1);
-        Fire& b = Launch("ShotB", Character::Side::Enemy, 200, -1);
+        Fire& a = Launch(nameA.c_str(), Character::Side::Alliance, -200, 1);
+        Fire& b = Launch(nameB.c_str(), Character::Side::Enemy, 200, -1);
         engine.RunFixedSteps(100);  // 2 s at 100 units/s each: they meet after 1.8 s
         EXPECT_EQ(a.gameObject().activeSelf(), c.aStays);
         EXPECT_EQ(b.gameObject().activeSelf(), c.bStays);

@@ -1,12 +1,14 @@
 #include "game/roster/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/roster/skill_info.h"
 #include "game/roster/stage_info_item.h"
 
 namespace game {
 
 void RegisterRosterComponents() {
     auto& r = engine::ComponentRegistry::Instance();
+    r.Register<SkillInfo>();
     r.Register<StageInfoItem>();
 }
 

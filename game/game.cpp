@@ -5,6 +5,7 @@
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
+#include "game/levels/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
 #include "game/ui/scenes/register.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterWidgetComponents();
     RegisterSceneComponents();
     RegisterRosterComponents();
+    RegisterLevelComponents();
 }
 
 void InstallFormSkillsReader() {

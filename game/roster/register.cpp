@@ -1,6 +1,7 @@
 #include "game/roster/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
 #include "game/roster/stage_info_item.h"
 
@@ -8,6 +9,8 @@ namespace game {
 
 void RegisterRosterComponents() {
     auto& r = engine::ComponentRegistry::Instance();
+    r.Register<CharacterUnlock>();
+    r.Register<CharacterUnlockPopup>();
     r.Register<SkillInfo>();
     r.Register<StageInfoItem>();
 }

@@ -1,0 +1,13 @@
+#include "game/levels/register.h"
+
+#include "engine/core/component_type.h"
+#include "game/levels/stage_alert.h"
+
+namespace game {
+
+void RegisterLevelComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<StageAlert>();
+}
+
+}  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "game/roster/character_unlock.h"
+#include "game/roster/skill_info.h"
 #include "game/roster/stage_info_item.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterRosterComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<CharacterUnlock>();
     r.Register<CharacterUnlockPopup>();
+    r.Register<SkillInfo>();
     r.Register<StageInfoItem>();
 }
 

@@ -21,8 +21,9 @@ using Clock = std::chrono::steady_clock;
 using testing_support::FightScene;
 
 constexpr float kStep = 0.02f;
-const char* const kAlliance[] = {"hero_knight", "hero_archer", "hero_mage", "hero_monk", "hero_ninja"};
-const char* const kEnemies[] = {"enemy_brawler", "enemy_archer"};
+// Mostly shooters, so projectiles are in flight all the time.
+const char* const kAlliance[] = {"hero_archer", "hero_mage", "hero_knight"};
+const char* const kEnemies[] = {"enemy_archer", "enemy_archer", "enemy_brawler"};
 
 // Twenty fighters, ten a side, spread over the stage facing each other, too tough to die while measured.
 struct Battle {
@@ -34,7 +35,7 @@ struct Battle {
         for (const auto& enemy : fight.enemies) fighters.push_back(enemy.Get());
         for (int i = 0; static_cast<int>(fighters.size()) < 20; ++i) {
             const bool alliance = fighters.size() % 2 == 0;
-            const char* name = alliance ? kAlliance[i % 5] : kEnemies[i % 2];
+            const char* name = alliance ? kAlliance[i % 3] : kEnemies[i % 3];
             const float x =
                 alliance ? -600.0f + static_cast<float>(i) * 25 : 600.0f - static_cast<float>(i) * 25;
             engine::GameObject* go = game::Pool::Spawn(FightScene::Template(name), nullptr, {x, 100, 0}, 0);
@@ -101,7 +102,7 @@ struct BareCopy {
 
 void BM_BattleStep20Fighters(benchmark::State& state) {
     Battle battle;
-    battle.engine.RunFixedSteps(300);  // close in, start shooting, every pool and list at its size
+    battle.engine.RunFixedSteps(1500);  // close in, start shooting, every pool and list at its peak size
     BareCopy bare(battle.engine.GetService<engine::PhysicsWorld>()->box2d());
     for (int i = 0; i < 50; ++i) bare.Step();
     Clock::duration engineTime{}, bareTime{};

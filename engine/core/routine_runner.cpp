@@ -1,12 +1,51 @@
 #include "engine/core/routine_runner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// Free routine frames, one list per size class of 64 bytes; larger frames go to the heap directly.
+// The lists are per thread, so routines on a worker thread never race the main thread's.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local std::array<FreeFrame*, kFrameClasses> freeFrames{};
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[c]) {
+        freeFrames[c] = frame->next;
+        return frame;
+    }
+    return ::operator new(c* kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[c];
+    freeFrames[c] = free;
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -36,7 +75,9 @@ double UnscaledTimeNow() {
 }
 }  // namespace detail
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -96,8 +137,10 @@ void RoutineRunner::DestroyEntry(Entry& entry) {
 void RoutineRunner::Stop(const RoutineHandle& handle) {
     for (Entry& e : entries_)
         if (e.id == handle.Id() && !e.stopped) {
-            if (resuming_ > 0) e.stopped = true;  // the frame may be running: freed after it returns
-            else DestroyEntry(e);
+            if (resuming_ > 0)
+                e.stopped = true;  // the frame may be running: freed after it returns
+            else
+                DestroyEntry(e);
         }
     Compact();
 }
@@ -105,8 +148,10 @@ void RoutineRunner::Stop(const RoutineHandle& handle) {
 void RoutineRunner::StopAll(const Component& owner) {
     for (Entry& e : entries_) {
         if (e.stopped || e.owner.Get() != &owner) continue;
-        if (resuming_ > 0) e.stopped = true;
-        else DestroyEntry(e);
+        if (resuming_ > 0)
+            e.stopped = true;
+        else
+            DestroyEntry(e);
     }
     Compact();
 }
@@ -150,10 +195,14 @@ void RoutineRunner::ResumeFixedStep() {
 void RoutineRunner::ResumeFrame(double gameTime, double unscaledTime) {
     ResumeWhere([&](const Routine::promise_type& p) {
         switch (p.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::GameSeconds: return p.wakeAt <= gameTime;
-            case WaitKind::UnscaledSeconds: return p.wakeAt <= unscaledTime;
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::GameSeconds:
+                return p.wakeAt <= gameTime;
+            case WaitKind::UnscaledSeconds:
+                return p.wakeAt <= unscaledTime;
+            default:
+                return false;
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -10,7 +11,7 @@
 namespace {
 
 class Runner : public engine::Behaviour<Runner> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "RoutineRunnerTest";
     template <class V>
     void Fields(V&) {}
@@ -89,7 +90,21 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndFirst) {
     runner.StartRoutine(runner.Parent());
     EXPECT_EQ(runner.log, (std::vector<std::string>{"parent begin", "child begin"}));
     engine.Frame(0.02f);
-    EXPECT_EQ(runner.log, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, FramesOfEndedRoutinesAreReusedWithoutHeapAllocations) {
+    runner.log.reserve(16);
+    runner.StartRoutine(runner.Parent());  // the first run takes the frames from the heap
+    engine.Frame(0.02f);
+    runner.log.clear();
+    testing_support::AllocationCounter allocations;
+    runner.StartRoutine(runner.Parent());
+    engine.Frame(0.02f);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(RoutineTest, StopOneAllAndSelf) {

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/runtime/engine_services.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/core/log.h"
 #include "engine/render/render_service.h"
+#include "engine/runtime/engine_services.h"
 #include "game/game.h"
 
 namespace {
 
-constexpr const char* kFirstScene = "Demo";
+constexpr const char* kFirstScene = "Start";
 constexpr const char* kSaveFileName = "progress.db";
 constexpr int kDefaultHeadlessFrames = 600;  // ten seconds of play when no frame count is given
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
@@ -27,7 +27,8 @@ constexpr float kLongestFrame = 0.1f;  // a stalled window does not make the gam
 
 // Runs the game until the frame count is reached or the window asks to quit.
 void RunLoop(engine::Engine& engine, const app::Options& options) {
-    const int frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+    const int frames =
+        options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
     engine::Input* input = engine::Input::Get();
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

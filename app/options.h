@@ -8,7 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    int frames = -1;  // < 0: run until the window closes (headless: one frame)
+    int frames = -1;    // < 0: run until the window closes (headless: one frame)
     std::string scene;  // empty: the first scene of the game
     std::string dataDir;
     std::string screenshot;

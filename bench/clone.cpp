@@ -7,7 +7,7 @@
 namespace {
 
 class Payload : public engine::Behaviour<Payload> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "BenchPayload";
     template <class V>
     void Fields(V& v) {

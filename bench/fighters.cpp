@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 #include "game/game.h"
-#include "allocation_counter.h"
 
 namespace {
 

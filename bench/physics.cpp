@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -21,18 +22,19 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/units.h"
-#include "allocation_counter.h"
 
 namespace {
 
 constexpr float kLeft = -1500, kRight = 1500;  // scene units
 constexpr float kWalk = 200, kShot = 600;
 
-float SpreadX(int i, int n) { return kLeft + (kRight - kLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n); }
+float SpreadX(int i, int n) {
+    return kLeft + (kRight - kLeft) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+}
 
 // Walks its fighter to and fro, setting the horizontal velocity every step as the game's fighters do.
 class Walker : public engine::Behaviour<Walker> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "BenchWalker";
     template <class V>
     void Fields(V&) {}
@@ -64,7 +66,8 @@ struct StopwatchStop final : engine::EngineService {
     Stopwatch& w;
     explicit StopwatchStop(Stopwatch& s) : w(s) {}
     void PhysicsStep(float) override {
-        w.total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - w.start).count();
+        w.total +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - w.start).count();
         ++w.steps;
     }
 };
@@ -114,7 +117,6 @@ struct EngineBattle {
         }
     }
     void Step() { engine.RunFixedSteps(1); }
-
 };
 
 struct Counter final : b2ContactListener {
@@ -185,8 +187,8 @@ struct BareBattle {
         for (float x : {kLeft - 300, kRight + 300})
             Box(world, b2_staticBody, {ToMeters(x), ToMeters(200)}, ToMeters(50), ToMeters(300), 64, 0xFFFF);
         for (int i = 0; i < fighters; ++i) {
-            b2Body* b = Box(world, b2_dynamicBody, {ToMeters(SpreadX(i, fighters)), ToMeters(-20)}, ToMeters(40),
-                            ToMeters(80), 2, 0xFFFF & ~(2 | 4));
+            b2Body* b = Box(world, b2_dynamicBody, {ToMeters(SpreadX(i, fighters)), ToMeters(-20)},
+                            ToMeters(40), ToMeters(80), 2, 0xFFFF & ~(2 | 4));
             b->SetFixedRotation(true);
             b2MassData md;
             b->GetMassData(&md);
@@ -197,7 +199,8 @@ struct BareBattle {
         for (int i = 0; i < projectiles; ++i) {
             b2BodyDef def;
             def.type = b2_kinematicBody;
-            def.position = {ToMeters(SpreadX(i, projectiles)), ToMeters(-60.0f + static_cast<float>(i % 5) * 30.0f)};
+            def.position = {ToMeters(SpreadX(i, projectiles)),
+                            ToMeters(-60.0f + static_cast<float>(i % 5) * 30.0f)};
             b2Body* b = world.CreateBody(&def);
             b2CircleShape circle;
             circle.m_radius = ToMeters(15);
@@ -268,18 +271,21 @@ void BM_BattleStep(benchmark::State& state) {
         bareTime += t3 - t1;
         ++steps;
     }
-    double engineUs = std::chrono::duration<double, std::micro>(engineTime).count() / static_cast<double>(steps);
+    double engineUs =
+        std::chrono::duration<double, std::micro>(engineTime).count() / static_cast<double>(steps);
     double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(steps);
     state.counters["engine_us"] = engineUs;
     state.counters["bare_us"] = bareUs;
-    double bareStepUs = std::chrono::duration<double, std::micro>(bareStepTime).count() / static_cast<double>(steps);
+    double bareStepUs =
+        std::chrono::duration<double, std::micro>(bareStepTime).count() / static_cast<double>(steps);
     state.counters["bare_step_us"] = bareStepUs;
     state.counters["ratio_to_step"] = bareStepUs > 0 ? engineUs / bareStepUs : 0;
     state.counters["ratio"] = bareUs > 0 ? engineUs / bareUs : 0;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["engine_box2d_us"] = engineBox2d * 1000 / static_cast<double>(steps);
     state.counters["bare_box2d_us"] = bareBox2d * 1000 / static_cast<double>(steps);
-    state.counters["physics_us"] = withEngine.stopwatch.total / static_cast<double>(withEngine.stopwatch.steps);
+    state.counters["physics_us"] =
+        withEngine.stopwatch.total / static_cast<double>(withEngine.stopwatch.steps);
     state.counters["engine_pairs"] = static_cast<double>(withEngine.world.ContactPairCount());
 }
 BENCHMARK(BM_BattleStep)->Args({20, 60})->Args({100, 300})->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,8 @@
 #include "game/data/game_data.h"
 #include "game/input/register.h"
 #include "game/roster/register.h"
+#include "game/shop/register.h"
+#include "game/ui/scenes/register.h"
 #include "game/ui/widgets/register.h"
 
 namespace game {
@@ -14,7 +16,9 @@ void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
+    RegisterShopComponents();
     RegisterWidgetComponents();
+    RegisterSceneComponents();
     RegisterRosterComponents();
 }
 

@@ -1,9 +1,9 @@
 #include "engine/assets/scene_loader.h"
 
-#include "engine/core/asset_paths.h"
-#include "engine/core/json_file.h"
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/asset_paths.h"
+#include "engine/core/json_file.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -14,12 +14,13 @@ std::filesystem::path SceneFile(std::string_view name) {
 }
 
 bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name != "." && name != "..";
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name != "." && name != "..";
 }
 
 // A copy of a template placed in the scene, with the object keys it may override.
-void PlaceTemplateCopy(Scene& scene, const nlohmann::json& j, const ReadContext& ctx, const std::string& path) {
+void PlaceTemplateCopy(Scene& scene, const nlohmann::json& j, const ReadContext& ctx,
+                       const std::string& path) {
     std::string name = j["template"].is_string() ? j["template"].get<std::string>() : "";
     GameObject* original = name.empty() ? nullptr : TemplateLibrary::Instance().Get(name);
     if (!original) {
@@ -90,8 +91,10 @@ void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
     if (auto objects = json->find("objects"); objects != json->end() && objects->is_array()) {
         for (size_t i = 0; i < objects->size(); ++i) {
             const auto& o = (*objects)[i];
-            if (o.is_object() && o.contains("template")) copies.emplace_back(&o, "objects[" + std::to_string(i) + "]");
-            else tree.Read(o, nullptr, ctx, "");
+            if (o.is_object() && o.contains("template"))
+                copies.emplace_back(&o, "objects[" + std::to_string(i) + "]");
+            else
+                tree.Read(o, nullptr, ctx, "");
         }
     } else {
         ctx.Report("objects", "expected a list");

@@ -13,9 +13,17 @@ std::filesystem::path& generated() {
 }
 }  // namespace
 
-std::filesystem::path AssetPaths::Root() { return root(); }
-std::filesystem::path AssetPaths::Generated() { return generated(); }
-void AssetPaths::SetRoot(std::filesystem::path p) { root() = std::move(p); }
-void AssetPaths::SetGenerated(std::filesystem::path p) { generated() = std::move(p); }
+std::filesystem::path AssetPaths::Root() {
+    return root();
+}
+std::filesystem::path AssetPaths::Generated() {
+    return generated();
+}
+void AssetPaths::SetRoot(std::filesystem::path p) {
+    root() = std::move(p);
+}
+void AssetPaths::SetGenerated(std::filesystem::path p) {
+    generated() = std::move(p);
+}
 
 }  // namespace engine

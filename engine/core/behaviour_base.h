@@ -19,7 +19,7 @@ namespace engine {
 // Base is Component, or an abstract component class of its own (e.g. the colliders' common base).
 template <class T, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     using Base::Base;
 
     static const ComponentType& StaticType() {
@@ -27,7 +27,7 @@ public:
             ComponentType t;
             t.name = std::string(T::kTypeName);
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-            if constexpr (requires(MethodTable<T>& m) { T::Methods(m); }) {
+            if constexpr (requires(MethodTable<T> & m) { T::Methods(m); }) {
                 MethodTable<T> table(t);
                 T::Methods(table);
             }
@@ -45,4 +45,3 @@ public:
 };
 
 }  // namespace engine
-

@@ -8,7 +8,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !destroying_ && !owner_->IsDestroying();
@@ -18,8 +20,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy() || !owner_->scene()) return;
-    if (enabled) owner_->EnableComponent(*this);
-    else owner_->DisableComponent(*this);
+    if (enabled)
+        owner_->EnableComponent(*this);
+    else
+        owner_->DisableComponent(*this);
 }
 
 void Component::Invoke(std::string_view method, float delay) {

@@ -25,7 +25,7 @@ struct ComponentType {
 // Table of operations a component type lets delayed calls run by name.
 template <class T>
 class MethodTable {
-public:
+  public:
     explicit MethodTable(ComponentType& type) : type_(type) {}
     template <auto Member>
     MethodTable& Add(std::string_view name) {
@@ -33,13 +33,13 @@ public:
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
 // Every component type by name; data files create components through it.
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& Instance();
 
     template <class T>
@@ -50,7 +50,7 @@ public:
     std::unique_ptr<Component> Create(std::string_view name) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     std::unordered_map<std::string, const ComponentType*> types_;
 };
 

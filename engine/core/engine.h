@@ -18,7 +18,7 @@ namespace engine {
 
 // A part of the platform layer that takes part in the frame loop. Hooks run in registration order.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
     virtual void PollEvents() {}
     // One fixed step: step the world and deliver its contacts.
@@ -41,7 +41,7 @@ struct EngineHooks {
 };
 
 class Engine {
-public:
+  public:
     // Every engine made after this call uses these hooks.
     static void SetHooks(EngineHooks hooks);
 
@@ -92,7 +92,7 @@ public:
     // The order of the phases of one frame, for the record and the tests.
     static const std::vector<std::string_view>& PhaseOrder();
 
-private:
+  private:
     void FixedStep();
     void EndOfFrame();
     void ReplaceScene(std::unique_ptr<Scene> next);

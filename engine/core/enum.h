@@ -32,7 +32,8 @@ concept NamedEnum = std::is_enum_v<E> && requires(E* e) {
 
 template <NamedEnum E>
 const std::vector<EnumEntry>& EnumEntries() {
-    static const std::vector<EnumEntry> entries = detail::ParseEnumSpelling(EnumSpelling(static_cast<E*>(nullptr)));
+    static const std::vector<EnumEntry> entries =
+        detail::ParseEnumSpelling(EnumSpelling(static_cast<E*>(nullptr)));
     return entries;
 }
 
@@ -59,10 +60,14 @@ size_t EnumCount() {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Name, ...)                                                       \
-    enum class Name : int { __VA_ARGS__ };                                           \
-    [[maybe_unused]] inline constexpr std::string_view EnumSpelling(Name*) { return #__VA_ARGS__; }
+#define ENGINE_ENUM(Name, ...)                                               \
+    enum class Name : int { __VA_ARGS__ };                                   \
+    [[maybe_unused]] inline constexpr std::string_view EnumSpelling(Name*) { \
+        return #__VA_ARGS__;                                                 \
+    }
 
-#define ENGINE_NESTED_ENUM(Name, ...)                                                \
-    enum class Name : int { __VA_ARGS__ };                                           \
-    [[maybe_unused]] friend constexpr std::string_view EnumSpelling(Name*) { return #__VA_ARGS__; }
+#define ENGINE_NESTED_ENUM(Name, ...)                                        \
+    enum class Name : int { __VA_ARGS__ };                                   \
+    [[maybe_unused]] friend constexpr std::string_view EnumSpelling(Name*) { \
+        return #__VA_ARGS__;                                                 \
+    }

@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -77,7 +77,7 @@ public:
     void Destroy();
     bool IsDestroying() const { return destroying_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class Transform;

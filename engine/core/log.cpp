@@ -61,7 +61,9 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::mutex& Lock() { return mutex_; }
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { Log().sinks().push_back(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    Log().sinks().push_back(sink_);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = Log().sinks();

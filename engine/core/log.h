@@ -23,7 +23,7 @@ void ResetLogOnce();
 
 // Collects every line logged while it is alive (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -35,7 +35,7 @@ public:
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     void Clear();
 
-private:
+  private:
     struct Sink;
     std::shared_ptr<Sink> sink_;
 };

@@ -55,7 +55,9 @@ Object* Resolve(HandleId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t LiveCount() { return table().live; }
+size_t LiveCount() {
+    return table().live;
+}
 }  // namespace handles
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct HandleId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -21,7 +21,7 @@ public:
 
     HandleId Handle() const { return handle_; }
 
-private:
+  private:
     HandleId handle_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     using element_type = T;
 
     constexpr Ref() = default;
@@ -18,8 +18,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->Handle() : HandleId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or nullptr when it is gone or was never set.
     T* Get() const { return static_cast<T*>(handles::Resolve(id_)); }
@@ -41,7 +40,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
-private:
+  private:
     HandleId id_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 
 class RoutineRunner {
-public:
+  public:
     ~RoutineRunner();
 
     RoutineHandle Start(Component& owner, Routine routine);
@@ -24,11 +24,11 @@ public:
     void ResumeFrame(double gameTime, double unscaledTime);
     void Clear();
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         Ref<Component> owner;
-        Routine::Handle root;  // the started routine
+        Routine::Handle root;    // the started routine
         Routine::Handle active;  // innermost running child (== root without children)
         bool stopped = false;
     };

@@ -11,7 +11,8 @@ bool Scheduler::Schedule(Component& target, std::string_view method, double dueT
     const ComponentType& type = target.Type();
     for (const auto& [name, call] : type.methods) {
         if (name != method) continue;
-        entries_.push_back({Ref<Component>(&target), &target, name, call, dueTime, repeatRate, nextOrder_++, false});
+        entries_.push_back(
+            {Ref<Component>(&target), &target, name, call, dueTime, repeatRate, nextOrder_++, false});
         return true;
     }
     Log().error("{} has no operation \"{}\" to call later", type.name, method);
@@ -25,8 +26,9 @@ bool Scheduler::IsPending(const Component& target, std::string_view method) cons
 }
 
 bool Scheduler::IsPending(const Component& target) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return !e.cancelled && e.targetAddress == &target && e.target; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return !e.cancelled && e.targetAddress == &target && e.target;
+    });
 }
 
 void Scheduler::Cancel(const Component& target, std::string_view method) {
@@ -60,8 +62,10 @@ void Scheduler::RunDue(double gameTime) {
             entries_[index].cancelled = true;
             continue;
         }
-        if (e.repeat < 0) e.cancelled = true;
-        else e.due += std::max(e.repeat, 1e-4f);
+        if (e.repeat < 0)
+            e.cancelled = true;
+        else
+            e.due += std::max(e.repeat, 1e-4f);
         ComponentMethod call = e.call;
         call(*target);  // may add entries: `e` is not used after this
     }
@@ -76,10 +80,13 @@ void Scheduler::Compact() {
                    entries_.end());
 }
 
-void Scheduler::Clear() { entries_.clear(); }
+void Scheduler::Clear() {
+    entries_.clear();
+}
 
 size_t Scheduler::Count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled && e.target; });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const Entry& e) { return !e.cancelled && e.target; });
 }
 
 }  // namespace engine

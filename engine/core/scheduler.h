@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     // Schedules a registered operation; false (and a log line) when the type has no such operation.
     bool Schedule(Component& target, std::string_view method, double dueTime, float repeatRate);
     bool IsPending(const Component& target, std::string_view method) const;
@@ -24,7 +24,7 @@ public:
     void Clear();
     size_t Count() const;
 
-private:
+  private:
     struct Entry {
         Ref<Component> target;
         const Component* targetAddress = nullptr;

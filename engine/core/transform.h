@@ -8,7 +8,7 @@
 namespace engine {
 
 class Transform final : public Behaviour<Transform> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Transform";
 
     template <class V>
@@ -49,7 +49,7 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
     void Translate(Vec3 delta) { localPosition_ += delta; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     Vec3 localPosition_{};

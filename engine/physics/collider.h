@@ -26,7 +26,7 @@ struct Bounds {
 };
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // The body this collider is part of (nullptr when static or out of the world).
@@ -49,7 +49,7 @@ public:
     float friction = 0.4f;
     float bounciness = 0;
 
-protected:
+  protected:
     enum class Shape { Box, Circle };
     explicit Collider(Shape shape) : shape_(shape) {}
 
@@ -61,25 +61,25 @@ protected:
         v("bounciness", bounciness);
     }
 
-private:
+  private:
     friend class PhysicsWorld;
     Shape shape_;
     PhysicsWorld* world_ = nullptr;  // set while registered
     b2Fixture* fixture_ = nullptr;
-    b2Body* ownBody_ = nullptr;      // the static body of a collider without a Rigidbody
+    b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody
     Rigidbody* rigidbody_ = nullptr;
-    uint32_t id_ = 0;                // new on every enable; contacts are keyed by it
+    uint32_t id_ = 0;  // new on every enable; contacts are keyed by it
     int layer_ = 0;
-    std::string layerName_;          // object layer the filter was built from
-    Vec3 builtScale_{1, 1, 1};       // object scale the shape was built with
+    std::string layerName_;     // object layer the filter was built from
+    Vec3 builtScale_{1, 1, 1};  // object scale the shape was built with
     bool builtTrigger_ = false;
-    Vec2 lastPosition_{};            // static body: transform seen at the last sync
+    Vec2 lastPosition_{};  // static body: transform seen at the last sync
     float lastRotation_ = 0;
     int registryIndex_ = -1;
 };
 
 class BoxCollider final : public Behaviour<BoxCollider, Collider> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "BoxCollider";
     BoxCollider() : Behaviour(Shape::Box) {}
     template <class V>
@@ -91,7 +91,7 @@ public:
 };
 
 class CircleCollider final : public Behaviour<CircleCollider, Collider> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "CircleCollider";
     CircleCollider() : Behaviour(Shape::Circle) {}
     template <class V>

@@ -1,10 +1,10 @@
 #pragma once
 // Internal records of the physics world: touching pairs and the contact events made from them.
-#include <array>
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
+#include <array>
 
 #include <cstdint>
 #include <vector>
@@ -53,7 +53,8 @@ struct PhysicsWorld::ContactStarts final : b2ContactListener {
     };
     std::vector<Start> starts;
     void BeginContact(b2Contact* contact) override {
-        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;  // triggers carry none
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
+            return;  // triggers carry none
         starts.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
                                        contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
     }

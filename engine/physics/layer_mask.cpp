@@ -1,7 +1,7 @@
 #include "engine/physics/layer_mask.h"
 
-#include "engine/physics/physics_settings.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_settings.h"
 
 namespace engine {
 
@@ -18,7 +18,9 @@ LayerMask LayerMask::FromBits(uint32_t bits) {
     return mask;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return PhysicsSettings::Instance().Layers().IndexOf(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return PhysicsSettings::Instance().Layers().IndexOf(name);
+}
 
 std::string LayerMask::LayerToName(int layer) {
     const auto& names = PhysicsSettings::Instance().Layers().names();

@@ -12,7 +12,7 @@ namespace engine {
 class LayerTable;
 
 class LayerMask {
-public:
+  public:
     LayerMask() = default;
 
     // The mask of the named layers (unknown names are logged and left out).
@@ -43,7 +43,7 @@ public:
         v("layers", names_);
     }
 
-private:
+  private:
     std::vector<std::string> names_;
     bool fromBits_ = false;
     uint32_t rawBits_ = 0;

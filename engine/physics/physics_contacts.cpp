@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 bool FiltersMatch(const b2Fixture* a, const b2Fixture* b) {
     const b2Filter& fa = a->GetFilterData();
@@ -36,12 +38,14 @@ bool Collide(b2Manifold& m, const b2Fixture* fa, const b2Fixture* fb) {
     bool circleA = sa->GetType() == b2Shape::e_circle;
     bool circleB = sb->GetType() == b2Shape::e_circle;
     if (circleA && circleB)
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb),
+                         xb);
     else if (!circleA && circleB)
         b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xa,
                                   static_cast<const b2CircleShape*>(sb), xb);
     else if (!circleA && !circleB)
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2PolygonShape*>(sb), xb);
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa,
+                          static_cast<const b2PolygonShape*>(sb), xb);
     else
         return false;  // circle against polygon: the caller swaps the fixtures
     return m.pointCount > 0;
@@ -49,7 +53,8 @@ bool Collide(b2Manifold& m, const b2Fixture* fa, const b2Fixture* fb) {
 
 }  // namespace
 
-void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold, const b2Contact* contact) {
+void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold,
+                           const b2Contact* contact) {
     Collider* ca = ColliderOf(fa);
     Collider* cb = ColliderOf(fb);
     if (!ca || !cb) return;
@@ -63,14 +68,16 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
     p.bodyB = cb->rigidbody_;
     if (manifold && !p.trigger) {
         const b2Vec2* atStart = contact && !starts_->starts.empty() ? starts_->Find(contact) : nullptr;
-        p.relativeVelocity = units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
+        p.relativeVelocity =
+            units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
         b2WorldManifold wm;
         wm.Initialize(manifold, ba->GetTransform(), fa->GetShape()->m_radius, bb->GetTransform(),
                       fb->GetShape()->m_radius);
         p.normal = {wm.normal.x, wm.normal.y};
         p.pointCount = std::min(manifold->pointCount, 2);
         for (int i = 0; i < p.pointCount; ++i)
-            p.points[static_cast<size_t>(i)] = {units::ToUnits(wm.points[i]), units::ToUnits(wm.separations[i])};
+            p.points[static_cast<size_t>(i)] = {units::ToUnits(wm.points[i]),
+                                                units::ToUnits(wm.separations[i])};
     }
     if (cb->id_ < ca->id_) {
         std::swap(p.a, p.b);
@@ -117,12 +124,13 @@ void PhysicsWorld::GatherNonDynamicPairs() {
         bool kinematic = type == b2_kinematicBody;
         anyKinematic |= kinematic;
         sweepOrder_.push_back({box.lowerBound.x - kMargin, static_cast<uint32_t>(sweepItems_.size())});
-        sweepItems_.push_back({box.upperBound.x + kMargin, box.lowerBound.y - kMargin, box.upperBound.y + kMargin,
-                               f, c, kinematic});
+        sweepItems_.push_back({box.upperBound.x + kMargin, box.lowerBound.y - kMargin,
+                               box.upperBound.y + kMargin, f, c, kinematic});
     }
     if (!anyKinematic) return;
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(),
-              [](const SweepKey& l, const SweepKey& r) { return l.minX != r.minX ? l.minX < r.minX : l.item < r.item; });
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [](const SweepKey& l, const SweepKey& r) {
+        return l.minX != r.minX ? l.minX < r.minX : l.item < r.item;
+    });
     const size_t n = sweepOrder_.size();
     for (size_t i = 0; i < n; ++i) {
         const SweepItem& a = sweepItems_[sweepOrder_[i].item];
@@ -130,10 +138,13 @@ void PhysicsWorld::GatherNonDynamicPairs() {
             const SweepItem& b = sweepItems_[sweepOrder_[j].item];
             if (!a.kinematic && !b.kinematic) continue;
             if (b.minY > a.maxY || a.minY > b.maxY) continue;
-            // Kinematic pairs are taken from the lower collider id, a kinematic-static one from the kinematic side.
+            // Kinematic pairs are taken from the lower collider id, a kinematic-static one from the kinematic
+            // side.
             bool aOwns = a.kinematic && (!b.kinematic || a.collider->id_ < b.collider->id_);
-            if (aOwns) TestNonDynamicPair(a.fixture, b.fixture);
-            else TestNonDynamicPair(b.fixture, a.fixture);
+            if (aOwns)
+                TestNonDynamicPair(a.fixture, b.fixture);
+            else
+                TestNonDynamicPair(b.fixture, a.fixture);
         }
     }
 }
@@ -161,9 +172,12 @@ void PhysicsWorld::TestNonDynamicPair(b2Fixture* own, b2Fixture* other) {
         return;
     }
     b2Manifold m;
-    if (Collide(m, own, other)) AddPair(own, other, &m, nullptr);
-    else if (Collide(m, other, own)) AddPair(other, own, &m, nullptr);
-    else AddPair(own, other, nullptr, nullptr);  // overlapping by the distance test, touching at a point
+    if (Collide(m, own, other))
+        AddPair(own, other, &m, nullptr);
+    else if (Collide(m, other, own))
+        AddPair(other, own, &m, nullptr);
+    else
+        AddPair(own, other, nullptr, nullptr);  // overlapping by the distance test, touching at a point
 }
 
 void PhysicsWorld::DiffPairs() {
@@ -243,7 +257,8 @@ void PhysicsWorld::Deliver() {
 
 namespace {
 
-void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other, const Collision& collision) {
+void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other,
+               const Collision& collision) {
     if (go.IsDestroying() || !go.activeInHierarchy()) return;
     const auto& comps = go.components();
     // By index: a handler may add components to its own object.
@@ -251,13 +266,19 @@ void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other
         Component* c = comps[k].get();
         if (c->IsDestroying()) continue;
         if (trigger) {
-            if (phase == ContactPhase::Enter) c->OnTriggerEnter(other);
-            else if (phase == ContactPhase::Stay) c->OnTriggerStay(other);
-            else c->OnTriggerExit(other);
+            if (phase == ContactPhase::Enter)
+                c->OnTriggerEnter(other);
+            else if (phase == ContactPhase::Stay)
+                c->OnTriggerStay(other);
+            else
+                c->OnTriggerExit(other);
         } else {
-            if (phase == ContactPhase::Enter) c->OnCollisionEnter(collision);
-            else if (phase == ContactPhase::Stay) c->OnCollisionStay(collision);
-            else c->OnCollisionExit(collision);
+            if (phase == ContactPhase::Enter)
+                c->OnCollisionEnter(collision);
+            else if (phase == ContactPhase::Stay)
+                c->OnCollisionStay(collision);
+            else
+                c->OnCollisionExit(collision);
         }
         if (!go.activeInHierarchy()) return;
     }
@@ -283,7 +304,8 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     GameObject& go = own.gameObject();
     CallHooks(go, e.phase, p.trigger, other, collision);
     // A collider on a child also tells the object that carries its body, as the body is one thing.
-    if (ownBody && &ownBody->gameObject() != &go) CallHooks(ownBody->gameObject(), e.phase, p.trigger, other, collision);
+    if (ownBody && &ownBody->gameObject() != &go)
+        CallHooks(ownBody->gameObject(), e.phase, p.trigger, other, collision);
 }
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
+#include "engine/core/settings_asset.h"
 
 namespace engine {
 
 // Layer names resolved onto category bits and the collision matrix as one mask per layer.
 class LayerTable {
-public:
+  public:
     static constexpr int kMaxLayers = 16;  // Box2D category bits are 16 wide
 
     const std::vector<std::string>& names() const { return names_; }
@@ -28,7 +28,7 @@ public:
     uint16_t CollisionMask(int index) const { return masks_[static_cast<size_t>(index)]; }
     bool Collides(int a, int b) const { return (masks_[static_cast<size_t>(a)] & Category(b)) != 0; }
 
-private:
+  private:
     friend struct PhysicsSettings;
     std::vector<std::string> names_;
     std::array<uint16_t, kMaxLayers> masks_{};
@@ -56,7 +56,7 @@ struct PhysicsSettings : SettingsAsset<PhysicsSettings> {
     // The resolved layer table, built on first use (bad entries are logged and skipped).
     const LayerTable& Layers() const;
 
-private:
+  private:
     // A copy of the settings builds its own table.
     struct TableCache {
         std::shared_ptr<LayerTable> table;

@@ -55,14 +55,24 @@ PhysicsWorld* PhysicsWorld::Get() {
     return g_current;
 }
 
-Vec2 PhysicsWorld::gravity() const { return units::ToUnits(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(units::ToMeters(gravity)); }
+Vec2 PhysicsWorld::gravity() const {
+    return units::ToUnits(world_->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    world_->SetGravity(units::ToMeters(gravity));
+}
 
-size_t PhysicsWorld::ContactPairCount() const { return pairs_.size(); }
+size_t PhysicsWorld::ContactPairCount() const {
+    return pairs_.size();
+}
 
-size_t PhysicsWorld::BodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }
+size_t PhysicsWorld::BodyCount() const {
+    return static_cast<size_t>(world_->GetBodyCount());
+}
 
-void PhysicsWorld::SceneUnloading(Scene&) { DropEverything(); }
+void PhysicsWorld::SceneUnloading(Scene&) {
+    DropEverything();
+}
 
 void PhysicsWorld::DropEverything() {
     // The scene's objects end after this without reporting anything: they only lose their links here.
@@ -100,9 +110,15 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     const Transform& t = rb.transform();
     b2BodyDef def;
     switch (rb.bodyType_) {
-        case RigidbodyType::Kinematic: def.type = b2_kinematicBody; break;
-        case RigidbodyType::Static: def.type = b2_staticBody; break;
-        default: def.type = b2_dynamicBody; break;
+        case RigidbodyType::Kinematic:
+            def.type = b2_kinematicBody;
+            break;
+        case RigidbodyType::Static:
+            def.type = b2_staticBody;
+            break;
+        default:
+            def.type = b2_dynamicBody;
+            break;
     }
     rb.lastPosition_ = t.position().xy();
     rb.lastRotation_ = t.rotation();
@@ -152,7 +168,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb, bool report) {
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->body_ && rb->world_ == this) return rb;
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->body_ && rb->world_ == this)
+            return rb;
     return nullptr;
 }
 
@@ -245,7 +262,8 @@ void PhysicsWorld::BuildFixture(Collider& c, b2Body* body, const Transform& t) {
         box.SetAsBox(hx, hy, center, angle);
         def.shape = &box;
     } else {
-        float r = static_cast<const CircleCollider&>(c).radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        float r =
+            static_cast<const CircleCollider&>(c).radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
         circle.m_p = center;
         circle.m_radius = std::max(kMinExtent, units::ToMeters(std::fabs(r)));
         def.shape = &circle;
@@ -360,15 +378,17 @@ void PhysicsWorld::Query(const QueryShape& q, const LayerMask& mask, const Query
         uint32_t bits;
         const QueryFilter& filter;
         F& onHit;
-        Callback(const QueryShape& q_, uint32_t b, const QueryFilter& f, F& h) : q(q_), bits(b), filter(f), onHit(h) {}
+        Callback(const QueryShape& q_, uint32_t b, const QueryFilter& f, F& h)
+            : q(q_), bits(b), filter(f), onHit(h) {}
         bool ReportFixture(b2Fixture* f) override {
             auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
             if (!c || !(bits & (1u << c->layer_))) return true;
             if (!filter.includeTriggers && f->IsSensor()) return true;
             if (filter.excludeBody && c->rigidbody_ == filter.excludeBody) return true;
             if (filter.excludeTree && c->transform().IsChildOf(filter.excludeTree->transform())) return true;
-            bool hit = q.shape ? b2TestOverlap(q.shape, 0, f->GetShape(), 0, q.xf, f->GetBody()->GetTransform())
-                               : f->TestPoint(q.point);
+            bool hit = q.shape
+                           ? b2TestOverlap(q.shape, 0, f->GetShape(), 0, q.xf, f->GetBody()->GetTransform())
+                           : f->TestPoint(q.point);
             return hit ? onHit(c) : true;
         }
     } callback(q, bits, filter, onHit);
@@ -383,8 +403,8 @@ b2CircleShape MakeCircle(float radius) {
 }
 }  // namespace
 
-int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
-                                   const QueryFilter& filter) {
+int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask,
+                                   std::vector<Collider*>& results, const QueryFilter& filter) {
     results.clear();
     b2CircleShape circle = MakeCircle(radius);
     QueryShape q;
@@ -399,7 +419,8 @@ int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, const LayerMask& m
     return static_cast<int>(results.size());
 }
 
-Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter) {
+Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, const LayerMask& mask,
+                                      const QueryFilter& filter) {
     Collider* found = nullptr;
     b2CircleShape circle = MakeCircle(radius);
     QueryShape q;
@@ -435,7 +456,8 @@ int PhysicsWorld::OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::
     Vec2 hi{std::max(min.x, max.x), std::max(min.y, max.y)};
     Vec2 half = (hi - lo) * 0.5f;
     b2PolygonShape box;
-    box.SetAsBox(std::max(kMinExtent, units::ToMeters(half.x)), std::max(kMinExtent, units::ToMeters(half.y)));
+    box.SetAsBox(std::max(kMinExtent, units::ToMeters(half.x)),
+                 std::max(kMinExtent, units::ToMeters(half.y)));
     QueryShape q;
     q.shape = &box;
     q.xf.Set(units::ToMeters(lo + half), 0);
@@ -448,13 +470,14 @@ int PhysicsWorld::OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::
     return static_cast<int>(results.size());
 }
 
-Collider* Physics::OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter) {
+Collider* Physics::OverlapCircle(Vec2 center, float radius, const LayerMask& mask,
+                                 const QueryFilter& filter) {
     PhysicsWorld* w = PhysicsWorld::Get();
     return w ? w->OverlapCircle(center, radius, mask, filter) : nullptr;
 }
 
-int Physics::OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
-                              const QueryFilter& filter) {
+int Physics::OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask,
+                              std::vector<Collider*>& results, const QueryFilter& filter) {
     results.clear();
     PhysicsWorld* w = PhysicsWorld::Get();
     return w ? w->OverlapCircleAll(center, radius, mask, results, filter) : 0;

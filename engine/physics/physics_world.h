@@ -31,7 +31,7 @@ struct QueryFilter {
 };
 
 class PhysicsWorld final : public EngineService {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
@@ -61,7 +61,7 @@ public:
     void PhysicsStep(float dt) override;
     void SceneUnloading(Scene& scene) override;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     struct Pair;
@@ -132,9 +132,10 @@ private:
 
 // Queries on the current world; empty answers when there is none.
 struct Physics {
-    static Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter = {});
-    static int OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask, std::vector<Collider*>& results,
-                                const QueryFilter& filter = {});
+    static Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask,
+                                   const QueryFilter& filter = {});
+    static int OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask,
+                                std::vector<Collider*>& results, const QueryFilter& filter = {});
     static Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
 };
 

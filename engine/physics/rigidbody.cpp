@@ -22,9 +22,12 @@ void Rigidbody::OnDisable() {
 namespace {
 b2BodyType ToBox2D(RigidbodyType type) {
     switch (type) {
-        case RigidbodyType::Kinematic: return b2_kinematicBody;
-        case RigidbodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 }  // namespace
@@ -79,7 +82,9 @@ void Rigidbody::SetFixedRotation(bool fixed) {
     }
 }
 
-Vec2 Rigidbody::velocity() const { return body_ ? units::ToUnits(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody::velocity() const {
+    return body_ ? units::ToUnits(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;

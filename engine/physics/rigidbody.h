@@ -16,7 +16,7 @@ ENGINE_ENUM(RigidbodyType, Dynamic, Kinematic, Static)
 class PhysicsWorld;
 
 class Rigidbody final : public Behaviour<Rigidbody> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Rigidbody";
     template <class V>
     void Fields(V& v) {
@@ -57,7 +57,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void ApplySettings();
     void RefreshMass();

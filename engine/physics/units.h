@@ -10,15 +10,29 @@ namespace engine::units {
 inline constexpr float kUnitsPerMeter = 100.0f;
 inline constexpr float kMetersPerUnit = 1.0f / kUnitsPerMeter;
 
-constexpr float ToMeters(float sceneUnits) { return sceneUnits * kMetersPerUnit; }
-constexpr float ToUnits(float meters) { return meters * kUnitsPerMeter; }
-inline b2Vec2 ToMeters(Vec2 v) { return {v.x * kMetersPerUnit, v.y * kMetersPerUnit}; }
-inline Vec2 ToUnits(b2Vec2 v) { return {v.x * kUnitsPerMeter, v.y * kUnitsPerMeter}; }
+constexpr float ToMeters(float sceneUnits) {
+    return sceneUnits * kMetersPerUnit;
+}
+constexpr float ToUnits(float meters) {
+    return meters * kUnitsPerMeter;
+}
+inline b2Vec2 ToMeters(Vec2 v) {
+    return {v.x * kMetersPerUnit, v.y * kMetersPerUnit};
+}
+inline Vec2 ToUnits(b2Vec2 v) {
+    return {v.x * kUnitsPerMeter, v.y * kUnitsPerMeter};
+}
 
 // Mass is in kilograms on both sides, so a force of kg * units / s^2 scales like a length.
-inline b2Vec2 ForceToNewtons(Vec2 force) { return ToMeters(force); }
+inline b2Vec2 ForceToNewtons(Vec2 force) {
+    return ToMeters(force);
+}
 
-constexpr float ToRadians(float degrees) { return degrees * (kPi / 180.0f); }
-constexpr float ToDegrees(float radians) { return radians * (180.0f / kPi); }
+constexpr float ToRadians(float degrees) {
+    return degrees * (kPi / 180.0f);
+}
+constexpr float ToDegrees(float radians) {
+    return radians * (180.0f / kPi);
+}
 
 }  // namespace engine::units

@@ -12,7 +12,9 @@ void Display::SetWindowSize(int width, int height) {
     g_window = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-Vec2 Display::WindowSize() { return g_window; }
+Vec2 Display::WindowSize() {
+    return g_window;
+}
 
 Vec2 Display::WindowToScreen(Vec2 p) {
     float scale = std::min(g_window.x / kLogicalWidth, g_window.y / kLogicalHeight);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
+#include "engine/core/settings_asset.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "engine/services/device.h"
 #include "engine/core/log.h"
+#include "engine/services/device.h"
 
 namespace engine {
 

@@ -102,7 +102,8 @@ bool ModalService::Press(int button) {
 void ModalService::DispatchInput() {
     Input* input = Input::Get();
     const Entry* front = Front();
-    if (input && front && front->view.backButton >= 0 && input->ConsumeBackPressed()) Press(front->view.backButton);
+    if (input && front && front->view.backButton >= 0 && input->ConsumeBackPressed())
+        Press(front->view.backButton);
 }
 
 void ModalService::EndFrame() {

@@ -1,7 +1,7 @@
 #include "engine/services/rate_dialog.h"
 
-#include "engine/services/links.h"
 #include "engine/core/log.h"
+#include "engine/services/links.h"
 #include "engine/services/modal.h"
 
 namespace engine {

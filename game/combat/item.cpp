@@ -19,8 +19,8 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
-#include "game/ui/widgets/popup.h"
 #include "game/ui/hud/panel.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game {
 

@@ -16,7 +16,8 @@
 namespace game {
 
 // Before anything is loaded every saved number is 0 and every flag false, but the volumes start at 1; the
-// record lists and score tables are empty. Load gives them their values. Keys and defaults live in game_data_areas.h only.
+// record lists and score tables are empty. Load gives them their values. Keys and defaults live in
+// game_data_areas.h only.
 bool GameData::isLoaded{};
 GameMode GameData::gameMode{};
 int GameData::playStage{};

@@ -12,7 +12,7 @@
 namespace game {
 
 class GameData {
-public:
+  public:
     GameData() = delete;
 
     // The version a store must carry to be read; any other version is written anew.
@@ -283,7 +283,7 @@ public:
 
     // --- end of upgrade formulas, hero stats, equipment slots and description texts ---
 
-private:
+  private:
     // GetTimer with the clock already read, so a new timer equals the now that is compared with it.
     static engine::DateTime GetTimerAt(std::string_view name, engine::DateTime now);
 };

@@ -11,10 +11,18 @@
 namespace game::data_keys {
 
 namespace detail {
-inline void Append(std::string& out, std::string_view part) { out += part; }
-inline void Append(std::string& out, const char* part) { out += part; }
-inline void Append(std::string& out, const std::string& part) { out += part; }
-inline void Append(std::string& out, int number) { out += std::to_string(number); }
+inline void Append(std::string& out, std::string_view part) {
+    out += part;
+}
+inline void Append(std::string& out, const char* part) {
+    out += part;
+}
+inline void Append(std::string& out, const std::string& part) {
+    out += part;
+}
+inline void Append(std::string& out, int number) {
+    out += std::to_string(number);
+}
 }  // namespace detail
 
 // Concatenates text parts and decimal integers: Key("KVR_Equipment", 3, "_EquipSlot").

@@ -27,10 +27,14 @@ int* BestScoreSlot() {
         return nullptr;
     };
     switch (GameData::gameMode) {
-        case GameMode::StoryMode: return cell(GameData::storyScore, "story");
-        case GameMode::ChallengeMode: return cell(GameData::challengeScore, "challenge");
-        case GameMode::DailyBattleMode: return &GameData::dailyBattleScore;
-        case GameMode::TournamentMode: return &GameData::tournamentScore;
+        case GameMode::StoryMode:
+            return cell(GameData::storyScore, "story");
+        case GameMode::ChallengeMode:
+            return cell(GameData::challengeScore, "challenge");
+        case GameMode::DailyBattleMode:
+            return &GameData::dailyBattleScore;
+        case GameMode::TournamentMode:
+            return &GameData::tournamentScore;
         case GameMode::SpecialMode: {
             const int stage = GameData::playStage;
             if (stage >= 0 && stage < static_cast<int>(GameData::specialScore.size()))
@@ -39,7 +43,8 @@ int* BestScoreSlot() {
                                                      " has no score entry; the score is not kept");
             return nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -117,7 +122,8 @@ bool GameData::HasClaimableAchievement() {
                                                      "; it is not offered");
             continue;
         }
-        if (stats[static_cast<size_t>(stat)] >= entry.level[static_cast<size_t>(claimed)].unlockValue) return true;
+        if (stats[static_cast<size_t>(stat)] >= entry.level[static_cast<size_t>(claimed)].unlockValue)
+            return true;
     }
     return false;
 }

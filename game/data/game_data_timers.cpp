@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-std::string TimerKey(std::string_view name) { return data_keys::Key("KVR_Timer_", name); }
+std::string TimerKey(std::string_view name) {
+    return data_keys::Key("KVR_Timer_", name);
+}
 
 engine::DateTime Now() {
     return engine::Clock::Instance().Now();
@@ -26,7 +28,8 @@ bool FirstOpenMidnight(const std::array<bool, 7>& openDay, engine::DateTime now,
     for (int d = 0; d <= 7; ++d) {
         const engine::DateTime day = now.AddDays(d);
         const int weekday = day.DayOfWeek();
-        if (weekday < 0 || weekday >= static_cast<int>(openDay.size()) || !openDay[static_cast<size_t>(weekday)])
+        if (weekday < 0 || weekday >= static_cast<int>(openDay.size()) ||
+            !openDay[static_cast<size_t>(weekday)])
             continue;
         midnight = engine::DateTime::FromDate(day.Year(), day.Month(), day.Day());
         return true;
@@ -65,7 +68,9 @@ engine::DateTime GameData::GetTimerAt(std::string_view name, engine::DateTime no
     return now;
 }
 
-engine::DateTime GameData::GetTimer(std::string_view name) { return GetTimerAt(name, Now()); }
+engine::DateTime GameData::GetTimer(std::string_view name) {
+    return GetTimerAt(name, Now());
+}
 
 void GameData::SetTimer(std::string_view name, engine::DateTime moment) {
     auto& store = engine::KeyValueStore::Instance();

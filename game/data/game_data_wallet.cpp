@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/services/device.h"
 #include "engine/platform/text_format.h"
+#include "engine/services/device.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/link_settings.h"
@@ -20,18 +20,24 @@ namespace {
 // The balance field of a currency; nullptr for a kind that is not a currency.
 int* Balance(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Coin: return &GameData::coin;
-        case CurrencyType::Diamond: return &GameData::diamond;
-        case CurrencyType::Ruby: return &GameData::ruby;
+        case CurrencyType::Coin:
+            return &GameData::coin;
+        case CurrencyType::Diamond:
+            return &GameData::diamond;
+        case CurrencyType::Ruby:
+            return &GameData::ruby;
     }
     return nullptr;
 }
 
 int MaxBalance(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Coin: return GameSettings::MaxCoin();
-        case CurrencyType::Diamond: return GameSettings::MaxDiamond();
-        case CurrencyType::Ruby: return GameSettings::MaxRuby();
+        case CurrencyType::Coin:
+            return GameSettings::MaxCoin();
+        case CurrencyType::Diamond:
+            return GameSettings::MaxDiamond();
+        case CurrencyType::Ruby:
+            return GameSettings::MaxRuby();
     }
     return 0;
 }
@@ -100,8 +106,14 @@ std::string GameData::ShortNumberText(int value, bool withDecimals) {
 }
 
 // The addresses are configuration of this build of the game; the link service opens https only.
-std::string GameData::StoreAppId() { return engine::AppSettings::Instance().packageId; }
-std::string GameData::FacebookPageLink() { return LinkSettings::Instance().facebookPageLink; }
-std::string GameData::TwitterPageLink() { return LinkSettings::Instance().twitterPageLink; }
+std::string GameData::StoreAppId() {
+    return engine::AppSettings::Instance().packageId;
+}
+std::string GameData::FacebookPageLink() {
+    return LinkSettings::Instance().facebookPageLink;
+}
+std::string GameData::TwitterPageLink() {
+    return LinkSettings::Instance().twitterPageLink;
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/input/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/input/character_base.h"
 #include "game/input/controller.h"
 #include "game/input/cooldown_helper.h"
 #include "game/input/money_helper.h"
@@ -16,6 +17,7 @@ void RegisterInputComponents() {
     r.Register<MoneyHelper>();
     r.Register<StatHelper>();
     r.Register<CooldownHelper>();
+    r.Register<CharacterBase>();
 }
 
 }  // namespace game

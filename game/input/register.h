@@ -1,6 +1,6 @@
 #pragma once
 
 namespace game {
-// Registers the component types of the battle controls (idempotent).
+// Registers the component types of the battle controls, the hero stat panel and the helpers (idempotent).
 void RegisterInputComponents();
 }  // namespace game

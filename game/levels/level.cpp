@@ -33,8 +33,15 @@ engine::Transform* Level::ItemParent() {
     return current_ ? current_->itemParent.Get() : nullptr;
 }
 
-void Level::PlayMusic(const std::string& /*clip*/) {
-    // A level has no music source of its own: the call plays nothing.
+void Level::PlayMusic(const std::string& clip) {
+    engine::AudioSource* source = current_ ? current_->musicSource.Get() : nullptr;
+    if (!source) return;
+    source->Stop();
+    source->SetClip(clip.empty() ? current_->levelMusic : clip);
+    source->Play();
+}
+void Level::StopMusic() {
+    if (engine::AudioSource* source = current_ ? current_->musicSource.Get() : nullptr) source->Stop();
 }
 
 void Level::PlayerAction(ActionType action) {

@@ -4,6 +4,7 @@
 // on Level::Get(), the level of the running scene, and are harmless when no battle runs.
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/current.h"
 #include "engine/core/enum.h"
@@ -39,8 +40,10 @@ class Level : public engine::Component {
     static engine::Transform* FireParent();
     static engine::Transform* BuffParent();
     static engine::Transform* ItemParent();
-    // Switches the level music to the clip (the stage's own music when empty).
+    // Restarts the music source on the clip (the stage's own music when empty); nothing without a source.
     static void PlayMusic(const std::string& clip);
+    // Stops the music source.
+    static void StopMusic();
     // Reports of the fighters to the current level's hooks; nothing without a level.
     static void PlayerAction(ActionType action);
     static void PlayerDie();
@@ -66,6 +69,7 @@ class Level : public engine::Component {
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
+    engine::Ref<engine::AudioSource> musicSource;
     std::string levelMusic;
     float leftBound = 0;
     float rightBound = 0;
@@ -80,6 +84,7 @@ class Level : public engine::Component {
         v("fireParent", fireParent);
         v("buffParent", buffParent);
         v("itemParent", itemParent);
+        v("musicSource", musicSource);
         v("levelMusic", levelMusic);
         v("leftBound", leftBound);
         v("rightBound", rightBound);

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "engine/core/asset_paths.h"
-#include "engine/runtime/engine_services.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/runtime/engine_services.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ inline std::vector<std::string>& HookLog() {
 }
 
 class Recorder : public engine::Behaviour<Recorder> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Recorder";
     template <class V>
     void Fields(V& v) {

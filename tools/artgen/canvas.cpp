@@ -55,7 +55,9 @@ Canvas::~Canvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Canvas::Canvas(Canvas&& o) noexcept : surface_(o.surface_), w_(o.w_), h_(o.h_) { o.surface_ = nullptr; }
+Canvas::Canvas(Canvas&& o) noexcept : surface_(o.surface_), w_(o.w_), h_(o.h_) {
+    o.surface_ = nullptr;
+}
 
 Canvas& Canvas::operator=(Canvas&& o) noexcept {
     if (this != &o) {
@@ -180,7 +182,9 @@ void Canvas::Line(Pt a, Pt b, float thick, Rgba c) {
         [&](Pt p) { return SegmentDistance(p, a, b, nullptr) <= r; }, [&](Pt) { return c; });
 }
 
-void Canvas::LineShaded(Pt a, Pt b, float thick, Rgba base) { Limb(a, b, thick / 2, thick / 2, base); }
+void Canvas::LineShaded(Pt a, Pt b, float thick, Rgba base) {
+    Limb(a, b, thick / 2, thick / 2, base);
+}
 
 void Canvas::Limb(Pt a, Pt b, float ra, float rb, Rgba base) {
     const float r = std::max(ra, rb);

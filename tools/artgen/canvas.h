@@ -36,7 +36,7 @@ struct Rect {
 };
 
 class Canvas {
-public:
+  public:
     // A transparent canvas of the given size (at least 1 x 1).
     Canvas(int w, int h);
     ~Canvas();
@@ -93,7 +93,7 @@ public:
     // Raw RGBA bytes row by row (for hashing and comparing).
     std::vector<uint8_t> Bytes() const;
 
-private:
+  private:
     template <class Inside, class Colour>
     void Fill(float x0, float y0, float x1, float y1, Inside inside, Colour colour);
 

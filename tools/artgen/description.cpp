@@ -82,15 +82,21 @@ void ApplyForm(const nlohmann::json& o, FighterForm& form, const std::string& wh
     form.weaponSize = NumberField(o, "weaponSize", form.weaponSize, where, report);
     if (auto s = o.find("style"); s != o.end()) {
         const std::string v = s->is_string() ? s->get<std::string>() : "";
-        if (v == "melee") form.style = Style::Melee;
-        else if (v == "ranged") form.style = Style::Ranged;
-        else if (v == "fists") form.style = Style::Fists;
-        else report.Add(where + ": unknown style " + s->dump());
+        if (v == "melee")
+            form.style = Style::Melee;
+        else if (v == "ranged")
+            form.style = Style::Ranged;
+        else if (v == "fists")
+            form.style = Style::Fists;
+        else
+            report.Add(where + ": unknown style " + s->dump());
     }
     if (auto h = o.find("hair"); h != o.end()) {
         static const std::set<std::string> kHair{"short", "long", "spiky", "bald"};
-        if (h->is_string() && kHair.count(h->get<std::string>())) form.hairStyle = h->get<std::string>();
-        else report.Add(where + ": unknown hair " + h->dump());
+        if (h->is_string() && kHair.count(h->get<std::string>()))
+            form.hairStyle = h->get<std::string>();
+        else
+            report.Add(where + ": unknown hair " + h->dump());
     }
     if (auto e = o.find("extras"); e != o.end()) {
         // A form's extras replace the ones it inherits, so a transformed form can drop a helmet.
@@ -98,14 +104,22 @@ void ApplyForm(const nlohmann::json& o, FighterForm& form, const std::string& wh
         if (!e->is_array()) report.Add(where + ": extras is not a list");
         for (const auto& x : e->is_array() ? *e : nlohmann::json::array()) {
             const std::string v = x.is_string() ? x.get<std::string>() : "";
-            if (v == "cape") form.cape = true;
-            else if (v == "horns") form.horns = true;
-            else if (v == "helmet") form.helmet = true;
-            else if (v == "shield") form.shield = true;
-            else if (v == "beard") form.beard = true;
-            else if (v == "belly") form.belly = true;
-            else if (v == "plate") form.plate = true;
-            else report.Add(where + ": unknown extra " + x.dump());
+            if (v == "cape")
+                form.cape = true;
+            else if (v == "horns")
+                form.horns = true;
+            else if (v == "helmet")
+                form.helmet = true;
+            else if (v == "shield")
+                form.shield = true;
+            else if (v == "beard")
+                form.beard = true;
+            else if (v == "belly")
+                form.belly = true;
+            else if (v == "plate")
+                form.plate = true;
+            else
+                report.Add(where + ": unknown extra " + x.dump());
         }
     }
 }
@@ -141,8 +155,10 @@ Rgba ParseColor(const nlohmann::json& v, Rgba fallback, const std::string& where
             bool ok = true;
             for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
                 const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-                if (hi < 0 || lo < 0) ok = false;
-                else ch[k] = static_cast<uint8_t>(hi * 16 + lo);
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    ch[k] = static_cast<uint8_t>(hi * 16 + lo);
             }
             if (ok) return {ch[0], ch[1], ch[2], ch[3]};
         }

@@ -44,7 +44,8 @@ struct FighterForm {
     Weapon weapon = Weapon::Fists;
     Style style = Style::Fists;
     std::string hairStyle = "short";  // short, long, spiky, bald
-    bool cape = false, horns = false, helmet = false, shield = false, beard = false, belly = false, plate = false;
+    bool cape = false, horns = false, helmet = false, shield = false, beard = false, belly = false,
+         plate = false;
 };
 
 struct FighterDesc {

@@ -85,6 +85,50 @@ void BuffAura(Canvas& c, float w, float h, int frame, const Colours& k) {
     }
 }
 
+// A five-pointed star with a soft halo: the particle of a stun circling over the head.
+void StunStar(Canvas& c, float s, const Colours& k) {
+    const float m = s / 2;
+    c.Glow(m, m, s * 0.5f, WithAlpha(k.glow, 0.5f));
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        const float ang = -kPi / 2 + kPi * i / 5, rad = i % 2 ? s * 0.17f : s * 0.42f;
+        star.push_back({m + std::cos(ang) * rad, m + std::sin(ang) * rad});
+    }
+    c.FillPolygon(star, k.glow);
+    c.FillCircle(m, m, s * 0.1f, WithAlpha(kWhite, 0.9f));
+}
+
+// A round glow with a bright core: the particle of revive, transform and dash trails (tinted per effect).
+void SoftDot(Canvas& c, float s) {
+    const float m = s / 2;
+    c.Glow(m, m, s * 0.5f, WithAlpha(kWhite, 0.8f));
+    c.FillCircle(m, m, s * 0.16f, kWhite);
+}
+
+// Flames licking up around the body: the aura of a powered-up form, drawn from the feet up.
+void FormAura(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float cx = w / 2, base = h * 0.95f;
+    c.Glow(cx, base - h * 0.35f, w * 0.5f, WithAlpha(k.aura, 0.35f));
+    c.FillEllipse(cx, base - h * 0.02f, w * 0.4f, h * 0.04f, WithAlpha(k.aura, 0.45f));
+    for (int i = 0; i < 7; ++i) {
+        const float x = cx + (i - 3) * w * 0.11f;
+        const float flicker = 0.75f + 0.25f * std::sin((frame + i * 1.7f) * kPi / 2);
+        const float top = base - h * (0.45f + 0.35f * Jitter(i, 31)) * flicker, half = w * 0.1f;
+        const float sway = std::sin((frame + i) * kPi / 2) * half * 0.5f, belly = base - (base - top) * 0.35f;
+        c.FillPolygon({{x - half, base},
+                       {x - half * 0.9f + sway * 0.3f, belly},
+                       {x + sway, top},
+                       {x + half * 0.9f + sway * 0.3f, belly},
+                       {x + half, base}},
+                      WithAlpha(Mix(k.aura, kWhite, 0.2f * (i % 2)), 0.3f));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float rise = std::fmod(Jitter(i, 32) + frame / 4.f, 1.f);
+        const float x = cx + (Jitter(i, 33) - 0.5f) * w * 0.8f, y = base - rise * h * 0.9f;
+        c.FillCircle(x, y, w * 0.03f * (1 - rise * 0.5f), WithAlpha(Mix(k.aura, kWhite, 0.5f), 1 - rise));
+    }
+}
+
 void PickupGlow(Canvas& c, float s, int frame, const Colours& k) {
     const float m = s / 2;
     c.Glow(m, m, s * 0.45f, WithAlpha(k.glow, 0.6f));
@@ -171,6 +215,10 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     clip("pierce_bolt", 16, true, 2, si, si / 4, [&](Canvas& c, int i) { PierceBolt(c, s, s / 4, i, k); });
     clip("clash_wave", 12, true, 4, si / 2, si, [&](Canvas& c, int i) { ClashWave(c, s / 2, s, i, k); });
     clip("pickup_glow", 10, true, 4, si, si, [&](Canvas& c, int i) { PickupGlow(c, s, i, k); });
+    clip("stun_star", 1, true, 1, si / 3, si / 3, [&](Canvas& c, int) { StunStar(c, s / 3, k); });
+    clip("soft_dot", 1, true, 1, si / 4, si / 4, [&](Canvas& c, int) { SoftDot(c, s / 4); });
+    clip("form_aura", 8, true, 4, si * 3 / 2, si * 2,
+         [&](Canvas& c, int i) { FormAura(c, s * 1.5f, s * 2, i, k); });
     out.atlases.push_back(atlas.Pack(1024));
     out.clipLibraries["effects"] = ClipLibraryJson("effects", clips);
 }

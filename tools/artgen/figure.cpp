@@ -65,7 +65,7 @@ Skeleton Solve(const Sizes& s, const Pose& p) {
     k.handB = k.elbowB + Dir(p.armB + p.elbowB + r) * s.fore;
 
     // Rest the lowest part of the body on the ground, then lift and shift as the pose asks.
-    const std::pair<V, float> parts[] = {{k.footF, s.footR}, {k.footB, s.footR}, {k.kneeF, s.limbR},
+    const std::pair<V, float> parts[] = {{k.footF, s.footR}, {k.footB, s.footR},  {k.kneeF, s.limbR},
                                          {k.kneeB, s.limbR}, {k.hip, s.torsoHip}, {k.neck, s.torsoTop},
                                          {k.head, s.headR},  {k.handF, s.limbR},  {k.handB, s.limbR}};
     float lowest = 1e9f;
@@ -78,12 +78,12 @@ Skeleton Solve(const Sizes& s, const Pose& p) {
 }
 
 class Painter {
-public:
+  public:
     Painter(Canvas& c, float ox, float gy, float squash) : c_(c), ox_(ox), gy_(gy), sq_(squash) {}
     Pt P(V v) const { return {ox_ + v.x, gy_ - v.y * sq_}; }
     Canvas& C() { return c_; }
 
-private:
+  private:
     Canvas& c_;
     float ox_, gy_, sq_;
 };
@@ -107,7 +107,8 @@ void DrawArm(Painter& pt, const FighterForm& f, const Sizes& s, V sh, V el, V ha
 void DrawHand(Painter& pt, const FighterForm& f, const Sizes& s, V hand, float shade) {
     const bool glove = f.style == Style::Fists;
     const Pt h = pt.P(hand);
-    pt.C().FillCircleShaded(h.x, h.y, s.limbR * (glove ? 1.35f : 0.95f), Shade(glove ? f.metal : f.skin, shade));
+    pt.C().FillCircleShaded(h.x, h.y, s.limbR * (glove ? 1.35f : 0.95f),
+                            Shade(glove ? f.metal : f.skin, shade));
 }
 
 void DrawCape(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton& k, float flutter) {
@@ -137,17 +138,20 @@ void DrawTorso(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton
                s.torsoTop * 0.95f, f.armor);
     }
     // Belt.
-    const V b0 = k.hip + up * (s.torso * 0.12f) - fwd * s.torsoHip, b1 = k.hip + up * (s.torso * 0.12f) + fwd * s.torsoHip;
+    const V b0 = k.hip + up * (s.torso * 0.12f) - fwd * s.torsoHip,
+            b1 = k.hip + up * (s.torso * 0.12f) + fwd * s.torsoHip;
     c.Line(pt.P(b0), pt.P(b1), s.torso * 0.09f, Shade(f.trim, 0.8f));
     const Pt buckle = pt.P(k.hip + up * (s.torso * 0.12f) + fwd * (s.torsoHip * 0.75f));
-    c.FillRect(buckle.x - s.torso * 0.03f, buckle.y - s.torso * 0.04f, s.torso * 0.06f, s.torso * 0.08f, f.metal);
+    c.FillRect(buckle.x - s.torso * 0.03f, buckle.y - s.torso * 0.04f, s.torso * 0.06f, s.torso * 0.08f,
+               f.metal);
 }
 
 void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton& k) {
     Canvas& c = pt.C();
     const V up = Dir(k.headAngle), fwd = Dir(k.headAngle - 90);
     const float r = s.headR;
-    c.Limb(pt.P(k.neck - Dir(k.torsoAngle) * (s.neck * 0.5f)), pt.P(k.head), r * 0.35f, r * 0.35f, Shade(f.skin, 0.9f));
+    c.Limb(pt.P(k.neck - Dir(k.torsoAngle) * (s.neck * 0.5f)), pt.P(k.head), r * 0.35f, r * 0.35f,
+           Shade(f.skin, 0.9f));
     auto at = [&](float along, float side) { return pt.P(k.head + up * (along * r) + fwd * (side * r)); };
     const bool hair = f.hairStyle != "bald" && !f.helmet;
     if (f.hairStyle == "long" && !f.helmet)
@@ -161,10 +165,12 @@ void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
     if (hair && f.hairStyle == "spiky") {
         for (int i = 0; i < 4; ++i) {
             const float side = -0.7f + 0.45f * i;
-            c.FillPolygon({at(0.6f, side - 0.25f), at(1.55f - 0.1f * i, side - 0.35f), at(0.6f, side + 0.25f)}, f.hair);
+            c.FillPolygon(
+                {at(0.6f, side - 0.25f), at(1.55f - 0.1f * i, side - 0.35f), at(0.6f, side + 0.25f)}, f.hair);
         }
     }
-    if (f.beard) c.FillPolygon({at(-0.2f, 0.85f), at(-1.25f, 0.45f), at(-0.95f, -0.2f), at(-0.3f, -0.3f)}, f.hair);
+    if (f.beard)
+        c.FillPolygon({at(-0.2f, 0.85f), at(-1.25f, 0.45f), at(-0.95f, -0.2f), at(-0.3f, -0.3f)}, f.hair);
     if (f.helmet) {
         std::vector<Pt> dome;
         for (int i = 0; i <= 12; ++i) {
@@ -177,8 +183,8 @@ void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
     }
     if (f.horns) {
         for (float side : {-0.45f, 0.35f}) {
-            c.FillPolygon({at(0.55f, side - 0.22f), at(1.05f, side - 0.5f), at(1.6f, side - 0.2f), at(1.05f, side - 0.1f),
-                           at(0.75f, side + 0.2f)},
+            c.FillPolygon({at(0.55f, side - 0.22f), at(1.05f, side - 0.5f), at(1.6f, side - 0.2f),
+                           at(1.05f, side - 0.1f), at(0.75f, side + 0.2f)},
                           Shade(kIvory, side < 0 ? 0.85f : 1.f));
         }
     }
@@ -186,7 +192,8 @@ void DrawHead(Painter& pt, const FighterForm& f, const Sizes& s, const Skeleton&
     c.FillEllipse(eye.x, eye.y, r * 0.14f, r * 0.2f, f.eye);
     c.FillCircle(eye.x + r * 0.03f, eye.y - r * 0.06f, r * 0.04f, Rgba{255, 255, 255, 220});
     const Pt brow = at(0.32f, 0.62f);
-    c.Line({brow.x - r * 0.14f, brow.y}, {brow.x + r * 0.14f, brow.y - r * 0.03f}, r * 0.07f, Shade(f.hair, 0.7f));
+    c.Line({brow.x - r * 0.14f, brow.y}, {brow.x + r * 0.14f, brow.y - r * 0.03f}, r * 0.07f,
+           Shade(f.hair, 0.7f));
 }
 
 void DrawSpark(Canvas& c, Pt at, float r, Rgba colour) {
@@ -224,12 +231,16 @@ FigureFrame DrawFigure(const FighterForm& f, const Pose& pose) {
     const float weaponDir = pose.weapon + pose.rot;
 
     if (f.cape) DrawCape(pt, f, s, k, pose.cape);
-    if (f.weapon == Weapon::Bow) DrawBowString(body, f, wg, pt.P({k.handF.x, k.handF.y}), weaponDir, pt.P({k.handB.x, k.handB.y}), pose.bowDraw);
+    if (f.weapon == Weapon::Bow)
+        DrawBowString(body, f, wg, pt.P({k.handF.x, k.handF.y}), weaponDir, pt.P({k.handB.x, k.handB.y}),
+                      pose.bowDraw);
     DrawArm(pt, f, s, k.shoulder, k.elbowB, k.handB, 0.72f);
     if (f.shield) {
         const Pt sh = pt.P(k.handB);
-        body.FillEllipse(sh.x, sh.y, s.torsoTop * 0.75f, s.torsoTop * 1.15f, Shade(f.armor, 0.8f), -pose.lean);
-        body.FillEllipse(sh.x, sh.y, s.torsoTop * 0.55f, s.torsoTop * 0.95f, Shade(f.cloth, 0.9f), -pose.lean);
+        body.FillEllipse(sh.x, sh.y, s.torsoTop * 0.75f, s.torsoTop * 1.15f, Shade(f.armor, 0.8f),
+                         -pose.lean);
+        body.FillEllipse(sh.x, sh.y, s.torsoTop * 0.55f, s.torsoTop * 0.95f, Shade(f.cloth, 0.9f),
+                         -pose.lean);
         body.FillCircleShaded(sh.x, sh.y, s.torsoTop * 0.2f, f.metal);
     }
     DrawHand(pt, f, s, k.handB, 0.72f);
@@ -251,11 +262,13 @@ FigureFrame DrawFigure(const FighterForm& f, const Pose& pose) {
     const Pt centre = pt.P(k.hip + Dir(k.torsoAngle) * (s.torso * 0.4f));
     if (pose.glow > 0) {
         c.Glow(centre.x, centre.y, h * 0.75f, WithAlpha(f.glow, 0.75f * std::min(1.f, pose.glow)));
-        c.FillEllipse(out.groundX + k.hip.x, out.groundY, h * 0.42f, h * 0.06f, WithAlpha(f.glow, 0.45f * pose.glow));
+        c.FillEllipse(out.groundX + k.hip.x, out.groundY, h * 0.42f, h * 0.06f,
+                      WithAlpha(f.glow, 0.45f * pose.glow));
     }
     if (pose.trail > 0) {
         for (int i = 2; i >= 1; --i)
-            c.Blit(body, static_cast<int>(-h * 0.13f * i), 0, std::clamp(pose.trail * 0.4f / i, 0.f, 1.f) * pose.alpha);
+            c.Blit(body, static_cast<int>(-h * 0.13f * i), 0,
+                   std::clamp(pose.trail * 0.4f / i, 0.f, 1.f) * pose.alpha);
     }
     c.Blit(body, 0, 0, std::clamp(pose.alpha, 0.f, 1.f));
     if (pose.smear > 0.01f) {
@@ -263,8 +276,9 @@ FigureFrame DrawFigure(const FighterForm& f, const Pose& pose) {
         const Pt sh = pt.P(k.shoulder);
         const float reach = std::hypot(tip.x - sh.x, tip.y - sh.y);
         const float from = 90 - (pose.smearFrom + pose.rot), to = 90 - weaponDir;
-        c.Arc(sh.x, sh.y, reach * 0.55f, reach * 1.03f, std::min(from, to), std::max(from, to), Rgba{255, 255, 255, 255},
-              from < to ? 0.f : 0.7f * pose.smear, from < to ? 0.7f * pose.smear : 0.f);
+        c.Arc(sh.x, sh.y, reach * 0.55f, reach * 1.03f, std::min(from, to), std::max(from, to),
+              Rgba{255, 255, 255, 255}, from < to ? 0.f : 0.7f * pose.smear,
+              from < to ? 0.7f * pose.smear : 0.f);
     }
     if (pose.spark > 0.01f) {
         // The blow lands at whichever striking point reaches furthest forward.

@@ -15,10 +15,14 @@ int main(int argc, char** argv) {
     std::string artDir, soundDir, outDir, stamp;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--art") artDir = value;
-        else if (key == "--sound") soundDir = value;
-        else if (key == "--out") outDir = value;
-        else if (key == "--stamp") stamp = value;
+        if (key == "--art")
+            artDir = value;
+        else if (key == "--sound")
+            soundDir = value;
+        else if (key == "--out")
+            outDir = value;
+        else if (key == "--stamp")
+            stamp = value;
     }
     if (artDir.empty() || soundDir.empty() || outDir.empty()) {
         std::fprintf(stderr, "usage: artgen --art <dir> --sound <dir> --out <dir> [--stamp <file>]\n");

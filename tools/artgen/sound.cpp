@@ -15,8 +15,11 @@ constexpr float kMaxSeconds = 30;
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
 bool WaveFromName(const std::string& s, Wave* w) {
-    static const std::pair<const char*, Wave> kWaves[] = {
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"saw", Wave::Saw}, {"triangle", Wave::Triangle}, {"noise", Wave::Noise}};
+    static const std::pair<const char*, Wave> kWaves[] = {{"sine", Wave::Sine},
+                                                          {"square", Wave::Square},
+                                                          {"saw", Wave::Saw},
+                                                          {"triangle", Wave::Triangle},
+                                                          {"noise", Wave::Noise}};
     for (const auto& [name, wave] : kWaves)
         if (s == name) {
             *w = wave;
@@ -52,11 +55,16 @@ struct Voice {
 float Oscillator(Wave w, float phase, float duty, Noise& noise) {
     const float p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * kPi * p);
-        case Wave::Square: return p < duty ? 1.f : -1.f;
-        case Wave::Saw: return 2 * p - 1;
-        case Wave::Triangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
-        case Wave::Noise: return noise.Next();
+        case Wave::Sine:
+            return std::sin(2 * kPi * p);
+        case Wave::Square:
+            return p < duty ? 1.f : -1.f;
+        case Wave::Saw:
+            return 2 * p - 1;
+        case Wave::Triangle:
+            return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
+        case Wave::Noise:
+            return noise.Next();
     }
     return 0;
 }
@@ -86,7 +94,8 @@ void Render(const Voice& v, Noise& noise, std::vector<float>& mix) {
 
 Voice ReadVoice(const nlohmann::json& o, const std::string& where, Report& report) {
     Voice v;
-    if (auto w = o.find("wave"); w != o.end() && !(w->is_string() && WaveFromName(w->get<std::string>(), &v.wave)))
+    if (auto w = o.find("wave");
+        w != o.end() && !(w->is_string() && WaveFromName(w->get<std::string>(), &v.wave)))
         report.Add(where + ": unknown wave " + w->dump() + ", using sine");
     v.freq = NumberField(o, "freq", v.freq, where, report);
     v.freqEnd = NumberField(o, "freqEnd", v.freqEnd, where, report);
@@ -99,13 +108,15 @@ Voice ReadVoice(const nlohmann::json& o, const std::string& where, Report& repor
     v.decay = NumberField(o, "decay", v.decay, where, report);
     v.volume = NumberField(o, "volume", v.volume, where, report);
     if (v.start < 0 || v.length <= 0 || v.start + v.length > kMaxSeconds) {
-        report.Add(where + ": start and length must lie within 0.." + std::to_string(kMaxSeconds) + " s; skipped");
+        report.Add(where + ": start and length must lie within 0.." + std::to_string(kMaxSeconds) +
+                   " s; skipped");
         v.length = 0;
     }
     return v;
 }
 
-// A loop of steps: each track spells one token per step ("C4", "-" holds, "." rests; noise tracks hit on "x").
+// A loop of steps: each track spells one token per step ("C4", "-" holds, "." rests; noise tracks hit on
+// "x").
 void RenderMusic(const nlohmann::json& o, const std::string& name, const std::string& where, Report& report,
                  std::vector<float>& mix) {
     const float tempo = std::clamp(NumberField(o, "tempo", 120, where, report), 30.f, 300.f);
@@ -130,7 +141,8 @@ void RenderMusic(const nlohmann::json& o, const std::string& name, const std::st
             const std::string& tok = tokens[i];
             if (tok == "-" || tok == ".") continue;
             int len = 1;
-            while (i + len < static_cast<int>(tokens.size()) && i + len < steps && tokens[i + len] == "-") ++len;
+            while (i + len < static_cast<int>(tokens.size()) && i + len < steps && tokens[i + len] == "-")
+                ++len;
             Voice v = base;
             v.start = i * step;
             // Drum hits keep their own short length; notes last until the next token that is not a hold.
@@ -158,8 +170,10 @@ float NoteFrequency(const std::string& note) {
     if (letter < 'A' || letter > 'G') return 0;
     int semi = kSemis[letter - 'A'];
     size_t i = 1;
-    if (note[i] == '#') ++semi, ++i;
-    else if (note[i] == 'b') --semi, ++i;
+    if (note[i] == '#')
+        ++semi, ++i;
+    else if (note[i] == 'b')
+        --semi, ++i;
     if (i + 1 != note.size() || !std::isdigit(static_cast<unsigned char>(note[i]))) return 0;
     const int octave = note[i] - '0';
     const int midi = (octave + 1) * 12 + semi;
@@ -176,7 +190,9 @@ std::vector<SoundOut> BuildSounds(const nlohmann::json& desc, Report& report) {
     for (const auto& [name, s] : list->items()) {
         const std::string where = "sounds." + name;
         bool safe = !name.empty();
-        for (char c : name) safe = safe && (std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_');
+        for (char c : name)
+            safe = safe && (std::islower(static_cast<unsigned char>(c)) ||
+                            std::isdigit(static_cast<unsigned char>(c)) || c == '_');
         if (!safe || !s.is_object()) {
             report.Add(where + ": needs a lower-case name and an object; skipped");
             continue;
@@ -187,7 +203,8 @@ std::vector<SoundOut> BuildSounds(const nlohmann::json& desc, Report& report) {
         } else if (auto parts = s.find("parts"); parts != s.end() && parts->is_array()) {
             for (size_t i = 0; i < parts->size(); ++i) {
                 Noise noise(Hash(name, static_cast<uint32_t>(i)));
-                Render(ReadVoice((*parts)[i], where + ".parts[" + std::to_string(i) + "]", report), noise, mix);
+                Render(ReadVoice((*parts)[i], where + ".parts[" + std::to_string(i) + "]", report), noise,
+                       mix);
             }
         } else {
             report.Add(where + ": needs parts or tracks; skipped");
@@ -197,7 +214,9 @@ std::vector<SoundOut> BuildSounds(const nlohmann::json& desc, Report& report) {
         const float volume = std::clamp(NumberField(s, "volume", 1, where, report), 0.f, 1.f);
         SoundOut snd{name, {}};
         snd.samples.reserve(mix.size());
-        for (float v : mix) snd.samples.push_back(static_cast<int16_t>(std::lrint(std::clamp(v * volume, -1.f, 1.f) * 32767.f)));
+        for (float v : mix)
+            snd.samples.push_back(
+                static_cast<int16_t>(std::lrint(std::clamp(v * volume, -1.f, 1.f) * 32767.f)));
         out.push_back(std::move(snd));
     }
     return out;
@@ -214,7 +233,8 @@ std::vector<uint8_t> WavBytes(const std::vector<int16_t>& samples, int sampleRat
         for (int i = 0; i < 4; ++i) b[at++] = static_cast<uint8_t>(t[i]);
     };
     tag("RIFF"), put(36 + data, 4), tag("WAVE");
-    tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(sampleRate, 4), put(sampleRate * 2, 4), put(2, 2), put(16, 2);
+    tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(sampleRate, 4), put(sampleRate * 2, 4), put(2, 2),
+        put(16, 2);
     tag("data"), put(data, 4);
     for (int16_t s : samples) put(static_cast<uint16_t>(s), 2);
     return b;

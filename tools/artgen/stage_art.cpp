@@ -11,7 +11,8 @@ constexpr float kPi = 3.14159265358979f;
 // A ridge line that repeats exactly over the width, so layers tile side by side.
 float Ridge(float x, float w, int salt) {
     float y = 0;
-    for (int k = 1; k <= 4; ++k) y += std::sin(2 * kPi * x / w * (k + salt % 3) + salt * 1.7f * k) / (k * 1.3f);
+    for (int k = 1; k <= 4; ++k)
+        y += std::sin(2 * kPi * x / w * (k + salt % 3) + salt * 1.7f * k) / (k * 1.3f);
     return y;
 }
 
@@ -31,12 +32,14 @@ void Ground(Canvas& c, const StageColours& k) {
     c.FillRectGradient(0, 0, w, h, k.dirt, Shade(k.dirt, 0.6f));
     for (int i = 0; i < 14; ++i) {
         const float x = Hash01(i, 1) * w, y = h * (0.35f + 0.55f * Hash01(i, 2));
-        c.FillEllipse(x, y, 6 + 8 * Hash01(i, 3), 4 + 4 * Hash01(i, 4), Shade(k.stone, 0.8f + 0.3f * Hash01(i, 5)));
+        c.FillEllipse(x, y, 6 + 8 * Hash01(i, 3), 4 + 4 * Hash01(i, 4),
+                      Shade(k.stone, 0.8f + 0.3f * Hash01(i, 5)));
     }
     c.FillRect(0, 0, w, h * 0.22f, k.grass);
     for (int x = 0; x < w; x += 8) {
         const float tip = h * (0.22f + 0.1f * Hash01(x, 6));
-        c.FillPolygon({{static_cast<float>(x), h * 0.2f}, {x + 4.f, tip}, {x + 8.f, h * 0.2f}}, Shade(k.grass, 0.85f));
+        c.FillPolygon({{static_cast<float>(x), h * 0.2f}, {x + 4.f, tip}, {x + 8.f, h * 0.2f}},
+                      Shade(k.grass, 0.85f));
     }
     c.FillRect(0, 0, w, 4, Shade(k.grass, 1.25f));
 }
@@ -57,15 +60,19 @@ void Wall(Canvas& c, const StageColours& k) {
 void Layer(Canvas& c, Rgba col, float baseFrac, float amp, int salt, bool trees) {
     const int w = c.W(), h = c.H();
     std::vector<Pt> poly = {{0, static_cast<float>(h)}};
-    for (int x = 0; x <= w; x += 8) poly.push_back({static_cast<float>(x), h * baseFrac - amp * Ridge(x, w, salt)});
+    for (int x = 0; x <= w; x += 8)
+        poly.push_back({static_cast<float>(x), h * baseFrac - amp * Ridge(x, w, salt)});
     poly.push_back({static_cast<float>(w), static_cast<float>(h)});
     c.FillPolygon(poly, col);
     if (!trees) return;
     for (int i = 0; i < 18; ++i) {
         const float x = (i + 0.5f) * w / 18.f + (Hash01(i, salt) - 0.5f) * 30;
-        const float ground = h * baseFrac - amp * Ridge(x, w, salt), th = h * (0.25f + 0.2f * Hash01(i, salt + 1));
+        const float ground = h * baseFrac - amp * Ridge(x, w, salt),
+                    th = h * (0.25f + 0.2f * Hash01(i, salt + 1));
         c.FillRect(x - 4, ground - th * 0.4f, 8, th * 0.5f, Shade(col, 0.7f));
-        c.FillPolygon({{x - th * 0.3f, ground - th * 0.3f}, {x, ground - th}, {x + th * 0.3f, ground - th * 0.3f}}, Shade(col, 1.1f));
+        c.FillPolygon(
+            {{x - th * 0.3f, ground - th * 0.3f}, {x, ground - th}, {x + th * 0.3f, ground - th * 0.3f}},
+            Shade(col, 1.1f));
     }
 }
 
@@ -83,9 +90,11 @@ void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out) {
                          ColorField(col, "dirt", {130, 90, 60, 255}, where, report),
                          ColorField(col, "stone", {150, 150, 160, 255}, where, report),
                          ColorField(col, "wood", {150, 100, 60, 255}, where, report)};
-    const int width = std::clamp(static_cast<int>(NumberField(desc, "layerWidth", 1280, where, report)), 256, 2048);
+    const int width =
+        std::clamp(static_cast<int>(NumberField(desc, "layerWidth", 1280, where, report)), 256, 2048);
     AtlasBuilder atlas("stage");
-    // Ground and platform hang from their top edge (the walking surface); walls and layers stand on their bottom.
+    // Ground and platform hang from their top edge (the walking surface); walls and layers stand on their
+    // bottom.
     auto add = [&](const std::string& name, Canvas c, float pivotFromTop) {
         const float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
         atlas.Add("stage_" + name, std::move(c), w / 2, h * pivotFromTop, false);
@@ -112,7 +121,8 @@ void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     Canvas platform(320, 48);
     platform.FillRoundRect(2, 6, 316, 40, 8, Shade(k.wood, 0.6f));
     platform.FillRoundRect(2, 2, 316, 34, 8, k.wood, 0.4f);
-    for (int x = 40; x < 320; x += 60) platform.Line({static_cast<float>(x), 6}, {static_cast<float>(x), 32}, 3, Shade(k.wood, 0.7f));
+    for (int x = 40; x < 320; x += 60)
+        platform.Line({static_cast<float>(x), 6}, {static_cast<float>(x), 32}, 3, Shade(k.wood, 0.7f));
     platform.FillRect(4, 2, 312, 5, k.grass);
     platform.Outline(Rgba{30, 24, 36, 255});
     add("platform", std::move(platform), 0);

@@ -10,7 +10,7 @@ constexpr Rgba kInk{30, 24, 36, 255};
 constexpr Rgba kWhite{255, 255, 255, 255};
 
 struct UiColours {
-    Rgba button, panel, bar, fill, pad, knob, on, off, arrow;
+    Rgba button, panel, bar, fill, pad, knob, on, off, arrow, logo, notice;
 };
 
 // A raised button; pressed ones sit lower and darker with the shading flipped.
@@ -20,15 +20,42 @@ void Button(Canvas& c, float w, float h, float radius, Rgba col, bool pressed) {
     const float top = pressed ? drop * 0.8f : 1;
     const Rgba face = pressed ? Shade(col, 0.8f) : col;
     c.FillRoundRect(1, top, w - 2, h - drop - 2, radius, face, pressed ? -0.3f : 0.45f);
-    c.FillRoundRect(w * 0.12f, top + h * 0.07f, w * 0.76f, h * 0.18f, radius * 0.5f, WithAlpha(kWhite, pressed ? 0.12f : 0.3f));
+    c.FillRoundRect(w * 0.12f, top + h * 0.07f, w * 0.76f, h * 0.18f, radius * 0.5f,
+                    WithAlpha(kWhite, pressed ? 0.12f : 0.3f));
 }
 
 void Arrow(Canvas& c, float s, bool left, Rgba col) {
     const float m = s / 2;
-    std::vector<Pt> p = {{s * 0.7f, s * 0.15f}, {s * 0.25f, m}, {s * 0.7f, s * 0.85f}, {s * 0.7f, s * 0.62f}, {s * 0.52f, m}, {s * 0.7f, s * 0.38f}};
+    std::vector<Pt> p = {{s * 0.7f, s * 0.15f}, {s * 0.25f, m}, {s * 0.7f, s * 0.85f},
+                         {s * 0.7f, s * 0.62f}, {s * 0.52f, m}, {s * 0.7f, s * 0.38f}};
     if (!left)
         for (auto& q : p) q.x = s - q.x;
     c.FillPolygon(p, col);
+}
+
+// The studio's logo: a shield with two crossed blades and a star over them.
+void Logo(Canvas& c, float s, Rgba col) {
+    const float m = s / 2;
+    const std::vector<Pt> shield = {{s * 0.14f, s * 0.12f},
+                                    {s * 0.86f, s * 0.12f},
+                                    {s * 0.86f, s * 0.5f},
+                                    {m, s * 0.94f},
+                                    {s * 0.14f, s * 0.5f}};
+    c.FillPolygon(shield, Shade(col, 0.55f));
+    const std::vector<Pt> face = {{s * 0.2f, s * 0.17f},
+                                  {s * 0.8f, s * 0.17f},
+                                  {s * 0.8f, s * 0.49f},
+                                  {m, s * 0.86f},
+                                  {s * 0.2f, s * 0.49f}};
+    c.FillPolygon(face, col);
+    c.Line({s * 0.3f, s * 0.3f}, {s * 0.7f, s * 0.72f}, s * 0.06f, kWhite);
+    c.Line({s * 0.7f, s * 0.3f}, {s * 0.3f, s * 0.72f}, s * 0.06f, kWhite);
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -3.14159265f / 2 + i * 3.14159265f / 5, r = (i % 2 ? 0.07f : 0.16f) * s;
+        star.push_back({m + std::cos(a) * r, s * 0.33f + std::sin(a) * r});
+    }
+    c.FillPolygon(star, Rgba{255, 220, 90, 255});
 }
 
 }  // namespace
@@ -44,7 +71,9 @@ void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
                       ColorField(col, "knob", {255, 255, 255, 200}, where, report),
                       ColorField(col, "on", {80, 200, 100, 255}, where, report),
                       ColorField(col, "off", {120, 120, 130, 255}, where, report),
-                      ColorField(col, "arrow", {255, 220, 90, 255}, where, report)};
+                      ColorField(col, "arrow", {255, 220, 90, 255}, where, report),
+                      ColorField(col, "logo", {200, 60, 60, 255}, where, report),
+                      ColorField(col, "notice", {20, 20, 30, 200}, where, report)};
     AtlasBuilder atlas("ui");
     auto add = [&](const std::string& name, Canvas c) {
         const float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
@@ -113,6 +142,20 @@ void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         }
         box.Outline(kInk, 2);
         add(on ? "checkbox_on" : "checkbox_off", std::move(box));
+    }
+    {
+        Canvas logo(256, 256);
+        Logo(logo, 256, k.logo);
+        logo.Outline(kInk, 3);
+        add("logo", std::move(logo));
+        Canvas notice(640, 64);
+        notice.FillRoundRect(1, 1, 638, 62, 30, k.notice, -0.2f);
+        add("notice", std::move(notice));
+        Canvas dialog(640, 320);
+        dialog.FillRoundRect(2, 2, 636, 316, 32, Shade(k.panel, 0.6f));
+        dialog.FillRoundRect(12, 12, 616, 296, 26, k.panel, 0.2f);
+        dialog.Outline(kInk, 2);
+        add("dialog", std::move(dialog));
     }
     out.atlases.push_back(atlas.Pack(1024));
 }

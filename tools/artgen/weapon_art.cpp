@@ -16,7 +16,9 @@ Pt Along(float deg) {
 }
 
 // The side of the weapon that faces forward when it points up.
-Pt Side(Pt d) { return {-d.y, d.x}; }
+Pt Side(Pt d) {
+    return {-d.y, d.x};
+}
 
 struct Bow {
     Pt tipA, tipB, grip;
@@ -33,16 +35,26 @@ Bow BowShape(const FighterForm& f, Pt hand, float deg) {
 WeaponGeometry WeaponGeometryOf(const FighterForm& f, float limbRadius) {
     const float h = f.height * f.weaponSize;
     switch (f.weapon) {
-        case Weapon::Sword: return {0.44f * h, 0.036f * h};
-        case Weapon::Dagger: return {0.22f * h, 0.03f * h};
-        case Weapon::Axe: return {0.42f * h, 0.028f * h};
-        case Weapon::Club: return {0.5f * h, 0.06f * h};
-        case Weapon::Hammer: return {0.46f * h, 0.026f * h};
-        case Weapon::Spear: return {0.72f * h, 0.022f * h};
-        case Weapon::Staff: return {0.5f * h, 0.024f * h};
-        case Weapon::Bow: return {0.3f * h, 0.02f * h};
-        case Weapon::Gun: return {0.3f * h, 0.05f * h};
-        case Weapon::Fists: return {limbRadius, limbRadius};
+        case Weapon::Sword:
+            return {0.44f * h, 0.036f * h};
+        case Weapon::Dagger:
+            return {0.22f * h, 0.03f * h};
+        case Weapon::Axe:
+            return {0.42f * h, 0.028f * h};
+        case Weapon::Club:
+            return {0.5f * h, 0.06f * h};
+        case Weapon::Hammer:
+            return {0.46f * h, 0.026f * h};
+        case Weapon::Spear:
+            return {0.72f * h, 0.022f * h};
+        case Weapon::Staff:
+            return {0.5f * h, 0.024f * h};
+        case Weapon::Bow:
+            return {0.3f * h, 0.02f * h};
+        case Weapon::Gun:
+            return {0.3f * h, 0.05f * h};
+        case Weapon::Fists:
+            return {limbRadius, limbRadius};
     }
     return {};
 }
@@ -70,15 +82,17 @@ Pt DrawWeapon(Canvas& c, const FighterForm& f, const WeaponGeometry& g, Pt hand,
             const float w = g.width / 2, len = g.length;
             c.Line(at(-0.07f * h, 0), hand, g.width * 0.8f, wood);
             c.FillCircleShaded(at(-0.08f * h, 0).x, at(-0.08f * h, 0).y, g.width * 0.6f, f.armor);
-            c.FillPolygon({at(0.03f * h, -w), at(len - w * 3, -w), at(len, 0), at(len - w * 3, w), at(0.03f * h, w)}, metal);
+            c.FillPolygon(
+                {at(0.03f * h, -w), at(len - w * 3, -w), at(len, 0), at(len - w * 3, w), at(0.03f * h, w)},
+                metal);
             c.Line(at(0.04f * h, 0), at(len - w * 3, 0), std::max(1.f, w * 0.5f), hi);
             c.Line(at(0.025f * h, -0.065f * h), at(0.025f * h, 0.065f * h), g.width * 0.7f, f.armor);
             return at(len, 0);
         }
         case Weapon::Axe: {
             c.LineShaded(at(-0.1f * h, 0), at(g.length, 0), g.width, wood);
-            c.FillPolygon({at(0.28f * h, 0), at(0.25f * h, 0.1f * h), at(0.32f * h, 0.15f * h), at(0.44f * h, 0.15f * h),
-                           at(0.47f * h, 0.1f * h), at(0.42f * h, 0)},
+            c.FillPolygon({at(0.28f * h, 0), at(0.25f * h, 0.1f * h), at(0.32f * h, 0.15f * h),
+                           at(0.44f * h, 0.15f * h), at(0.47f * h, 0.1f * h), at(0.42f * h, 0)},
                           metal);
             c.Line(at(0.25f * h, 0.14f * h), at(0.46f * h, 0.14f * h), std::max(1.5f, g.width * 0.4f), hi);
             c.FillPolygon({at(0.33f * h, 0), at(0.3f * h, -0.06f * h), at(0.38f * h, 0)}, Shade(metal, 0.8f));
@@ -101,10 +115,11 @@ Pt DrawWeapon(Canvas& c, const FighterForm& f, const WeaponGeometry& g, Pt hand,
         }
         case Weapon::Spear: {
             c.LineShaded(at(-0.4f * h, 0), at(g.length - 0.12f * h, 0), g.width, wood);
-            c.FillPolygon({at(g.length - 0.14f * h, -0.04f * h), at(g.length, 0), at(g.length - 0.14f * h, 0.04f * h),
-                           at(g.length - 0.17f * h, 0)},
+            c.FillPolygon({at(g.length - 0.14f * h, -0.04f * h), at(g.length, 0),
+                           at(g.length - 0.14f * h, 0.04f * h), at(g.length - 0.17f * h, 0)},
                           metal);
-            c.FillCircle(at(g.length - 0.16f * h, 0).x, at(g.length - 0.16f * h, 0).y, g.width * 0.9f, f.cloth);
+            c.FillCircle(at(g.length - 0.16f * h, 0).x, at(g.length - 0.16f * h, 0).y, g.width * 0.9f,
+                         f.cloth);
             return at(g.length, 0);
         }
         case Weapon::Staff: {
@@ -129,8 +144,11 @@ Pt DrawWeapon(Canvas& c, const FighterForm& f, const WeaponGeometry& g, Pt hand,
                 // A nocked arrow rests on the grip and points where the bow points.
                 const Pt head = hand + d * (0.12f * h);
                 c.Line(backHand, head, std::max(1.5f, g.width * 0.45f), Rgba{200, 170, 120, 255});
-                c.FillPolygon({head + n * (0.025f * h), head + d * (0.06f * h), head - n * (0.025f * h)}, metal);
-                c.FillPolygon({backHand, backHand - d * (0.05f * h) + n * (0.025f * h), backHand + d * (0.03f * h)}, f.cloth);
+                c.FillPolygon({head + n * (0.025f * h), head + d * (0.06f * h), head - n * (0.025f * h)},
+                              metal);
+                c.FillPolygon(
+                    {backHand, backHand - d * (0.05f * h) + n * (0.025f * h), backHand + d * (0.03f * h)},
+                    f.cloth);
                 return head + d * (0.06f * h);
             }
             return b.grip;
@@ -142,7 +160,8 @@ Pt DrawWeapon(Canvas& c, const FighterForm& f, const WeaponGeometry& g, Pt hand,
             c.Line(at(0.0f, 0), at(-0.03f * h, 0.08f * h), g.width * 0.7f, wood);
             return at(g.length, -0.01f * h);
         }
-        case Weapon::Fists: return hand;
+        case Weapon::Fists:
+            return hand;
     }
     return hand;
 }

@@ -17,7 +17,7 @@ WeaponGeometry WeaponGeometryOf(const FighterForm& form, float limbRadius);
 Pt DrawWeapon(Canvas& c, const FighterForm& form, const WeaponGeometry& g, Pt hand, float deg, Pt backHand);
 
 // The string of a bow (drawn behind the figure's far arm).
-void DrawBowString(Canvas& c, const FighterForm& form, const WeaponGeometry& g, Pt hand, float deg, Pt backHand,
-                   float draw);
+void DrawBowString(Canvas& c, const FighterForm& form, const WeaponGeometry& g, Pt hand, float deg,
+                   Pt backHand, float draw);
 
 }  // namespace artgen

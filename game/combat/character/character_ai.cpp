@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
+#include "game/combat/authored_range.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
@@ -77,8 +78,7 @@ void Character::UpdateAI() {
     };
     auto nextDecision = [this] {
         const Setting& form = CurrentSetting();
-        nextActionTime =
-            aliveTime + engine::Random::Instance().Range(form.minNextActionTime, form.maxNextActionTime);
+        nextActionTime = aliveTime + AuthoredRange(form.minNextActionTime, form.maxNextActionTime);
     };
     // An action from one of the AI's lists; an index outside the list is a broken template.
     auto actionAt = [this](const std::vector<ActionType>& actions, int index) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/platform/random.h"
+#include "game/combat/authored_range.h"
 #include "game/combat/character/character.h"
 #include "game/combat/character/character_burst.h"
 #include "game/combat/fire.h"
@@ -102,10 +102,9 @@ void Character::ContinuousAttack() {
     if (aliveTime <= continuousAttackDelayTime) return;
     const Setting& form = CurrentSetting();
     isProcessed = true;
-    const int count =
-        form.continuousAttackRandomHit
-            ? engine::Random::Instance().Range(form.continuousAttackMinHit, form.continuousAttackMaxHit + 1)
-            : form.continuousAttackHit;
+    const int count = form.continuousAttackRandomHit
+                          ? AuthoredRangeInclusive(form.continuousAttackMinHit, form.continuousAttackMaxHit)
+                          : form.continuousAttackHit;
     continuousHit = std::max(count, 1);  // a count below 1 still plays one blow, so the burst can end
     ContinuousAttackProcessed();
 }

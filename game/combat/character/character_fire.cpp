@@ -3,7 +3,7 @@
 // Shots spawn at the clip's event frame through the shared spawn step of the melee attacks.
 #include <algorithm>
 
-#include "engine/platform/random.h"
+#include "game/combat/authored_range.h"
 #include "game/combat/character/character.h"
 #include "game/combat/character/character_burst.h"
 #include "game/combat/fire.h"
@@ -52,10 +52,9 @@ void Character::ContinuousFire() {
     const Setting& form = CurrentSetting();
     if (!ChargeSp(*this, form.continuousFireRequireSpValue)) return;
     isProcessed = true;
-    const int count =
-        form.continuousFireRandomHit
-            ? engine::Random::Instance().Range(form.continuousFireMinHit, form.continuousFireMaxHit + 1)
-            : form.continuousFireHit;
+    const int count = form.continuousFireRandomHit
+                          ? AuthoredRangeInclusive(form.continuousFireMinHit, form.continuousFireMaxHit)
+                          : form.continuousFireHit;
     continuousHit = std::max(count, 1);  // a count below 1 still fires one shot, so the burst can end
     ContinuousFireProcessed();
 }

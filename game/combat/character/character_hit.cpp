@@ -129,8 +129,18 @@ void Character::ActionStop() {
     isDamage = false;
     isProcessed = false;
     attackCombo = 0;
-    // No blow of a burst or a skill spawns after the stop (a time-up or a result).
+    // No blow of a burst or a skill spawns after the stop (a time-up or a result), and the routines that
+    // carry a clash or a dash no longer move the fighter.
     for (std::string_view step : kPendingSteps) CancelInvoke(step);
+    if (!skillRoutines.empty()) {
+        StopSkillRoutines();
+        // What the cut routine would have put back at its end.
+        const Setting& form = CurrentSetting();
+        showEffect(form.effect);
+        stopEffect(form.dashEffect);
+        stopEffect(skillBeginEffect);
+        stopEffect(skillTriggeredEffect);
+    }
     if (!isKnockedBack) {
         speedVX = 0;
         chState(isGrounded ? State::IDLE : State::FALL, false);

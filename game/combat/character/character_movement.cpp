@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
+#include "game/combat/authored_range.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
@@ -100,10 +101,17 @@ void Character::setTarget() {
     target.Reset();
     const engine::Scene* scene = gameObject().scene();
     if (!scene) return;
-    const std::vector<engine::GameObject*> found = scene->FindGameObjectsWithTag(targetTag);
-    if (found.empty()) return;
-    const int pick = engine::Random::Instance().Range(0, static_cast<int>(found.size()));
-    Character* chosen = found[static_cast<size_t>(pick)]->GetComponent<Character>();
+    // Two walks over the tagged objects (count, then take the drawn one) instead of a list: the AI
+    // looks for targets every decision, and a step of the battle makes no heap allocation.
+    int count = 0;
+    scene->ForEachWithTag(targetTag, [&count](engine::GameObject&) { ++count; });
+    if (count == 0) return;
+    int pick = engine::Random::Instance().Range(0, count);
+    engine::GameObject* drawn = nullptr;
+    scene->ForEachWithTag(targetTag, [&](engine::GameObject& o) {
+        if (pick-- == 0) drawn = &o;
+    });
+    Character* chosen = drawn ? drawn->GetComponent<Character>() : nullptr;
     if (chosen && chosen->isAlive()) target = engine::Ref<Character>(chosen);
 }
 
@@ -239,9 +247,8 @@ void Character::Backward() {
     const Setting& form = CurrentSetting();
     if (!isBackward) {
         isBackward = true;
-        moveRange = isInRangeCloser()
-                        ? kCloseRange
-                        : engine::Random::Instance().Range(form.backwardMinRange, form.backwardMaxRange);
+        moveRange =
+            isInRangeCloser() ? kCloseRange : AuthoredRange(form.backwardMinRange, form.backwardMaxRange);
         moveTime = form.backwardMaxDuration;
     }
     moveTime -= Dt();
@@ -315,7 +322,7 @@ void Character::Escape() {
     Setting& form = CurrentSetting();
     if (!isEscape) {
         isEscape = true;
-        moveRange = engine::Random::Instance().Range(form.escapeMinRange, form.escapeMaxRange);
+        moveRange = AuthoredRange(form.escapeMinRange, form.escapeMaxRange);
         moveTime = kEscapeTime;
         flip(0);
         hideEffect(form.effect);
@@ -415,7 +422,7 @@ void Character::LandAt(float x) {
 void Character::BlinkTriggered(engine::SpriteAnimator& /*animator*/, const std::string& /*clip*/,
                                int /*frame*/) {
     const Setting& form = CurrentSetting();
-    const float r = engine::Random::Instance().Range(form.blinkMinRange, form.blinkMaxRange);
+    const float r = AuthoredRange(form.blinkMinRange, form.blinkMaxRange);
     if (!isTargetAlive()) {
         resetTarget();
         LandAt(0);
@@ -437,7 +444,7 @@ void Character::TeleportedTriggered(engine::SpriteAnimator& /*animator*/, const 
                                     int /*frame*/) {
     const Setting& form = CurrentSetting();
     const int side = engine::Random::Instance().Range(0, 100);
-    const float r = engine::Random::Instance().Range(form.teleportedMinRange, form.teleportedMaxRange);
+    const float r = AuthoredRange(form.teleportedMinRange, form.teleportedMaxRange);
     if (!isTargetAlive()) {
         resetTarget();
         LandAt(0);

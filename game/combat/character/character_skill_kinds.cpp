@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "game/combat/authored_range.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
@@ -227,10 +228,9 @@ void Character::Skill_ContinuousAttack() {
     const SkillSettings::SkillDic* s = RunningSkill();
     if (!s) return skillComplete();
     turnIfNeeded();
-    continuousHit =
-        s->continuousAttackRandomHit
-            ? engine::Random::Instance().Range(s->continuousAttackMinHit, s->continuousAttackMaxHit + 1)
-            : s->continuousAttackHit;
+    continuousHit = s->continuousAttackRandomHit
+                        ? AuthoredRangeInclusive(s->continuousAttackMinHit, s->continuousAttackMaxHit)
+                        : s->continuousAttackHit;
     continuousHit = std::max(continuousHit, 1);
     Skill_ContinuousAttackProcessed();
 }

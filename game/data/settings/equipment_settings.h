@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
+#include "engine/core/settings_asset.h"
 #include "game/data/bonus_status.h"
 #include "game/data/types.h"
 

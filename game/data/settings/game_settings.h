@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
+#include "engine/core/settings_asset.h"
 #include "engine/core/template_ref.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/settings_asset.h"
 #include "engine/core/math.h"
+#include "engine/core/settings_asset.h"
 #include "engine/core/template_ref.h"
 #include "game/data/types.h"
 

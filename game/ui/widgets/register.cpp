@@ -7,7 +7,9 @@
 #include "game/ui/widgets/parallax.h"
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/scrolling_loop.h"
+#include "game/ui/widgets/setting_toggle.h"
 #include "game/ui/widgets/spin_loop.h"
+#include "game/ui/widgets/tab_control.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
@@ -22,6 +24,10 @@ void RegisterWidgetComponents() {
     r.Register<ScrollingLoop>();
     r.Register<SpinLoop>();
     r.Register<Parallax>();
+    r.Register<MusicButton>();
+    r.Register<SoundButton>();
+    r.Register<VibrateButton>();
+    r.Register<TabControl>();
 }
 
 }  // namespace game

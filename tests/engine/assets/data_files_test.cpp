@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/asset_paths.h"
 #include "engine/assets/scene_loader.h"
-#include "engine/core/settings_asset.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
+#include "engine/core/settings_asset.h"
 #include "recorder.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ struct SampleSettings : engine::SettingsAsset<SampleSettings> {
 };
 
 class DataFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("brawl-data-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -70,9 +70,7 @@ protected:
         SampleSettings::Unload();
         fs::remove_all(root);
     }
-    void Write(const fs::path& relative, const std::string& text) {
-        std::ofstream(root / relative) << text;
-    }
+    void Write(const fs::path& relative, const std::string& text) { std::ofstream(root / relative) << text; }
     fs::path root, previous;
 };
 
@@ -176,7 +174,8 @@ TEST_F(DataFilesTest, UnknownTypesFieldsAndBrokenReferencesAreReported) {
 }
 
 TEST_F(DataFilesTest, ScenesLoadByNameWithTemplateCopies) {
-    Write("templates/Coin.json", R"({"name": "Coin", "components": [{"type": "Recorder", "label": "coin"}]})");
+    Write("templates/Coin.json",
+          R"({"name": "Coin", "components": [{"type": "Recorder", "label": "coin"}]})");
     Write("scenes/Arena.json", R"({"objects": [
         {"name": "Level", "components": [{"type": "Recorder", "label": "level", "target": {"ref": "Ground/Edge"}}],
          "children": []},

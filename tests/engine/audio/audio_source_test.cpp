@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/asset_paths.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {

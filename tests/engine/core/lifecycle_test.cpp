@@ -11,7 +11,7 @@ using testing_support::Recorder;
 namespace {
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { HookLog().clear(); }
     Engine engine;
     engine::Scene& scene() { return engine.scene(); }
@@ -41,7 +41,8 @@ TEST_F(LifecycleTest, FramePhasesRunInDocumentedOrder) {
     r.logFrames = true;
     HookLog().clear();
     engine.Frame(0.045f);  // two fixed steps, one frame
-    EXPECT_EQ(HookLog(), (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(HookLog(),
+              (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivationAndActivationFollowTheHierarchy) {
@@ -101,7 +102,7 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndOnDisable) {
 
 // A handler that destroys itself, another object, or creates objects while the scene iterates.
 class Destroyer : public engine::Behaviour<Destroyer> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Destroyer";
     template <class V>
     void Fields(V&) {}
@@ -203,7 +204,7 @@ namespace {
 
 // Destroys another object, and makes a new one, from inside its own destroy hooks.
 class ChainDestroyer : public engine::Behaviour<ChainDestroyer> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "ChainDestroyer";
     template <class V>
     void Fields(V&) {}

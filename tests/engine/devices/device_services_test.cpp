@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/services/device.h"
 #include "engine/services/links.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {

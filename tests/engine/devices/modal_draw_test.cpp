@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/core/engine.h"
+#include "engine/render/render_service.h"
 #include "engine/services/device.h"
 #include "engine/services/modal.h"
 #include "engine/services/rate_dialog.h"
-#include "engine/render/render_service.h"
 
 namespace engine {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/services/device.h"
 #include "engine/platform/input.h"
+#include "engine/render/text_mesh.h"
+#include "engine/services/device.h"
 #include "engine/services/links.h"
 #include "engine/services/modal.h"
-#include "engine/render/text_mesh.h"
 #include "engine/ui/ui_item.h"
 
 namespace engine {

@@ -27,7 +27,8 @@ TEST_F(ContactsTest, CrossingGivesOneEnterAndOneExitOnBothSides) {
         {"kinematic solid pair", Body::Kinematic, false, Shape::Box, Body::Kinematic, false, "C"},
         {"kinematic trigger and static box", Body::Kinematic, true, Shape::Circle, Body::None, false, "T"},
         {"kinematic box and static box", Body::Kinematic, false, Shape::Box, Body::Static, false, "C"},
-        {"kinematic circle and kinematic box", Body::Kinematic, false, Shape::Circle, Body::Kinematic, false, "C"},
+        {"kinematic circle and kinematic box", Body::Kinematic, false, Shape::Circle, Body::Kinematic, false,
+         "C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -91,10 +92,11 @@ struct EndCase {
 
 TEST_F(ContactsTest, ExitWhenAColliderIsDisabledDeactivatedOrDestroyed) {
     const EndCase cases[] = {
-        {"collider disabled", [](engine::GameObject& go) { go.GetComponent<engine::Collider>()->SetEnabled(false); }, true,
-         false},
+        {"collider disabled",
+         [](engine::GameObject& go) { go.GetComponent<engine::Collider>()->SetEnabled(false); }, true, false},
         {"object deactivated", [](engine::GameObject& go) { go.SetActive(false); }, false, false},
-        {"body disabled", [](engine::GameObject& go) { go.GetComponent<engine::Rigidbody>()->SetEnabled(false); }, true,
+        {"body disabled",
+         [](engine::GameObject& go) { go.GetComponent<engine::Rigidbody>()->SetEnabled(false); }, true,
          false},
         {"object destroyed", [](engine::GameObject& go) { go.Destroy(); }, false, true},
     };

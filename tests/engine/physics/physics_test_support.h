@@ -19,7 +19,7 @@ namespace physics_test {
 
 // Records "TE other", "TS other", "TX other", "CE other", "CS other", "CX other".
 class ContactLog : public engine::Behaviour<ContactLog> {
-public:
+  public:
     static constexpr std::string_view kTypeName = "TestContactLog";
     template <class V>
     void Fields(V&) {}
@@ -44,9 +44,11 @@ public:
     void OnCollisionStay(const engine::Collision& c) override { Add("CS", *c.collider); }
     void OnCollisionExit(const engine::Collision& c) override { Add("CX", *c.collider); }
 
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 
-private:
+  private:
     void Add(const char* kind, engine::Collider& o) {
         if (record) events.push_back(std::string(kind) + " " + o.gameObject().name());
     }
@@ -66,7 +68,7 @@ struct Spec {
 };
 
 class PhysicsFixture : public ::testing::Test {
-protected:
+  protected:
     engine::GameObject& Make(const Spec& s, engine::Transform* parent = nullptr) {
         engine::GameObject& go = engine.scene().CreateObject(s.name, parent);
         go.SetLayer(s.layer);
@@ -91,7 +93,9 @@ protected:
     }
     static ContactLog& LogOf(engine::GameObject& go) { return *go.GetComponent<ContactLog>(); }
     static engine::Rigidbody& BodyOf(engine::GameObject& go) { return *go.GetComponent<engine::Rigidbody>(); }
-    static engine::Collider& ColliderOf(engine::GameObject& go) { return *go.GetComponent<engine::Collider>(); }
+    static engine::Collider& ColliderOf(engine::GameObject& go) {
+        return *go.GetComponent<engine::Collider>();
+    }
 
     engine::Engine engine;
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();

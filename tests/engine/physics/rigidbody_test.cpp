@@ -45,8 +45,10 @@ TEST_F(RigidbodyTest, FixedRotationKeepsTheAngleWhenLandingOnACorner) {
         BodyOf(box).SetFixedRotation(fixed);
         BodyOf(box).SetAngularVelocity(45);  // ignored when fixed
         engine.RunFixedSteps(150);
-        if (fixed) EXPECT_NEAR(box.transform().rotation(), 30, 0.01);
-        else EXPECT_GT(std::fabs(box.transform().rotation() - 30), 5);
+        if (fixed)
+            EXPECT_NEAR(box.transform().rotation(), 30, 0.01);
+        else
+            EXPECT_GT(std::fabs(box.transform().rotation() - 30), 5);
         box.Destroy();
         engine.RunFixedSteps(1);
     }

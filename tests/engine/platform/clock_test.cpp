@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/platform/key_value_store.h"

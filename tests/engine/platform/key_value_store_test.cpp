@@ -13,8 +13,8 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/platform/data_dir.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_dir.h"
 
 namespace engine {
 namespace {

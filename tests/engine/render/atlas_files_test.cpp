@@ -14,12 +14,15 @@ using engine::SpriteLibrary;
 namespace {
 
 class AtlasFilesTest : public render_test::RenderFixture {
-protected:
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+  protected:
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(dir_ / relative) << text;
+    }
 };
 
 TEST_F(AtlasFilesTest, SpritesAreFoundByNameInAnyAtlasOrInTheNamedOne) {
-    Write("atlases/other.json", R"({"image": "other.png", "sprites": {"red": {"x": 1, "y": 2, "w": 3, "h": 4}}})");
+    Write("atlases/other.json",
+          R"({"image": "other.png", "sprites": {"red": {"x": 1, "y": 2, "w": 3, "h": 4}}})");
     auto inTest = SpriteLibrary::Instance().Find("green");
     ASSERT_TRUE(inTest);
     EXPECT_EQ(inTest.atlas->name, "test");

@@ -8,7 +8,9 @@ using engine::TextRun;
 
 namespace {
 
-Color Rgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color Rgba(int r, int g, int b, int a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 struct CodeCase {
     const char* name;
@@ -37,13 +39,14 @@ TEST_P(ColorCodeTest, SplitsTextIntoColouredRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorCodeTest,
     ::testing::Values(
-        CodeCase{"Plain", "Coin +", {{"Coin +", std::nullopt}}},
-        CodeCase{"Empty", "", {}},
+        CodeCase{"Plain", "Coin +", {{"Coin +", std::nullopt}}}, CodeCase{"Empty", "", {}},
         CodeCase{"CodeAtStart", "^CFF0000FFRed", {{"Red", Rgba(255, 0, 0, 255)}}},
         CodeCase{"ByteOrderIsRgba", "^C11223344x", {{"x", Rgba(0x11, 0x22, 0x33, 0x44)}}},
-        CodeCase{"AllHexDigits", "^C0A1B2C3Dx^CEF9876FFy",
+        CodeCase{"AllHexDigits",
+                 "^C0A1B2C3Dx^CEF9876FFy",
                  {{"x", Rgba(0x0A, 0x1B, 0x2C, 0x3D)}, {"y", Rgba(0xEF, 0x98, 0x76, 0xFF)}}},
-        CodeCase{"TextBeforeKeepsMeshColour", "HP ^C00FF00FF120",
+        CodeCase{"TextBeforeKeepsMeshColour",
+                 "HP ^C00FF00FF120",
                  {{"HP ", std::nullopt}, {"120", Rgba(0, 255, 0, 255)}}},
         CodeCase{"CodeAtEndAddsNoRun", "Done^CFFFFFFFF", {{"Done", std::nullopt}}},
         CodeCase{"BackToBackCodesLastWins", "^CFF0000FF^C0000FFFFb", {{"b", Rgba(0, 0, 255, 255)}}},
@@ -53,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"NonHexDigitIsText", "^CFF00GG00x", {{"^CFF00GG00x", std::nullopt}}},
         CodeCase{"MarkAloneIsText", "50^C", {{"50^C", std::nullopt}}},
         CodeCase{"CaretAloneIsText", "a^b", {{"a^b", std::nullopt}}},
-        CodeCase{"MalformedThenGood", "^CXYZ^C000000FFk",
-                 {{"^CXYZ", std::nullopt}, {"k", Rgba(0, 0, 0, 255)}}},
-        CodeCase{"Utf8Untouched", "\xC3\xA9^CFF0000FF\xE2\x82\xAC",
+        CodeCase{
+            "MalformedThenGood", "^CXYZ^C000000FFk", {{"^CXYZ", std::nullopt}, {"k", Rgba(0, 0, 0, 255)}}},
+        CodeCase{"Utf8Untouched",
+                 "\xC3\xA9^CFF0000FF\xE2\x82\xAC",
                  {{"\xC3\xA9", std::nullopt}, {"\xE2\x82\xAC", Rgba(255, 0, 0, 255)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "render_fixture.h"
 
 using engine::ParticleEffect;
@@ -14,7 +14,7 @@ using render_test::Rgb;
 namespace {
 
 class ParticleEffectTest : public RenderFixture {
-protected:
+  protected:
     ParticleEffect& AddEffect() {
         auto& go = engine.scene().CreateObject("fx");
         auto& e = go.AddComponent<ParticleEffect>();
@@ -128,7 +128,7 @@ struct StretchCase {
     const char* name;
     ParticleRenderMode mode;
     float lengthScale;
-    float mirror;     // the effect's x scale
+    float mirror;  // the effect's x scale
     float litX, darkX;
 };
 
@@ -148,13 +148,15 @@ TEST_P(StretchTest, LengthScaleSetsTheTrailAndItsSign) {
     EXPECT_EQ(PixelAtWorld(c.darkX, 0), (Rgb{0, 0, 0})) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, StretchTest,
-                         ::testing::Values(StretchCase{"Billboard", ParticleRenderMode::Billboard, 3, 1, 15, 0},
-                                           StretchCase{"StretchTrailsBehind", ParticleRenderMode::Stretch, 3, 1, 2, 25},
-                                           StretchCase{"NegativeLengthPointsAhead", ParticleRenderMode::Stretch, -3, 1, 35, 2},
-                                           StretchCase{"MirroredEffectFliesLeft", ParticleRenderMode::Billboard, 3, -1, -15, 15},
-                                           StretchCase{"MirroredStretchWithNegativeLength", ParticleRenderMode::Stretch, -3, -1, -35, -2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StretchTest,
+    ::testing::Values(StretchCase{"Billboard", ParticleRenderMode::Billboard, 3, 1, 15, 0},
+                      StretchCase{"StretchTrailsBehind", ParticleRenderMode::Stretch, 3, 1, 2, 25},
+                      StretchCase{"NegativeLengthPointsAhead", ParticleRenderMode::Stretch, -3, 1, 35, 2},
+                      StretchCase{"MirroredEffectFliesLeft", ParticleRenderMode::Billboard, 3, -1, -15, 15},
+                      StretchCase{"MirroredStretchWithNegativeLength", ParticleRenderMode::Stretch, -3, -1,
+                                  -35, -2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimatorBoolTest, SetAndGetByNameAndUnknownNamesAreLoggedOnce) {
     engine::Engine engine;

@@ -3,9 +3,9 @@
 //   atlas "test" (64 x 16): "red", "green", "white" (16 x 16, pivot at the centre) and "split"
 //   (16 x 16, left half blue, right half yellow, pivot at the centre).
 #include <SDL.h>
-#include <unistd.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +31,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 }
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
@@ -111,7 +111,7 @@ protected:
     engine::RenderService* render = nullptr;
     std::filesystem::path dir_;
 
-private:
+  private:
     std::filesystem::path previousGenerated_;
     SDL_Surface* frame_ = nullptr;
 };

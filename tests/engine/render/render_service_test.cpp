@@ -17,7 +17,7 @@ namespace {
 const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 
 class RenderServiceTest : public RenderFixture {
-protected:
+  protected:
     SpriteRenderer& AddSprite(const std::string& name, const std::string& sprite, Vec3 position = {},
                               std::string layer = "Default", int order = 0) {
         auto& go = engine.scene().CreateObject(name);
@@ -114,15 +114,16 @@ TEST_P(SortingTest, LayerThenOrderThenCreationDecidesWhatIsOnTop) {
     EXPECT_EQ(PixelAtWorld(0, 0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
-                         ::testing::Values(SortCase{"LaterCreatedOnTop", "Default", 0, "Default", 0, kGreen},
-                                           SortCase{"HigherOrderOnTop", "Default", 1, "Default", 0, kRed},
-                                           SortCase{"LowerOrderBelow", "Default", 0, "Default", 3, kGreen},
-                                           SortCase{"LayerBeatsOrder", "Characters", -5, "Default", 10, kRed},
-                                           SortCase{"UiAboveEffects", "UI", 0, "Effects", 50, kRed},
-                                           SortCase{"BackgroundBelowAll", "Default", 0, "Background", 99, kRed},
-                                           SortCase{"UnknownLayerCountsAsDefault", "NoSuchLayer", 1, "Default", 0, kRed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(SortCase{"LaterCreatedOnTop", "Default", 0, "Default", 0, kGreen},
+                      SortCase{"HigherOrderOnTop", "Default", 1, "Default", 0, kRed},
+                      SortCase{"LowerOrderBelow", "Default", 0, "Default", 3, kGreen},
+                      SortCase{"LayerBeatsOrder", "Characters", -5, "Default", 10, kRed},
+                      SortCase{"UiAboveEffects", "UI", 0, "Effects", 50, kRed},
+                      SortCase{"BackgroundBelowAll", "Default", 0, "Background", 99, kRed},
+                      SortCase{"UnknownLayerCountsAsDefault", "NoSuchLayer", 1, "Default", 0, kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderServiceTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     AddMainCamera();

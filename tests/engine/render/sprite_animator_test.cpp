@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/time.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,14 +29,15 @@ SpriteClip Clip(std::string name, int frames, bool loop, std::vector<int> events
 }
 
 class SpriteAnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClipLibraries::Instance().Clear();
         ClipLibrary lib{"fighter", "fighter_atlas", {}};
-        lib.clips = {Clip("idle", 4, true, {}), Clip("walk", 4, true, {2}), Clip("spin", 3, true, {0}),
-                     Clip("atk", 5, false, {2}), Clip("die", 3, false, {}), Clip("hit_last", 3, false, {2})};
+        lib.clips = {Clip("idle", 4, true, {}),  Clip("walk", 4, true, {2}), Clip("spin", 3, true, {0}),
+                     Clip("atk", 5, false, {2}), Clip("die", 3, false, {}),  Clip("hit_last", 3, false, {2})};
         ClipLibraries::Instance().Add(lib);
-        ClipLibrary form{"fighter_form1", "form_atlas", {Clip("idle", 2, true, {}), Clip("walk", 6, true, {2})}};
+        ClipLibrary form{
+            "fighter_form1", "form_atlas", {Clip("idle", 2, true, {}), Clip("walk", 6, true, {2})}};
         ClipLibraries::Instance().Add(form);
         engine.AddService<engine::AnimationService>();
         auto& go = engine.scene().CreateObject("fighter");
@@ -60,9 +61,9 @@ protected:
 struct LoopCase {
     const char* name;
     const char* clip;
-    float step;      // seconds per advance
-    float seconds;   // total time played
-    int expected;    // events fired
+    float step;     // seconds per advance
+    float seconds;  // total time played
+    int expected;   // events fired
 };
 
 class LoopingEvents : public SpriteAnimatorTest, public ::testing::WithParamInterface<LoopCase> {};
@@ -84,11 +85,12 @@ TEST_P(LoopingEvents, FireOncePerPassOverTheirFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, LoopingEvents,
-    ::testing::Values(LoopCase{"SixtyFps", "walk", 1.0f / 60, 2.0f, 5},    // 0.2 0.6 1.0 1.4 1.8
+    ::testing::Values(LoopCase{"SixtyFps", "walk", 1.0f / 60, 2.0f, 5},  // 0.2 0.6 1.0 1.4 1.8
                       LoopCase{"ExactFrameSteps", "walk", 0.1f, 2.0f, 5},
                       LoopCase{"StepLongerThanClip", "walk", 0.5f, 2.0f, 5},  // several passes per advance
                       LoopCase{"ManyPassesInOneAdvance", "walk", 2.0f, 2.0f, 5},
-                      LoopCase{"FirstFrameEventOnStartAndEachLoop", "spin", 1.0f / 60, 1.0f, 4},  // 0 .3 .6 .9
+                      LoopCase{"FirstFrameEventOnStartAndEachLoop", "spin", 1.0f / 60, 1.0f,
+                               4},  // 0 .3 .6 .9
                       LoopCase{"FirstFrameEventCoarseSteps", "spin", 0.25f, 1.0f, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,8 +129,10 @@ TEST_F(SpriteAnimatorTest, LoopingClipNeverCompletes) {
 
 TEST_F(SpriteAnimatorTest, EventOnLastFrameFiresBeforeCompletionInTheSameAdvance) {
     std::vector<std::string> order;
-    animator->SetClipEventCallback([&](SpriteAnimator&, const std::string&, int) { order.push_back("event"); });
-    animator->SetClipCompletedCallback([&](SpriteAnimator&, const std::string&) { order.push_back("completed"); });
+    animator->SetClipEventCallback(
+        [&](SpriteAnimator&, const std::string&, int) { order.push_back("event"); });
+    animator->SetClipCompletedCallback(
+        [&](SpriteAnimator&, const std::string&) { order.push_back("completed"); });
     animator->Play("hit_last");
     animator->Advance(1.0f);
     EXPECT_EQ(order, (std::vector<std::string>{"event", "completed"}));
@@ -178,7 +182,8 @@ TEST_F(SpriteAnimatorTest, CompletedCallbackReplacedInsideItselfDoesNotRunTheOld
     std::weak_ptr<int> watch = alive;
     animator->SetClipCompletedCallback([&, alive](SpriteAnimator& a, const std::string& clip) {
         calls.push_back("old:" + clip);
-        a.SetClipCompletedCallback([&](SpriteAnimator&, const std::string& c) { calls.push_back("new:" + c); });
+        a.SetClipCompletedCallback(
+            [&](SpriteAnimator&, const std::string& c) { calls.push_back("new:" + c); });
         EXPECT_FALSE(watch.expired()) << "the running handler was destroyed under itself";
         EXPECT_EQ(*alive, 7);
         a.Play("die");

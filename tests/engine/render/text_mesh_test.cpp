@@ -23,7 +23,7 @@ struct Box {
 };
 
 class TextMeshTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         AddMainCamera();
@@ -120,7 +120,7 @@ TEST_P(TextAnchorTest, AnchorPutsTheOriginOnTheTextBlock) {
         EXPECT_TRUE(b.x0 < 640 && b.x1 > 640);
     }
     if (c.up > 0) {
-        EXPECT_LE(b.y1, 360);   // screen y grows downwards
+        EXPECT_LE(b.y1, 360);  // screen y grows downwards
     }
     if (c.up < 0) {
         EXPECT_GE(b.y0, 360);
@@ -144,7 +144,8 @@ TEST_F(TextMeshTest, AlignmentLinesUpShorterLines) {
         TextAlignment alignment;
         float expectedShift;  // of the short line, as a fraction of the width difference
     };
-    for (Case c : {Case{TextAlignment::Left, 0}, Case{TextAlignment::Center, 0.5f}, Case{TextAlignment::Right, 1}}) {
+    for (Case c :
+         {Case{TextAlignment::Left, 0}, Case{TextAlignment::Center, 0.5f}, Case{TextAlignment::Right, 1}}) {
         auto layout = engine::LayoutText("i\nWWWW", font, c.alignment);
         ASSERT_EQ(layout.lineWidths.size(), 2u);
         float slack = layout.lineWidths[1] - layout.lineWidths[0];

@@ -19,7 +19,8 @@ const fs::path kAssets = BRAWL_DEFAULT_ASSET_DIR;
 
 FighterForm ShippedForm(const std::string& library) {
     Report report;
-    for (const auto& f : ParseFighters(LoadJsonFile((kAssets / "art/fighters.json").string(), report), "fighters.json", report))
+    for (const auto& f : ParseFighters(LoadJsonFile((kAssets / "art/fighters.json").string(), report),
+                                       "fighters.json", report))
         for (const auto& form : f.forms)
             if (form.library == library) return form;
     ADD_FAILURE() << "no fighter form " << library;
@@ -90,7 +91,9 @@ TEST(ArtgenDescriptions, BadEntriesReportAndFallBack) {
         }
     }
     Report report;
-    const auto list = ParseFighters(json{{"fighters", {{{"name", "a"}, {"weapon", "banana"}, {"build", {{"height", 5000}}}}}}}, "f", report);
+    const auto list = ParseFighters(
+        json{{"fighters", {{{"name", "a"}, {"weapon", "banana"}, {"build", {{"height", 5000}}}}}}}, "f",
+        report);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].forms[0].weapon, Weapon::Fists);
     EXPECT_EQ(list[0].forms[0].height, 128);
@@ -99,12 +102,13 @@ TEST(ArtgenDescriptions, BadEntriesReportAndFallBack) {
 
 TEST(ArtgenDescriptions, FormsInheritAndName) {
     Report report;
-    const json doc = {{"fighters",
-                       {{{"name", "k"},
-                         {"weapon", "sword"},
-                         {"colors", {{"cloth", "#112233"}}},
-                         {"extras", {"helmet"}},
-                         {"forms", {{{"colors", {{"armor", "#ffcc00"}}}, {"extras", {"cape"}}}, {{"weapon", "bow"}}}}}}}};
+    const json doc = {
+        {"fighters",
+         {{{"name", "k"},
+           {"weapon", "sword"},
+           {"colors", {{"cloth", "#112233"}}},
+           {"extras", {"helmet"}},
+           {"forms", {{{"colors", {{"armor", "#ffcc00"}}}, {"extras", {"cape"}}}, {{"weapon", "bow"}}}}}}}};
     const auto list = ParseFighters(doc, "f", report);
     ASSERT_EQ(list.size(), 1u);
     ASSERT_EQ(list[0].forms.size(), 3u);
@@ -136,7 +140,8 @@ TEST(ArtgenAtlas, PackedSpritesDoNotOverlapAndKeepTheirPivot) {
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= a.image.W() && r.y + r.h <= a.image.H());
         for (size_t j = i + 1; j < a.sprites.size(); ++j) {
             const Rect& o = a.sprites[j].rect;
-            EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h) << i << " " << j;
+            EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h)
+                << i << " " << j;
         }
     }
     // Trimming cut 5 px from each side, so the pivot (20, 25) sits at (15, 20) inside the trimmed sprite.
@@ -160,21 +165,26 @@ TEST(ArtgenSound, NotesWavAndBadInput) {
     for (const char* bad : {"H4", "A", "A45", "x", ""}) EXPECT_EQ(NoteFrequency(bad), 0.f) << bad;
 
     Report report;
-    const json desc = {{"sounds",
-                        {{"beep", {{"parts", {{{"wave", "square"}, {"freq", 1000}, {"length", 0.5}, {"volume", 2.0}}}}}},
-                         {"loop", {{"tempo", 120}, {"steps", 8}, {"tracks", {{{"wave", "sine"}, {"notes", "A4 - . C5 Q9"}}}}}},
-                         {"Bad Name", {{"parts", json::array()}}},
-                         {"far", {{"parts", {{{"start", 100}, {"length", 1}}}}}}}}};
+    const json desc = {
+        {"sounds",
+         {{"beep", {{"parts", {{{"wave", "square"}, {"freq", 1000}, {"length", 0.5}, {"volume", 2.0}}}}}},
+          {"loop",
+           {{"tempo", 120}, {"steps", 8}, {"tracks", {{{"wave", "sine"}, {"notes", "A4 - . C5 Q9"}}}}}},
+          {"Bad Name", {{"parts", json::array()}}},
+          {"far", {{"parts", {{{"start", 100}, {"length", 1}}}}}}}}};
     const auto sounds = BuildSounds(desc, report);
     ASSERT_EQ(sounds.size(), 3u);  // the bad name is skipped
     std::map<std::string, std::vector<int16_t>> byName;
     for (const auto& s : sounds) byName[s.name] = s.samples;
     EXPECT_EQ(byName["beep"].size(), static_cast<size_t>(0.5f * kSampleRate));
-    EXPECT_EQ(*std::max_element(byName["beep"].begin(), byName["beep"].end()), 32767);  // clipped, not wrapped
-    EXPECT_EQ(byName["loop"].size(), static_cast<size_t>(8 * 0.25f * kSampleRate));  // eight eighth notes at 120
-    EXPECT_EQ(byName["far"].size(), 1u);  // a part beyond the limit is dropped
+    EXPECT_EQ(*std::max_element(byName["beep"].begin(), byName["beep"].end()),
+              32767);  // clipped, not wrapped
+    EXPECT_EQ(byName["loop"].size(),
+              static_cast<size_t>(8 * 0.25f * kSampleRate));  // eight eighth notes at 120
+    EXPECT_EQ(byName["far"].size(), 1u);                      // a part beyond the limit is dropped
     auto has = [&](const char* t) {
-        return std::any_of(report.lines.begin(), report.lines.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; });
+        return std::any_of(report.lines.begin(), report.lines.end(),
+                           [&](const std::string& l) { return l.find(t) != std::string::npos; });
     };
     EXPECT_TRUE(has("bad note 'Q9'"));
     EXPECT_TRUE(has("Bad Name"));

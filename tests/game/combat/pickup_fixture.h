@@ -14,12 +14,12 @@
 #include "engine/render/text_mesh.h"
 #include "game/combat/buff.h"
 #include "game/combat/item.h"
-#include "game/ui/widgets/popup.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game::testing {
 
@@ -179,8 +179,9 @@ struct PickupWorld : FighterWorld {
         return line ? line->text : "";
     }
     // Whether the object went back to the pool (an object not from the pool is destroyed by the frame's end).
-    bool Gone(engine::Component& c) {
-        engine::Ref<engine::GameObject> object(&c.gameObject());
+    bool Gone(engine::Component& c) { return Gone(engine::Ref<engine::GameObject>(&c.gameObject())); }
+    // The same for an object watched through a handle (it may have been destroyed meanwhile).
+    bool Gone(const engine::Ref<engine::GameObject>& object) {
         engine.Frame(0.f);
         return !object || !object->activeSelf();
     }

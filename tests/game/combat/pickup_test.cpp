@@ -43,8 +43,9 @@ TEST_F(ItemTest, CurrencyPickUpsCreditTheFactoredAmountToTheBalanceAndTheLevelTo
         EXPECT_EQ(GameData::GetCurrency(c.currency), c.credited);
         EXPECT_EQ(*c.total, c.credited);
         EXPECT_EQ(LastPopupText(), c.text);
+        const engine::Ref<engine::GameObject> collected(&item.gameObject());
         RunSeconds(1.1f);
-        EXPECT_TRUE(Gone(item)) << "recycled after the collect animation";
+        EXPECT_TRUE(Gone(collected)) << "recycled after the collect animation";
     }
 }
 

@@ -14,10 +14,11 @@ namespace game::testing {
 namespace {
 
 class GameDataCrashTest : public GameDataTest {
-protected:
+  protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        file = std::filesystem::temp_directory_path() / ("game_data_crash_" + std::to_string(getpid()) + ".db");
+        file =
+            std::filesystem::temp_directory_path() / ("game_data_crash_" + std::to_string(getpid()) + ".db");
         RemoveFile();
     }
     void TearDown() override {

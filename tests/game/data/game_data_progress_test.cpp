@@ -9,7 +9,7 @@ namespace game::testing {
 namespace {
 
 class GameDataProgressTest : public GameDataTest {
-protected:
+  protected:
     void SetUp() override {
         GameDataTest::SetUp();
         GameData::Load();
@@ -99,8 +99,9 @@ TEST_F(GameDataProgressTest, RecordBestScoreOutsideTheTablesKeepsNothing) {
     const struct {
         GameMode mode;
         int stage, subStage;
-    } cases[] = {{GameMode::StoryMode, 3, 1}, {GameMode::StoryMode, 1, 4}, {GameMode::StoryMode, -1, 1},
-                 {GameMode::ChallengeMode, 1, -2}, {GameMode::SpecialMode, 2, 0}, {GameMode::SpecialMode, -1, 0}};
+    } cases[] = {{GameMode::StoryMode, 3, 1},   {GameMode::StoryMode, 1, 4},
+                 {GameMode::StoryMode, -1, 1},  {GameMode::ChallengeMode, 1, -2},
+                 {GameMode::SpecialMode, 2, 0}, {GameMode::SpecialMode, -1, 0}};
     engine::LogCapture log;
     for (const auto& c : cases) {
         GameData::gameMode = c.mode;
@@ -115,7 +116,7 @@ TEST_F(GameDataProgressTest, RecordBestScoreOutsideTheTablesKeepsNothing) {
 }
 
 class ClaimableTest : public GameDataProgressTest {
-protected:
+  protected:
     // Every entry starts out of reach; a case opens the one it needs.
     void SetUp() override {
         GameDataProgressTest::SetUp();

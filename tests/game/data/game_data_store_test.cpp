@@ -117,7 +117,8 @@ TEST_F(GameDataStoreTest, AnotherDataVersionWritesANewSave) {
         bool writeVersion;
         float version;
     };
-    const Case cases[] = {{"missing", false, 0}, {"1.0", true, 1.0f}, {"1.2", true, 1.2f}, {"next float", true, 1.1000001f}};
+    const Case cases[] = {
+        {"missing", false, 0}, {"1.0", true, 1.0f}, {"1.2", true, 1.2f}, {"next float", true, 1.1000001f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -164,8 +165,9 @@ TEST_F(GameDataStoreTest, FlagsAreTrueOnlyAboveZero) {
         TearDown();
         SetUp();
         WriteValidSave();
-        for (const char* key : {"KVR_Player_RateApp", "KVR_Player_Tutorial", "KVR_Character0_Unlock",
-                                "KVR_Character0_Alert", "KVR_ActionReward3_Complete", "KVR_Setting_VibrateEnabled"})
+        for (const char* key :
+             {"KVR_Player_RateApp", "KVR_Player_Tutorial", "KVR_Character0_Unlock", "KVR_Character0_Alert",
+              "KVR_ActionReward3_Complete", "KVR_Setting_VibrateEnabled"})
             Store().SetInt(key, c.stored);
         GameData::Load();
         EXPECT_EQ(GameData::rateApp, c.expected);
@@ -183,7 +185,11 @@ TEST_F(GameDataStoreTest, SlotStateFollowsTheStoredIds) {
         int equipSlot;
         bool isBlank;
         bool isEquip;
-    } cases[] = {{5, -1, false, false}, {5, 2, false, true}, {-1, -1, true, false}, {0, 0, false, true}, {-7, 1, true, true}};
+    } cases[] = {{5, -1, false, false},
+                 {5, 2, false, true},
+                 {-1, -1, true, false},
+                 {0, 0, false, true},
+                 {-7, 1, true, true}};
     WriteValidSave();
     for (int e = 0; e < 4; ++e) {
         Store().SetInt(K("KVR_Equipment", e, "_EquipmentId"), cases[e].equipmentId);
@@ -205,13 +211,18 @@ TEST_F(GameDataStoreTest, SlotStateFollowsTheStoredIds) {
 }
 
 TEST_F(GameDataStoreTest, UpdateTimeThatDoesNotParseCountsAsMissing) {
-    const engine::DateTime stored = engine::DateTime::FromParts(2023, 1, 2, 3, 4, 5, engine::DateTimeKind::Local);
+    const engine::DateTime stored =
+        engine::DateTime::FromParts(2023, 1, 2, 3, 4, 5, engine::DateTimeKind::Local);
     const struct {
         std::string text;
         engine::DateTime expected;
     } cases[] = {
-        {Serial(stored), stored}, {"yesterday", kStartTime}, {"12abc", kStartTime}, {"", kStartTime},
-        {"99999999999999999999", kStartTime}, {"9223372036854775807", kStartTime},
+        {Serial(stored), stored},
+        {"yesterday", kStartTime},
+        {"12abc", kStartTime},
+        {"", kStartTime},
+        {"99999999999999999999", kStartTime},
+        {"9223372036854775807", kStartTime},
     };
     WriteValidSave();
     for (int e = 0; e < 4; ++e) Store().SetString(K("KVR_Equipment", e, "_UpdateTime"), cases[e].text);
@@ -331,10 +342,14 @@ TEST_F(GameDataStoreTest, EverySaveFlushesOnce) {
         const char* name;
         void (*save)();
     } saves[] = {
-        {"player", GameData::SavePlayer},         {"heroes", GameData::SaveHeroes},
-        {"consumables", GameData::SaveConsumables}, {"equipment", GameData::SaveEquipment},
-        {"achievements", GameData::SaveAchievements}, {"action rewards", GameData::SaveActionRewards},
-        {"scores", GameData::SaveScores},         {"settings", GameData::SaveSettings},
+        {"player", GameData::SavePlayer},
+        {"heroes", GameData::SaveHeroes},
+        {"consumables", GameData::SaveConsumables},
+        {"equipment", GameData::SaveEquipment},
+        {"achievements", GameData::SaveAchievements},
+        {"action rewards", GameData::SaveActionRewards},
+        {"scores", GameData::SaveScores},
+        {"settings", GameData::SaveSettings},
         {"stats", GameData::SaveStats},
     };
     GameData::Load();
@@ -362,8 +377,10 @@ TEST_F(GameDataStoreTest, SavingHeroesTwiceChangesNothingTheSecondTime) {
             for (const char* suffix : {"_Unlock", "_Alert", "_MaxMode", "_StatusPoint", "_SkillPoint"})
                 values.push_back(Store().GetInt(K("KVR_Character", h, suffix), -99));
         for (int h = 0; h < heroes; ++h) {
-            for (int s = 0; s < 11; ++s) values.push_back(Store().GetInt(K("KVR_Character", h, K("_Status", s, "Level")), -99));
-            for (int k = 0; k < 4; ++k) values.push_back(Store().GetInt(K("KVR_Character", h, K("_Skill", k, "Level")), -99));
+            for (int s = 0; s < 11; ++s)
+                values.push_back(Store().GetInt(K("KVR_Character", h, K("_Status", s, "Level")), -99));
+            for (int k = 0; k < 4; ++k)
+                values.push_back(Store().GetInt(K("KVR_Character", h, K("_Skill", k, "Level")), -99));
         }
         return values;
     };
@@ -424,7 +441,7 @@ TEST_F(GameDataStoreTest, ShortOrBrokenSettingsNeverBreakTheTables) {
     level->sizeStoryStage = 4;                  // only two of them listed
     level->storyStage = {Stage(3), Stage(-2)};  // a negative size gives an empty row
     level->sizeChallengeStage = -1;
-    level->sizeSpecialStage = 3;                // none listed
+    level->sizeSpecialStage = 3;  // none listed
     LevelSettings::Override(std::move(level));
     auto equipment = std::make_unique<EquipmentSettings>();
     equipment->inventorySlot = -5;

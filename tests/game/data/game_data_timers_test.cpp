@@ -57,7 +57,6 @@ TEST_F(GameDataTimerTest, TimerOpensByTheGameClockNotTheDeviceClock) {
     EXPECT_FALSE(GameData::IsTimerReady("Cooldown"));
     mono->Advance(1);
     EXPECT_TRUE(GameData::IsTimerReady("Cooldown"));
-
 }
 
 // Timers of a new save, on a Wednesday at 10:30.
@@ -75,8 +74,18 @@ TEST_F(GameDataTimerTest, NewSaveTimersOfTheTournamentAndSpecialStages) {
     const engine::DateTime today = engine::DateTime::FromDate(2024, 5, 15);
     const OpeningCase cases[] = {
         {"open Wednesday only: today's midnight", LT::DayOfWeek, 0, {0, 0, 0, 1, 0, 0, 0}, true, today},
-        {"open Tuesday only: six days ahead", LT::DayOfWeek, 0, {0, 0, 1, 0, 0, 0, 0}, true, today.AddDays(6)},
-        {"open Thursday and Sunday: tomorrow", LT::DayOfWeek, 0, {1, 0, 0, 0, 1, 0, 0}, true, today.AddDays(1)},
+        {"open Tuesday only: six days ahead",
+         LT::DayOfWeek,
+         0,
+         {0, 0, 1, 0, 0, 0, 0},
+         true,
+         today.AddDays(6)},
+        {"open Thursday and Sunday: tomorrow",
+         LT::DayOfWeek,
+         0,
+         {1, 0, 0, 0, 1, 0, 0},
+         true,
+         today.AddDays(1)},
         {"open Saturday: three days ahead", LT::DayOfWeek, 0, {0, 0, 0, 0, 0, 0, 1}, true, today.AddDays(3)},
         {"no open day: no timer", LT::DayOfWeek, 0, {}, false, {}},
         {"cooldown of a day", LT::Cooldown, 86400, {}, true, kStartTime.AddDays(1)},

@@ -93,33 +93,18 @@ TEST(GameDataShortNumberText, Table) {
         bool withDecimals;
         std::string text;
     } cases[] = {
-        {0, true, "0"},
-        {999, true, "999"},
-        {999, false, "999"},
-        {-5000, true, "-5000"},
-        {-1, false, "-1"},
-        {1000, false, "1k"},
-        {1000, true, "1k"},
-        {1500, true, "1.5k"},
-        {1500, false, "2k"},
-        {2500, false, "3k"},
-        {2499, false, "2k"},
-        {1005, true, "1.01k"},
-        {1234, true, "1.23k"},
-        {12345, true, "12.35k"},
-        {999999, true, "1000k"},
-        {1000000, true, "1m"},
-        {1234567, true, "1.23m"},
-        {1234567, false, "1m"},
-        {1500000, false, "2m"},
-        {999999999, true, "1000m"},
-        {1000000000, false, "1b"},
-        {2000000000, true, "2b"},
-        {kIntMax, true, "2.15b"},
-        {kIntMin, true, "-2147483648"},
+        {0, true, "0"},           {999, true, "999"},         {999, false, "999"},
+        {-5000, true, "-5000"},   {-1, false, "-1"},          {1000, false, "1k"},
+        {1000, true, "1k"},       {1500, true, "1.5k"},       {1500, false, "2k"},
+        {2500, false, "3k"},      {2499, false, "2k"},        {1005, true, "1.01k"},
+        {1234, true, "1.23k"},    {12345, true, "12.35k"},    {999999, true, "1000k"},
+        {1000000, true, "1m"},    {1234567, true, "1.23m"},   {1234567, false, "1m"},
+        {1500000, false, "2m"},   {999999999, true, "1000m"}, {1000000000, false, "1b"},
+        {2000000000, true, "2b"}, {kIntMax, true, "2.15b"},   {kIntMin, true, "-2147483648"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GameData::ShortNumberText(c.value, c.withDecimals), c.text) << c.value << " " << c.withDecimals;
+        EXPECT_EQ(GameData::ShortNumberText(c.value, c.withDecimals), c.text)
+            << c.value << " " << c.withDecimals;
 }
 
 TEST(GameDataLinks, PagesAreHttpsAndTheAppIdIsNotAnAddress) {

@@ -16,7 +16,9 @@ struct SavedKey {
     std::variant<int, float, std::string> value;
 };
 
-inline std::string K(const std::string& a, int i, const std::string& b = "") { return a + std::to_string(i) + b; }
+inline std::string K(const std::string& a, int i, const std::string& b = "") {
+    return a + std::to_string(i) + b;
+}
 
 // Every key a new save writes, with its value, for the fixture's settings (timers and "DataDate" aside).
 inline std::vector<SavedKey> NewSaveColumn() {
@@ -88,7 +90,7 @@ inline void ExpectNewSaveColumn(const engine::KeyValueStore& store) {
 
 // The timers a first start writes for the fixture's settings.
 inline const std::vector<std::string> kNewSaveTimers = {"KVR_Timer_DailyReward", "KVR_Timer_DailyBattle",
-                                                         "KVR_Timer_Tournament", "KVR_Timer_SpecialA",
-                                                         "KVR_Timer_SpecialB"};
+                                                        "KVR_Timer_Tournament", "KVR_Timer_SpecialA",
+                                                        "KVR_Timer_SpecialB"};
 
 }  // namespace game::testing

@@ -1,8 +1,8 @@
 // Inventory slots, wearing on the selected hero, free-slot queries and the upgrade rolls.
 #include <memory>
 
-#include "engine/platform/clock.h"
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "formulas_fixture.h"
 

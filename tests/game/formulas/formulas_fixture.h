@@ -8,12 +8,12 @@
 
 #include "engine/platform/clock.h"
 #include "game/data/game_data.h"
-#include "game/game.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
+#include "game/game.h"
 
 namespace formulas_test {
 

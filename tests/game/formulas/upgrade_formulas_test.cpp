@@ -250,7 +250,8 @@ TEST_F(UpgradeFormulaTable, HugeSavedLevelsFinishAndSaturate) {
     for (int i = 0; i < 12'000; ++i) {
         int64_t v = walked.back();
         int64_t step = -((v * 300) / 100);  // exact: 300 % of a whole number is whole
-        walked.push_back(std::clamp<int64_t>(v + std::clamp<int64_t>(step, INT_MIN, INT_MAX), INT_MIN, INT_MAX));
+        walked.push_back(
+            std::clamp<int64_t>(v + std::clamp<int64_t>(step, INT_MIN, INT_MAX), INT_MIN, INT_MAX));
     }
     for (int level : {4'000, 5'003, 11'999})
         EXPECT_EQ(GameData::StatusValueAtLevel(0, 1, level, 1), walked[level - 1]) << "level " << level;

@@ -247,6 +247,23 @@ TEST_F(AttackTest, ContinuousAttackWithARandomCountPlaysThreeToFiveBlows) {
     EXPECT_EQ(seen, (std::set<int>{3, 4, 5}));
 }
 
+TEST_F(AttackTest, ARandomBurstCountWithItsBoundsTheWrongWayRoundPlaysTheMinimum) {
+    for (bool fire : {false, true}) {
+        SCOPED_TRACE(fire ? "fire" : "attack");
+        Character& fighter = AddAttacker(false, 0);
+        Character::Setting& form = fighter.setting[0];
+        form.continuousAttackRandomHit = form.continuousFireRandomHit = true;
+        form.continuousAttackMinHit = form.continuousFireMinHit = 6;
+        form.continuousAttackMaxHit = form.continuousFireMaxHit = 3;
+        fighter.aliveTime = 20;
+        const int before = Pool::CountSpawned(engine::TemplateLibrary::Instance().Get("TestPlain"));
+        fire ? fighter.ContinuousFire() : fighter.ContinuousAttack();
+        ASSERT_TRUE(StepUntil([&] { return !fighter.isProcessed; }));
+        EXPECT_EQ(Pool::CountSpawned(engine::TemplateLibrary::Instance().Get("TestPlain")) - before, 6);
+        fighter.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(AttackTest, ActionStopEndsABurstWhileItIsProcessedAndCancelsItsNextBlow) {
     for (const char* pending : {"ContinuousAttackProcessed", "ContinuousFireProcessed"}) {
         SCOPED_TRACE(pending);

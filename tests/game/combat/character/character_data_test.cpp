@@ -160,6 +160,10 @@ TEST_F(CharacterDataTest, SmallQueries) {
     EXPECT_EQ(c.getHpRatio(), 0);  // no maximum yet: empty, not a division by zero
     c.maxHp = 200, c.hp = 50;
     EXPECT_FLOAT_EQ(c.getHpRatio(), 0.25f);
+    c.maxSp = 0;
+    EXPECT_EQ(c.getSpRatio(), 0);  // the same guard on spirit
+    c.maxSp = 80, c.sp = 20;
+    EXPECT_FLOAT_EQ(c.getSpRatio(), 0.25f);
 }
 
 struct SkillLevelTest : CharacterDataTest {

@@ -172,6 +172,39 @@ TEST_F(SoundTest, AForcedStopIsImmediate) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(SoundTest, AOneShotPlaysOverTheMainClipAndEndsAFadeAndAnUnsetSoundChangesNothing) {
+    hero.playSound("charge");
+    hero.stopSound(false);
+    engine.RunFixedSteps(5);
+    hero.playSound("");
+    EXPECT_TRUE(hero.soundRoutine) << "an unset sound leaves the fade running";
+    hero.playSound("hit", true);
+    EXPECT_FALSE(hero.soundRoutine);
+    EXPECT_EQ(source->clip, "charge");
+    EXPECT_TRUE(source->IsPlayingClip()) << "the one-shot plays over the main clip";
+}
+
+TEST_F(PickupWorld, AFighterWithItsOwnMusicPlaysItWhileAliveAndGivesTheStageItsMusicBackAtDeath) {
+    auto& music = level->gameObject().AddComponent<engine::AudioSource>();
+    level->musicSource = engine::Ref<engine::AudioSource>(&music);
+    level->levelMusic = "music_story";
+    Level::PlayMusic("");
+    EXPECT_EQ(music.clip, "music_story");
+    ASSERT_TRUE(music.IsPlayingClip()) << "the clip must be known";
+
+    AddFighter({300, 0, 0});  // no music of its own: the stage's music plays on
+    Character& boss = AddFighter({0, 0, 0}, [](Character& c) { c.themeMusic = "music_theme"; });
+    engine.RunFixedSteps(1);
+    EXPECT_EQ(music.clip, "music_theme");
+    EXPECT_TRUE(music.IsPlayingClip());
+
+    boss.Die(1, false);
+    EXPECT_EQ(music.clip, "music_story");
+    EXPECT_TRUE(music.IsPlayingClip());
+    Level::StopMusic();
+    EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST_F(PickupWorld, AStretchedParticleEffectTurnsItsLengthWithTheFacing) {
     Character& hero = AddHero(0);
     auto& particles =

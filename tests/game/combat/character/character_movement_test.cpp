@@ -2,6 +2,7 @@
 // teleport landings, the weighted choice, the auto-transformation test and the AI's decisions.
 #include <gtest/gtest.h>
 
+#include "allocation_counter.h"
 #include "character_fixture.h"
 #include "engine/platform/random.h"
 #include "recording_level.h"
@@ -432,6 +433,23 @@ TEST_F(AiTest, AiDropsADeadTargetAndFindsALivingOne) {
     engine::Random::Instance().Script({1});  // the second of the two fighters tagged Enemy
     ai.UpdateAI();
     EXPECT_EQ(ai.target.Get(), &other) << "the only living fighter of the target side";
+}
+
+TEST_F(AiTest, TargetingDrawsAmongTheTaggedFightersAndMakesNoHeapAllocation) {
+    Character& ai = Duel(150);
+    Character* first = ai.target.Get();
+    Character& second = Enemy({300, 0, 0});
+    Character& third = Enemy({450, 0, 0});
+    const Character* expected[] = {first, &second, &third};
+    for (int pick = 0; pick < 3; ++pick) {
+        engine::Random::Instance().Script({pick});
+        ai.setTarget();
+        EXPECT_EQ(ai.target.Get(), expected[pick]) << "draw " << pick;
+    }
+    testing_support::AllocationCounter allocations;
+    ai.setTarget();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_TRUE(ai.target);
 }
 
 TEST_F(AiTest, AiWalkOrDashStopsWhenTheTargetDiesMeanwhile) {

@@ -434,6 +434,51 @@ TEST_F(SkillTest, StunStopsTheMoveOfARunningDashOrClash) {
     }
 }
 
+TEST_F(SkillTest, ActionStopEndsTheMoveOfARunningDashOrClash) {
+    for (Kind kind : {Kind::DashAttack, Kind::ClashAttack}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        S().type = kind;
+        S().dashRange = S().clashRange = 5000;
+        S().dashSpeed = S().clashSpeed = 500;
+        Character& f = Fighter();
+        f.flip(1);
+        engine.RunFixedSteps(1);
+        f.Skill1();
+        engine.RunFixedSteps(10);  // moving (the clash after its event frame)
+        ASSERT_GT(f.transform().position().x, 5);
+        ASSERT_TRUE(f.isProcessed);
+        f.Action(StopActionType::ActionStop);
+        EXPECT_FALSE(f.isProcessed);
+        EXPECT_TRUE(f.skillRoutines.empty());
+        engine.RunFixedSteps(3);  // the last asked-for speed dies out
+        const float stoppedAt = f.transform().position().x;
+        engine.RunFixedSteps(60);
+        EXPECT_NEAR(f.transform().position().x, stoppedAt, 1);
+        EXPECT_EQ(f.state, State::IDLE);
+        f.gameObject().Destroy();
+        Pool::RecycleAll(hitTemplate);
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(SkillTest, ActionStopCancelsTheNextBlowOfAContinuousSkill) {
+    S().type = Kind::ContinuousAttack;
+    S().continuousAttackHit = 5;
+    S().continuousAttackHitDelay = 0.3f;
+    Character& f = Fighter();
+    engine.RunFixedSteps(1);
+    f.Skill1();
+    for (int step = 0; step < 100 && !f.IsInvoking("Skill_ContinuousAttackProcessed"); ++step)
+        engine.RunFixedSteps(1);
+    ASSERT_TRUE(f.IsInvoking("Skill_ContinuousAttackProcessed"));
+    const int hits = Hits();
+    f.Action(StopActionType::ActionStop);
+    EXPECT_FALSE(f.isProcessed);
+    EXPECT_FALSE(f.IsInvoking("Skill_ContinuousAttackProcessed"));
+    engine.RunFixedSteps(60);
+    EXPECT_EQ(Hits(), hits) << "no blow after the stop";
+}
+
 TEST_F(SkillTest, FocusWithNoHitCountStrikesOnceAndALockedFocusFollowsItsTarget) {
     for (bool follow : {false, true}) {
         SCOPED_TRACE(follow);
@@ -456,6 +501,52 @@ TEST_F(SkillTest, FocusWithNoHitCountStrikesOnceAndALockedFocusFollowsItsTarget)
         Pool::RecycleAll(hitTemplate);
         engine.RunFrames(1);
     }
+}
+
+TEST_F(SkillTest, FocusAndDashGoOnWithoutATargetThatDiedMeanwhile) {
+    S().focusAttackHit = 3;
+    S().focusLockTarget = true;
+    S().focusAttackHitDelay = 0.05f;
+    S().dashLockTarget = true;
+    S().dashRange = 200;
+    S().dashSpeed = 1000;
+    for (Kind kind : {Kind::FocusAttack, Kind::DashAttack}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        S().type = kind;
+        Character& f = Fighter({0, 0, 0}, [](Character& ch) { ch.characterTag = Character::Side::Alliance; });
+        Character& t =
+            AddFighter({600, 0, 0}, [](Character& ch) { ch.characterTag = Character::Side::Enemy; });
+        const engine::Ref<engine::GameObject> targetObject(&t.gameObject());  // the death may put it away
+        f.flip(1);
+        engine.RunFixedSteps(1);
+        f.Skill1();
+        ASSERT_EQ(f.skillState, State::SKILL1);
+        t.transform().SetPosition({900, 0, 0});
+        t.Die(1, false);
+        RunUntilSkillEnds(f);
+        if (kind == Kind::FocusAttack) {
+            EXPECT_EQ(Hits(), 3);
+            EXPECT_NEAR(f.oldPosition.x, 600, 1) << "the strikes stay where the target was last seen";
+        } else {
+            EXPECT_EQ(Hits(), 1);
+            EXPECT_GE(f.transform().position().x, 200) << "the dash runs on by its distance";
+            EXPECT_LE(f.transform().position().x, 260);
+        }
+        f.gameObject().Destroy();
+        if (targetObject) targetObject->Destroy();
+        Pool::RecycleAll(hitTemplate);
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(SkillTest, FocusWithNoTargetAboutEndsAtOnce) {
+    S().type = Kind::FocusAttack;
+    Character& f = Fighter();
+    engine.RunFixedSteps(1);
+    f.Skill1();
+    EXPECT_EQ(f.skillState, State::IDLE);
+    EXPECT_FALSE(f.isProcessed);
+    EXPECT_EQ(Hits(), 0);
 }
 
 TEST_F(SkillTest, SummonSkillAddsEachSummonToItsList) {

@@ -1,0 +1,73 @@
+#include "game/shop/equipment_inventory_item.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/data/game_data.h"
+#include "game/data/settings/equipment_settings.h"
+
+namespace game {
+
+namespace {
+
+// The rarity's colour, white when the settings have none for it.
+engine::Color RarityColor(EquipmentRarity rarity) {
+    const auto& colors = EquipmentSettings::EquipmentRarityColor();
+    const auto index = static_cast<size_t>(rarity);
+    if (index < colors.size()) return colors[index];
+    engine::LogOnce(spdlog::level::warn, "EquipmentInventoryItem: no colour for rarity " +
+                                             std::to_string(static_cast<int>(rarity)));
+    return engine::Color::White();
+}
+
+}  // namespace
+
+void EquipmentInventoryItem::Setup(int inventoryIndex) {
+    const auto& inventory = GameData::equipments;
+    if (inventoryIndex < 0 || inventoryIndex >= static_cast<int>(inventory.size())) {
+        engine::LogOnce(spdlog::level::warn,
+                        "EquipmentInventoryItem: no inventory entry " + std::to_string(inventoryIndex));
+        return;
+    }
+    const GameData::EquipmentData& entry = inventory[static_cast<size_t>(inventoryIndex)];
+    const auto& table = EquipmentSettings::Id();
+    if (entry.equipmentId < 0 || entry.equipmentId >= static_cast<int>(table.size())) {
+        engine::LogOnce(spdlog::level::warn,
+                        "EquipmentInventoryItem: no equipment " + std::to_string(entry.equipmentId));
+        return;
+    }
+    inventoryId = inventoryIndex;
+    equipmentId = entry.equipmentId;
+    const EquipmentSettings::EquipmentDic& piece = table[static_cast<size_t>(equipmentId)];
+    names = piece.name;
+    iconName = piece.iconName;
+    rarity = piece.rarity;
+    type = piece.type;
+    upgradeLevel = entry.upgradeLevel;
+
+    if (titleText) titleText->SetText(names);
+    if (descText) descText->SetText(GameData::EquipmentStatAtLevelText(equipmentId, upgradeLevel));
+    if (typeText) typeText->SetText(std::string(engine::EnumName(type)));
+    const engine::Color rarityColor = RarityColor(rarity);
+    ShowUpgradeLevel(rarityColor);
+    if (rarityBg) rarityBg->color = rarityColor;
+    if (equipmentIcon && iconName != "null") {
+        equipmentIcon->SetSprite(iconName);
+        equipmentIcon->sortingLayer = "Default";
+        equipmentIcon->order = 5;
+    }
+    isReady = true;
+}
+
+void EquipmentInventoryItem::ShowUpgradeLevel(engine::Color rarityColor) {
+    if (!levelText || !upgradeBg) return;
+    const bool upgraded = upgradeLevel >= 1;
+    levelText->gameObject().SetActive(upgraded);
+    upgradeBg->gameObject().SetActive(upgraded);
+    if (!upgraded) return;
+    upgradeBg->color = rarityColor;
+    levelText->SetText(" +" + std::to_string(upgradeLevel));
+}
+
+}  // namespace game

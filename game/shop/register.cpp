@@ -1,0 +1,13 @@
+#include "game/shop/register.h"
+
+#include "engine/core/component_type.h"
+#include "game/shop/equipment_inventory_item.h"
+
+namespace game {
+
+void RegisterShopComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<EquipmentInventoryItem>();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/ui/scenes/register.h"
+
+#include "engine/core/component_type.h"
+#include "game/ui/scenes/scene_home.h"
+#include "game/ui/scenes/scene_load.h"
+#include "game/ui/scenes/scene_start.h"
+
+namespace game {
+
+void RegisterSceneComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<Scene_Start>();
+    r.Register<Scene_Load>();
+    r.Register<Scene_Home>();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the scene controllers of the menu scenes.
+void RegisterSceneComponents();
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// Scene_Home: the controller of the title screen. Its title dialog slides in at the first frame, and
+// the dialog's start button opens the main scene, or the tutorial battle while the tutorial is not
+// done.
+#include "engine/core/behaviour.h"
+#include "game/ui/scene.h"
+
+namespace game {
+
+class Scene_Home : public engine::Behaviour<Scene_Home, Scene> {
+  public:
+    static constexpr std::string_view kTypeName = "Scene_Home";
+
+    template <class V>
+    void Fields(V& v) {
+        SceneFields(v);
+        v("startDialog", startDialog);
+    }
+    static void Methods(engine::MethodTable<Scene_Home>& m) {
+        SceneMethods(m);
+        m.Add<&Scene_Home::OnStart>("OnStart");
+    }
+
+    engine::Ref<engine::GameObject> startDialog;  // the title dialog with the start button
+
+    // The start button: the main scene once the tutorial is done, the tutorial battle before.
+    void OnStart();
+
+  protected:
+    void OnSceneStart() override;
+};
+
+}  // namespace game

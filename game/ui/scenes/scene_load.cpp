@@ -1,0 +1,39 @@
+#include "game/ui/scenes/scene_load.h"
+
+#include "engine/services/adverts.h"
+#include "game/data/game_data.h"
+#include "game/ui/scenes/scene_names.h"
+
+namespace game {
+
+void Scene_Load::OnSceneAwake() {
+    if (!GameData::IsLoaded())
+        StartRoutine(FirstVisit());
+    else if (GameData::gameMode != GameMode::None)
+        StartRoutine(OpenBattle());
+    else
+        StartRoutine(OpenMain());
+}
+
+engine::Routine Scene_Load::FirstVisit() {
+    GameData::Load();
+    co_await engine::WaitSeconds(kFirstVisitLoadWait);
+    engine::Adverts::InitialiseFromSettings();
+    for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);
+    nextScene = kHomeScene;
+    LoadNextScene();
+}
+
+engine::Routine Scene_Load::OpenBattle() {
+    co_await engine::WaitSeconds(kBattleWait);
+    nextScene = BattleSceneName(GameData::gameMode);
+    LoadNextScene();
+}
+
+engine::Routine Scene_Load::OpenMain() {
+    co_await engine::WaitSeconds(kMainWait);
+    nextScene = kMainScene;
+    LoadNextScene();
+}
+
+}  // namespace game

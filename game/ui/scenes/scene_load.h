@@ -1,0 +1,38 @@
+#pragma once
+// Scene_Load: the controller of the loading scene "Load", which every move between the hub and a
+// battle passes through. On the run's first visit it loads the saved progress and starts the advert
+// service, then opens the home scene; later visits only route: to the battle scene of the game mode
+// that is set, or to the main scene when the mode is None. The loading scene has no event bus,
+// notice line or saved volumes of its own.
+#include "engine/core/behaviour.h"
+#include "engine/core/routine.h"
+#include "game/ui/scene.h"
+
+namespace game {
+
+class Scene_Load : public engine::Behaviour<Scene_Load, Scene> {
+  public:
+    static constexpr std::string_view kTypeName = "Scene_Load";
+    // How long each path stays on the loading scene, in seconds of game time.
+    static constexpr float kFirstVisitLoadWait = 0.5f;  // after loading, before the adverts start
+    static constexpr float kFirstVisitStepWait = 1.5f;  // three times after that
+    static constexpr int kFirstVisitSteps = 3;
+    static constexpr float kBattleWait = 1.5f;
+    static constexpr float kMainWait = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        SceneFields(v);
+    }
+    static void Methods(engine::MethodTable<Scene_Load>& m) { SceneMethods(m); }
+
+  protected:
+    void OnSceneAwake() override;
+
+  private:
+    engine::Routine FirstVisit();
+    engine::Routine OpenBattle();
+    engine::Routine OpenMain();
+};
+
+}  // namespace game

@@ -1,0 +1,224 @@
+// The start, loading and home scenes, loaded from their shipped files and run headless.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/render/text_mesh.h"
+#include "engine/runtime/engine_services.h"
+#include "engine/services/adverts.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_fixture.h"
+#include "game/data/settings/game_settings.h"
+#include "game/ui/scenes/scene_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::GameData;
+using game::GameMode;
+
+class MenuScenesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::KeyValueStore::Instance().Reset();
+        engine::Adverts::Reset();
+        game::testing::ResetGameData();
+        engine::InstallEngineServices(engine, {.headless = true});
+    }
+    void TearDown() override {
+        game::testing::ResetGameData();
+        engine::Adverts::Reset();
+        engine::KeyValueStore::Instance().Reset();
+    }
+
+    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    const std::string& SceneName() { return engine.scene().name(); }
+
+    // The texts the player can read now: every active, non-empty text of the scene.
+    std::set<std::string> VisibleTexts() {
+        std::set<std::string> texts;
+        for (engine::TextMesh* t : engine.scene().FindObjectsOfType<engine::TextMesh>())
+            if (!t->text.empty()) texts.insert(t->text);
+        return texts;
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+};
+
+TEST_F(MenuScenesTest, TheStartSceneShowsItsLogoForOneSecond) {
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+    EXPECT_NE(engine.scene().Find("Logo"), nullptr) << "the logo, hidden in the file, is shown";
+    RunSeconds(0.95f);
+    EXPECT_EQ(SceneName(), "Start");
+    RunSeconds(0.1f);
+    EXPECT_EQ(SceneName(), "Load");
+}
+
+TEST_F(MenuScenesTest, TheFirstVisitOfLoadLoadsTheProgressStartsTheAdvertsAndOpensHome) {
+    ASSERT_TRUE(engine.LoadSceneNow("Load"));
+    EXPECT_TRUE(GameData::IsLoaded());
+    EXPECT_EQ(GameData::coin, game::GameSettings::CoinStart()) << "a new save";
+    EXPECT_EQ(game::Scene::Get(), nullptr) << "the loading scene has no event bus";
+    RunSeconds(0.45f);
+    EXPECT_TRUE(engine::Adverts::GameId().empty());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(engine::Adverts::GameId().empty()) << "the adverts start half a second in";
+    RunSeconds(4.4f);
+    EXPECT_EQ(SceneName(), "Load");
+    RunSeconds(0.1f);
+    EXPECT_EQ(SceneName(), "Home");
+}
+
+TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
+    struct Case {
+        GameMode mode;
+        float seconds;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {GameMode::None, 0.5f, "Main"},
+        {GameMode::StoryMode, 1.5f, "BattleStoryMode"},
+        {GameMode::Tutorial, 1.5f, "BattleTutorial"},
+    };
+    GameData::Load();
+    engine::Adverts::InitialiseFromSettings();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scene);
+        log.Clear();
+        GameData::gameMode = k.mode;
+        GameData::coin = 12345;  // in memory only: a reload would put the saved amount back
+        ASSERT_TRUE(engine.LoadSceneNow("Load"));
+        RunSeconds(k.seconds - 0.05f);
+        EXPECT_EQ(log.Count("no scene named"), 0u);
+        RunSeconds(0.1f);
+        // The scenes after the loading scene are not part of the game yet; asking for one is logged.
+        EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\"")) << k.scene;
+        EXPECT_EQ(GameData::coin, 12345) << "progress is loaded once per run";
+        EXPECT_FALSE(log.Contains("already initialising")) << "the adverts are started once per run";
+    }
+}
+
+TEST_F(MenuScenesTest, TheHomeSceneSlidesItsDialogInAndHasTheSceneServices) {
+    GameData::volumeMusic = 0.25f;
+    ASSERT_TRUE(engine.LoadSceneNow("Home"));
+    auto* home = dynamic_cast<game::Scene_Home*>(game::Scene::Get());
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->startDialog);
+    const engine::Vec3 rest{0, -120, 0};
+    engine.RunFrames(2);
+    EXPECT_LT(home->startDialog->transform().localPosition().y, -360) << "starting below the screen";
+    RunSeconds(0.6f);
+    EXPECT_EQ(home->startDialog->transform().localPosition(), rest);
+    ASSERT_TRUE(home->music);
+    EXPECT_FLOAT_EQ(home->music->volume, 0.25f);
+
+    game::Scene::ShowNotice("Welcome back", 1);
+    EXPECT_TRUE(VisibleTexts().count("Welcome back"));
+    GameData::volumeMusic = 1;
+}
+
+TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItIsDoneThenTheMainScene) {
+    struct Case {
+        bool tutorialDone;
+        GameMode mode;
+        const char* scene;
+    };
+    for (const Case& k :
+         {Case{false, GameMode::Tutorial, "BattleTutorial"}, Case{true, GameMode::None, "Main"}}) {
+        SCOPED_TRACE(k.scene);
+        log.Clear();
+        GameData::tutorial = k.tutorialDone;
+        GameData::gameMode = GameMode::StoryMode;
+        ASSERT_TRUE(engine.LoadSceneNow("Home"));
+        engine.RunFrames(1);
+        auto* home = dynamic_cast<game::Scene_Home*>(game::Scene::Get());
+        ASSERT_NE(home, nullptr);
+        home->OnStart();
+        EXPECT_EQ(GameData::gameMode, k.mode);
+        EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\""));
+    }
+}
+
+// A first run as the player sees it: logo, loading, title; a tap on START; the save on disk.
+class FirstRunTest : public MenuScenesTest {
+  protected:
+    void SetUp() override {
+        MenuScenesTest::SetUp();
+        const std::string id = std::to_string(getpid());
+        file = fs::temp_directory_path() / ("first_run_" + id + ".db");
+        script = fs::temp_directory_path() / ("first_run_" + id + ".json");
+        RemoveFiles();
+        ASSERT_TRUE(engine::KeyValueStore::Instance().OpenFile(file));
+    }
+    void TearDown() override {
+        MenuScenesTest::TearDown();
+        RemoveFiles();
+    }
+    void RemoveFiles() {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+        fs::remove(script);
+    }
+
+    // The stored value of a key, read from the file itself; empty when the row is not there.
+    std::string StoredValue(const std::string& key) const {
+        sqlite3* db = nullptr;
+        std::string value;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &stmt, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(stmt) == SQLITE_ROW)
+                    value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    fs::path file, script;
+};
+
+TEST_F(FirstRunTest, LogoLoadingAndTitleThenTheStartButton) {
+    // The start button sits at (0, -160) of the UI: 160 below the screen's centre (screen y points up).
+    std::ofstream(script) << R"([{"frame": 420, "down": [640, 200]}, {"frame": 425, "up": true}])";
+    ASSERT_TRUE(engine::Input::Get()->PlayScript(script));
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+
+    engine.RunFrames(30);
+    EXPECT_EQ(VisibleTexts(), std::set<std::string>{"KNUCKLE HOUSE GAMES"});
+    EXPECT_EQ(StoredValue("DataVersion"), "") << "nothing is saved before the loading scene";
+
+    engine.RunFrames(60);
+    EXPECT_EQ(SceneName(), "Load");
+    EXPECT_EQ(VisibleTexts(), std::set<std::string>{"Loading..."});
+    EXPECT_NE(StoredValue("DataVersion"), "") << "the loading scene stored a new save";
+    EXPECT_EQ(StoredValue("KVR_Player_Coin"), std::to_string(game::GameSettings::CoinStart()));
+    EXPECT_EQ(StoredValue("KVR_Player_Tutorial"), "0");
+
+    engine.RunFrames(300);
+    EXPECT_EQ(SceneName(), "Home");
+    const std::set<std::string> title = {"^CFFD54AFFBRAWL", "Tap to start your fight", "START"};
+    EXPECT_EQ(VisibleTexts(), title);
+
+    EXPECT_EQ(GameData::gameMode, GameMode::None);
+    engine.RunFrames(40);
+    EXPECT_EQ(GameData::gameMode, GameMode::Tutorial) << "a new player's start opens the tutorial";
+    EXPECT_TRUE(log.Contains("no scene named \"BattleTutorial\""));
+    EXPECT_EQ(SceneName(), "Home") << "with no tutorial battle yet, the title stays";
+}
+
+}  // namespace

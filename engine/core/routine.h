@@ -13,6 +13,7 @@
 // A routine runs at once up to its first wait. It ends when its body returns, when it is stopped, or
 // when its owner's object is deactivated or destroyed.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -36,6 +37,10 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames are recycled by size, so a battle that starts the same routines again and again (hits,
+        // knock-backs, stuns) makes no heap allocation once every size has been seen.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,12 +1,51 @@
 #include "engine/core/routine_runner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+// Free routine frames, one list per size class of 64 bytes; larger frames go to the heap directly.
+// The lists are per thread, so routines on a worker thread never race the main thread's.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local std::array<FreeFrame*, kFrameClasses> freeFrames{};
+
+std::size_t FrameClass(std::size_t size) {
+    return (size + kFrameGrain - 1) / kFrameGrain;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[c]) {
+        freeFrames[c] = frame->next;
+        return frame;
+    }
+    return ::operator new(c* kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[c];
+    freeFrames[c] = free;
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {

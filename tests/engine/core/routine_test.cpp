@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -89,6 +90,19 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndFirst) {
     runner.StartRoutine(runner.Parent());
     EXPECT_EQ(runner.log, (std::vector<std::string>{"parent begin", "child begin"}));
     engine.Frame(0.02f);
+    EXPECT_EQ(runner.log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+TEST_F(RoutineTest, FramesOfEndedRoutinesAreReusedWithoutHeapAllocations) {
+    runner.log.reserve(16);
+    runner.StartRoutine(runner.Parent());  // the first run takes the frames from the heap
+    engine.Frame(0.02f);
+    runner.log.clear();
+    testing_support::AllocationCounter allocations;
+    runner.StartRoutine(runner.Parent());
+    engine.Frame(0.02f);
+    EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(runner.log,
               (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/assets/template_library.h"
+#include "engine/core/engine.h"
 #include "engine/core/settings_asset.h"
+#include "game/combat/fire.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/buff_settings.h"
@@ -152,6 +154,23 @@ TEST(ShippedSettings, SkillTableCoversEveryLevelAndNamedBuff) {
     bool hasTransform = false;
     for (const auto& s : skills) hasTransform = hasTransform || s.type == SkillType::TransformMode;
     EXPECT_TRUE(hasTransform);
+}
+
+TEST(ShippedSettings, EverySkillThatStrikesNamesAHitObjectTemplate) {
+    engine::Engine engine;  // the hit object templates are read through the scene's library
+    for (const auto& s : SkillSettings::Id()) {
+        SCOPED_TRACE(s.name);
+        // A buff, a summon and a transformation act on fighters; every other kind spawns its hit object.
+        const bool strikes =
+            s.type != SkillType::Buff && s.type != SkillType::Summon && s.type != SkillType::TransformMode;
+        if (!strikes) {
+            EXPECT_FALSE(s.templateRef.IsSet());
+            continue;
+        }
+        const engine::GameObject* hitObject = s.templateRef.Get();
+        ASSERT_NE(hitObject, nullptr) << s.templateRef.name;
+        EXPECT_NE(hitObject->GetComponent<Fire>(), nullptr) << s.templateRef.name;
+    }
 }
 
 TEST(ShippedSettings, BuffTableHasOneEntryPerBuffWithFullStatusLists) {

@@ -1,0 +1,130 @@
+#pragma once
+// The headless fight: the FightTest scene with the knight as the player's hero, played by its own AI,
+// against a brawler and an archer from the scene's pools, and a playing level that records what the
+// fighters report. Shared by the fight's scene tests and the battle benchmarks.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/template_library.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/platform/random.h"
+#include "engine/render/animation_service.h"
+#include "game/combat/character/character.h"
+#include "game/combat/pool.h"
+#include "game/levels/level.h"
+
+namespace testing_support {
+
+// A level that plays while it exists and counts the fighters' reports.
+class FightLevel : public engine::Behaviour<FightLevel, game::Level> {
+  public:
+    static constexpr std::string_view kTypeName = "FightLevel";
+    template <class V>
+    void Fields(V& v) {
+        LevelFields(v);
+    }
+    void OnPlayerAction(game::ActionType action) override { ++actions[static_cast<size_t>(action)]; }
+    void OnPlayerDie() override { ++playerDeaths; }
+    void OnEnemyDie() override { ++enemyDeaths; }
+
+    std::array<int, 32> actions{};  // reports per ActionType
+    int playerDeaths = 0, enemyDeaths = 0;
+};
+
+class FightScene {
+  public:
+    static constexpr const char* kHero = "hero_knight";
+    static constexpr const char* kEnemies[] = {"enemy_brawler", "enemy_archer"};
+    // Every enemy leaves its own drops for sure, and this buff besides, so each fight has them to pick up.
+    static constexpr game::BuffId kDroppedBuff = game::BuffId::BravePower;
+
+    static engine::GameObject* Template(const char* name) {
+        return engine::TemplateLibrary::Instance().Get(name);
+    }
+
+    // Loads the scene into the engine (false when it is missing) and puts the fighters on the stage.
+    // The fighters act on their clips' events, so the animators run even when nothing is drawn.
+    bool Start(engine::Engine& engine, uint32_t seed) {
+        if (!engine.GetService<engine::AnimationService>()) engine.AddService<engine::AnimationService>();
+        engine::Random::Instance().Seed(seed);
+        if (!engine.LoadSceneNow("FightTest")) return false;
+        level = &engine.scene().CreateObject("Level").AddComponent<FightLevel>();
+        game::Level::direction = game::FlipDirection::ToRight;  // the level's set-up cleared it
+        level->leftBound = -650;
+        level->rightBound = 650;
+        game::Level::state = game::Level::State::Playing;
+        hero = Spawn(kHero, -400);
+        if (!hero) return false;
+        hero->SetPlayer(game::Character::ControlSource::AI);
+        level->player = hero;
+        float x = 100;
+        for (const char* name : kEnemies) {
+            game::Character* enemy = Spawn(name, x);
+            if (!enemy) return false;
+            for (game::Character::Drop& drop : enemy->drops) drop.dropRate = 100;
+            game::Character::Drop buff;
+            buff.dropRate = 100;
+            buff.dropType = game::Character::DropKind::Buff;
+            buff.buff = kDroppedBuff;
+            enemy->drops.push_back(buff);
+            enemies.emplace_back(enemy);
+            x += 300;
+        }
+        return true;
+    }
+    // Puts the statics the fight set back to where a new test expects them.
+    ~FightScene() {
+        game::Level::state = game::Level::State::None;
+        game::Level::direction = game::FlipDirection::None;
+    }
+
+    std::vector<game::Character*> Fighters() const {
+        std::vector<game::Character*> all{hero.Get()};
+        for (const auto& enemy : enemies) all.push_back(enemy.Get());
+        return all;
+    }
+    bool EnemiesDead() const {
+        for (const auto& enemy : enemies)
+            if (enemy && enemy->isAlive()) return false;
+        return true;
+    }
+    bool Over() const { return EnemiesDead() || !hero || !hero->isAlive(); }
+
+    // A checksum of every fighter's position, hp, sp and state.
+    uint64_t Checksum() const {
+        uint64_t sum = 14695981039346656037ull;  // FNV-1a over the values' bits
+        auto mix = [&sum](uint32_t value) {
+            for (int i = 0; i < 4; ++i) {
+                sum ^= (value >> (8 * i)) & 0xFF;
+                sum *= 1099511628211ull;
+            }
+        };
+        for (const game::Character* c : Fighters()) {
+            if (!c) continue;
+            const engine::Vec3 at = c->transform().position();
+            mix(std::bit_cast<uint32_t>(at.x));
+            mix(std::bit_cast<uint32_t>(at.y));
+            mix(static_cast<uint32_t>(c->hp));
+            mix(static_cast<uint32_t>(c->sp));
+            mix(static_cast<uint32_t>(c->state));
+        }
+        return sum;
+    }
+
+    FightLevel* level = nullptr;
+    engine::Ref<game::Character> hero;
+    std::vector<engine::Ref<game::Character>> enemies;
+
+  private:
+    static game::Character* Spawn(const char* name, float x) {
+        engine::GameObject* copy = game::Pool::Spawn(Template(name), nullptr, {x, 100, 0}, 0);
+        return copy ? copy->GetComponent<game::Character>() : nullptr;
+    }
+};
+
+}  // namespace testing_support

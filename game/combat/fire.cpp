@@ -14,6 +14,7 @@
 #include "game/combat/character/character.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/data/percent_roll.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
 #include "game/ui/widgets/popup.h"
@@ -33,11 +34,6 @@ constexpr float kReturnMargin = 0.1f;
 // ceil(a / b) for b > 0, exact for whole numbers of either sign.
 int64_t CeilDiv(int64_t a, int64_t b) {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// A percent roll on a whole number from 0 to 99.
-bool PercentRoll(int rate) {
-    return engine::Random::Instance().Range(0, 100) < rate;
 }
 
 // A percent roll on a real number from 0 to 100.

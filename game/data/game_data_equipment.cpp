@@ -6,6 +6,7 @@
 #include "engine/platform/random.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
+#include "game/data/percent_roll.h"
 #include "game/data/settings/equipment_settings.h"
 
 namespace game {
@@ -26,11 +27,6 @@ void EndWearing(GameData::EquipmentData& record) {
     record.isEquip = false;
     record.equipSlot = -1;
     record.characterId = -1;
-}
-
-// A roll in percent: a whole number from 0 to 99 that succeeds below the rate.
-bool Roll(int rate) {
-    return engine::Random::Instance().Range(0, 100) < rate;
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ bool GameData::TryUpgradeEquipment(int inventorySlot) {
     if (!record) return false;
     const auto* rate = At(EquipmentSettings::UpgradeRate(), record->upgradeLevel, "upgrade rate of level");
     if (!rate) return false;
-    if (!Roll(rate->rate)) return false;
+    if (!PercentRoll(rate->rate)) return false;
     ++record->upgradeLevel;
     return true;
 }
@@ -139,7 +135,7 @@ bool GameData::TryDowngradeEquipment(int inventorySlot) {
     if (!record || record->upgradeLevel <= 0) return false;
     const auto* rate = At(EquipmentSettings::UpgradeRate(), record->upgradeLevel, "upgrade rate of level");
     if (!rate || !rate->punish) return false;
-    if (!Roll(rate->punishRate)) return false;
+    if (!PercentRoll(rate->punishRate)) return false;
     --record->upgradeLevel;
     return true;
 }

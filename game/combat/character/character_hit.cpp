@@ -11,6 +11,7 @@
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
 #include "game/combat/pool.h"
+#include "game/data/percent_roll.h"
 #include "game/levels/level.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void Character::OnTriggerEnter(engine::Collider& other) {
     auto* fire = other.GetComponent<game::Fire>();
     if (!fire || fire->HasHit(HitTargetId())) return;
     fire->AddHitTarget(HitTargetId());
-    const bool dodged = engine::Random::Instance().Range(0, 100) < getStatus(StatusType::DodgeRate);
+    const bool dodged = PercentRoll(getStatus(StatusType::DodgeRate));
     if (dodged && !fire->isIgnoreDodge) {
         Dodge();
         return;
@@ -67,8 +68,7 @@ void Character::OnTriggerEnter(engine::Collider& other) {
 engine::Routine Character::OnHitFire(FireHit hit) {
     isDamage = true;
     for (int i = 1; i <= hit.damageHit; ++i) {
-        const bool blocked =
-            engine::Random::Instance().Range(0, 100) < getStatus(StatusType::BlockRate) || isBarrier;
+        const bool blocked = PercentRoll(getStatus(StatusType::BlockRate)) || isBarrier;
         if (blocked) {
             Block();
             hit.SpawnHitEffect(transform());

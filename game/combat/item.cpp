@@ -200,10 +200,10 @@ bool Item::CollectCurrency(CurrencyType type) {
     };
     const Kind kind =
         type == CurrencyType::Coin
-            ? Kind{GameSettings::CoinMultiple(), &Level::coin, "Coin +", &Panel::RefreshCoin}
+            ? Kind{GameSettings::CoinMultiple(), &Level::coin, "Coin +", &Panel::UpdateCoinPanel}
         : type == CurrencyType::Diamond
-            ? Kind{GameSettings::DiamondMultiple(), &Level::diamond, "Diamond +", &Panel::RefreshDiamond}
-            : Kind{GameSettings::RubyMultiple(), &Level::ruby, "Ruby +", &Panel::RefreshRuby};
+            ? Kind{GameSettings::DiamondMultiple(), &Level::diamond, "Diamond +", &Panel::UpdateDiamondPanel}
+            : Kind{GameSettings::RubyMultiple(), &Level::ruby, "Ruby +", &Panel::UpdateRubyPanel};
     const int amount = ScaledAmount(itemValue, kind.factor);
     *kind.total += amount;
     GameData::AddCurrency(type, amount);

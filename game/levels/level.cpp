@@ -12,6 +12,12 @@ Level::State Level::state = Level::State::None;
 int Level::coin = 0;
 int Level::diamond = 0;
 int Level::ruby = 0;
+bool Level::allowRetry = true;
+bool Level::allowReborn = false;
+bool Level::bonusClear = false;
+float Level::duration = 0;
+int Level::score = 0;
+float Level::levelTime = 0;
 
 Character* Level::Player() {
     return current_ ? current_->player.Get() : nullptr;
@@ -62,6 +68,13 @@ float Level::LeftBound() {
 }
 float Level::RightBound() {
     return current_ ? current_->rightBound : 0.f;
+}
+
+void Level::StateControl() {}
+void Level::StateExit() {}
+void Level::StateRestart() {}
+void Level::Reborn() {
+    if (current_) current_->OnReborn();
 }
 
 void Level::Shake(float /*duration*/, float /*magnitude*/) {}

@@ -29,6 +29,16 @@ class Level : public engine::Component {
     static int coin;
     static int diamond;
     static int ruby;
+    // The fail state's pause/play button retries (true) or quits; the fail dialog may offer a reborn;
+    // this clear was the stage's first (its clear bonus was granted).
+    static bool allowRetry;
+    static bool allowReborn;
+    static bool bonusClear;
+    // The battle's time limit in seconds (0 or less: none), the finished level's score and the time
+    // spent playing.
+    static float duration;
+    static int score;
+    static float levelTime;
 
     static bool IsPlaying() { return state == State::Playing; }
     // The player's hero of the running level, or nullptr.
@@ -58,6 +68,13 @@ class Level : public engine::Component {
     // Vibrates the device when the player's vibration setting is on.
     static void Vibrate();
 
+    // The level's state button and the back key, the exit and retry buttons, and the reborn after a
+    // watched advert; nothing without a level.
+    static void StateControl();
+    static void StateExit();
+    static void StateRestart();
+    static void Reborn();
+
     // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
     virtual void InitLevel();
     void Awake() override { InitLevel(); }
@@ -66,6 +83,7 @@ class Level : public engine::Component {
     virtual void OnPlayerDie() {}
     virtual void OnAllyDie() {}
     virtual void OnEnemyDie() {}
+    virtual void OnReborn() {}
 
     engine::Ref<Character> player;
     engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;

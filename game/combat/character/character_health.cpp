@@ -379,11 +379,11 @@ void Character::Reborn() {
     mode = 0;
     if (panelMode == PanelKind::Player) {
         const std::pair<Controller*, float> reloads[] = {
-            {Panel::Skill1Control(), skill1DelayTime},
-            {Panel::Skill2Control(), skill2DelayTime},
-            {Panel::Skill3Control(), skill3DelayTime},
-            {Panel::UltimateControl(), ultimateDelayTime},
-            {Panel::TransformControl(), transformModeDelayTime},
+            {Panel::GetSkill1Control(), skill1DelayTime},
+            {Panel::GetSkill2Control(), skill2DelayTime},
+            {Panel::GetSkill3Control(), skill3DelayTime},
+            {Panel::GetUltimateControl(), ultimateDelayTime},
+            {Panel::GetTransformControl(), transformModeDelayTime},
         };
         for (const auto& [control, moment] : reloads)
             if (control) control->StartReload(moment - aliveTime);

@@ -36,13 +36,16 @@ struct SlotRow {
 // Indexed by SkillSlot.
 constexpr std::array<SlotRow, 4> kSlots = {{
     {SkillSlot::Skill1, State::SKILL1, &Character::skill1DelayTime, &Setting::skill1Name,
-     &Setting::skill1BeginEffect, &Setting::skill1TriggeredEffect, &Panel::Skill1Control, ActionType::Skill1},
+     &Setting::skill1BeginEffect, &Setting::skill1TriggeredEffect, &Panel::GetSkill1Control,
+     ActionType::Skill1},
     {SkillSlot::Skill2, State::SKILL2, &Character::skill2DelayTime, &Setting::skill2Name,
-     &Setting::skill2BeginEffect, &Setting::skill2TriggeredEffect, &Panel::Skill2Control, ActionType::Skill2},
+     &Setting::skill2BeginEffect, &Setting::skill2TriggeredEffect, &Panel::GetSkill2Control,
+     ActionType::Skill2},
     {SkillSlot::Skill3, State::SKILL3, &Character::skill3DelayTime, &Setting::skill3Name,
-     &Setting::skill3BeginEffect, &Setting::skill3TriggeredEffect, &Panel::Skill3Control, ActionType::Skill3},
+     &Setting::skill3BeginEffect, &Setting::skill3TriggeredEffect, &Panel::GetSkill3Control,
+     ActionType::Skill3},
     {SkillSlot::Ultimate, State::ULTIMATE, &Character::ultimateDelayTime, &Setting::skillUltimateName,
-     &Setting::skillUltimateBeginEffect, &Setting::skillUltimateTriggeredEffect, &Panel::UltimateControl,
+     &Setting::skillUltimateBeginEffect, &Setting::skillUltimateTriggeredEffect, &Panel::GetUltimateControl,
      ActionType::Ultimate},
 }};
 

@@ -44,7 +44,7 @@ void Character::TransformMode(bool forced) {
     playSound(form.transformSound);
     if (isPlayer()) Level::PlayerAction(ActionType::TransformMode);
     if (panelMode == PanelKind::Player)
-        if (Controller* button = Panel::TransformControl())
+        if (Controller* button = Panel::GetTransformControl())
             button->SetState(Controller::State::Processed, false);
 }
 
@@ -63,8 +63,8 @@ void Character::TransformModeCompleted() {
     isProcessed = false;
     isTransform = false;
     if (panelMode == PanelKind::Player) {
-        Panel::ShowFormSkills(mode);
-        if (Controller* button = Panel::TransformControl()) button->StartReload(transformDelay);
+        Panel::UpdateSkillIcons(mode);
+        if (Controller* button = Panel::GetTransformControl()) button->StartReload(transformDelay);
     }
     if (CurrentSetting().duration > 0) Invoke("TransformBack", CurrentSetting().duration);
 }
@@ -82,7 +82,7 @@ void Character::Skill_TransformModeCompleted() {
     const float transformDuration = l ? l->transformDuration : 0.f;
     skillComplete();
     isTransform = false;
-    if (panelMode == PanelKind::Player) Panel::ShowFormSkills(mode);
+    if (panelMode == PanelKind::Player) Panel::UpdateSkillIcons(mode);
     if (transformDuration > 0) Invoke("TransformBack", transformDuration);
 }
 
@@ -97,7 +97,7 @@ void Character::TransformBack() {
     chState(State::TRANSFORM_BACK, false);
     showEffect(CurrentSetting().effect);
     playEffect(transformBackEffect);
-    if (panelMode == PanelKind::Player) Panel::ShowFormSkills(mode);
+    if (panelMode == PanelKind::Player) Panel::UpdateSkillIcons(mode);
     if (CurrentSetting().duration > 0) Invoke("TransformBack", CurrentSetting().duration);
 }
 

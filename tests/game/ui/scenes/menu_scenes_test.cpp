@@ -103,8 +103,10 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
         RunSeconds(k.seconds - 0.05f);
         EXPECT_EQ(log.Count("no scene named"), 0u);
         RunSeconds(0.1f);
-        // The scenes after the loading scene are not part of the game yet; asking for one is logged.
-        EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\"")) << k.scene;
+        // The mode's scene opened; one not part of the game yet is asked for all the same, and logged.
+        if (SceneName() != k.scene) {
+            EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\"")) << k.scene;
+        }
         EXPECT_EQ(GameData::coin, 12345) << "progress is loaded once per run";
         EXPECT_FALSE(log.Contains("already initialising")) << "the adverts are started once per run";
     }

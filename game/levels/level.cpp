@@ -144,10 +144,11 @@ void Level::SpawnPlayer() {
     const auto& heroes = CharacterSettings::Id();
     const int id = GameData::playerCharacter;
     engine::GameObject* original = nullptr;
-    if (id >= 0 && id < static_cast<int>(heroes.size())) original = heroes[static_cast<size_t>(id)].templateRef.Get();
+    if (id >= 0 && id < static_cast<int>(heroes.size()))
+        original = heroes[static_cast<size_t>(id)].templateRef.Get();
     if (!original) {
-        engine::LogOnce(spdlog::level::err,
-                        "DATA : hero " + std::to_string(id) + " has no fighter template; the level has no player");
+        engine::LogOnce(spdlog::level::err, "DATA : hero " + std::to_string(id) +
+                                                " has no fighter template; the level has no player");
         return;
     }
     engine::GameObject* copy = Pool::Spawn(original, &transform(), kPlayerSpawn, 0);

@@ -50,7 +50,8 @@ void Level::FollowHero() {
     const float dt = engine::Time::FixedDeltaTime();
     const float targetX = std::clamp(target.x, cameraMinX, std::max(cameraMinX, cameraMaxX));
     const float x = SmoothDamp(at.x, targetX, cameraVelocity.x, LevelSettings::CameraFollowSmoothX(), dt);
-    const float smoothY = SmoothDamp(at.y, target.y, cameraVelocity.y, LevelSettings::CameraFollowSmoothY(), dt);
+    const float smoothY =
+        SmoothDamp(at.y, target.y, cameraVelocity.y, LevelSettings::CameraFollowSmoothY(), dt);
     const float y = std::max(0.f, smoothY * LevelSettings::CameraFollowMultipleY());
     view.SetLocalPosition({x, y, at.z});
     if (engine::Transform* s = scroll.Get()) s->SetLocalPosition({x, y, 0});

@@ -17,7 +17,9 @@ class Level_Challenge : public engine::Behaviour<Level_Challenge, MainStageLevel
     static void Methods(engine::MethodTable<Level_Challenge>& m) { LevelMethods(m); }
 
   protected:
-    const std::vector<LevelSettings::MainStage>& StageTable() const override { return LevelSettings::ChallengeStage(); }
+    const std::vector<LevelSettings::MainStage>& StageTable() const override {
+        return LevelSettings::ChallengeStage();
+    }
     int StageTableSize() const override { return LevelSettings::SizeChallengeStage(); }
     std::vector<std::vector<int>>& BestScores() const override { return GameData::challengeScore; }
 };

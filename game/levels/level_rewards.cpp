@@ -28,7 +28,8 @@ void GrantEquipment(const LevelSettings::Bonus& bonus) {
 void GrantConsumable(const LevelSettings::Bonus& bonus) {
     const int id = static_cast<int>(bonus.consumable);
     const auto& table = ConsumableSettings::Id();
-    if (id < 0 || id >= static_cast<int>(GameData::consumables.size()) || id >= static_cast<int>(table.size())) {
+    if (id < 0 || id >= static_cast<int>(GameData::consumables.size()) ||
+        id >= static_cast<int>(table.size())) {
         engine::LogOnce(spdlog::level::warn,
                         "DATA : bonus consumable " + std::to_string(id) + " does not exist; nothing granted");
         return;

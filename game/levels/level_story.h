@@ -17,7 +17,9 @@ class Level_Story : public engine::Behaviour<Level_Story, MainStageLevel> {
     static void Methods(engine::MethodTable<Level_Story>& m) { LevelMethods(m); }
 
   protected:
-    const std::vector<LevelSettings::MainStage>& StageTable() const override { return LevelSettings::StoryStage(); }
+    const std::vector<LevelSettings::MainStage>& StageTable() const override {
+        return LevelSettings::StoryStage();
+    }
     int StageTableSize() const override { return LevelSettings::SizeStoryStage(); }
     std::vector<std::vector<int>>& BestScores() const override { return GameData::storyScore; }
 };

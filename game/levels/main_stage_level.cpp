@@ -62,7 +62,8 @@ void MainStageLevel::SpawnParallax(const LevelSettings::MainStage& main) {
         if (engine::GameObject* original = layer.Get())
             Pool::Spawn(original, layers, at, 0);
         else
-            engine::LogOnce(spdlog::level::warn, "DATA : background layer '" + layer.name + "' does not exist");
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : background layer '" + layer.name + "' does not exist");
     }
 }
 
@@ -131,7 +132,8 @@ void MainStageLevel::SpawnEnemy() {
     if (engine::GameObject* original = name.Get())
         copy = Pool::Spawn(original, EnemyParent(), {x, kSpawnHeight, 0}, 0);
     else
-        engine::LogOnce(spdlog::level::err, "DATA : enemy '" + name.name + "' does not exist; it counts as beaten");
+        engine::LogOnce(spdlog::level::err,
+                        "DATA : enemy '" + name.name + "' does not exist; it counts as beaten");
     if (Character* spawned = copy ? copy->GetComponent<Character>() : nullptr)
         spawned->AddBonusDrops(subStage_->bonusDrop);
     enemy += 1;
@@ -238,8 +240,8 @@ int* MainStageLevel::BestScore() const {
     if (stage >= 0 && stage < static_cast<int>(table.size()) && substage >= 0 &&
         substage < static_cast<int>(table[static_cast<size_t>(stage)].size()))
         return &table[static_cast<size_t>(stage)][static_cast<size_t>(substage)];
-    engine::LogOnce(spdlog::level::warn, "DATA : stage " + std::to_string(stage) + "-" + std::to_string(substage) +
-                                             " has no best score entry");
+    engine::LogOnce(spdlog::level::warn, "DATA : stage " + std::to_string(stage) + "-" +
+                                             std::to_string(substage) + " has no best score entry");
     return nullptr;
 }
 

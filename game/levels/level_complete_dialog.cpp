@@ -35,7 +35,8 @@ const SubStage* PlayedSubStage(const std::vector<LevelSettings::MainStage>& stag
 const SubStage* PlayedSpecialStage() {
     const auto& stages = LevelSettings::SpecialStage();
     const int stage = GameData::playStage;
-    if (stage >= 0 && stage < static_cast<int>(stages.size())) return &stages[static_cast<size_t>(stage)].stage;
+    if (stage >= 0 && stage < static_cast<int>(stages.size()))
+        return &stages[static_cast<size_t>(stage)].stage;
     engine::LogOnce(spdlog::level::warn, "No Stage data !! special stage " + std::to_string(stage));
     return nullptr;
 }
@@ -91,7 +92,8 @@ void LevelCompleteDialog::ShowRewardGroup() {
     SetTextOf(bonusClearText, source.title);
     SetShown(bonusClaer, true);
     if (!bonusClearPoint) {
-        engine::LogOnce(spdlog::level::warn, "LevelCompleteDialog: no bonusClearPoint; the reward row is left out");
+        engine::LogOnce(spdlog::level::warn,
+                        "LevelCompleteDialog: no bonusClearPoint; the reward row is left out");
         return;
     }
     ShowBonusItems(*bonusClearPoint, source.record->bonusClear);
@@ -101,8 +103,8 @@ void LevelCompleteDialog::ShowBonusItems(engine::Transform& point,
                                          const std::vector<LevelSettings::Bonus>& bonuses) {
     engine::GameObject* original = itemTemplate.Get();
     if (!original || !original->GetComponent<StageInfoItem>()) {
-        engine::LogOnce(spdlog::level::warn,
-                        "LevelCompleteDialog: itemTemplate \"" + itemTemplate.name + "\" is no StageInfoItem");
+        engine::LogOnce(spdlog::level::warn, "LevelCompleteDialog: itemTemplate \"" + itemTemplate.name +
+                                                 "\" is no StageInfoItem");
         return;
     }
     // Tiles of a cleared row go back to the pool for the next row instead of being destroyed.
@@ -126,7 +128,8 @@ void LevelCompleteDialog::ShowBonusItems(engine::Transform& point,
             default:
                 continue;  // an unknown kind leaves its slot empty
         }
-        const engine::Vec3 at = point.position() + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
+        const engine::Vec3 at =
+            point.position() + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
         engine::GameObject* copy = Pool::Spawn(original, &point, at, 0);
         if (!copy) continue;
         shownItems_.emplace_back(copy);

@@ -10,7 +10,8 @@ namespace game {
 void LevelFailDialog::Fill() {
     if (Level::state != Level::State::Complete && Level::state != Level::State::Fail) return;
     if (rebornButton)
-        rebornButton->SetActive(Level::allowReborn && engine::Adverts::IsReady(GameSettings::RewardVideoZoneId()));
+        rebornButton->SetActive(Level::allowReborn &&
+                                engine::Adverts::IsReady(GameSettings::RewardVideoZoneId()));
     SetTextOf(scoreText, "0");
     ResultTexts{hightScoreText, timeText, coinText, diamondText, rubyText, modeText}.Fill();
 }

@@ -16,7 +16,8 @@ namespace {
 // One stored score out of a table, 0 with a log line when the played stage lies outside it.
 int ScoreAt(const std::vector<int>& scores, int index, const char* table) {
     if (index >= 0 && index < static_cast<int>(scores.size())) return scores[static_cast<size_t>(index)];
-    engine::LogOnce(spdlog::level::warn, fmt::format("DATA : no {} score for index {}; showing 0", table, index));
+    engine::LogOnce(spdlog::level::warn,
+                    fmt::format("DATA : no {} score for index {}; showing 0", table, index));
     return 0;
 }
 

@@ -114,9 +114,9 @@ struct StarCase {
 TEST_F(LevelCompleteDialogTest, EachStarLightsWhenTheScoreReachesItsOwnThreshold) {
     const std::vector<StarCase> cases = {
         {1, 2500, 7500, 10000, true, true, true},  // every tutorial win
-        {1, 2500, 7500, 7500, true, true, true},   {1, 2500, 7500, 7499, true, true, false},
-        {1, 2500, 7500, 2500, true, true, false},  {1, 2500, 7500, 2499, true, false, false},
-        {1, 2500, 7500, 1, true, false, false},    {1, 2500, 7500, 0, false, false, false},
+        {1, 2500, 7500, 7500, true, true, true},    {1, 2500, 7500, 7499, true, true, false},
+        {1, 2500, 7500, 2500, true, true, false},   {1, 2500, 7500, 2499, true, false, false},
+        {1, 2500, 7500, 1, true, false, false},     {1, 2500, 7500, 0, false, false, false},
         {5000, 100, 9000, 200, false, true, false},  // thresholds out of order: no star hides another
     };
     for (const StarCase& c : cases) {
@@ -212,7 +212,8 @@ TEST_F(LevelCompleteDialogTest, APlayedStageOutsideTheScoreTablesShowsZeroAndLog
 }
 
 TEST_F(LevelCompleteDialogTest, OutsideTheCompleteAndFailStatesNothingChanges) {
-    for (Level::State state : {Level::State::None, Level::State::Ready, Level::State::Playing, Level::State::Paused}) {
+    for (Level::State state :
+         {Level::State::None, Level::State::Ready, Level::State::Playing, Level::State::Paused}) {
         SCOPED_TRACE(std::string(engine::EnumName(state)));
         Level::state = state;
         Level::score = 10000;
@@ -239,8 +240,8 @@ TEST_F(LevelCompleteDialogTest, TheRowLaysTilesOutInListOrderAndLeavesUnknownKin
     consumable.consumable = static_cast<ConsumableId>(2);
     Bonus ruby = Reward(RewardType::Ruby, 6);
     ruby.dropRate = 0;  // plays no part in the row
-    SetRewards(record, {Reward(RewardType::Coin, 100), Reward(kUnknownKind, 1), Reward(RewardType::Diamond, 5),
-                        equipment, consumable, ruby});
+    SetRewards(record, {Reward(RewardType::Coin, 100), Reward(kUnknownKind, 1),
+                        Reward(RewardType::Diamond, 5), equipment, consumable, ruby});
     Level::bonusClear = true;
     Show();
 
@@ -341,7 +342,8 @@ TEST_F(LevelCompleteDialogTest, ModeNoneKeepsTheGroupAsItIs) {
 }
 
 TEST_F(LevelCompleteDialogTest, ShowingAgainReplacesTheEarlierRowInsteadOfStackingIt) {
-    SetRewards(level->storyStage[1].subStage[2], {Reward(RewardType::Coin, 100), Reward(RewardType::Diamond, 5)});
+    SetRewards(level->storyStage[1].subStage[2],
+               {Reward(RewardType::Coin, 100), Reward(RewardType::Diamond, 5)});
     Level::bonusClear = true;
     Show();
     ASSERT_EQ(Tiles().size(), 2u);

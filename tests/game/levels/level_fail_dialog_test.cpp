@@ -101,9 +101,9 @@ TEST_F(LevelFailDialogTest, ALostBattleShowsAZeroScoreBesideTheStoredBest) {
 
 TEST_F(LevelFailDialogTest, TheBestScoreOfEachMode) {
     const std::vector<std::pair<GameMode, const char*>> cases = {
-        {GameMode::StoryMode, "1.23k"},   {GameMode::ChallengeMode, "4.32k"},
+        {GameMode::StoryMode, "1.23k"},      {GameMode::ChallengeMode, "4.32k"},
         {GameMode::DailyBattleMode, "2.5k"}, {GameMode::TournamentMode, "45.68k"},
-        {GameMode::SpecialMode, "6.79k"}, {GameMode::Tutorial, "untouched"},
+        {GameMode::SpecialMode, "6.79k"},    {GameMode::Tutorial, "untouched"},
         {GameMode::None, "untouched"},
     };
     for (const auto& [mode, best] : cases) {

@@ -68,11 +68,21 @@ class ResultDialogTest : public ::testing::Test {
         std::vector<int> special;
 
         static Saved Take() {
-            return {Level::state,          Level::score,           Level::coin,
-                    Level::diamond,        Level::ruby,            Level::levelTime,
-                    Level::bonusClear,     Level::allowReborn,     GameData::gameMode,
-                    GameData::playStage,   GameData::playSubStage, GameData::dailyBattleScore,
-                    GameData::tournamentScore, GameData::storyScore, GameData::challengeScore,
+            return {Level::state,
+                    Level::score,
+                    Level::coin,
+                    Level::diamond,
+                    Level::ruby,
+                    Level::levelTime,
+                    Level::bonusClear,
+                    Level::allowReborn,
+                    GameData::gameMode,
+                    GameData::playStage,
+                    GameData::playSubStage,
+                    GameData::dailyBattleScore,
+                    GameData::tournamentScore,
+                    GameData::storyScore,
+                    GameData::challengeScore,
                     GameData::specialScore};
         }
         void Restore() const {

@@ -143,8 +143,11 @@ T* Panel::FieldOf(std::string_view operation, engine::Ref<T> Panel::*field) {
     return panel ? (panel->*field).Get() : nullptr;
 }
 
+// A HUD copied from its template cannot point at the level's camera; the scene's main camera stands in.
 engine::Camera* Panel::GetMainCamera() {
-    return FieldOf("GetMainCamera", &Panel::mainCamera);
+    Panel* p = Require("GetMainCamera");
+    if (!p) return nullptr;
+    return p->mainCamera ? p->mainCamera.Get() : engine::Camera::Get();
 }
 VPad* Panel::GetVPad() {
     return FieldOf("GetVPad", &Panel::vpad);

@@ -32,7 +32,8 @@ void Panel::LateUpdate() {
 
 void Panel::ProcessInput() {
     if (!controlEnabled) return;
-    if (engine::Input* input = engine::Input::Get(); input && input->ConsumeBackPressed()) Level::StateControl();
+    if (engine::Input* input = engine::Input::Get(); input && input->ConsumeBackPressed())
+        Level::StateControl();
 
     if (VPad* pad = vpad.Get(); pad && pad->IsTouching()) {
         if (pad->IsLeft()) {

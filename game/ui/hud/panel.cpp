@@ -98,8 +98,10 @@ void Panel::Init() {
     SetActive(itemControl, false);
     SetActive(switchControl, false);
     SetActive(blackScreen, false);
-    for (const auto* group : {&control, &display, &completeDialog, &failDialog, &pauseDialog, &settingDialog})
-        SetActive(*group, true);
+    // The dialogs keep their authored (closed) state: they sit beside the frame, not inside it, because
+    // the frame's show plays on every animated element below it and would open them all.
+    SetActive(control, true);
+    SetActive(display, true);
     SetActive(healthBar, true);
     SetActive(staminaBar, true);
     SetActive(bossHealthBar, true);

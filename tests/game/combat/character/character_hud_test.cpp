@@ -164,7 +164,8 @@ TEST_F(CharacterHudTest, OneBossAtATimeHoldsTheBossBar) {
 }
 
 TEST_F(CharacterHudTest, SwitchingFromBossToSmallBar) {
-    engine::GameObject& mini = engine.scene().Instantiate(*engine::TemplateLibrary::Instance().Get("stamina_bar"));
+    engine::GameObject& mini =
+        engine.scene().Instantiate(*engine::TemplateLibrary::Instance().Get("stamina_bar"));
     mini.SetActive(false);
     Character& boss = WithPanel(Kind::Boss, 300, 1200, &mini);
     ASSERT_TRUE(boss.isUseBossPanel);

@@ -25,8 +25,10 @@ class HudFixture : public input_test::InputFixture {
         if (!original) return;
         root = &engine.scene().Instantiate(*original, {640, 360, 0}, 0);
         panel = root->GetComponent<game::Panel>();
-        panel->actionSent.Subscribe([this](game::ActionType a) { commands.emplace_back(engine::EnumName(a)); });
-        panel->stopSent.Subscribe([this](game::StopActionType a) { commands.emplace_back(engine::EnumName(a)); });
+        panel->actionSent.Subscribe(
+            [this](game::ActionType a) { commands.emplace_back(engine::EnumName(a)); });
+        panel->stopSent.Subscribe(
+            [this](game::StopActionType a) { commands.emplace_back(engine::EnumName(a)); });
     }
     ~HudFixture() override {
         game::GameData::consumables = savedConsumables;
@@ -37,7 +39,8 @@ class HudFixture : public input_test::InputFixture {
 
     // The object at a path below the HUD's root.
     engine::GameObject& At(const char* path) {
-        engine::GameObject* go = root->transform().Find(path) ? &root->transform().Find(path)->gameObject() : nullptr;
+        engine::GameObject* go =
+            root->transform().Find(path) ? &root->transform().Find(path)->gameObject() : nullptr;
         EXPECT_NE(go, nullptr) << path;
         return *go;
     }

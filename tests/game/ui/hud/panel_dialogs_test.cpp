@@ -64,7 +64,8 @@ TEST_F(PanelDialogs, RetryButtonsFollowWhetherTheLevelAllowsARetry) {
         Panel::ShowPauseDialog();
         Panel::ShowFailDialog();
         Panel::ShowCompleteDialog();
-        for (const char* path : {"PauseDialog/Buttons/Retry", "FailDialog/Buttons/Retry", "CompleteDialog/Buttons/Retry"})
+        for (const char* path :
+             {"PauseDialog/Buttons/Retry", "FailDialog/Buttons/Retry", "CompleteDialog/Buttons/Retry"})
             EXPECT_EQ(Active(path), allowed) << path;
     }
 }
@@ -94,7 +95,8 @@ TEST_F(PanelDialogs, WatchVideoDoesNothingWithoutAReadyAdvert) {
 
 TEST_F(PanelDialogs, OnlyAWatchedVideoClosesTheFailDialog) {
     engine::Adverts::Initialise("1234567", true);
-    for (int i = 0; i < 60 && !engine::Adverts::IsReady(game::GameSettings::RewardVideoZoneId()); ++i) Frames(1, 0.05f);
+    for (int i = 0; i < 60 && !engine::Adverts::IsReady(game::GameSettings::RewardVideoZoneId()); ++i)
+        Frames(1, 0.05f);
     ASSERT_TRUE(engine::Adverts::IsReady(game::GameSettings::RewardVideoZoneId()));
     Panel::ShowFailDialog();
     Frames(20);
@@ -143,13 +145,29 @@ TEST_F(PanelDialogs, TheHudStopsBeingCurrentWithItsObject) {
 TEST(PanelWithoutHud, EveryClassWideOperationIsHarmless) {
     engine::Engine engine;
     ASSERT_EQ(Panel::Get(), nullptr);
-    for (void (*op)() : {&Panel::Show, &Panel::Hide, &Panel::ShowControl, &Panel::HideControl, &Panel::ShowDisplay,
-                         &Panel::HideDisplay, &Panel::ShowFrame, &Panel::ShowStartDialog, &Panel::HideStartDialog,
-                         &Panel::ShowPauseDialog, &Panel::HidePauseDialog, &Panel::ShowCompleteDialog,
-                         &Panel::ShowFailDialog, &Panel::HideFailDialog, &Panel::ShowBlackScreen,
-                         &Panel::EnableControl, &Panel::DisableControl, &Panel::ClearAllControls,
-                         &Panel::UpdateCoinPanel, &Panel::UpdateDiamondPanel, &Panel::UpdateRubyPanel,
-                         &Panel::RefreshConsumables, &Panel::SelectNextConsumable})
+    for (void (*op)() : {&Panel::Show,
+                         &Panel::Hide,
+                         &Panel::ShowControl,
+                         &Panel::HideControl,
+                         &Panel::ShowDisplay,
+                         &Panel::HideDisplay,
+                         &Panel::ShowFrame,
+                         &Panel::ShowStartDialog,
+                         &Panel::HideStartDialog,
+                         &Panel::ShowPauseDialog,
+                         &Panel::HidePauseDialog,
+                         &Panel::ShowCompleteDialog,
+                         &Panel::ShowFailDialog,
+                         &Panel::HideFailDialog,
+                         &Panel::ShowBlackScreen,
+                         &Panel::EnableControl,
+                         &Panel::DisableControl,
+                         &Panel::ClearAllControls,
+                         &Panel::UpdateCoinPanel,
+                         &Panel::UpdateDiamondPanel,
+                         &Panel::UpdateRubyPanel,
+                         &Panel::RefreshConsumables,
+                         &Panel::SelectNextConsumable})
         op();
     Panel::UpdateSkillIcons(0);
     Panel::UpdateSkillIcons(0, 1);

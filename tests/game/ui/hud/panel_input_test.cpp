@@ -27,11 +27,12 @@ TEST_F(PanelInput, SetUpPutsTheGroupsInTheirStartState) {
     EXPECT_FALSE(At("Control/Buttons/Item").activeSelf());
     EXPECT_FALSE(At("Control/Buttons/Switch").activeSelf());
     EXPECT_FALSE(At("BlackScreen").activeSelf());
-    for (const char* path : {"Control", "Display", "CompleteDialog", "FailDialog", "PauseDialog", "SettingDialog",
-                             "Display/HealthBar", "Display/BossBar", "Display/ComboPanel", "Navigator", "Tutorial"})
+    for (const char* path : {"Control", "Display", "Display/HealthBar", "Display/BossBar",
+                             "Display/ComboPanel", "Navigator", "Tutorial"})
         EXPECT_TRUE(At(path).activeSelf()) << path;
-    EXPECT_FALSE(At("Frame").activeSelf());
-    EXPECT_FALSE(At("StartDialog").activeSelf());
+    for (const char* path :
+         {"Frame", "StartDialog", "CompleteDialog", "FailDialog", "PauseDialog", "SettingDialog"})
+        EXPECT_FALSE(At(path).activeSelf()) << path;
 }
 
 TEST_F(PanelInput, GuardAndChargeStartOnlyAfterTheirHoldTime) {
@@ -197,8 +198,8 @@ TEST_F(PanelInput, ShippedKeysPressTheHudsControls) {
         const char* key;
         const char* action;
     };
-    const Case cases[] = {{"J", "Attack"}, {"U", "Skill1"}, {"I", "Skill2"}, {"O", "Skill3"}, {"Space", "Ultimate"},
-                          {"T", "TransformMode"}, {"W", "Jump"}};
+    const Case cases[] = {{"J", "Attack"},       {"U", "Skill1"},        {"I", "Skill2"}, {"O", "Skill3"},
+                          {"Space", "Ultimate"}, {"T", "TransformMode"}, {"W", "Jump"}};
     for (const Case& c : cases) {
         commands.clear();
         input.KeyDown(c.key);

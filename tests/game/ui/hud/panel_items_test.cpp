@@ -29,11 +29,11 @@ TEST_F(PanelItems, RefreshCountsTheKindsHeldAndFillsAnEmptySelection) {
         const char* text;
     };
     const Case cases[] = {
-        {{0, 2, 5}, 0, 1, 2, true, true, "x2"},         // the empty selection moves to the first held
-        {{3, 0, 1, 0}, 2, 2, 2, true, true, "x1"},      // a held selection stays
-        {{0, 0, 4, 0}, 0, 2, 1, true, false, "x4"},     // one kind: no switch
-        {{0, 0, 0, 0}, 1, 1, 0, false, false, "x0"},    // none: both hidden, the stale selection shown
-        {{0, 0, 0, 0}, 9, 9, 0, false, false, "x0"},    // a selection beyond the list reads as none held
+        {{0, 2, 5}, 0, 1, 2, true, true, "x2"},       // the empty selection moves to the first held
+        {{3, 0, 1, 0}, 2, 2, 2, true, true, "x1"},    // a held selection stays
+        {{0, 0, 4, 0}, 0, 2, 1, true, false, "x4"},   // one kind: no switch
+        {{0, 0, 0, 0}, 1, 1, 0, false, false, "x0"},  // none: both hidden, the stale selection shown
+        {{0, 0, 0, 0}, 9, 9, 0, false, false, "x0"},  // a selection beyond the list reads as none held
     };
     for (const Case& c : cases) {
         Hold(c.held);

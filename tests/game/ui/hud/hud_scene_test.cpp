@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/json_data.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_data.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_service.h"
 #include "engine/runtime/engine_services.h"
@@ -54,8 +54,8 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     game::Level::state = game::Level::State::Playing;
     level.leftBound = -650;
     level.rightBound = 650;
-    engine::GameObject* copy = game::Pool::Spawn(testing_support::FightScene::Template("hero_knight"), nullptr,
-                                                 {-300, 100, 0}, 0);
+    engine::GameObject* copy =
+        game::Pool::Spawn(testing_support::FightScene::Template("hero_knight"), nullptr, {-300, 100, 0}, 0);
     ASSERT_NE(copy, nullptr);
     Character& hero = *copy->GetComponent<Character>();
     hero.SetPlayer(Character::ControlSource::Manual);

@@ -12,6 +12,7 @@
 #include "engine/runtime/engine_services.h"
 #include "fight_scene.h"
 #include "game/combat/pool.h"
+#include "game/data/game_data.h"
 #include "game/ui/hud/panel.h"
 
 namespace {
@@ -22,6 +23,9 @@ using game::Panel;
 struct HudSceneTest : ::testing::Test {
     HudSceneTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {}
     ~HudSceneTest() override {
+        game::GameData::consumables = savedConsumables;
+        Panel::ConsumableSelectedId = 0;
+        Panel::ConsumableAvailableSlot = 0;
         game::Level::state = game::Level::State::None;
         game::Level::direction = game::FlipDirection::None;
     }
@@ -40,6 +44,7 @@ struct HudSceneTest : ::testing::Test {
 
     engine::Engine engine;
     engine::RenderService& window;
+    std::vector<game::GameData::ConsumableData> savedConsumables = game::GameData::consumables;
 };
 
 TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
@@ -83,6 +88,23 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     input.FingerUp(2);
     engine.RunFrames(30);
     EXPECT_GT(level.actions[static_cast<size_t>(game::ActionType::Attack)], attacks);
+
+    // The item button uses the selected consumable and shows what is left; the switch moves on.
+    game::GameData::consumables = {{2}, {0}, {1}, {0}};
+    Panel::ConsumableSelectedId = 0;
+    Panel::RefreshConsumables();
+    input.FingerDown(3, ScreenOf("Control/Buttons/Item"));
+    engine.RunFrames(2);
+    input.FingerUp(3);
+    engine.RunFrames(2);
+    EXPECT_EQ(game::GameData::consumables[0].amount, 1);
+    EXPECT_EQ(Panel::Get()->itemControl->controllerText->text, "x1");
+    input.FingerDown(4, ScreenOf("Control/Buttons/Switch"));
+    engine.RunFrames(2);
+    input.FingerUp(4);
+    engine.RunFrames(2);
+    EXPECT_EQ(Panel::ConsumableSelectedId, 2);
+    EXPECT_EQ(Panel::Get()->itemControl->controllerText->text, "x1");
 }
 
 }  // namespace

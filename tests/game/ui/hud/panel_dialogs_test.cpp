@@ -144,7 +144,11 @@ TEST_F(PanelDialogs, TheHudStopsBeingCurrentWithItsObject) {
 // Every class-wide operation is harmless, and the accessors give nothing, with no HUD in the scene.
 TEST(PanelWithoutHud, EveryClassWideOperationIsHarmless) {
     engine::Engine engine;
+    engine::LogCapture log;
     ASSERT_EQ(Panel::Get(), nullptr);
+    Panel::ShowStartDialog();
+    Panel::ShowStartDialog();
+    EXPECT_EQ(log.Count("Panel.ShowStartDialog: no battle HUD"), 1u);
     for (void (*op)() : {&Panel::Show,
                          &Panel::Hide,
                          &Panel::ShowControl,

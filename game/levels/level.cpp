@@ -13,6 +13,7 @@
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
+#include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {
@@ -88,8 +89,8 @@ void Level::Vibrate() {
     if (GameData::vibrateEnabled) engine::Device::Vibrate();
 }
 
-void Level::ShowDirectionArrow(FlipDirection /*toward*/, float /*seconds*/) {
-    // The HUD's navigator is not part of the battle panel yet; the arrows stay hidden.
+void Level::ShowDirectionArrow(FlipDirection toward, float seconds) {
+    if (NavigatorPanel* navigator = Panel::GetNavigator()) navigator->ShowArrow(toward, seconds);
 }
 
 engine::Camera* Level::MainCamera() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "game/levels/level_challenge.h"
+#include "game/levels/level_complete_dialog.h"
+#include "game/levels/level_fail_dialog.h"
 #include "game/levels/level_story.h"
 #include "game/levels/stage_alert.h"
 
@@ -12,6 +14,8 @@ void RegisterLevelComponents() {
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
     r.Register<StageAlert>();
+    r.Register<LevelCompleteDialog>();
+    r.Register<LevelFailDialog>();
 }
 
 }  // namespace game

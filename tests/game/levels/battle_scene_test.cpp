@@ -8,9 +8,9 @@
 #include "engine/render/animation_service.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
+#include "game/data/game_data_fixture.h"
 #include "game/levels/main_stage_level.h"
 #include "game/ui/scenes/scene_names.h"
-#include "game/data/game_data_fixture.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,8 @@ TEST_P(BattleSceneTest, TheFirstStagePlaysFromItsSceneHeadless) {
     EXPECT_GT(level->parallax->childCount(), 0) << "the background layers came with the stage";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BattleSceneTest, ::testing::Values(GameMode::StoryMode, GameMode::ChallengeMode),
+INSTANTIATE_TEST_SUITE_P(Modes, BattleSceneTest,
+                         ::testing::Values(GameMode::StoryMode, GameMode::ChallengeMode),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 }  // namespace

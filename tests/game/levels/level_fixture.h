@@ -18,10 +18,10 @@
 #include "engine/render/camera.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
+#include "game/data/game_data_fixture.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
 #include "game/levels/level_story.h"
-#include "game/data/game_data_fixture.h"
 
 namespace game::testing {
 
@@ -132,7 +132,8 @@ struct LevelWorld : ::testing::Test {
         level.parallax = engine::Ref<engine::Transform>(&parallax->transform());
         level.scroll = engine::Ref<engine::Transform>(&scroll->transform());
         level.enemyParent = engine::Ref<engine::Transform>(&enemies->transform());
-        auto& music = engine.scene().CreateObject("Music", &object.transform()).AddComponent<engine::AudioSource>();
+        auto& music =
+            engine.scene().CreateObject("Music", &object.transform()).AddComponent<engine::AudioSource>();
         level.music = engine::Ref<engine::AudioSource>(&music);
         level.levelMusic = "music_story";
         level.completeMusic = "level_complete";

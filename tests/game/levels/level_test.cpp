@@ -242,14 +242,14 @@ TEST(LevelScore, ScoreFromTimeByTheTimeLeftOrWithoutALimitByTheLevelClock) {
         int score;
     };
     const Case cases[] = {
-        {150, 150, 0, 10000},      // cleared with all its time left
-        {180, 0.01f, 170, 1001},   // a fraction of a second left
-        {70, 20, 0, 3572},         // 2571.43 rounds up
-        {0, 0, 0, 10000},          // no limit, cleared at once
-        {0, 0, 100.25f, 8497},     // 7496.25 rounds up
-        {0, 0, 600, 1000},         // the floor
-        {0, 0, 900, 1000},         // never below it
-        {-5, 3, 100.25f, 8497},    // a negative limit is no limit
+        {150, 150, 0, 10000},     // cleared with all its time left
+        {180, 0.01f, 170, 1001},  // a fraction of a second left
+        {70, 20, 0, 3572},        // 2571.43 rounds up
+        {0, 0, 0, 10000},         // no limit, cleared at once
+        {0, 0, 100.25f, 8497},    // 7496.25 rounds up
+        {0, 0, 600, 1000},        // the floor
+        {0, 0, 900, 1000},        // never below it
+        {-5, 3, 100.25f, 8497},   // a negative limit is no limit
     };
     for (const Case& k : cases) {
         Level::duration = k.duration;
@@ -303,13 +303,13 @@ TEST_F(LevelBaseTest, TheCameraFollowsTheHeroWithinItsLimitsAndNeverBelowTheGrou
         float x, y;
     };
     const Case cases[] = {
-        {-700, 700, {-5000, 0}, -60, 0},   // held at the left limit
-        {-700, 700, {5000, 0}, 60, 0},     // held at the right limit
-        {-2000, 2000, {300, 0}, 300, 0},   // followed inside
-        {-2000, 2000, {0, -400}, 0, 0},    // never below y 0
-        {-2000, 2000, {0, 450}, 0, 150},   // rises with a jump higher than the rig's lift
-        {-300, 300, {800, 0}, 0, 0},       // a stage narrower than the screen keeps the camera centred
-        {-200, 600, {-800, 0}, 200, 0},    // ... on its middle
+        {-700, 700, {-5000, 0}, -60, 0},  // held at the left limit
+        {-700, 700, {5000, 0}, 60, 0},    // held at the right limit
+        {-2000, 2000, {300, 0}, 300, 0},  // followed inside
+        {-2000, 2000, {0, -400}, 0, 0},   // never below y 0
+        {-2000, 2000, {0, 450}, 0, 150},  // rises with a jump higher than the rig's lift
+        {-300, 300, {800, 0}, 0, 0},      // a stage narrower than the screen keeps the camera centred
+        {-200, 600, {-800, 0}, 200, 0},   // ... on its middle
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.leftWall) + ".." + std::to_string(k.rightWall));

@@ -27,12 +27,14 @@ struct StoryTest : LevelWorld {
     // The x of each enemy out, in spawn order.
     std::vector<float> EnemyXs() const {
         std::vector<float> xs;
-        for (const engine::Transform* child : enemies->transform().children()) xs.push_back(child->position().x);
+        for (const engine::Transform* child : enemies->transform().children())
+            xs.push_back(child->position().x);
         return xs;
     }
     // Kills every enemy of the running wave as their deaths would report.
     static void BeatWave(MainStageLevel& level) {
-        const int count = static_cast<int>(level.SubStage()->wave[static_cast<size_t>(level.wave)].enemy.size());
+        const int count =
+            static_cast<int>(level.SubStage()->wave[static_cast<size_t>(level.wave)].enemy.size());
         for (int i = 0; i < count; ++i) Level::EnemyDie();
     }
 };

@@ -90,11 +90,14 @@ void Level::Vibrate() {
 }
 
 void Level::ShowDirectionArrow(FlipDirection toward, float seconds) {
+    // The scene places its HUD after the level wakes, so the first wave's arrow may find none yet; the
+    // battle's start shows it again.
+    if (!Panel::Get()) return;
     if (NavigatorPanel* navigator = Panel::GetNavigator()) navigator->ShowArrow(toward, seconds);
 }
 
 engine::Camera* Level::MainCamera() {
-    if (engine::Camera* hud = Panel::GetMainCamera()) return hud;
+    if (engine::Camera* hud = Panel::Get() ? Panel::GetMainCamera() : nullptr) return hud;
     return engine::Camera::Get();
 }
 

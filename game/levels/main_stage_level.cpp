@@ -78,7 +78,12 @@ void MainStageLevel::ApplySubStage(const LevelSettings::SubStage& sub) {
     if (engine::Transform* wall = leftWall.Get()) wall->SetLocalPosition({leftBound, 0, 0});
     if (engine::Transform* wall = rightWall.Get()) wall->SetLocalPosition({rightBound, 0, 0});
     battleTime = duration;
-    if (duration > 0) {
+}
+
+void MainStageLevel::Start() {
+    Level::Start();
+    // The timer is shown once the scene's HUD is there (the scene places it after the level wakes).
+    if (isBattle && duration > 0) {
         ShowTime();
         if (TextPanel* time = Panel::GetTimePanel()) time->Show(false);
     }

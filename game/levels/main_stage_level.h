@@ -30,6 +30,7 @@ class MainStageLevel : public Level {
     bool isBattle = false;
 
     void InitLevel() override;
+    void Start() override;
     void OnPlayerAction(ActionType action) override;
     void OnReborn() override;
     void OnPlayerDie() override;

@@ -10,7 +10,9 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/levels/main_stage_level.h"
+#include "game/ui/hud/panel.h"
 #include "game/ui/scenes/scene_names.h"
+#include "game/ui/widgets/text_panel.h"
 
 namespace game {
 namespace {
@@ -42,14 +44,24 @@ TEST_P(BattleSceneTest, TheFirstStagePlaysFromItsSceneHeadless) {
     engine.RunFrames(2);
     ASSERT_EQ(Level::state, Level::State::Ready);
     Level::StateControl();
-    engine.RunFixedSteps(250);  // 5 s
+    engine.RunFixedSteps(260);  // 5.2 s
     Character* hero = Level::Player();
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(hero->gameObject().activeInHierarchy());
     EXPECT_TRUE(hero->isAlive());
     EXPECT_GT(Level::EnemyParent()->childCount(), 0) << "the first wave came in";
     EXPECT_LT(level->battleTime, Level::duration);
-    EXPECT_NEAR(Level::levelTime, 5, 0.05);
+    EXPECT_NEAR(Level::levelTime, 5.2, 0.05);
+    // The HUD shows the stage's title and the time left (150 s less 5.2).
+    ASSERT_NE(Panel::Get(), nullptr);
+    TextPanel* time = Panel::GetTimePanel();
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(time->isShown);
+    ASSERT_TRUE(time->mainText);
+    EXPECT_EQ(time->mainText->text, "02:24");
+    TextPanel* title = Panel::GetTitlePanel();
+    ASSERT_TRUE(title && title->mainText);
+    EXPECT_EQ(title->mainText->text, "Level 1-1");
     EXPECT_FALSE(log.Contains("data !!")) << "the stage data is all there";
     EXPECT_GT(level->parallax->childCount(), 0) << "the background layers came with the stage";
 }

@@ -87,8 +87,9 @@ class Level : public engine::Component {
     // The stage's left and right edges (0 without a level).
     static float LeftBound();
     static float RightBound();
-    // Shakes the background for the duration (seconds) with the magnitude, fading in its second half.
-    static void Shake(float duration, float magnitude);
+    // Shakes the background for `seconds` with the magnitude, fading out over its second half; the
+    // battle's time limit is not touched.
+    static void Shake(float seconds, float magnitude);
     // Vibrates the device when the player's vibration setting is on.
     static void Vibrate();
 
@@ -104,8 +105,6 @@ class Level : public engine::Component {
     static void ScoreFromTime(float remaining);
     // Grants first-clear rewards in list order; nothing is saved here.
     static void GrantBonus(const std::vector<LevelSettings::Bonus>& bonuses);
-    // "2:05": whole minutes and seconds of a time, truncated to whole seconds.
-    static std::string ClockText(float seconds);
     // "02:05": the battle timer's text of a time left.
     static std::string TimerText(float seconds);
 
@@ -221,7 +220,7 @@ class Level : public engine::Component {
     void MeasureStage();
     void SpawnPlayer();
     void FollowHero();
-    engine::Routine ShakeRoutine(float time, float magnitude);
+    engine::Routine ShakeRoutine(float seconds, float magnitude);
     // The save store's areas a result keeps, all in one frame so they commit together.
     static void SaveResult(bool withScores);
     void GoToLoadScene();

@@ -57,13 +57,14 @@ void Level::FollowHero() {
     if (engine::Transform* s = scroll.Get()) s->SetLocalPosition({x, y, 0});
 }
 
-void Level::Shake(float time, float magnitude) {
+void Level::Shake(float seconds, float magnitude) {
     if (Level* level = Get(); level && level->gameObject().activeInHierarchy())
-        level->StartRoutine(level->ShakeRoutine(time, magnitude));
+        level->StartRoutine(level->ShakeRoutine(seconds, magnitude));
 }
 
-engine::Routine Level::ShakeRoutine(float time, float magnitude) {
+engine::Routine Level::ShakeRoutine(float seconds, float magnitude) {
     const float dt = engine::Time::FixedDeltaTime();
+    float time = seconds;
     const float half = time / 2;
     // The magnitude fades to nothing over the second half.
     const float step = half > 0 ? magnitude / (half / dt) : 0;

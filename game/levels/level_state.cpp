@@ -7,10 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/text_format.h"
 #include "engine/services/adverts.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
+#include "game/levels/result_texts.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/scenes/scene_names.h"
 #include "game/ui/widgets/text_panel.h"
@@ -145,7 +147,7 @@ void Level::LevelComplete() {
     SaveResult(true);
     Panel::Hide();
     Panel::ShowCompleteDialog();
-    engine::Log().info("Level Complete - Time : {}", ClockText(levelTime));
+    engine::Log().info("Level Complete - Time : {}", BattleTimeText(levelTime));
 }
 
 void Level::LevelFail() {
@@ -160,7 +162,7 @@ void Level::LevelFail() {
     SaveResult(false);
     Panel::Hide();
     Panel::ShowFailDialog();
-    engine::Log().info("Level Fail - Time : {}", ClockText(levelTime));
+    engine::Log().info("Level Fail - Time : {}", BattleTimeText(levelTime));
 }
 
 void Level::ResumeAfterReborn() {
@@ -172,15 +174,9 @@ void Level::ResumeAfterReborn() {
     Panel::Show();
 }
 
-std::string Level::ClockText(float seconds) {
-    const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
-    return std::to_string(whole / 60) + ":" + (whole % 60 < 10 ? "0" : "") + std::to_string(whole % 60);
-}
-
 std::string Level::TimerText(float seconds) {
-    const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
-    const auto twoDigits = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return twoDigits(whole / 60) + ":" + twoDigits(whole % 60);
+    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
+    return engine::Format00(whole / 60) + ":" + engine::Format00(whole % 60);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
+#include "game/levels/result_texts.h"
 #include "level_fixture.h"
 
 namespace game::testing {
@@ -199,7 +200,7 @@ TEST(LevelTimeTexts, ClockAndTimerTextsTruncateToWholeSeconds) {
     const Case cases[] = {{125.7f, "2:05", "02:05"}, {0, "0:00", "00:00"},     {59.99f, "0:59", "00:59"},
                           {150, "2:30", "02:30"},    {3600, "60:00", "60:00"}, {-0.5f, "0:00", "00:00"}};
     for (const Case& k : cases) {
-        EXPECT_EQ(Level::ClockText(k.seconds), k.clock) << k.seconds;
+        EXPECT_EQ(BattleTimeText(k.seconds), k.clock) << k.seconds;
         EXPECT_EQ(Level::TimerText(k.seconds), k.timer) << k.seconds;
     }
 }

@@ -3,7 +3,11 @@
 #include "engine/core/component_type.h"
 #include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
+#include "game/roster/stage_info.h"
 #include "game/roster/stage_info_item.h"
+#include "game/roster/stage_pad.h"
+#include "game/roster/stage_pad_control.h"
+#include "game/roster/stage_pad_item.h"
 
 namespace game {
 
@@ -12,7 +16,11 @@ void RegisterRosterComponents() {
     r.Register<CharacterUnlock>();
     r.Register<CharacterUnlockPopup>();
     r.Register<SkillInfo>();
+    r.Register<StageInfo>();
     r.Register<StageInfoItem>();
+    r.Register<StagePad>();
+    r.Register<StagePadControl>();
+    r.Register<StagePadItem>();
 }
 
 }  // namespace game

@@ -8,10 +8,12 @@ namespace game {
 
 bool IsOpenToday(const OpenDays& openDay) {
     const int weekday = engine::Clock::Instance().Now().DayOfWeek();
-    return weekday >= 0 && weekday < static_cast<int>(openDay.size()) && openDay[static_cast<size_t>(weekday)];
+    return weekday >= 0 && weekday < static_cast<int>(openDay.size()) &&
+           openDay[static_cast<size_t>(weekday)];
 }
 
-bool IsRationedStageOpen(LevelSettings::LimitType limit, const OpenDays& openDay, const std::string& timerKey) {
+bool IsRationedStageOpen(LevelSettings::LimitType limit, const OpenDays& openDay,
+                         const std::string& timerKey) {
     switch (limit) {
         case LevelSettings::LimitType::DayOfWeek:
             return IsOpenToday(openDay) && GameData::IsTimerReady(timerKey);

@@ -18,7 +18,8 @@ bool IsOpenToday(const OpenDays& openDay);
 
 // A rationed stage is open when its limit allows today and its timer has been reached. The weekday is
 // tested first, so a closed day never creates a missing timer. An unknown limit stays closed.
-bool IsRationedStageOpen(LevelSettings::LimitType limit, const OpenDays& openDay, const std::string& timerKey);
+bool IsRationedStageOpen(LevelSettings::LimitType limit, const OpenDays& openDay,
+                         const std::string& timerKey);
 
 // Midnight of the first day after `from` that is flagged open; nothing when no weekday is open.
 std::optional<engine::DateTime> NextOpenDayStart(const OpenDays& openDay, engine::DateTime from);

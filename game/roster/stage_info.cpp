@@ -106,11 +106,11 @@ void StageInfo::Refresh() {
 }
 
 void StageInfo::HideAll() {
-    for (const auto* object : {&bonusClaer, &bonusStage, &startButton, &stageStar, &lockIcon, &starIcon1,
-                               &starIcon2, &starIcon3})
+    for (const auto* object :
+         {&bonusClaer, &bonusStage, &startButton, &stageStar, &lockIcon, &starIcon1, &starIcon2, &starIcon3})
         SetShown(*object, false);
-    for (const auto* text : {&stageText, &substageText, &cooldownText, &descriptionText, &durationText,
-                             &hiscoreText, &modeText})
+    for (const auto* text :
+         {&stageText, &substageText, &cooldownText, &descriptionText, &durationText, &hiscoreText, &modeText})
         SetShown(*text, false);
 }
 
@@ -210,7 +210,8 @@ void StageInfo::ShowRationedStart(GameMode mode) {
 void StageInfo::SpawnRewardItems(engine::Transform* parent, const std::vector<LevelSettings::Bonus>& bonus,
                                  bool claimed, bool countEquipment) {
     engine::GameObject* tile = itemPrefab.Get();
-    if (!tile && itemPrefab) engine::LogOnce(spdlog::level::warn, "StageInfo: no reward tile " + itemPrefab.name);
+    if (!tile && itemPrefab)
+        engine::LogOnce(spdlog::level::warn, "StageInfo: no reward tile " + itemPrefab.name);
     const engine::Vec3 start = parent ? parent->position() : engine::Vec3{};
     for (size_t i = 0; i < bonus.size(); ++i) {
         const LevelSettings::Bonus& b = bonus[i];
@@ -273,9 +274,9 @@ void StageInfo::UpdateCooldown() {
 void StageInfo::OnStart() {
     if (!isReady) return;
     if (GameData::CountFreeInventorySlots() < requiredSlots) {
-        Scene::ShowNotice("Require least " + std::to_string(requiredSlots) +
-                              " blank inventory slot to play this stage !!",
-                          kSlotNoticeSeconds);
+        Scene::ShowNotice(
+            "Require least " + std::to_string(requiredSlots) + " blank inventory slot to play this stage !!",
+            kSlotNoticeSeconds);
         return;
     }
     switch (gameMode) {
@@ -305,7 +306,8 @@ void StageInfo::OnStoryMode() {
 }
 
 void StageInfo::OnChallengeMode() {
-    if (FindStageRecord(gameMode, stage, subStage) && IsStageUnlocked(GameMode::ChallengeMode, stage, subStage))
+    if (FindStageRecord(gameMode, stage, subStage) &&
+        IsStageUnlocked(GameMode::ChallengeMode, stage, subStage))
         StartBattle(stage, subStage);
 }
 

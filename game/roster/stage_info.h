@@ -58,8 +58,8 @@ class StageInfo : public engine::Behaviour<StageInfo> {
         m.Add<&StageInfo::UpdateCooldown>("UpdateCooldown");
     }
 
-    float itemWidth = 80;  // width of one reward tile, scene units
-    float itemSpace = 5;   // gap between two tiles
+    float itemWidth = 80;            // width of one reward tile, scene units
+    float itemSpace = 5;             // gap between two tiles
     engine::TemplateRef itemPrefab;  // the reward tile (a StageInfoItem)
     engine::Ref<engine::Transform> bonusClearPoint;
     engine::Ref<engine::Transform> bonusStagePoint;

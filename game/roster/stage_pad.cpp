@@ -7,7 +7,8 @@ void StagePad::Init() {
         case GameMode::StoryMode:
         case GameMode::ChallengeMode:
             for (size_t i = 1; i < stagePadItem.size(); ++i)
-                if (StagePadItem* item = stagePadItem[i].Get()) item->Setup(gameMode, stage, static_cast<int>(i));
+                if (StagePadItem* item = stagePadItem[i].Get())
+                    item->Setup(gameMode, stage, static_cast<int>(i));
             break;
         case GameMode::SpecialMode:
             for (const auto& ref : stagePadItem)

@@ -27,7 +27,8 @@ void StagePadControl::Build() {
 
 int StagePadControl::BuildPages(GameMode mode) {
     const bool story = mode == GameMode::StoryMode;
-    const int count = std::max(story ? LevelSettings::MaxStoryStage() : LevelSettings::MaxChallengeStage(), 0);
+    const int count =
+        std::max(story ? LevelSettings::MaxStoryStage() : LevelSettings::MaxChallengeStage(), 0);
     const auto& stages = story ? LevelSettings::StoryStage() : LevelSettings::ChallengeStage();
     engine::Transform* parent = stagePadParent.Get();
     const engine::Vec3 at = parent ? parent->position() : engine::Vec3{};

@@ -34,8 +34,8 @@ void StagePadItem::Setup(GameMode newMode, int newStage, int newSubStage) {
 }
 
 void StagePadItem::Refresh() {
-    for (const auto* object : {&stageButton, &stageEffect, &stageStar, &lockIcon, &starIcon1, &starIcon2,
-                               &starIcon3})
+    for (const auto* object :
+         {&stageButton, &stageEffect, &stageStar, &lockIcon, &starIcon1, &starIcon2, &starIcon3})
         SetShown(*object, false);
     SetShown(stageText, false);
     SetShown(cooldownText, false);

@@ -29,9 +29,9 @@ const std::vector<LevelSettings::MainStage>* MainStages(GameMode mode) {
 }
 
 void LogMissingStage(GameMode mode, int stage, int subStage) {
-    engine::LogOnce(spdlog::level::warn,
-                    "DATA : no " + std::string(engine::EnumName(mode)) + " stage " + std::to_string(stage) +
-                        "-" + std::to_string(subStage) + " in LevelSettings; it is shown locked");
+    engine::LogOnce(spdlog::level::warn, "DATA : no " + std::string(engine::EnumName(mode)) + " stage " +
+                                             std::to_string(stage) + "-" + std::to_string(subStage) +
+                                             " in LevelSettings; it is shown locked");
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ std::array<bool, 3> StarsLit(int score) {
 std::optional<StageRationing> RationingOf(GameMode mode, int stage) {
     switch (mode) {
         case GameMode::DailyBattleMode:
-            return StageRationing{LevelSettings::DailyBattleTimerKey(), LevelSettings::LimitType::Cooldown, {}};
+            return StageRationing{
+                LevelSettings::DailyBattleTimerKey(), LevelSettings::LimitType::Cooldown, {}};
         case GameMode::TournamentMode:
             return StageRationing{LevelSettings::TournamentTimerKey(), LevelSettings::TournamentLimitType(),
                                   LevelSettings::TournamentOpenDay()};

@@ -50,7 +50,8 @@ class StageTest : public GameDataTest {
         auto& noticeBg = engine.scene().CreateObject("NoticeBg");
         auto& scene = controller.AddComponent<StageTestScene>();
         scene.noticeText = engine::Ref<engine::TextMesh>(&notice.AddComponent<engine::TextMesh>());
-        scene.noticeBg = engine::Ref<engine::SpriteRenderer>(&noticeBg.AddComponent<engine::SpriteRenderer>());
+        scene.noticeBg =
+            engine::Ref<engine::SpriteRenderer>(&noticeBg.AddComponent<engine::SpriteRenderer>());
         counter = &engine.scene().CreateObject("Counter").AddComponent<StageEventCounter>();
         InstallStages();
         GameData::storyScore.assign(4, std::vector<int>(4, 0));

@@ -35,8 +35,8 @@ class StageInfoTest : public StageTest {
         p.starIcon1 = Obj("Star1");
         p.starIcon2 = Obj("Star2");
         p.starIcon3 = Obj("Star3");
-        for (auto* text : {&p.bonusClearText, &p.bonusStageText, &p.stageText, &p.substageText, &p.cooldownText,
-                           &p.descriptionText, &p.durationText, &p.hiscoreText, &p.modeText})
+        for (auto* text : {&p.bonusClearText, &p.bonusStageText, &p.stageText, &p.substageText,
+                           &p.cooldownText, &p.descriptionText, &p.durationText, &p.hiscoreText, &p.modeText})
             *text = engine::Ref<engine::TextMesh>(&AddText(*dialog, "Text"));
         dialog->SetActive(true);
         panel = &p;
@@ -54,7 +54,8 @@ class StageInfoTest : public StageTest {
     static std::vector<StageInfoItem*> Tiles(const engine::Ref<engine::Transform>& row) {
         std::vector<StageInfoItem*> tiles;
         for (engine::Transform* child : row->children())
-            if (!child->gameObject().IsDestroying()) tiles.push_back(child->gameObject().GetComponent<StageInfoItem>());
+            if (!child->gameObject().IsDestroying())
+                tiles.push_back(child->gameObject().GetComponent<StageInfoItem>());
         return tiles;
     }
 
@@ -97,8 +98,8 @@ TEST_F(StageInfoTest, StoryStagesOpenUpToTheProgress) {
         int stage, subStage;
         bool open;
     };
-    for (const Case& c : {Case{3, 2, true}, Case{3, 1, true}, Case{2, 3, true}, Case{1, 1, true}, Case{3, 3, false},
-                          Case{4, 1, false}}) {
+    for (const Case& c : {Case{3, 2, true}, Case{3, 1, true}, Case{2, 3, true}, Case{1, 1, true},
+                          Case{3, 3, false}, Case{4, 1, false}}) {
         StageInfo::Show(GameMode::StoryMode, c.stage, c.subStage);
         const std::string name = std::to_string(c.stage) + "-" + std::to_string(c.subStage);
         EXPECT_EQ(Shown(panel->startButton), c.open) << name;
@@ -202,7 +203,8 @@ TEST_F(StageInfoTest, RewardRowLaysTilesOutAndSkipsUnknownKinds) {
     const std::vector<StageInfoItem*> tiles = Tiles(panel->bonusClearPoint);
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_FLOAT_EQ(tiles[0]->transform().position().x, 100);
-    EXPECT_FLOAT_EQ(tiles[1]->transform().position().x, 100 + 2 * 85.5f) << "the unknown entry keeps its place";
+    EXPECT_FLOAT_EQ(tiles[1]->transform().position().x, 100 + 2 * 85.5f)
+        << "the unknown entry keeps its place";
     EXPECT_FLOAT_EQ(tiles[1]->transform().position().y, 50);
     EXPECT_EQ(tiles[1]->itemType, RewardType::Consumable);
     EXPECT_EQ(tiles[1]->itemValue, 2);
@@ -270,9 +272,10 @@ TEST_F(StageInfoTest, RationedModesShowTheirTexts) {
         int stage;
         std::string title, description, modeTitle;
     };
-    for (const Case& c : {Case{GameMode::DailyBattleMode, 0, "Daily Battle", "Beat today's rival.", "Daily Battle"},
-                          Case{GameMode::TournamentMode, 0, "Tournament", "Win every round.", "Tournament"},
-                          Case{GameMode::SpecialMode, 0, "Ogre Den", "Ogres only.", "SpecialMode"}}) {
+    for (const Case& c :
+         {Case{GameMode::DailyBattleMode, 0, "Daily Battle", "Beat today's rival.", "Daily Battle"},
+          Case{GameMode::TournamentMode, 0, "Tournament", "Win every round.", "Tournament"},
+          Case{GameMode::SpecialMode, 0, "Ogre Den", "Ogres only.", "SpecialMode"}}) {
         StageInfo::Show(c.mode, c.stage, 0);
         EXPECT_EQ(Text(panel->stageText), c.title);
         EXPECT_EQ(Text(panel->substageText), c.title);
@@ -419,8 +422,9 @@ TEST_F(StageInfoTest, EachModeStartsItsOwnStage) {
         GameMode mode;
         int stage, subStage, playStage, playSubStage;
     };
-    for (const Case& c : {Case{GameMode::ChallengeMode, 1, 2, 1, 2}, Case{GameMode::DailyBattleMode, 0, 0, 0, 0},
-                          Case{GameMode::TournamentMode, 0, 0, 0, 0}, Case{GameMode::SpecialMode, 1, 0, 1, 0}}) {
+    for (const Case& c :
+         {Case{GameMode::ChallengeMode, 1, 2, 1, 2}, Case{GameMode::DailyBattleMode, 0, 0, 0, 0},
+          Case{GameMode::TournamentMode, 0, 0, 0, 0}, Case{GameMode::SpecialMode, 1, 0, 1, 0}}) {
         GameData::gameMode = GameMode::None;
         GameData::playStage = GameData::playSubStage = -1;
         StageInfo::Show(c.mode, c.stage, c.subStage);
@@ -458,9 +462,9 @@ TEST_F(StageInfoTest, NumbersOutsideTheListsShowALockedStage) {
         GameMode mode;
         int stage, subStage;
     };
-    for (const Case& c : {Case{GameMode::StoryMode, 5, 1}, Case{GameMode::StoryMode, 1, 7},
-                          Case{GameMode::StoryMode, 0, 1}, Case{GameMode::SpecialMode, 2, 0},
-                          Case{GameMode::SpecialMode, -1, 0}}) {
+    for (const Case& c :
+         {Case{GameMode::StoryMode, 5, 1}, Case{GameMode::StoryMode, 1, 7}, Case{GameMode::StoryMode, 0, 1},
+          Case{GameMode::SpecialMode, 2, 0}, Case{GameMode::SpecialMode, -1, 0}}) {
         StageInfo::Show(c.mode, c.stage, c.subStage);
         EXPECT_TRUE(Shown(panel->lockIcon)) << c.stage << "-" << c.subStage;
         EXPECT_FALSE(Shown(panel->startButton));

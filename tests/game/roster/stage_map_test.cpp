@@ -153,8 +153,9 @@ TEST_F(StageMapTest, StoryMapOpensOnTheProgressPage) {
         int stages, progress, page;
         bool previous, next;
     };
-    for (const Case& c : {Case{10, 3, 2, true, true}, Case{10, 12, 9, true, false}, Case{10, 1, 0, false, true},
-                          Case{10, 10, 9, true, false}, Case{1, 1, 0, false, false}, Case{4, 0, 0, false, true}}) {
+    for (const Case& c :
+         {Case{10, 3, 2, true, true}, Case{10, 12, 9, true, false}, Case{10, 1, 0, false, true},
+          Case{10, 10, 9, true, false}, Case{1, 1, 0, false, false}, Case{4, 0, 0, false, true}}) {
         StoryMap(c.stages, 2);
         GameData::storyStage = c.progress;
         GameData::storySubStage = 1;
@@ -296,7 +297,8 @@ TEST_F(StageMapTest, StarsFollowTheScoreOfEachButton) {
         size_t button;
         bool one, two, three;
     };
-    for (const Case& c : {Case{1, true, false, false}, Case{2, true, true, true}, Case{3, false, false, false}}) {
+    for (const Case& c :
+         {Case{1, true, false, false}, Case{2, true, true, true}, Case{3, false, false, false}}) {
         const StagePadItem& b = *page.stagePadItem[c.button];
         EXPECT_EQ(Shown(b.starIcon1), c.one) << c.button;
         EXPECT_EQ(Shown(b.starIcon2), c.two) << c.button;
@@ -347,10 +349,10 @@ TEST_F(StageMapTest, TapOpensTheStageInformationOfItsMode) {
         int shownStage, shownSubStage;
         bool opens;
     };
-    for (const Case& c : {Case{GameMode::StoryMode, 2, 3, 2, 3, true}, Case{GameMode::ChallengeMode, 1, 2, 1, 2, true},
-                          Case{GameMode::DailyBattleMode, 5, 5, 0, 0, true},
-                          Case{GameMode::TournamentMode, 5, 5, 0, 0, true},
-                          Case{GameMode::SpecialMode, 1, 4, 1, 0, true}, Case{GameMode::Tutorial, 1, 1, 0, 0, false}}) {
+    for (const Case& c :
+         {Case{GameMode::StoryMode, 2, 3, 2, 3, true}, Case{GameMode::ChallengeMode, 1, 2, 1, 2, true},
+          Case{GameMode::DailyBattleMode, 5, 5, 0, 0, true}, Case{GameMode::TournamentMode, 5, 5, 0, 0, true},
+          Case{GameMode::SpecialMode, 1, 4, 1, 0, true}, Case{GameMode::Tutorial, 1, 1, 0, 0, false}}) {
         StagePadItem& b = SceneButton(c.mode, c.stage);
         b.subStage = c.subStage;
         const int before = counter->shown;

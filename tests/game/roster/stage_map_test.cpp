@@ -478,5 +478,32 @@ TEST_F(StageMapTest, SpecialButtonOutsideTheListStaysLocked) {
     EXPECT_EQ(counter->shown, 1) << "a locked button still opens the panel";
 }
 
+TEST(ShippedStageMap, EveryStageHasAPageWithAButtonPerSubStage) {
+    LevelSettings::Unload();
+    for (GameMode mode : {GameMode::StoryMode, GameMode::ChallengeMode}) {
+        const bool story = mode == GameMode::StoryMode;
+        const auto& stages = story ? LevelSettings::StoryStage() : LevelSettings::ChallengeStage();
+        const int count = story ? LevelSettings::MaxStoryStage() : LevelSettings::MaxChallengeStage();
+        ASSERT_GE(count, 1);
+        ASSERT_GT(stages.size(), static_cast<size_t>(count));
+        for (int n = 1; n <= count; ++n) {
+            const auto& stage = stages[static_cast<size_t>(n)];
+            engine::GameObject* page = stage.padTemplate.Get();
+            ASSERT_NE(page, nullptr) << engine::EnumName(mode) << " " << n;
+            const StagePad* pad = page->GetComponent<StagePad>();
+            ASSERT_NE(pad, nullptr);
+            EXPECT_EQ(pad->mode, InitMode::Auto);
+            EXPECT_EQ(pad->gameMode, mode);
+            EXPECT_EQ(pad->stage, n);
+            ASSERT_EQ(pad->stagePadItem.size(), stage.subStage.size());
+            for (size_t i = 1; i < pad->stagePadItem.size(); ++i) {
+                ASSERT_TRUE(pad->stagePadItem[i]) << n << "-" << i;
+                EXPECT_EQ(pad->stagePadItem[i]->mode, InitMode::Auto);
+            }
+        }
+    }
+    LevelSettings::Unload();
+}
+
 }  // namespace
 }  // namespace game::testing

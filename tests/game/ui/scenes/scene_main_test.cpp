@@ -214,9 +214,10 @@ TEST_F(SceneMainTest, InformationDialogsLeaveOnlyTheUiLayerTouchableUntilTheLast
         SceneEvent show, hide;
         E element;
     };
-    for (const Case& k : {Case{SceneEvent::ShowStageInfo, SceneEvent::HideStageInfo, E::StageInfo},
-                          Case{SceneEvent::ShowEquipmentInfo, SceneEvent::HideEquipmentInfo, E::EquipmentInfo},
-                          Case{SceneEvent::ShowConsumableInfo, SceneEvent::HideConsumableInfo, E::ConsumableInfo}}) {
+    for (const Case& k :
+         {Case{SceneEvent::ShowStageInfo, SceneEvent::HideStageInfo, E::StageInfo},
+          Case{SceneEvent::ShowEquipmentInfo, SceneEvent::HideEquipmentInfo, E::EquipmentInfo},
+          Case{SceneEvent::ShowConsumableInfo, SceneEvent::HideConsumableInfo, E::ConsumableInfo}}) {
         SCOPED_TRACE(engine::EnumName(k.show));
         Settle();
         game::Scene::TriggerEvent(k.show);
@@ -249,7 +250,7 @@ TEST_F(SceneMainTest, TheRatePromptComesAtFourStoryPointsUntilRatedOrDeclined) {
         bool rated, prompt;
     };
     const Case cases[] = {
-        {1, 5, false, true}, {2, 1, false, true},  {3, 1, false, true},  {4, 1, false, true},
+        {1, 5, false, true},  {2, 1, false, true},  {3, 1, false, true},  {4, 1, false, true},
         {1, 6, false, false}, {1, 4, false, false}, {2, 2, false, false}, {5, 1, false, false},
         {1, 1, false, false}, {1, 5, true, false},
     };

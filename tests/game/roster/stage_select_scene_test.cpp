@@ -11,6 +11,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/screenshot_compare.h"
 #include "engine/runtime/engine_services.h"
@@ -41,6 +42,7 @@ class StageSelectSceneTest : public ::testing::Test {
         GameData::Load();
         GameData::SetTimer("DailyReward", testing::kStartTime.AddDays(1));
         GameData::rateApp = true;
+        GameData::guide = 99;  // the guided tour is over, so its pointer stays out of the frames
     }
     void TearDown() override {
         testing::ResetGameData();
@@ -67,7 +69,7 @@ class StageSelectSceneTest : public ::testing::Test {
     void Tap(const engine::GameObject& object) {
         ASSERT_TRUE(object.activeInHierarchy()) << object.name();
         const engine::Vec3 at = object.transform().position();
-        const engine::Vec2 screen{640 + at.x, 360 - at.y};
+        const engine::Vec2 screen = engine::Camera::UiCameras().front()->WorldToScreen({at.x, at.y});
         engine::Input::Get()->FingerDown(0, screen);
         engine.RunFrames(2);
         engine::Input::Get()->FingerUp(0, screen);
@@ -119,7 +121,7 @@ TEST_F(StageSelectSceneTest, TappingAStageOpensItsInformationAndStartLeavesForTh
     EXPECT_EQ(GameData::playSubStage, 1);
     EXPECT_EQ(GameData::stageRewardSlots, 1);
     RunSeconds(0.3f);
-    EXPECT_EQ(engine.pendingScene(), "Load");
+    EXPECT_EQ(engine.scene().name(), "Load");
 }
 
 TEST_F(StageSelectSceneTest, DailyBattleTabShowsItsButtonAndCountdown) {
@@ -137,6 +139,7 @@ TEST_F(StageSelectSceneTest, DailyBattleTabShowsItsButtonAndCountdown) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isCountingDown);
     EXPECT_EQ(button->cooldownText->text, "03:00:00");
+    render_test::ExpectFrameMatchesReference(*render, "stage_select_daily");
     Tap(*button->stageButton);
     RunSeconds(0.5f);
     ASSERT_TRUE(hub->IsShown(E::StageInfo));

@@ -473,6 +473,19 @@ TEST_F(StageInfoTest, NumbersOutsideTheListsShowALockedStage) {
     EXPECT_EQ(counter->selected, 0);
 }
 
+TEST_F(StageInfoTest, ScoreTablesShorterThanTheStagesReadAsNoScore) {
+    GameData::storyStage = 3;
+    GameData::storySubStage = 3;
+    GameData::storyScore.assign(2, std::vector<int>(2, 500));
+    for (auto [stage, subStage] : {std::pair{3, 1}, std::pair{1, 3}}) {
+        StageInfo::Show(GameMode::StoryMode, stage, subStage);
+        EXPECT_EQ(Text(panel->hiscoreText), "Hi-score : 0") << stage << "-" << subStage;
+        EXPECT_TRUE(Shown(panel->startButton));
+    }
+    StageInfo::Show(GameMode::StoryMode, 1, 1);
+    EXPECT_EQ(Text(panel->hiscoreText), "Hi-score : 500");
+}
+
 TEST_F(StageInfoTest, ModesWithoutStagesShowNothing) {
     for (GameMode mode : {GameMode::None, GameMode::Tutorial}) {
         StageInfo::Show(mode, 1, 1);

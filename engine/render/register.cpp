@@ -6,6 +6,7 @@
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/tiled_sprite.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterRenderComponents() {
     r.Register<SpriteRenderer>();
     r.Register<SpriteAnimator>();
     r.Register<TextMesh>();
+    r.Register<TiledSprite>();
     r.Register<ParticleEffect>();
     r.Register<Animator>();
 }

@@ -6,29 +6,75 @@ engine::CurrentInstance<Panel> Panel::current_;
 int Panel::ConsumableAvailableSlot = 0;
 int Panel::ConsumableSelectedId = 0;
 
-engine::Camera* Panel::GetMainCamera() { return nullptr; }
-VPad* Panel::GetVPad() { return nullptr; }
-Controller* Panel::GetAttackControl() { return nullptr; }
-Controller* Panel::GetGuardControl() { return nullptr; }
-Controller* Panel::GetChargeControl() { return nullptr; }
-Controller* Panel::GetSkill1Control() { return nullptr; }
-Controller* Panel::GetSkill2Control() { return nullptr; }
-Controller* Panel::GetSkill3Control() { return nullptr; }
-Controller* Panel::GetUltimateControl() { return nullptr; }
-Controller* Panel::GetTransformControl() { return nullptr; }
-AutoBarPanel* Panel::GetHealthBar() { return nullptr; }
-AutoBarPanel* Panel::GetStaminaBar() { return nullptr; }
-AutoLayerBarPanel* Panel::GetBossHealthBar() { return nullptr; }
-TextPanel* Panel::GetComboPanel() { return nullptr; }
-TextPanel* Panel::GetCoinPanel() { return nullptr; }
-TextPanel* Panel::GetDiamondPanel() { return nullptr; }
-TextPanel* Panel::GetRubyPanel() { return nullptr; }
-TextPanel* Panel::GetInfoPanel() { return nullptr; }
-TextPanel* Panel::GetNoticePanel() { return nullptr; }
-TextPanel* Panel::GetTimePanel() { return nullptr; }
-TextPanel* Panel::GetTitlePanel() { return nullptr; }
-NavigatorPanel* Panel::GetNavigator() { return nullptr; }
-TutorialPanel* Panel::GetTutorial() { return nullptr; }
+engine::Camera* Panel::GetMainCamera() {
+    return nullptr;
+}
+VPad* Panel::GetVPad() {
+    return nullptr;
+}
+Controller* Panel::GetAttackControl() {
+    return nullptr;
+}
+Controller* Panel::GetGuardControl() {
+    return nullptr;
+}
+Controller* Panel::GetChargeControl() {
+    return nullptr;
+}
+Controller* Panel::GetSkill1Control() {
+    return nullptr;
+}
+Controller* Panel::GetSkill2Control() {
+    return nullptr;
+}
+Controller* Panel::GetSkill3Control() {
+    return nullptr;
+}
+Controller* Panel::GetUltimateControl() {
+    return nullptr;
+}
+Controller* Panel::GetTransformControl() {
+    return nullptr;
+}
+AutoBarPanel* Panel::GetHealthBar() {
+    return nullptr;
+}
+AutoBarPanel* Panel::GetStaminaBar() {
+    return nullptr;
+}
+AutoLayerBarPanel* Panel::GetBossHealthBar() {
+    return nullptr;
+}
+TextPanel* Panel::GetComboPanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetCoinPanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetDiamondPanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetRubyPanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetInfoPanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetNoticePanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetTimePanel() {
+    return nullptr;
+}
+TextPanel* Panel::GetTitlePanel() {
+    return nullptr;
+}
+NavigatorPanel* Panel::GetNavigator() {
+    return nullptr;
+}
+TutorialPanel* Panel::GetTutorial() {
+    return nullptr;
+}
 
 void Panel::Show() {}
 void Panel::Hide() {}
@@ -47,7 +93,9 @@ void Panel::HideFailDialog() {}
 void Panel::ShowBlackScreen() {}
 void Panel::EnableControl() {}
 void Panel::DisableControl() {}
-bool Panel::IsControlEnabled() { return false; }
+bool Panel::IsControlEnabled() {
+    return false;
+}
 void Panel::ClearAllControls() {}
 void Panel::UpdateCoinPanel() {}
 void Panel::UpdateDiamondPanel() {}

@@ -100,7 +100,8 @@ void CharacterInfo::ShowStats() {
     // The stats at level 1 of the hero's class, whatever its saved levels: what buying it gives.
     int value[kStatCount] = {};
     for (int k = 0; k < kStatCount; ++k) {
-        const int base = k < static_cast<int>(hero.baseStatus.size()) ? hero.baseStatus[static_cast<size_t>(k)] : 0;
+        const int base =
+            k < static_cast<int>(hero.baseStatus.size()) ? hero.baseStatus[static_cast<size_t>(k)] : 0;
         value[k] = GameData::StatusValueAtLevel(k, base, 1, hero.classLevel);
     }
     if (powerLevelText) powerLevelText->SetText(engine::FormatN0(GameData::HeroStatRating(characterId)));
@@ -124,11 +125,14 @@ void CharacterInfo::ShowSkills() {
     skillOrigin = parent->position();
     skillCursor = {skillItemWidth * 0.5f + skillItemSpace, -(skillItemHeight * 0.5f + skillItemSpace), 0};
     engine::GameObject* prefab = skillPrefab.Get();
-    if (!prefab) engine::LogOnce(spdlog::level::warn, "CharacterInfo: skillPrefab '" + skillPrefab.name + "' not found");
+    if (!prefab)
+        engine::LogOnce(spdlog::level::warn,
+                        "CharacterInfo: skillPrefab '" + skillPrefab.name + "' not found");
     const bool vertical = skillAxes == 1;
     for (int slot = 0; slot < kSkillSlots && prefab; ++slot) {
         engine::GameObject* copy = Pool::Spawn(prefab, parent, skillOrigin + skillCursor, 0);
-        if (auto* icon = copy ? copy->GetComponent<CharacterInfoSkillItem>() : nullptr) icon->Setup(characterId, slot);
+        if (auto* icon = copy ? copy->GetComponent<CharacterInfoSkillItem>() : nullptr)
+            icon->Setup(characterId, slot);
         if (vertical)
             skillCursor.y -= skillItemHeight + skillItemSpace;
         else
@@ -164,7 +168,8 @@ void CharacterInfo::ShowFinalForm() {
     const engine::GameObject* root = HeroSettings(characterId)->templateRef.Get();
     const Character* fighter = root ? root->GetComponent<Character>() : nullptr;
     // A hero without forms has no final form to sum up.
-    SetText(transformText, fighter && !fighter->setting.empty() ? BonusSummary(fighter->setting.back().bonusStatus) : "");
+    SetText(transformText,
+            fighter && !fighter->setting.empty() ? BonusSummary(fighter->setting.back().bonusStatus) : "");
 }
 
 }  // namespace game

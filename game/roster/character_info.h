@@ -18,6 +18,7 @@
 #include "engine/ui/ui_scroll_area.h"
 #include "game/data/bonus_status.h"
 #include "game/input/character_base.h"
+#include "game/roster/panel_instance.h"
 
 namespace game {
 
@@ -81,7 +82,7 @@ class CharacterInfo : public engine::Behaviour<CharacterInfo> {
     engine::Vec3 skillCursor;
 
     // The panel of the running scene, or nullptr.
-    static CharacterInfo* Get() { return instance_.Get(); }
+    static CharacterInfo* Get() { return PanelInstance(instance_); }
     // Fills the panel for a hero, then raises ShowCharacterInfo; without a panel it does nothing
     // (logged once).
     static void Show(int hero);

@@ -10,8 +10,9 @@ void CharacterInfoSkillItem::Setup(int hero, int slot) {
     skillId = static_cast<int>(GameData::SkillInSlot(slot, 0, hero));
     heroSkillLevel = GameData::SkillLevel(slot, hero);
     const auto& skills = SkillSettings::Id();
-    iconName = skillId >= 0 && skillId < static_cast<int>(skills.size()) ? skills[static_cast<size_t>(skillId)].iconName
-                                                                          : "null";
+    iconName = skillId >= 0 && skillId < static_cast<int>(skills.size())
+                   ? skills[static_cast<size_t>(skillId)].iconName
+                   : "null";
     if (engine::SpriteRenderer* icon = skillIcon.Get(); icon && iconName != "null") {
         icon->SetSprite(iconName);
         icon->sortingLayer = "Popup";

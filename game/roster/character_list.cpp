@@ -69,7 +69,8 @@ void CharacterList::RefreshList() {
     cursor = {displayItemWidth * 0.5f + displayItemSpace, -(displayItemHeight * 0.5f + displayItemSpace), 0};
     ClearChildren(*parent);
     engine::GameObject* prefab = itemPrefab.Get();
-    if (!prefab) engine::LogOnce(spdlog::level::warn, "CharacterList: itemPrefab '" + itemPrefab.name + "' not found");
+    if (!prefab)
+        engine::LogOnce(spdlog::level::warn, "CharacterList: itemPrefab '" + itemPrefab.name + "' not found");
     const auto& heroes = GameData::characters;
     for (int hero = static_cast<int>(heroes.size()) - 1; hero >= 0 && prefab; --hero) {
         if (!heroes[static_cast<size_t>(hero)].isUnlock || hero == GameData::playerCharacter) continue;

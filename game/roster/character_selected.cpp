@@ -42,7 +42,8 @@ void CharacterSelected::RefreshCharacter() {
 }
 
 void CharacterSelected::RefreshPowerLevel() {
-    if (engine::TextMesh* text = powerLevelText.Get()) text->SetText(engine::FormatN0(GameData::HeroTotalRating(-1)));
+    if (engine::TextMesh* text = powerLevelText.Get())
+        text->SetText(engine::FormatN0(GameData::HeroTotalRating(-1)));
 }
 
 }  // namespace game

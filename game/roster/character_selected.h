@@ -25,7 +25,7 @@ class CharacterSelected : public engine::Behaviour<CharacterSelected> {
     }
 
     engine::Ref<engine::Transform> characterPoint;
-    engine::Ref<engine::TiledSprite> starBar;  // repeats one star; its authored width is one star's
+    engine::Ref<engine::TiledSprite> starBar;      // repeats one star; its authored width is one star's
     engine::Ref<engine::TextMesh> nameText;        // may be absent
     engine::Ref<engine::TextMesh> powerLevelText;  // may be absent
     engine::Vec2 starBarSize;                      // the star bar's authored size, read when created

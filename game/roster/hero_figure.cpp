@@ -22,11 +22,12 @@ engine::GameObject* HeroFigure(int hero) {
     return animator ? &animator->gameObject() : nullptr;
 }
 
-engine::GameObject* PlaceHeroFigure(int hero, engine::Transform& point, std::string_view sortingLayer, int order,
-                                    std::string_view view) {
+engine::GameObject* PlaceHeroFigure(int hero, engine::Transform& point, std::string_view sortingLayer,
+                                    int order, std::string_view view) {
     engine::GameObject* figure = HeroFigure(hero);
     if (!figure) {
-        engine::LogOnce(spdlog::level::warn, std::string(view) + ": no figure for hero " + std::to_string(hero));
+        engine::LogOnce(spdlog::level::warn,
+                        std::string(view) + ": no figure for hero " + std::to_string(hero));
         return nullptr;
     }
     engine::GameObject* copy = PoolExtensions::Spawn(*figure, &point, point.position(), point.rotation());

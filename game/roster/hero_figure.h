@@ -17,7 +17,7 @@ engine::GameObject* HeroFigure(int hero);
 
 // A pooled copy of the hero's figure under the point, at its world position and rotation, drawn on the
 // sorting layer at that order; nullptr (logged once per hero and view) when the hero has no figure.
-engine::GameObject* PlaceHeroFigure(int hero, engine::Transform& point, std::string_view sortingLayer, int order,
-                                    std::string_view view);
+engine::GameObject* PlaceHeroFigure(int hero, engine::Transform& point, std::string_view sortingLayer,
+                                    int order, std::string_view view);
 
 }  // namespace game

@@ -86,8 +86,8 @@ class CharacterInfoTest : public roster_test::RosterTest {
 
     // A panel with every text, a skill area whose content holds a "Fix" decoration and a stale icon, and
     // the given layout; woken only once its fields are set.
-    CharacterInfo& MakePanel(int axes = 0, bool withStats = true) {
-        engine::GameObject& go = UiObject("CharacterInfo", {640, 360, 0});
+    CharacterInfo& MakePanel(int axes = 0, bool withStats = true, engine::Transform* parent = nullptr) {
+        engine::GameObject& go = UiObject("CharacterInfo", {640, 360, 0}, parent);
         go.SetActive(false);
         auto& panel = go.AddComponent<CharacterInfo>();
         panel.characterPoint = &UiObject("Point", {300, 250, 0}, &go.transform()).transform();
@@ -95,10 +95,10 @@ class CharacterInfoTest : public roster_test::RosterTest {
         panel.transformText = &Text(go);
         panel.baseStatusColor = Color32{10, 171, 205, 255};
         if (withStats)
-            for (auto line : {&CharacterInfo::powerLevelText, &CharacterInfo::maxHpText, &CharacterInfo::attackText,
-                              &CharacterInfo::defenseText, &CharacterInfo::criticalDamageText,
-                              &CharacterInfo::criticalRateText, &CharacterInfo::blockRateText,
-                              &CharacterInfo::dodgeRateText})
+            for (auto line : {&CharacterInfo::powerLevelText, &CharacterInfo::maxHpText,
+                              &CharacterInfo::attackText, &CharacterInfo::defenseText,
+                              &CharacterInfo::criticalDamageText, &CharacterInfo::criticalRateText,
+                              &CharacterInfo::blockRateText, &CharacterInfo::dodgeRateText})
                 panel.*line = &Text(go);
         engine::GameObject& areaObject = UiObject("SkillArea", kContentAt, &go.transform());
         auto& area = areaObject.AddComponent<engine::UiScrollArea>();
@@ -140,8 +140,11 @@ TEST(CharacterInfoBonusSummary, ListsThePositiveBonusesInStatOrder) {
         {"no bonus at all", {}, ""},
         {"none above zero", {{U::Percent, 0}, {U::Unit, -3}}, ""},
         {"one percent bonus", {{U::Unit, 0}, {U::Percent, 10}}, "S1 +10% "},
-        {"a percent then a unit bonus", {{U::Percent, 10}, {}, {U::Unit, -1}, {U::Unit, 5}}, "S0 +10% / S3 +5 "},
-        {"three", {{U::Unit, 7}, {U::Unit, 1}, {}, {}, {}, {}, {}, {}, {}, {}, {U::Percent, 250}},
+        {"a percent then a unit bonus",
+         {{U::Percent, 10}, {}, {U::Unit, -1}, {U::Unit, 5}},
+         "S0 +10% / S3 +5 "},
+        {"three",
+         {{U::Unit, 7}, {U::Unit, 1}, {}, {}, {}, {}, {}, {}, {}, {}, {U::Percent, 250}},
          "S0 +7 / S1 +1 / S10 +250% "},
     };
     auto statuses = std::make_unique<game::StatusSettings>();
@@ -227,9 +230,17 @@ TEST_F(CharacterInfoTest, FourSkillIconsReplaceAllButTheFixedDecorationsInEither
         float contentLength, visibleLength;
         engine::UiAxis axis;
     } cases[] = {
-        {"horizontal", 0, {kIconWidth + kSpace, 0, 0}, kSpace + 4 * (kIconWidth + kSpace), 300,
+        {"horizontal",
+         0,
+         {kIconWidth + kSpace, 0, 0},
+         kSpace + 4 * (kIconWidth + kSpace),
+         300,
          engine::UiAxis::Horizontal},
-        {"vertical", 1, {0, -(kIconHeight + kSpace), 0}, kSpace + 4 * (kIconHeight + kSpace), 200,
+        {"vertical",
+         1,
+         {0, -(kIconHeight + kSpace), 0},
+         kSpace + 4 * (kIconHeight + kSpace),
+         200,
          engine::UiAxis::Vertical},
     };
     for (const auto& c : cases) {
@@ -241,7 +252,8 @@ TEST_F(CharacterInfoTest, FourSkillIconsReplaceAllButTheFixedDecorationsInEither
         EXPECT_FALSE(decoration->IsDestroying());
         const auto icons = Icons(panel);
         ASSERT_EQ(icons.size(), 4u);
-        const engine::Vec3 first = kContentAt + engine::Vec3{kIconWidth * 0.5f + kSpace, -(kIconHeight * 0.5f + kSpace), 0};
+        const engine::Vec3 first =
+            kContentAt + engine::Vec3{kIconWidth * 0.5f + kSpace, -(kIconHeight * 0.5f + kSpace), 0};
         for (size_t i = 0; i < icons.size(); ++i) {
             const engine::Vec3 at = icons[i]->transform().position();
             EXPECT_FLOAT_EQ(at.x, first.x + c.step.x * i);
@@ -344,13 +356,24 @@ TEST_F(CharacterInfoTest, WithoutAPanelShowDoesNothingAndSaysSoOnce) {
     EXPECT_EQ(events->infoHidden, 1);
 }
 
+// A panel inside a dialog that has been hidden since the scene loaded never woke; Show still finds it.
+TEST_F(CharacterInfoTest, APanelThatNeverWokeIsFoundInItsHiddenDialog) {
+    engine::GameObject& dialog = UiObject("Dialog", {0, 0, 0});
+    dialog.SetActive(false);
+    CharacterInfo& panel = MakePanel(0, true, &dialog.transform());
+    CharacterInfo::Show(kHero);
+    EXPECT_EQ(panel.titleText->text, HeroName(kHero));
+    EXPECT_EQ(events->infoShown, 1);
+}
+
 TEST_F(CharacterInfoTest, AHeroOutsideTheRosterLeavesThePanelAsItWas) {
     CharacterInfo& panel = MakePanel();
     CharacterInfo::Show(kHero);
     engine::LogCapture log;
     CharacterInfo::Show(99);
     EXPECT_EQ(panel.titleText->text, HeroName(kHero));
-    EXPECT_EQ(log.Count("CharacterInfo: hero 99 is not in CharacterSettings; the panel is left as it was"), 1u);
+    EXPECT_EQ(log.Count("CharacterInfo: hero 99 is not in CharacterSettings; the panel is left as it was"),
+              1u);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ class CharacterListTest : public roster_test::RosterTest {
         return heroes;
     }
     static std::string Arrows(const CharacterList& list) {
-        return std::string(list.previousButton->activeSelf() ? "<" : "-") + (list.nextButton->activeSelf() ? ">" : "-");
+        return std::string(list.previousButton->activeSelf() ? "<" : "-") +
+               (list.nextButton->activeSelf() ? ">" : "-");
     }
 
     engine::UiScrollArea* area = nullptr;

@@ -120,7 +120,8 @@ class RosterTest : public formulas_test::FormulasTest {
         return go;
     }
     engine::TextMesh& Text(engine::GameObject& parent) {
-        return UiObject("Text", parent.transform().position(), &parent.transform()).AddComponent<engine::TextMesh>();
+        return UiObject("Text", parent.transform().position(), &parent.transform())
+            .AddComponent<engine::TextMesh>();
     }
 
     // The children of a point that are not on their way out.

@@ -69,7 +69,9 @@ class RosterMainSceneTest : public ::testing::Test {
                 heroes.push_back(item->characterId);
         return heroes;
     }
-    static std::string Name(int hero) { return game::CharacterSettings::Id()[static_cast<size_t>(hero)].name; }
+    static std::string Name(int hero) {
+        return game::CharacterSettings::Id()[static_cast<size_t>(hero)].name;
+    }
 
     engine::Engine engine;
     engine::LogCapture log;
@@ -89,7 +91,8 @@ TEST_F(RosterMainSceneTest, TheMainScreenShowsTheChosenHeroAndListsTheOthers) {
     // The entry of hero 2 makes it the chosen hero; the Knight takes its place in the list.
     game::CharacterListItem* entry = nullptr;
     for (engine::Transform* child : Only<game::CharacterList>().listArea->content->children())
-        if (auto* item = child->gameObject().GetComponent<game::CharacterListItem>(); item && item->characterId == 2)
+        if (auto* item = child->gameObject().GetComponent<game::CharacterListItem>();
+            item && item->characterId == 2)
             entry = item;
     ASSERT_NE(entry, nullptr);
     entry->OnSelect();
@@ -110,7 +113,8 @@ TEST_F(RosterMainSceneTest, TheHeroInformationAndItsSkillIconsOpenTheirDialogs) 
     EXPECT_EQ(info.characterPoint->childCount(), 1);
     std::vector<game::CharacterInfoSkillItem*> icons;
     for (engine::Transform* child : info.skillArea->content->children())
-        if (auto* icon = child->gameObject().GetComponent<game::CharacterInfoSkillItem>()) icons.push_back(icon);
+        if (auto* icon = child->gameObject().GetComponent<game::CharacterInfoSkillItem>())
+            icons.push_back(icon);
     ASSERT_EQ(icons.size(), 4u);
     icons[0]->OnView();
     RunSeconds(0.5f);
@@ -132,8 +136,8 @@ TEST_F(RosterMainSceneTest, AHeroOwnedButNotAnnouncedGetsItsPopup) {
 TEST_F(RosterMainSceneTest, TheHeroBaseDialogHoldsTheStatPanel) {
     auto& panel = Only<game::CharacterBase>();
     ASSERT_TRUE(panel.characterPoint && panel.powerLevelText && panel.maxHpText && panel.attackText &&
-                panel.defenseText && panel.criticalDamageText && panel.criticalRateText && panel.blockRateText &&
-                panel.dodgeRateText);
+                panel.defenseText && panel.criticalDamageText && panel.criticalRateText &&
+                panel.blockRateText && panel.dodgeRateText);
     ASSERT_EQ(panel.equipmentSlotPoint.size(), 5u);
     for (const auto& point : panel.equipmentSlotPoint) EXPECT_TRUE(point);
     hub->ShowCharacterBase();

@@ -10,6 +10,7 @@
 #include "engine/render/active_list.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "render_fixture.h"
@@ -153,6 +154,26 @@ TEST_F(DrawCostTest, ChangedOrderAndLayerResortTheDrawListWithoutReRegistering) 
     red.sortingLayer = "Background";
     Redraw();
     EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
+}
+
+TEST_F(DrawCostTest, ASortingGroupDrawsItsPartsAboveLowerGroupsWhateverTheirOrders) {
+    AddMainCamera();
+    auto& red = AddSprite("red", {}, 1);
+    auto& green = AddSprite("green", {}, 5);  // no group: group 0
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
+    auto& dialog = engine.scene().CreateObject("Dialog");
+    auto& group = dialog.AddComponent<engine::SortingGroup>();
+    group.order = 1;
+    red.transform().SetParent(&dialog.transform());
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kRed) << "the grouped part draws above, though its order is lower";
+    group.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen) << "a disabled group sorts by order again";
+    group.SetEnabled(true);
+    green.sortingLayer = "UI";
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen) << "groups sort within a sorting layer";
 }
 
 TEST_F(DrawCostTest, CamerasDrawInDepthOrderAsTheyAreEnabledDisabledAndReordered) {

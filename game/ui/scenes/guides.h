@@ -21,13 +21,13 @@ struct Guides {
     CurrencyType requireMoneyType = CurrencyType::Coin;
     int requireMoney = 0;  // the least amount of that currency the player must hold
     GuideDialog dialog = GuideDialog::CharacterBase;
-    engine::Ref<engine::GameObject> dialogButton;       // opens the dialog
-    engine::Ref<TabControl> tabControl;                 // may be absent: the action is on no tab
-    int tabIndex = 0;                                   // the tab that holds the action
-    engine::Ref<engine::GameObject> tabButton;          // the button of that tab
-    engine::Ref<engine::UiScrollArea> scrollableArea;   // the list that holds the action button
-    float scrollableAreaValue = 0;                      // where the action button is in view
-    engine::Ref<engine::GameObject> actionButton;       // performs the action
+    engine::Ref<engine::GameObject> dialogButton;      // opens the dialog
+    engine::Ref<TabControl> tabControl;                // may be absent: the action is on no tab
+    int tabIndex = 0;                                  // the tab that holds the action
+    engine::Ref<engine::GameObject> tabButton;         // the button of that tab
+    engine::Ref<engine::UiScrollArea> scrollableArea;  // the list that holds the action button
+    float scrollableAreaValue = 0;                     // where the action button is in view
+    engine::Ref<engine::GameObject> actionButton;      // performs the action
 
     template <class V>
     void Fields(V& v) {

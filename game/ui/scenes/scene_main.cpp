@@ -16,14 +16,15 @@ using E = Scene_Main::Element;
 namespace {
 
 // The information dialogs, whose shown flags decide the touch layers.
-constexpr E kInfoDialogs[] = {E::StageInfo, E::CharacterInfo, E::SkillInfo, E::EquipmentInfo, E::ConsumableInfo};
+constexpr E kInfoDialogs[] = {E::StageInfo, E::CharacterInfo, E::SkillInfo, E::EquipmentInfo,
+                              E::ConsumableInfo};
 
 // The elements woken when the hub is created; the daily reward keeps its authored state.
-constexpr E kWokenAtCreation[] = {E::Frame, E::MainMenu, E::SubMenu, E::Popup, E::StageSelect, E::StageInfo,
-                                  E::CharacterSelected, E::CharacterList, E::CharacterShop, E::CharacterBase,
-                                  E::CharacterInfo, E::SkillInfo, E::Inventory, E::EquipmentInfo,
-                                  E::ConsumableInfo, E::Shop, E::ActionReward, E::Achievement, E::Setting,
-                                  E::Credit};
+constexpr E kWokenAtCreation[] = {E::Frame,         E::MainMenu,      E::SubMenu,           E::Popup,
+                                  E::StageSelect,   E::StageInfo,     E::CharacterSelected, E::CharacterList,
+                                  E::CharacterShop, E::CharacterBase, E::CharacterInfo,     E::SkillInfo,
+                                  E::Inventory,     E::EquipmentInfo, E::ConsumableInfo,    E::Shop,
+                                  E::ActionReward,  E::Achievement,   E::Setting,           E::Credit};
 
 }  // namespace
 
@@ -87,12 +88,27 @@ void Scene_Main::Methods(engine::MethodTable<Scene_Main>& m) {
 }
 
 engine::GameObject* Scene_Main::ElementObject(Element element) const {
-    const engine::Ref<engine::GameObject>* refs[kElementCount] = {
-        &frame, &mainMenu, &subMenu, &popup, &characterSelectedDialog, &characterListDialog,
-        &dailyRewardDialog, &stageSelectDialog, &characterShopDialog, &characterBaseDialog,
-        &inventoryDialog, &shopDialog, &actionRewardDialog, &achievementDialog, &settingDialog,
-        &creditDialog, &stageInfoDialog, &characterInfoDialog, &skillInfoDialog,
-        &equipmentInfoDialog, &consumableInfoDialog};
+    const engine::Ref<engine::GameObject>* refs[kElementCount] = {&frame,
+                                                                  &mainMenu,
+                                                                  &subMenu,
+                                                                  &popup,
+                                                                  &characterSelectedDialog,
+                                                                  &characterListDialog,
+                                                                  &dailyRewardDialog,
+                                                                  &stageSelectDialog,
+                                                                  &characterShopDialog,
+                                                                  &characterBaseDialog,
+                                                                  &inventoryDialog,
+                                                                  &shopDialog,
+                                                                  &actionRewardDialog,
+                                                                  &achievementDialog,
+                                                                  &settingDialog,
+                                                                  &creditDialog,
+                                                                  &stageInfoDialog,
+                                                                  &characterInfoDialog,
+                                                                  &skillInfoDialog,
+                                                                  &equipmentInfoDialog,
+                                                                  &consumableInfoDialog};
     return refs[static_cast<size_t>(element)]->Get();
 }
 
@@ -162,7 +178,8 @@ bool Scene_Main::ShowElement(Element element, UiScope scope) {
     engine::GameObject* o = ElementObject(element);
     bool& shown = shown_[static_cast<size_t>(element)];
     if (!o) {
-        engine::LogOnce(spdlog::level::warn, "Scene_Main element " + std::to_string(static_cast<int>(element)),
+        engine::LogOnce(spdlog::level::warn,
+                        "Scene_Main element " + std::to_string(static_cast<int>(element)),
                         "Scene_Main: a hub element is not set in the scene");
         return false;
     }
@@ -191,18 +208,42 @@ void Scene_Main::SetTouchLayers(std::vector<std::string> layers) {
 
 // ---- The main screen ----
 
-void Scene_Main::ShowFrame() { ShowElement(E::Frame, UiScope::Children); }
-void Scene_Main::HideFrame() { HideElement(E::Frame, UiScope::Children); }
-void Scene_Main::ShowMainMenu() { ShowElement(E::MainMenu, UiScope::SelfAndChildren); }
-void Scene_Main::HideMainMenu() { HideElement(E::MainMenu, UiScope::SelfAndChildren); }
-void Scene_Main::ShowSubMenu() { ShowElement(E::SubMenu, UiScope::SelfAndChildren); }
-void Scene_Main::HideSubMenu() { HideElement(E::SubMenu, UiScope::SelfAndChildren); }
-void Scene_Main::ShowPopup() { ShowElement(E::Popup, UiScope::SelfAndChildren); }
-void Scene_Main::HidePopup() { HideElement(E::Popup, UiScope::SelfAndChildren); }
-void Scene_Main::ShowharacterSelected() { ShowElement(E::CharacterSelected, UiScope::SelfAndChildren); }
-void Scene_Main::HideCharacterSelected() { HideElement(E::CharacterSelected, UiScope::SelfAndChildren); }
-void Scene_Main::ShowharacterList() { ShowElement(E::CharacterList, UiScope::SelfAndChildren); }
-void Scene_Main::HideCharacterList() { HideElement(E::CharacterList, UiScope::SelfAndChildren); }
+void Scene_Main::ShowFrame() {
+    ShowElement(E::Frame, UiScope::Children);
+}
+void Scene_Main::HideFrame() {
+    HideElement(E::Frame, UiScope::Children);
+}
+void Scene_Main::ShowMainMenu() {
+    ShowElement(E::MainMenu, UiScope::SelfAndChildren);
+}
+void Scene_Main::HideMainMenu() {
+    HideElement(E::MainMenu, UiScope::SelfAndChildren);
+}
+void Scene_Main::ShowSubMenu() {
+    ShowElement(E::SubMenu, UiScope::SelfAndChildren);
+}
+void Scene_Main::HideSubMenu() {
+    HideElement(E::SubMenu, UiScope::SelfAndChildren);
+}
+void Scene_Main::ShowPopup() {
+    ShowElement(E::Popup, UiScope::SelfAndChildren);
+}
+void Scene_Main::HidePopup() {
+    HideElement(E::Popup, UiScope::SelfAndChildren);
+}
+void Scene_Main::ShowharacterSelected() {
+    ShowElement(E::CharacterSelected, UiScope::SelfAndChildren);
+}
+void Scene_Main::HideCharacterSelected() {
+    HideElement(E::CharacterSelected, UiScope::SelfAndChildren);
+}
+void Scene_Main::ShowharacterList() {
+    ShowElement(E::CharacterList, UiScope::SelfAndChildren);
+}
+void Scene_Main::HideCharacterList() {
+    HideElement(E::CharacterList, UiScope::SelfAndChildren);
+}
 
 void Scene_Main::ShowMainScreen() {
     ShowFrame();
@@ -260,26 +301,66 @@ void Scene_Main::HideFullScreen(Element element) {
     ShowMainScreen();
 }
 
-void Scene_Main::ShowStageSelectDialog() { ShowFullScreen(E::StageSelect, "STAGE SELECT"); }
-void Scene_Main::HideStageSelectDialog() { HideFullScreen(E::StageSelect); }
-void Scene_Main::ShowCharacterBase() { ShowFullScreen(E::CharacterBase, "CHARACTER INFO"); }
-void Scene_Main::HideCharacterBase() { HideFullScreen(E::CharacterBase); }
-void Scene_Main::ShowharacterShop() { ShowFullScreen(E::CharacterShop, "CHARACTER SHOP"); }
-void Scene_Main::HideCharacterShop() { HideFullScreen(E::CharacterShop); }
-void Scene_Main::ShowShop() { ShowFullScreen(E::Shop, "SHOP"); }
-void Scene_Main::HideShop() { HideFullScreen(E::Shop); }
-void Scene_Main::ShowInventory() { ShowFullScreen(E::Inventory, "INVENTORY"); }
-void Scene_Main::HideInventory() { HideFullScreen(E::Inventory); }
-void Scene_Main::ShowAction() { ShowFullScreen(E::ActionReward, "FREE COIN"); }
-void Scene_Main::HideAction() { HideFullScreen(E::ActionReward); }
-void Scene_Main::ShowAchievement() { ShowFullScreen(E::Achievement, "ACHIEVEMENT"); }
-void Scene_Main::HideAchievement() { HideFullScreen(E::Achievement); }
-void Scene_Main::ShowSettingDialog() { ShowFullScreen(E::Setting, "SETTING"); }
-void Scene_Main::HideSettingDialog() { HideFullScreen(E::Setting); }
-void Scene_Main::ShowCreditDialog() { ShowFullScreen(E::Credit, "CREDIT"); }
-void Scene_Main::HideCreditDialog() { HideFullScreen(E::Credit); }
-void Scene_Main::ShowDailyReward() { ShowFullScreen(E::DailyReward, "DAILY REWARD"); }
-void Scene_Main::HideDailyReward() { HideFullScreen(E::DailyReward); }
+void Scene_Main::ShowStageSelectDialog() {
+    ShowFullScreen(E::StageSelect, "STAGE SELECT");
+}
+void Scene_Main::HideStageSelectDialog() {
+    HideFullScreen(E::StageSelect);
+}
+void Scene_Main::ShowCharacterBase() {
+    ShowFullScreen(E::CharacterBase, "CHARACTER INFO");
+}
+void Scene_Main::HideCharacterBase() {
+    HideFullScreen(E::CharacterBase);
+}
+void Scene_Main::ShowharacterShop() {
+    ShowFullScreen(E::CharacterShop, "CHARACTER SHOP");
+}
+void Scene_Main::HideCharacterShop() {
+    HideFullScreen(E::CharacterShop);
+}
+void Scene_Main::ShowShop() {
+    ShowFullScreen(E::Shop, "SHOP");
+}
+void Scene_Main::HideShop() {
+    HideFullScreen(E::Shop);
+}
+void Scene_Main::ShowInventory() {
+    ShowFullScreen(E::Inventory, "INVENTORY");
+}
+void Scene_Main::HideInventory() {
+    HideFullScreen(E::Inventory);
+}
+void Scene_Main::ShowAction() {
+    ShowFullScreen(E::ActionReward, "FREE COIN");
+}
+void Scene_Main::HideAction() {
+    HideFullScreen(E::ActionReward);
+}
+void Scene_Main::ShowAchievement() {
+    ShowFullScreen(E::Achievement, "ACHIEVEMENT");
+}
+void Scene_Main::HideAchievement() {
+    HideFullScreen(E::Achievement);
+}
+void Scene_Main::ShowSettingDialog() {
+    ShowFullScreen(E::Setting, "SETTING");
+}
+void Scene_Main::HideSettingDialog() {
+    HideFullScreen(E::Setting);
+}
+void Scene_Main::ShowCreditDialog() {
+    ShowFullScreen(E::Credit, "CREDIT");
+}
+void Scene_Main::HideCreditDialog() {
+    HideFullScreen(E::Credit);
+}
+void Scene_Main::ShowDailyReward() {
+    ShowFullScreen(E::DailyReward, "DAILY REWARD");
+}
+void Scene_Main::HideDailyReward() {
+    HideFullScreen(E::DailyReward);
+}
 
 // ---- Information dialogs ----
 
@@ -296,16 +377,36 @@ void Scene_Main::HideInfo(Element element) {
     SetTouchLayers({kUiLayer, kDefaultLayer});
 }
 
-void Scene_Main::ShowStageInfo() { ShowInfo(E::StageInfo); }
-void Scene_Main::HideStageInfo() { HideInfo(E::StageInfo); }
-void Scene_Main::ShowCharacterInfo() { ShowInfo(E::CharacterInfo); }
-void Scene_Main::HideCharacterInfo() { HideInfo(E::CharacterInfo); }
-void Scene_Main::ShowSkillInfo() { ShowInfo(E::SkillInfo); }
-void Scene_Main::HideSkillInfo() { HideInfo(E::SkillInfo); }
-void Scene_Main::ShowEquipmentInfo() { ShowInfo(E::EquipmentInfo); }
-void Scene_Main::HideEquipmentInfo() { HideInfo(E::EquipmentInfo); }
-void Scene_Main::ShowConsumableInfo() { ShowInfo(E::ConsumableInfo); }
-void Scene_Main::HideConsumableInfo() { HideInfo(E::ConsumableInfo); }
+void Scene_Main::ShowStageInfo() {
+    ShowInfo(E::StageInfo);
+}
+void Scene_Main::HideStageInfo() {
+    HideInfo(E::StageInfo);
+}
+void Scene_Main::ShowCharacterInfo() {
+    ShowInfo(E::CharacterInfo);
+}
+void Scene_Main::HideCharacterInfo() {
+    HideInfo(E::CharacterInfo);
+}
+void Scene_Main::ShowSkillInfo() {
+    ShowInfo(E::SkillInfo);
+}
+void Scene_Main::HideSkillInfo() {
+    HideInfo(E::SkillInfo);
+}
+void Scene_Main::ShowEquipmentInfo() {
+    ShowInfo(E::EquipmentInfo);
+}
+void Scene_Main::HideEquipmentInfo() {
+    HideInfo(E::EquipmentInfo);
+}
+void Scene_Main::ShowConsumableInfo() {
+    ShowInfo(E::ConsumableInfo);
+}
+void Scene_Main::HideConsumableInfo() {
+    HideInfo(E::ConsumableInfo);
+}
 
 // ---- Leaving, and the rate prompt ----
 
@@ -328,13 +429,13 @@ bool Scene_Main::IsRatePoint(int stage, int subStage) {
 
 void Scene_Main::OnRateApp() {
     // The answer only touches the saved progress, so it is safe after the scene is gone.
-    engine::RateDialog::Open(kRateTitle, kRateMessage, engine::Links::StorePage(GameData::StoreAppId()),
-                             [](engine::RateResult result) {
-                                 if (result != engine::RateResult::Rate && result != engine::RateResult::Decline)
-                                     return;
-                                 GameData::rateApp = true;
-                                 GameData::SavePlayer();
-                             });
+    engine::RateDialog::Open(
+        kRateTitle, kRateMessage, engine::Links::StorePage(GameData::StoreAppId()),
+        [](engine::RateResult result) {
+            if (result != engine::RateResult::Rate && result != engine::RateResult::Decline) return;
+            GameData::rateApp = true;
+            GameData::SavePlayer();
+        });
 }
 
 }  // namespace game

@@ -27,10 +27,27 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
 
     // The hub's animated elements, in the order of their fields.
     enum class Element {
-        Frame, MainMenu, SubMenu, Popup, CharacterSelected, CharacterList,
-        DailyReward, StageSelect, CharacterShop, CharacterBase, Inventory, Shop, ActionReward,
-        Achievement, Setting, Credit,
-        StageInfo, CharacterInfo, SkillInfo, EquipmentInfo, ConsumableInfo,
+        Frame,
+        MainMenu,
+        SubMenu,
+        Popup,
+        CharacterSelected,
+        CharacterList,
+        DailyReward,
+        StageSelect,
+        CharacterShop,
+        CharacterBase,
+        Inventory,
+        Shop,
+        ActionReward,
+        Achievement,
+        Setting,
+        Credit,
+        StageInfo,
+        CharacterInfo,
+        SkillInfo,
+        EquipmentInfo,
+        ConsumableInfo,
     };
     static constexpr int kElementCount = 21;
 

@@ -21,9 +21,15 @@ void Scene_Main::UpdateGuide() {
     if (guidePointer) guidePointer->SetActive(guideActive);
 }
 
-void Scene_Main::OnEquipEquipment() { CompleteGuide(GuideAction::EquipEquipment); }
-void Scene_Main::OnUpgradeStatus() { CompleteGuide(GuideAction::UpgardeStatus); }
-void Scene_Main::OnUpgradeSkill() { CompleteGuide(GuideAction::UpgradeSkill); }
+void Scene_Main::OnEquipEquipment() {
+    CompleteGuide(GuideAction::EquipEquipment);
+}
+void Scene_Main::OnUpgradeStatus() {
+    CompleteGuide(GuideAction::UpgardeStatus);
+}
+void Scene_Main::OnUpgradeSkill() {
+    CompleteGuide(GuideAction::UpgradeSkill);
+}
 
 void Scene_Main::CompleteGuide(GuideAction action) {
     // Paying for the action may already have taken the balance below the step's requirement (the
@@ -42,8 +48,8 @@ void Scene_Main::OnSceneUpdate() {
     offeredAtFrameStart_ = guideActive ? guideIndex : -1;
     if (!guideActive || guideIndex < 0 || guideIndex >= static_cast<int>(guides.size())) return;
     const Guides& step = guides[static_cast<size_t>(guideIndex)];
-    const bool dialogOpen = step.dialog == GuideDialog::CharacterBase ? IsShown(Element::CharacterBase)
-                                                                      : IsShown(Element::Shop);
+    const bool dialogOpen =
+        step.dialog == GuideDialog::CharacterBase ? IsShown(Element::CharacterBase) : IsShown(Element::Shop);
     if (!dialogOpen) {
         MovePointer(step.dialogButton);
     } else if (const TabControl* tabs = step.tabControl.Get()) {

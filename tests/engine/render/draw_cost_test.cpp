@@ -13,6 +13,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/tiled_sprite.h"
 #include "render_fixture.h"
 
 using engine::Vec3;
@@ -174,6 +175,25 @@ TEST_F(DrawCostTest, ASortingGroupDrawsItsPartsAboveLowerGroupsWhateverTheirOrde
     green.sortingLayer = "UI";
     Redraw();
     EXPECT_EQ(PixelAtWorld(0, 0), kGreen) << "groups sort within a sorting layer";
+}
+
+// A tiled sprite repeats its 16-unit sprite to the right of its position over its width, centred on it
+// vertically, and cuts the last tile where the width ends.
+TEST_F(DrawCostTest, ATiledSpriteRepeatsItsSpriteOverItsWidthAndNoFurther) {
+    AddMainCamera();
+    auto& go = engine.scene().CreateObject("stars");
+    go.transform().SetPosition({100, 0, 0});
+    auto& bar = go.AddComponent<engine::TiledSprite>();
+    bar.sprite = "red";
+    bar.dimensions = {40, 16};  // two whole tiles and half of a third
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(98, 0), kBlack) << "nothing left of the position";
+    for (float x : {102.f, 118.f, 134.f, 138.f}) EXPECT_EQ(PixelAtWorld(x, 0), kRed) << x;
+    EXPECT_EQ(PixelAtWorld(142, 0), kBlack) << "the third tile is cut where the width ends";
+    EXPECT_EQ(PixelAtWorld(110, 10), kBlack) << "as high as the bar";
+    bar.dimensions.x = 16;
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(118, 0), kBlack);
 }
 
 TEST_F(DrawCostTest, CamerasDrawInDepthOrderAsTheyAreEnabledDisabledAndReordered) {

@@ -8,7 +8,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/input_script.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
@@ -69,6 +72,15 @@ class RosterMainSceneTest : public ::testing::Test {
                 heroes.push_back(item->characterId);
         return heroes;
     }
+    // A tap of one finger on the centre of an object, then time to react.
+    void Tap(const engine::Transform& target) {
+        const engine::Vec3 p = target.position();
+        const engine::Vec2 at = engine::Camera::UiCameras().front()->WorldToScreen({p.x, p.y});
+        const std::string text = "[{\"frame\": 1, \"down\": [" + std::to_string(at.x) + ", " +
+                                 std::to_string(at.y) + "]}, {\"frame\": 3, \"up\": true}]";
+        engine::Input::Get()->PlayScript(engine::InputScript::Parse(text, "tap"));
+        RunSeconds(0.3f);
+    }
     static std::string Name(int hero) {
         return game::CharacterSettings::Id()[static_cast<size_t>(hero)].name;
     }
@@ -102,6 +114,29 @@ TEST_F(RosterMainSceneTest, TheMainScreenShowsTheChosenHeroAndListsTheOthers) {
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 2), 0);
     EXPECT_EQ(listed.back(), 0);
     EXPECT_EQ(log.Count("no figure"), 0u);
+}
+
+TEST_F(RosterMainSceneTest, TheListsButtonsChooseAHeroAndStepThroughTheList) {
+    auto& list = Only<game::CharacterList>();
+    ASSERT_GT(list.listArea->ContentLength(), list.listArea->VisibleLength()) << "more heroes than fit";
+    EXPECT_FALSE(list.previousButton->activeSelf());
+    ASSERT_TRUE(list.nextButton->activeSelf());
+    Tap(list.nextButton->transform());
+    EXPECT_GT(list.listArea->Position(), 0);
+    EXPECT_TRUE(list.previousButton->activeSelf());
+    Tap(list.previousButton->transform());
+    EXPECT_EQ(list.listArea->Position(), 0);
+
+    game::CharacterListItem* second = nullptr;
+    for (engine::Transform* child : list.listArea->content->children())
+        if (auto* item = child->gameObject().GetComponent<game::CharacterListItem>();
+            item && !second && item->characterId != Listed()[0])
+            second = item;
+    ASSERT_NE(second, nullptr);
+    const int hero = second->characterId;
+    Tap(second->selectButton->transform());
+    EXPECT_EQ(GameData::playerCharacter, hero);
+    EXPECT_EQ(Only<game::CharacterSelected>().nameText->text, Name(hero));
 }
 
 TEST_F(RosterMainSceneTest, TheHeroInformationAndItsSkillIconsOpenTheirDialogs) {

@@ -148,6 +148,18 @@ void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         a.Outline(kInk, 2);
         add(left ? "arrow_left" : "arrow_right", std::move(a));
     }
+    {
+        // One class star; the chosen-hero display repeats it once per class rank.
+        Canvas star(40, 40);
+        std::vector<Pt> p;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -3.14159265f / 2 + i * 3.14159265f / 5, r = i % 2 ? 8.f : 19.f;
+            p.push_back({20 + std::cos(a) * r, 20 + std::sin(a) * r});
+        }
+        star.FillPolygon(p, k.arrow);
+        star.Outline(kInk, 2);
+        add("star", std::move(star));
+    }
     for (bool on : {true, false}) {
         Canvas t(128, 64);
         t.FillRoundRect(2, 2, 124, 60, 30, on ? k.on : k.off, -0.4f);

@@ -116,21 +116,23 @@ engine::GameObject* Scene_Main::ElementObject(Element element) const {
 
 void Scene_Main::OnSceneAwake() {
     Scene::OnSceneAwake();
-    // Waking an element runs its views' creation, so their class-wide instances exist before anything
-    // asks them to fill in. In this engine an element's hidden look is inactive, so each goes back to
-    // sleep at once, except the frame, which animates only its children and stays up under them.
-    for (E element : kWokenAtCreation) {
-        engine::GameObject* o = ElementObject(element);
-        if (!o) continue;
-        o->SetActive(true);
-        if (element != E::Frame) o->SetActive(false);
-    }
     SetTouchLayers({kUiLayer, kDefaultLayer});
     Invoke("UpdateGuide", kOpenDelay);
 }
 
 void Scene_Main::OnSceneStart() {
     Scene::OnSceneStart();
+    // Waking an element runs its views' creation, so their class-wide instances exist before anything
+    // asks them to fill in. In this engine an element's hidden look is inactive, so each goes back to
+    // sleep at once, except the frame, which animates only its children and stays up under them. This
+    // waits for the first frame: while the scene file is still being taken in, the roots after this
+    // controller's are not active yet, and an element under them would not wake.
+    for (E element : kWokenAtCreation) {
+        engine::GameObject* o = ElementObject(element);
+        if (!o) continue;
+        o->SetActive(true);
+        if (element != E::Frame) o->SetActive(false);
+    }
     RegisterListeners();
     if (GameData::IsTimerReady(kDailyRewardTimer)) {
         // Woken now so its views exist; it stays in its hidden look until its show plays.

@@ -25,7 +25,8 @@ constexpr int kDefaultHeadlessFrames = 600;  // ten seconds of play when no fram
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stalled window does not make the game jump ahead
 
-// Runs the game until the frame count is reached or the window asks to quit.
+// Runs the game until the frame count is reached or the window asks to quit. A counted run steps every
+// frame by the same time, in a window too, so it plays the same as headless.
 void RunLoop(engine::Engine& engine, const app::Options& options) {
     const int frames =
         options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
@@ -34,7 +35,7 @@ void RunLoop(engine::Engine& engine, const app::Options& options) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
         float dt = kHeadlessFrameTime;
-        if (!options.headless) {
+        if (!options.headless && options.frames < 0) {
             uint64_t now = SDL_GetPerformanceCounter();
             dt = std::clamp(static_cast<float>((now - last) / ticksPerSecond), 0.0f, kLongestFrame);
             last = now;

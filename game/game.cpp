@@ -8,6 +8,7 @@
 #include "game/levels/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
+#include "game/ui/hud/register.h"
 #include "game/ui/scenes/register.h"
 #include "game/ui/widgets/register.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterInputComponents();
     RegisterShopComponents();
     RegisterWidgetComponents();
+    RegisterHudComponents();
     RegisterSceneComponents();
     RegisterRosterComponents();
     RegisterLevelComponents();

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/fadable.h"
 #include "engine/render/renderable.h"
+#include "engine/render/sorting_group.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ class RenderComponent : public Component, public Fadable, public Renderable {
 
     const std::string& RenderSortingLayer() const override { return sortingLayer; }
     int RenderOrder() const override { return order; }
+    int RenderGroup() const override { return SortingGroup::GroupOrderOf(gameObject()); }
     GameObject& RenderObject() const override { return gameObject(); }
 
   protected:

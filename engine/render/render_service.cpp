@@ -45,6 +45,10 @@ RenderService::RenderService(RenderOptions options) {
             renderer_ = SDL_CreateRenderer(window_, -1, flags);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
+        SDL_RendererInfo info;
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+            Log().info("drawing in a window of the {} video driver with the {} renderer",
+                       SDL_GetCurrentVideoDriver(), info.name);
         if (!renderer_) {
             Log().warn("no window could be opened ({}): drawing offscreen", SDL_GetError());
             if (window_) SDL_DestroyWindow(window_);

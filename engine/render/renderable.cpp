@@ -18,6 +18,7 @@ uint64_t g_nextSerial = 1;
 
 bool DrawsBefore(const Renderable::DrawEntry& a, const Renderable::DrawEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.group != b.group) return a.group < b.group;
     if (a.order != b.order) return a.order < b.order;
     return a.serial < b.serial;
 }
@@ -36,8 +37,10 @@ const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
     for (DrawEntry& e : all) {
         const std::string& layer = e.renderable->RenderSortingLayer();
         int order = e.renderable->RenderOrder();
-        if (order == e.order && layer == e.layerName) continue;
+        int group = e.renderable->RenderGroup();
+        if (order == e.order && group == e.group && layer == e.layerName) continue;
         e.order = order;
+        e.group = group;
         if (layer != e.layerName) {
             e.layerName = layer;
             e.layer = settings.SortingLayerIndex(layer);
@@ -53,7 +56,8 @@ void Renderable::RegisterRenderable() {
     if (registered_) return;
     registered_ = true;
     const std::string& layer = RenderSortingLayer();
-    DrawEntry entry{this, layer, RenderSettings::Instance().SortingLayerIndex(layer), RenderOrder(), serial_};
+    DrawEntry entry{this,          layer,   RenderSettings::Instance().SortingLayerIndex(layer),
+                    RenderOrder(), serial_, RenderGroup()};
     auto& all = registry();
     all.insert(std::upper_bound(all.begin(), all.end(), entry, DrawsBefore), std::move(entry));
 }

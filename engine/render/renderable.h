@@ -1,7 +1,7 @@
 #pragma once
 // Drawn components (sprites, texts, particles) register here while enabled; the renderer draws them
-// sorted by sorting layer, then order, then creation. The list is kept sorted as components register and
-// leave, and sorted again only when a sorting layer or order changed.
+// sorted by sorting layer, then sorting group, then order, then creation. The list is kept sorted as
+// components register and leave, and sorted again only when a sorting layer or order changed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ class Renderable {
 
     virtual const std::string& RenderSortingLayer() const = 0;
     virtual int RenderOrder() const = 0;
+    // The order of the sorting group the renderable belongs to (see SortingGroup); 0 without one.
+    virtual int RenderGroup() const { return 0; }
     virtual GameObject& RenderObject() const = 0;
     virtual void Render(DrawContext& context) = 0;
 
@@ -36,6 +38,7 @@ class Renderable {
         int layer;
         int order;
         uint64_t serial;
+        int group = 0;
     };
     // Every registered renderable in drawing order, brought up to date with their layers and orders.
     static const std::vector<DrawEntry>& DrawOrder();

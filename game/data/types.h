@@ -33,6 +33,8 @@ ENGINE_ENUM(UpgradeFormulaType, Fix, Rate, RateFromBase, Custom)
 ENGINE_ENUM(ValueUnit, Unit, Percent)
 // Manual: a pooled object arms itself with its authored values; Auto: it waits for its spawner's set-up call.
 ENGINE_ENUM(ControlMode, Manual, Auto)
+// The same choice for the stage map's pages and buttons: set up from their own values, or by their page.
+using InitMode = ControlMode;
 ENGINE_ENUM(FlipDirection, None, ToRight, ToLeft)
 ENGINE_ENUM(UnlockCondition, None, Beat, Buy, BeatAndBuy)
 ENGINE_ENUM(CostType, Money, Point)

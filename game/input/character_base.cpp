@@ -5,23 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
-#include "engine/render/sprite_animator.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
-#include "game/data/settings/character_settings.h"
 #include "game/data/types.h"
+#include "game/roster/hero_figure.h"
 #include "game/shop/equipment_inventory_item.h"
 #include "game/ui/scene.h"
 
 namespace game {
 
 namespace {
-
-// Destroys every child object of a point (at the end of the frame).
-void ClearChildren(engine::Transform& point) {
-    for (engine::Transform* child : point.children()) child->gameObject().Destroy();
-}
 
 // The stat a line shows: it skips MaxSp, SuperCriticalRate, MoveSpeed and AttackRange.
 struct StatLine {
@@ -62,23 +55,7 @@ void CharacterBase::OnDisable() {
 void CharacterBase::ShowHero() {
     if (engine::Transform* point = characterPoint.Get()) {
         ClearChildren(*point);
-        const auto& heroes = CharacterSettings::Id();
-        const int hero = GameData::playerCharacter;
-        engine::GameObject* figure = nullptr;
-        if (hero >= 0 && hero < static_cast<int>(heroes.size())) {
-            if (engine::GameObject* fighter = heroes[static_cast<size_t>(hero)].templateRef.Get())
-                if (auto* animator = fighter->GetComponentInChildren<engine::SpriteAnimator>(true))
-                    figure = &animator->gameObject();
-        }
-        if (!figure) {
-            engine::LogOnce(spdlog::level::warn, "CharacterBase: no figure for hero " + std::to_string(hero));
-        } else if (engine::GameObject* copy =
-                       PoolExtensions::Spawn(*figure, point, point->position(), point->rotation())) {
-            if (auto* look = copy->GetComponent<engine::SpriteRenderer>()) {
-                look->sortingLayer = "Default";
-                look->order = 5;
-            }
-        }
+        PlaceHeroFigure(GameData::playerCharacter, *point, "Default", 5, "CharacterBase");
     }
     ShowEquipment();
 }

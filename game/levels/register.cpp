@@ -1,6 +1,8 @@
 #include "game/levels/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/levels/level_complete_dialog.h"
+#include "game/levels/level_fail_dialog.h"
 #include "game/levels/stage_alert.h"
 
 namespace game {
@@ -8,6 +10,8 @@ namespace game {
 void RegisterLevelComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<StageAlert>();
+    r.Register<LevelCompleteDialog>();
+    r.Register<LevelFailDialog>();
 }
 
 }  // namespace game

@@ -1,38 +1,15 @@
 #include "game/levels/stage_alert.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/clock.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
+#include "game/levels/stage_rationing.h"
 
 namespace game {
 namespace {
-
-// Whether the weekday flags mark today (Sunday 0 to Saturday 6) open.
-bool IsOpenToday(const std::array<bool, 7>& openDay) {
-    const int weekday = engine::Clock::Instance().Now().DayOfWeek();
-    return weekday >= 0 && weekday < static_cast<int>(openDay.size()) &&
-           openDay[static_cast<size_t>(weekday)];
-}
-
-// A rationed mode is open when its limit allows today and its timer has been reached. The weekday is
-// tested first, so a closed day never creates a missing timer.
-bool IsOpen(LevelSettings::LimitType limit, const std::array<bool, 7>& openDay, const std::string& timerKey) {
-    switch (limit) {
-        case LevelSettings::LimitType::DayOfWeek:
-            return IsOpenToday(openDay) && GameData::IsTimerReady(timerKey);
-        case LevelSettings::LimitType::Cooldown:
-            return GameData::IsTimerReady(timerKey);
-        default:
-            engine::LogOnce(spdlog::level::warn,
-                            "DATA : timer " + timerKey + " has an unknown limit type; it stays closed");
-            return false;
-    }
-}
 
 // The special stages to check: the authored count, within the real list.
 size_t SpecialStageCount() {
@@ -81,8 +58,8 @@ void StageAlert::CheckDailyBattle() {
 
 void StageAlert::CheckTournament() {
     if (!tournamentMode || !IconUnlit()) return;
-    if (IsOpen(LevelSettings::TournamentLimitType(), LevelSettings::TournamentOpenDay(),
-               LevelSettings::TournamentTimerKey()))
+    if (IsRationedStageOpen(LevelSettings::TournamentLimitType(), LevelSettings::TournamentOpenDay(),
+                            LevelSettings::TournamentTimerKey()))
         Light();
 }
 
@@ -92,7 +69,7 @@ void StageAlert::CheckSpecial() {
     const size_t count = SpecialStageCount();
     for (size_t i = 0; i < count; ++i) {
         const LevelSettings::CustomStage& stage = stages[i];
-        if (IsOpen(stage.limitType, stage.openDay, stage.timerKey)) {
+        if (IsRationedStageOpen(stage.limitType, stage.openDay, stage.timerKey)) {
             Light();
             return;
         }

@@ -4,11 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
+#include "game/roster/hero_figure.h"
 
 namespace game {
 
@@ -23,13 +23,6 @@ int FirstWaitingHero() {
     for (size_t hero = 0; hero < heroes.size(); ++hero)
         if (heroes[hero].isUnlock && !heroes[hero].isAlert) return static_cast<int>(hero);
     return -1;
-}
-
-// The object carrying the animator of the hero's fighter template, or nullptr.
-engine::GameObject* FigureOf(const CharacterSettings::CharacterDic& hero) {
-    engine::GameObject* fighter = hero.templateRef.Get();
-    auto* animator = fighter ? fighter->GetComponentInChildren<engine::SpriteAnimator>(true) : nullptr;
-    return animator ? &animator->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ void CharacterUnlockPopup::Setup(int hero) {
     const auto& settings = heroes[static_cast<size_t>(hero)];
     if (engine::TextMesh* text = nameText.Get()) text->text = settings.name;
     engine::Transform* point = characterPoint.Get();
-    engine::GameObject* figure = FigureOf(settings);
+    engine::GameObject* figure = HeroFigure(hero);
     if (!point || !figure) {
         engine::LogOnce(spdlog::level::warn,
                         "CharacterUnlockPopup: no figure for hero " + std::to_string(hero));

@@ -16,6 +16,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/types.h"
+#include "game/roster/panel_instance.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ class SkillInfo : public engine::Behaviour<SkillInfo> {
     engine::Ref<engine::GameObject> arrow5Text;
 
     // The panel of the running scene, or nullptr.
-    static SkillInfo* Get() { return instance_.Get(); }
+    static SkillInfo* Get() { return PanelInstance(instance_); }
     // Fills the panel for the skill at that level, then raises ShowSkillInfo; without a panel it does
     // nothing (logged once).
     static void Show(int skillId, int level);

@@ -14,7 +14,7 @@ ENGINE_ENUM(SceneEvent,
             ShowPopup, HidePopup, ShowStageInfo, HideStageInfo, ShowEquipmentInfo,
             HideEquipmentInfo, ShowConsumableInfo, HideConsumableInfo, ShowCharacterInfo, HideCharacterInfo,
             ShowSkillInfo, HideSkillInfo, ShowNotice, HideNotice, StageSelect,
-            RestartScroll)
+            RestartScroll, EquipEquipment)
 // clang-format on
 
 }  // namespace game

@@ -58,6 +58,26 @@ void Logo(Canvas& c, float s, Rgba col) {
     c.FillPolygon(star, Rgba{255, 220, 90, 255});
 }
 
+// A five-pointed star filling the square, lit gold or dark for an unearned one.
+void Star(Canvas& c, float s, Rgba col) {
+    std::vector<Pt> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -3.14159265f / 2 + i * 3.14159265f / 5, r = (i % 2 ? 0.2f : 0.46f) * s;
+        star.push_back({s / 2 + std::cos(a) * r, s * 0.53f + std::sin(a) * r});
+    }
+    c.FillPolygon(star, col);
+}
+
+// A padlock: a shackle arc over a shaded body with a keyhole.
+void Lock(Canvas& c, float s, Rgba col) {
+    c.Arc(s / 2, s * 0.42f, s * 0.16f, s * 0.25f, 180, 360, Shade(col, 0.7f));
+    c.FillRect(s * 0.25f, s * 0.4f, s * 0.09f, s * 0.1f, Shade(col, 0.7f));
+    c.FillRect(s * 0.66f, s * 0.4f, s * 0.09f, s * 0.1f, Shade(col, 0.7f));
+    c.FillRoundRect(s * 0.18f, s * 0.46f, s * 0.64f, s * 0.44f, s * 0.08f, col, 0.4f);
+    c.FillCircle(s / 2, s * 0.62f, s * 0.06f, kInk);
+    c.FillRect(s * 0.47f, s * 0.62f, s * 0.06f, s * 0.14f, kInk);
+}
+
 }  // namespace
 
 void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
@@ -128,6 +148,18 @@ void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         a.Outline(kInk, 2);
         add(left ? "arrow_left" : "arrow_right", std::move(a));
     }
+    {
+        // One class star; the chosen-hero display repeats it once per class rank.
+        Canvas star(40, 40);
+        std::vector<Pt> p;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -3.14159265f / 2 + i * 3.14159265f / 5, r = i % 2 ? 8.f : 19.f;
+            p.push_back({20 + std::cos(a) * r, 20 + std::sin(a) * r});
+        }
+        star.FillPolygon(p, k.arrow);
+        star.Outline(kInk, 2);
+        add("star", std::move(star));
+    }
     for (bool on : {true, false}) {
         Canvas t(128, 64);
         t.FillRoundRect(2, 2, 124, 60, 30, on ? k.on : k.off, -0.4f);
@@ -156,6 +188,21 @@ void BuildUi(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         dialog.FillRoundRect(12, 12, 616, 296, 26, k.panel, 0.2f);
         dialog.Outline(kInk, 2);
         add("dialog", std::move(dialog));
+    }
+    for (bool lit : {true, false}) {
+        Canvas star(64, 64);
+        Star(star, 64, lit ? k.arrow : Shade(k.off, 0.6f));
+        star.Outline(kInk, 2);
+        add(lit ? "star_on" : "star_off", std::move(star));
+    }
+    {
+        Canvas lock(96, 96);
+        Lock(lock, 96, k.off);
+        lock.Outline(kInk, 2);
+        add("lock", std::move(lock));
+        Canvas glow(160, 160);
+        glow.Glow(80, 80, 78, k.arrow);
+        add("glow", std::move(glow));
     }
     out.atlases.push_back(atlas.Pack(1024));
 }

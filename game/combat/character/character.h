@@ -486,8 +486,15 @@ class Character : public engine::Behaviour<Character> {
     void setPanel();
     void UpdatePanel();
     void resetPanel();
+    // Gives back the widget of the old kind and takes the one of the new.
+    void SwitchPanelMode(PanelKind panelmode);
 
   private:
+    void UpdatePlayerPanel();
+    void resetPlayerPanel();
+    // The HUD's combo counter, for the hero that holds the player HUD.
+    void ShowHitCombo();
+    void HideHitCombo();
     void Probe();
     void LandAt(float x);
     void RefreshMaxima();

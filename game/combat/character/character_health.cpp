@@ -107,10 +107,12 @@ void Character::setMaxSp(bool resetSp, float resetSpRate) {
 
 void Character::increaseHitCombo() {
     hitCombo += 1;
+    ShowHitCombo();
 }
 void Character::resetCombo() {
     hitCombo = 0;
     if (state != State::ATK_COMBO && state != State::ATK_COMBO_FINAL) attackCombo = 0;
+    HideHitCombo();
 }
 
 // --- Buff values ---

@@ -10,8 +10,10 @@
 #include "engine/render/active_list.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/tiled_sprite.h"
 #include "render_fixture.h"
 
 using engine::Vec3;
@@ -153,6 +155,45 @@ TEST_F(DrawCostTest, ChangedOrderAndLayerResortTheDrawListWithoutReRegistering) 
     red.sortingLayer = "Background";
     Redraw();
     EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
+}
+
+TEST_F(DrawCostTest, ASortingGroupDrawsItsPartsAboveLowerGroupsWhateverTheirOrders) {
+    AddMainCamera();
+    auto& red = AddSprite("red", {}, 1);
+    auto& green = AddSprite("green", {}, 5);  // no group: group 0
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
+    auto& dialog = engine.scene().CreateObject("Dialog");
+    auto& group = dialog.AddComponent<engine::SortingGroup>();
+    group.order = 1;
+    red.transform().SetParent(&dialog.transform());
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kRed) << "the grouped part draws above, though its order is lower";
+    group.SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen) << "a disabled group sorts by order again";
+    group.SetEnabled(true);
+    green.sortingLayer = "UI";
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen) << "groups sort within a sorting layer";
+}
+
+// A tiled sprite repeats its 16-unit sprite to the right of its position over its width, centred on it
+// vertically, and cuts the last tile where the width ends.
+TEST_F(DrawCostTest, ATiledSpriteRepeatsItsSpriteOverItsWidthAndNoFurther) {
+    AddMainCamera();
+    auto& go = engine.scene().CreateObject("stars");
+    go.transform().SetPosition({100, 0, 0});
+    auto& bar = go.AddComponent<engine::TiledSprite>();
+    bar.sprite = "red";
+    bar.dimensions = {40, 16};  // two whole tiles and half of a third
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(98, 0), kBlack) << "nothing left of the position";
+    for (float x : {102.f, 118.f, 134.f, 138.f}) EXPECT_EQ(PixelAtWorld(x, 0), kRed) << x;
+    EXPECT_EQ(PixelAtWorld(142, 0), kBlack) << "the third tile is cut where the width ends";
+    EXPECT_EQ(PixelAtWorld(110, 10), kBlack) << "as high as the bar";
+    bar.dimensions.x = 16;
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(118, 0), kBlack);
 }
 
 TEST_F(DrawCostTest, CamerasDrawInDepthOrderAsTheyAreEnabledDisabledAndReordered) {

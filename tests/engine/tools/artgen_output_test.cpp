@@ -105,11 +105,18 @@ TEST(GeneratedArt, EffectsLibraryResolves) {
 TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
     std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"icons", {"icon_coin", "icon_diamond", "icon_ruby"}},
-        {"ui",
-         {"ui_button_round", "ui_button_round_pressed", "ui_button_rect", "ui_button_rect_pressed",
-          "ui_panel", "ui_bar_back", "ui_bar_fill", "ui_pad_base", "ui_pad_knob", "ui_arrow_left",
-          "ui_arrow_right", "ui_toggle_on", "ui_toggle_off", "ui_checkbox_on", "ui_checkbox_off", "ui_logo",
-          "ui_notice", "ui_dialog"}},
+        {"ui", {"ui_button_round", "ui_button_round_pressed",
+                "ui_button_rect",  "ui_button_rect_pressed",
+                "ui_panel",        "ui_bar_back",
+                "ui_bar_fill",     "ui_pad_base",
+                "ui_pad_knob",     "ui_arrow_left",
+                "ui_arrow_right",  "ui_star",
+                "ui_toggle_on",    "ui_toggle_off",
+                "ui_checkbox_on",  "ui_checkbox_off",
+                "ui_logo",         "ui_notice",
+                "ui_dialog",       "ui_star_on",
+                "ui_star_off",     "ui_lock",
+                "ui_glow"}},
         {"stage",
          {"stage_ground", "stage_wall", "stage_bg_far", "stage_bg_mid", "stage_bg_near", "stage_platform"}},
     };

@@ -17,6 +17,7 @@
 #include "game/input/character_base.h"
 #include "game/shop/equipment_inventory_item.h"
 #include "game/ui/scene.h"
+#include "game/ui/scenes/scene_main.h"
 
 namespace {
 
@@ -277,21 +278,23 @@ TEST_F(CharacterBaseTest, AHeroWithoutFigureShowsTheRestAndSaysSoOnce) {
     EXPECT_EQ(log.Count("CharacterBase: no figure for hero 0"), 1u);
 }
 
-TEST_F(CharacterBaseTest, TheShippedPanelIsWiredAndShowsTheHero) {
+TEST_F(CharacterBaseTest, TheMainScenesPanelIsWiredAndShowsTheHero) {
     characters().character[0].templateRef.name = "hero_knight";
     Wear(0, 1, 0, 1);
     const size_t reportsBefore = engine::LoadReport::TotalCount();
-    engine::GameObject* original = engine::TemplateLibrary::Instance().Get("character_base");
-    ASSERT_NE(original, nullptr);
-    engine::GameObject& go = engine.scene().Instantiate(*original, {640, 360, 0}, 0);
+    ASSERT_TRUE(engine.LoadSceneNow("Main"));
     EXPECT_EQ(engine::LoadReport::TotalCount(), reportsBefore);
-    auto* panel = go.GetComponent<CharacterBase>();
+    auto* panel = engine.scene().FindObjectOfType<CharacterBase>(true);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->characterPoint && panel->powerLevelText && panel->maxHpText && panel->attackText &&
                 panel->defenseText && panel->criticalDamageText && panel->criticalRateText &&
                 panel->blockRateText && panel->dodgeRateText);
     ASSERT_EQ(panel->equipmentSlotPoint.size(), 5u);
     for (const auto& point : panel->equipmentSlotPoint) EXPECT_TRUE(point);
+    auto* hub = engine.scene().FindObjectOfType<game::Scene_Main>();
+    ASSERT_NE(hub, nullptr);
+    hub->ShowCharacterBase();
+    ASSERT_TRUE(panel->isActiveAndEnabled()) << "the hero base dialog enables the panel";
     EXPECT_EQ(panel->attackText->text, "^CFFFFFFFF120^C00FF00FF +1,500");
     EXPECT_NE(Only(*panel->characterPoint), nullptr);
     engine::GameObject* glove = Only(*panel->equipmentSlotPoint[1]);

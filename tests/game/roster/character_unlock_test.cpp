@@ -17,6 +17,7 @@
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "game/combat/pool.h"
 
 namespace {
 
@@ -228,6 +229,21 @@ TEST_F(CharacterUnlockTest, ClosingAPopupWhoseWatcherIsGoneStillRemovesIt) {
     EXPECT_TRUE(popup.IsDestroying());
     Advance(1.0f);
     EXPECT_FALSE(GameData::characters[2].isAlert);
+}
+
+TEST_F(CharacterUnlockTest, AClosedPopupLeavesThePoolTrackingNothing) {
+    engine::GameObject* prefab = engine::TemplateLibrary::Instance().Get(kPopupTemplate);
+    game::Pool::CreatePool(prefab, 1);
+    Waiting({4});
+    CharacterUnlock& watcher = MakeWatcher();
+    Advance(1.1f);
+    ASSERT_EQ(Popups(watcher).size(), 1u);
+    EXPECT_EQ(game::Pool::CountSpawned(prefab), 1);
+    Popups(watcher)[0]->OnClose();
+    Advance(kStep);
+    EXPECT_EQ(game::Pool::CountSpawned(prefab), 0);
+    game::Pool::RecycleAll(prefab);
+    EXPECT_TRUE(Popups(watcher).empty());
 }
 
 TEST_F(CharacterUnlockTest, ABrokenPopupTemplateLogsOnceAndLeavesTheHeroWaiting) {

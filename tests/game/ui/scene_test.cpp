@@ -210,7 +210,7 @@ TEST(SceneCurrencyEvent, MapsTheThreeCurrenciesAndEveryOtherKindToMoney) {
 }
 
 TEST(SceneEventValues, KeepTheirNumbers) {
-    EXPECT_EQ(engine::EnumCount<SceneEvent>(), 36u);
+    EXPECT_EQ(engine::EnumCount<SceneEvent>(), 37u);
     const std::pair<SceneEvent, int> cases[] = {
         {SceneEvent::UpdateAudio, 0},
         {SceneEvent::UpdateMoney, 4},
@@ -220,6 +220,7 @@ TEST(SceneEventValues, KeepTheirNumbers) {
         {SceneEvent::ShowNotice, 32},
         {SceneEvent::StageSelect, 34},
         {SceneEvent::RestartScroll, 35},
+        {SceneEvent::EquipEquipment, 36},
     };
     for (auto [event, number] : cases) EXPECT_EQ(static_cast<int>(event), number) << engine::EnumName(event);
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/scene_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -51,6 +52,14 @@ class MenuScenesTest : public ::testing::Test {
         for (engine::TextMesh* t : engine.scene().FindObjectsOfType<engine::TextMesh>())
             if (!t->text.empty()) texts.insert(t->text);
         return texts;
+    }
+
+    // The scene was opened; one the game does not ship yet is asked for and the request logged.
+    void ExpectOpened(const std::string& scene) {
+        if (engine::SceneFileExists(scene))
+            EXPECT_EQ(SceneName(), scene);
+        else
+            EXPECT_TRUE(log.Contains("no scene named \"" + scene + "\"")) << scene;
     }
 
     engine::Engine engine;
@@ -103,8 +112,7 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
         RunSeconds(k.seconds - 0.05f);
         EXPECT_EQ(log.Count("no scene named"), 0u);
         RunSeconds(0.1f);
-        // The scenes after the loading scene are not part of the game yet; asking for one is logged.
-        EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\"")) << k.scene;
+        ExpectOpened(k.scene);
         EXPECT_EQ(GameData::coin, 12345) << "progress is loaded once per run";
         EXPECT_FALSE(log.Contains("already initialising")) << "the adverts are started once per run";
     }
@@ -147,7 +155,8 @@ TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItIsDoneThenTheMainSce
         ASSERT_NE(home, nullptr);
         home->OnStart();
         EXPECT_EQ(GameData::gameMode, k.mode);
-        EXPECT_TRUE(log.Contains(std::string("no scene named \"") + k.scene + "\""));
+        engine.RunFrames(1);
+        ExpectOpened(k.scene);
     }
 }
 

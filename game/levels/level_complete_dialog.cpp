@@ -1,0 +1,146 @@
+#include "game/levels/level_complete_dialog.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/combat/pool.h"
+#include "game/data/game_data.h"
+#include "game/data/settings/game_settings.h"
+#include "game/levels/level.h"
+#include "game/levels/result_texts.h"
+#include "game/roster/stage_info_item.h"
+
+namespace game {
+namespace {
+
+using SubStage = LevelSettings::SubStage;
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The played sub-stage of a story or challenge table; nullptr (logged) when the save points outside it.
+const SubStage* PlayedSubStage(const std::vector<LevelSettings::MainStage>& stages, const char* table) {
+    const int stage = GameData::playStage, subStage = GameData::playSubStage;
+    if (stage >= 0 && stage < static_cast<int>(stages.size())) {
+        const auto& subStages = stages[static_cast<size_t>(stage)].subStage;
+        if (subStage >= 0 && subStage < static_cast<int>(subStages.size()))
+            return &subStages[static_cast<size_t>(subStage)];
+    }
+    engine::LogOnce(spdlog::level::warn, std::string("No Stage data !! ") + table + " stage " +
+                                             std::to_string(stage) + "-" + std::to_string(subStage));
+    return nullptr;
+}
+
+const SubStage* PlayedSpecialStage() {
+    const auto& stages = LevelSettings::SpecialStage();
+    const int stage = GameData::playStage;
+    if (stage >= 0 && stage < static_cast<int>(stages.size()))
+        return &stages[static_cast<size_t>(stage)].stage;
+    engine::LogOnce(spdlog::level::warn, "No Stage data !! special stage " + std::to_string(stage));
+    return nullptr;
+}
+
+// The stage record whose clear rewards the mode shows, and the title over them.
+struct RewardSource {
+    const SubStage* record = nullptr;
+    const char* title = "";
+};
+
+RewardSource RewardSourceOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::StoryMode:
+            return {PlayedSubStage(LevelSettings::StoryStage(), "story"), "First clear bonus"};
+        case GameMode::ChallengeMode:
+            return {PlayedSubStage(LevelSettings::ChallengeStage(), "challenge"), "First clear bonus"};
+        case GameMode::DailyBattleMode:
+            return {&LevelSettings::DailyBattleStage(), "Winner reward"};
+        case GameMode::TournamentMode:
+            return {&LevelSettings::TournamentStage(), "Winner reward"};
+        case GameMode::SpecialMode:
+            return {PlayedSpecialStage(), "Stage reward"};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void LevelCompleteDialog::Fill() {
+    if (Level::state != Level::State::Complete && Level::state != Level::State::Fail) return;
+    ShowStars();
+    SetTextOf(scoreText, GameData::ShortNumberText(Level::score, true));
+    ResultTexts{hightScoreText, timeText, coinText, diamondText, rubyText, modeText}.Fill();
+    ShowRewardGroup();
+}
+
+void LevelCompleteDialog::ShowStars() {
+    SetShown(starIcon1, Level::score >= GameSettings::Star1score());
+    SetShown(starIcon2, Level::score >= GameSettings::Star2score());
+    SetShown(starIcon3, Level::score >= GameSettings::Star3score());
+}
+
+void LevelCompleteDialog::ShowRewardGroup() {
+    const GameMode mode = GameData::gameMode;
+    if (mode == GameMode::None) return;  // no battle of a mode: the group stays as it is
+    ClearBonusItems();
+    const RewardSource source = RewardSourceOf(mode);
+    if (!source.record || source.record->sizeBonusClear <= 0 || !Level::bonusClear) {
+        SetShown(bonusClaer, false);
+        return;
+    }
+    SetTextOf(bonusClearText, source.title);
+    SetShown(bonusClaer, true);
+    if (!bonusClearPoint) {
+        engine::LogOnce(spdlog::level::warn,
+                        "LevelCompleteDialog: no bonusClearPoint; the reward row is left out");
+        return;
+    }
+    ShowBonusItems(*bonusClearPoint, source.record->bonusClear);
+}
+
+void LevelCompleteDialog::ShowBonusItems(engine::Transform& point,
+                                         const std::vector<LevelSettings::Bonus>& bonuses) {
+    engine::GameObject* original = itemTemplate.Get();
+    if (!original || !original->GetComponent<StageInfoItem>()) {
+        engine::LogOnce(spdlog::level::warn, "LevelCompleteDialog: itemTemplate \"" + itemTemplate.name +
+                                                 "\" is no StageInfoItem");
+        return;
+    }
+    // Tiles of a cleared row go back to the pool for the next row instead of being destroyed.
+    Pool::CreatePool(original, 0);
+    for (size_t i = 0; i < bonuses.size(); ++i) {
+        const LevelSettings::Bonus& bonus = bonuses[i];
+        int value = 0, id = 0;
+        switch (bonus.itemType) {
+            case RewardType::Coin:
+            case RewardType::Diamond:
+            case RewardType::Ruby:
+                value = bonus.itemValue;
+                break;
+            case RewardType::Equipment:
+                id = static_cast<int>(bonus.equipment);
+                break;
+            case RewardType::Consumable:
+                value = bonus.itemValue;
+                id = static_cast<int>(bonus.consumable);
+                break;
+            default:
+                continue;  // an unknown kind leaves its slot empty
+        }
+        const engine::Vec3 at =
+            point.position() + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
+        engine::GameObject* copy = Pool::Spawn(original, &point, at, 0);
+        if (!copy) continue;
+        shownItems_.emplace_back(copy);
+        copy->GetComponent<StageInfoItem>()->Setup(bonus.itemType, value, id, false);
+    }
+}
+
+void LevelCompleteDialog::ClearBonusItems() {
+    for (const engine::Ref<engine::GameObject>& item : shownItems_)
+        if (item) Pool::Recycle(item.Get());
+    shownItems_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "game/roster/character_info.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/platform/text_format.h"
+#include "game/combat/character/character.h"
+#include "game/combat/pool.h"
+#include "game/data/game_data.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/status_settings.h"
+#include "game/data/types.h"
+#include "game/roster/character_info_skill_item.h"
+#include "game/roster/hero_figure.h"
+#include "game/ui/scene.h"
+
+namespace game {
+
+namespace {
+
+// The stat each line shows; MaxSp, SuperCriticalRate, MoveSpeed and AttackRange have none.
+struct StatLine {
+    engine::Ref<engine::TextMesh> CharacterInfo::*text;
+    StatusType stat;
+};
+constexpr StatLine kStatLines[] = {
+    {&CharacterInfo::maxHpText, StatusType::MaxHp},
+    {&CharacterInfo::attackText, StatusType::Attack},
+    {&CharacterInfo::defenseText, StatusType::Defense},
+    {&CharacterInfo::criticalDamageText, StatusType::CriticalDamage},
+    {&CharacterInfo::criticalRateText, StatusType::CriticalRate},
+    {&CharacterInfo::blockRateText, StatusType::BlockRate},
+    {&CharacterInfo::dodgeRateText, StatusType::DodgeRate},
+};
+constexpr int kStatCount = 11;
+constexpr int kSkillSlots = 4;
+
+const CharacterSettings::CharacterDic* HeroSettings(int hero) {
+    const auto& heroes = CharacterSettings::Id();
+    return hero >= 0 && hero < static_cast<int>(heroes.size()) ? &heroes[static_cast<size_t>(hero)] : nullptr;
+}
+
+void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
+    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
+}
+
+}  // namespace
+
+void CharacterInfo::Show(int hero) {
+    CharacterInfo* panel = Get();
+    if (!panel) {
+        engine::LogOnce(spdlog::level::warn, "CharacterInfo: no hero information panel in this scene");
+        return;
+    }
+    panel->characterId = hero;
+    panel->Refresh();
+    Scene::TriggerEvent(SceneEvent::ShowCharacterInfo);
+}
+
+void CharacterInfo::Hide() {
+    Scene::TriggerEvent(SceneEvent::HideCharacterInfo);
+}
+
+void CharacterInfo::Awake() {
+    instance_.Set(*this);
+}
+
+void CharacterInfo::OnEnable() {
+    Scene::AddListener<&CharacterInfo::HideOnHeroChange>(SceneEvent::UpdatePlayerCharacter, *this);
+}
+
+void CharacterInfo::OnDisable() {
+    Scene::RemoveListener<&CharacterInfo::HideOnHeroChange>(SceneEvent::UpdatePlayerCharacter, *this);
+}
+
+void CharacterInfo::Refresh() {
+    const CharacterSettings::CharacterDic* hero = HeroSettings(characterId);
+    if (!hero) {
+        engine::LogOnce(spdlog::level::warn, "CharacterInfo: hero outside CharacterSettings",
+                        "CharacterInfo: hero " + std::to_string(characterId) +
+                            " is not in CharacterSettings; the panel is left as it was");
+        return;
+    }
+    SetText(titleText, hero->name);
+    ShowFigure();
+    ShowStats();
+    ShowSkills();
+    ShowFinalForm();
+}
+
+void CharacterInfo::ShowFigure() {
+    engine::Transform* point = characterPoint.Get();
+    if (!point) return;
+    ClearChildren(*point);
+    PlaceHeroFigure(characterId, *point, "Popup", 5, "CharacterInfo");
+}
+
+void CharacterInfo::ShowStats() {
+    const CharacterSettings::CharacterDic& hero = *HeroSettings(characterId);
+    // The stats at level 1 of the hero's class, whatever its saved levels: what buying it gives.
+    int value[kStatCount] = {};
+    for (int k = 0; k < kStatCount; ++k) {
+        const int base =
+            k < static_cast<int>(hero.baseStatus.size()) ? hero.baseStatus[static_cast<size_t>(k)] : 0;
+        value[k] = GameData::StatusValueAtLevel(k, base, 1, hero.classLevel);
+    }
+    if (powerLevelText) powerLevelText->SetText(engine::FormatN0(GameData::HeroStatRating(characterId)));
+    const std::string code = ColorCode(baseStatusColor);
+    for (const StatLine& line : kStatLines) {
+        const int k = static_cast<int>(line.stat);
+        SetText(this->*line.text, code + GameData::StatusNumberText(value[k], k));
+    }
+}
+
+void CharacterInfo::ShowSkills() {
+    engine::UiScrollArea* area = skillArea.Get();
+    engine::Transform* parent = area ? area->content.Get() : nullptr;
+    if (!parent) {
+        engine::LogOnce(spdlog::level::warn, "CharacterInfo: the skill area has no content to fill");
+        return;
+    }
+    skillContent = parent;
+    for (engine::Transform* child : parent->children())
+        if (!child->gameObject().CompareTag(kFixedTag)) child->gameObject().Destroy();
+    skillOrigin = parent->position();
+    skillCursor = {skillItemWidth * 0.5f + skillItemSpace, -(skillItemHeight * 0.5f + skillItemSpace), 0};
+    engine::GameObject* prefab = skillPrefab.Get();
+    if (!prefab)
+        engine::LogOnce(spdlog::level::warn,
+                        "CharacterInfo: skillPrefab '" + skillPrefab.name + "' not found");
+    const bool vertical = skillAxes == 1;
+    for (int slot = 0; slot < kSkillSlots && prefab; ++slot) {
+        engine::GameObject* copy = Pool::Spawn(prefab, parent, skillOrigin + skillCursor, 0);
+        if (auto* icon = copy ? copy->GetComponent<CharacterInfoSkillItem>() : nullptr)
+            icon->Setup(characterId, slot);
+        if (vertical)
+            skillCursor.y -= skillItemHeight + skillItemSpace;
+        else
+            skillCursor.x += skillItemWidth + skillItemSpace;
+    }
+    area->axis = vertical ? engine::UiAxis::Vertical : engine::UiAxis::Horizontal;
+    if (vertical) {
+        area->SetContentLength(std::fabs(skillCursor.y + skillItemHeight * 0.5f));
+        area->SetVisibleLength(skillHeight);
+    } else {
+        area->SetContentLength(skillCursor.x - skillItemWidth * 0.5f);
+        area->SetVisibleLength(skillWidth);
+    }
+}
+
+std::string CharacterInfo::BonusSummary(const std::vector<BonusStatus>& bonuses) {
+    const auto& statuses = StatusSettings::Id();
+    std::string summary;
+    int count = 0;
+    for (size_t k = 0; k < bonuses.size(); ++k) {
+        const BonusStatus& bonus = bonuses[k];
+        if (bonus.bonusValue <= 0) continue;
+        if (count > 0) summary += "/ ";
+        summary += k < statuses.size() ? statuses[k].shortName : "???";
+        summary += " +" + std::to_string(bonus.bonusValue);
+        summary += bonus.bonusType == ValueUnit::Percent ? "% " : " ";
+        ++count;
+    }
+    return summary;
+}
+
+void CharacterInfo::ShowFinalForm() {
+    const engine::GameObject* root = HeroSettings(characterId)->templateRef.Get();
+    const Character* fighter = root ? root->GetComponent<Character>() : nullptr;
+    // A hero without forms has no final form to sum up.
+    SetText(transformText,
+            fighter && !fighter->setting.empty() ? BonusSummary(fighter->setting.back().bonusStatus) : "");
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/roster/hero_figure.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/pool.h"
+#include "game/data/settings/character_settings.h"
+
+namespace game {
+
+void ClearChildren(engine::Transform& point) {
+    for (engine::Transform* child : point.children()) child->gameObject().Destroy();
+}
+
+engine::GameObject* HeroFigure(int hero) {
+    const auto& heroes = CharacterSettings::Id();
+    if (hero < 0 || hero >= static_cast<int>(heroes.size())) return nullptr;
+    engine::GameObject* fighter = heroes[static_cast<size_t>(hero)].templateRef.Get();
+    auto* animator = fighter ? fighter->GetComponentInChildren<engine::SpriteAnimator>(true) : nullptr;
+    return animator ? &animator->gameObject() : nullptr;
+}
+
+engine::GameObject* PlaceHeroFigure(int hero, engine::Transform& point, std::string_view sortingLayer,
+                                    int order, std::string_view view) {
+    engine::GameObject* figure = HeroFigure(hero);
+    if (!figure) {
+        engine::LogOnce(spdlog::level::warn,
+                        std::string(view) + ": no figure for hero " + std::to_string(hero));
+        return nullptr;
+    }
+    engine::GameObject* copy = PoolExtensions::Spawn(*figure, &point, point.position(), point.rotation());
+    if (auto* look = copy ? copy->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        look->sortingLayer = std::string(sortingLayer);
+        look->order = order;
+    }
+    return copy;
+}
+
+}  // namespace game

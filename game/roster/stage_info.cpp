@@ -1,0 +1,354 @@
+#include "game/roster/stage_info.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/core/enum.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/text_format.h"
+#include "game/combat/pool.h"
+#include "game/data/game_data.h"
+#include "game/input/cooldown_helper.h"
+#include "game/roster/stage_info_item.h"
+#include "game/roster/stage_records.h"
+#include "game/ui/scene.h"
+
+namespace game {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetShown(const engine::Ref<engine::TextMesh>& text, bool shown) {
+    if (engine::TextMesh* t = text.Get()) t->gameObject().SetActive(shown);
+}
+
+// Writes and shows a text.
+void ShowText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
+    if (engine::TextMesh* t = text.Get()) {
+        t->SetText(value);
+        t->gameObject().SetActive(true);
+    }
+}
+
+// Writes a label inside a section; the section decides whether it shows.
+void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
+    if (engine::TextMesh* t = text.Get()) t->SetText(value);
+}
+
+void DestroyChildren(const engine::Ref<engine::Transform>& parent) {
+    if (!parent) return;
+    const std::vector<engine::Transform*> children = parent->children();
+    for (engine::Transform* child : children) child->gameObject().Destroy();
+}
+
+engine::DateTime Now() {
+    return engine::Clock::Instance().Now();
+}
+
+}  // namespace
+
+std::string StageInfo::DurationText(float duration) {
+    if (!(duration > 0)) return "Unlimit";
+    const int seconds = duration >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(duration);
+    return std::to_string(seconds / 60) + ":" + engine::FormatD2(seconds % 60);
+}
+
+std::string StageInfo::TimeLeftText(engine::DateTime end, engine::DateTime now) {
+    return CooldownHelper::FormatTimeLeft(end.Ticks() - now.Ticks());
+}
+
+void StageInfo::Show(GameMode mode, int stageNumber, int subStageNumber) {
+    StageInfo* panel = Get();
+    if (!panel) {
+        engine::LogOnce(spdlog::level::warn, "StageInfo: no stage information panel in this scene");
+        return;
+    }
+    panel->isReady = false;
+    panel->gameMode = mode;
+    panel->stage = stageNumber;
+    panel->subStage = subStageNumber;
+    panel->Refresh();
+    Scene::TriggerEvent(SceneEvent::ShowStageInfo);
+}
+
+void StageInfo::Refresh() {
+    CancelInvoke();
+    isCountingDown = false;
+    timerKey.clear();
+    timerEnd = Now();
+    requiredSlots = 1;
+    DestroyChildren(bonusClearPoint);
+    DestroyChildren(bonusStagePoint);
+    HideAll();
+    switch (gameMode) {
+        case GameMode::StoryMode:
+        case GameMode::ChallengeMode:
+            FillMainStage();
+            break;
+        case GameMode::DailyBattleMode:
+            FillDailyBattle();
+            break;
+        case GameMode::TournamentMode:
+            FillTournament();
+            break;
+        case GameMode::SpecialMode:
+            FillSpecial();
+            break;
+        default:
+            break;
+    }
+    isReady = true;
+}
+
+void StageInfo::HideAll() {
+    for (const auto* object :
+         {&bonusClaer, &bonusStage, &startButton, &stageStar, &lockIcon, &starIcon1, &starIcon2, &starIcon3})
+        SetShown(*object, false);
+    for (const auto* text :
+         {&stageText, &substageText, &cooldownText, &descriptionText, &durationText, &hiscoreText, &modeText})
+        SetShown(*text, false);
+}
+
+void StageInfo::FillMainStage() {
+    const std::string title = "Stage " + std::to_string(stage) + "-" + std::to_string(subStage);
+    ShowText(stageText, title);
+    ShowText(substageText, title);
+    ShowText(modeText, std::string(engine::EnumName(gameMode)));
+    const int score = StageScore(gameMode, stage, subStage);
+    ShowText(hiscoreText, "Hi-score : " + GameData::ShortNumberText(score, true));
+    SetShown(stageStar, true);
+    const std::array<bool, 3> lit = StarsLit(score);
+    SetShown(starIcon1, lit[0]);
+    SetShown(starIcon2, lit[1]);
+    SetShown(starIcon3, lit[2]);
+
+    const LevelSettings::SubStage* record = FindStageRecord(gameMode, stage, subStage);
+    // A stage the settings do not hold cannot be played, whatever the progress says.
+    const bool unlocked = record && IsStageUnlocked(gameMode, stage, subStage);
+    SetShown(startButton, unlocked);
+    SetShown(lockIcon, !unlocked);
+    if (!record) return;
+    ShowText(durationText, DurationText(record->duration));
+    SetText(bonusClearText, "First clear bonus");
+    SetText(bonusStageText, "Drop item chance");
+    FillRewards(*record, score != 0, score == 0, true);
+}
+
+void StageInfo::FillDailyBattle() {
+    ShowText(stageText, "Daily Battle");
+    ShowText(substageText, "Daily Battle");
+    ShowText(descriptionText, LevelSettings::DailyBattleDescription());
+    ShowText(modeText, "Daily Battle");
+    const LevelSettings::SubStage& record = LevelSettings::DailyBattleStage();
+    ShowText(durationText, DurationText(record.duration));
+    SetText(bonusClearText, "Winner reward");
+    ShowRationedStart(GameMode::DailyBattleMode);
+    FillRewards(record, false, true, false);
+}
+
+void StageInfo::FillTournament() {
+    ShowText(stageText, "Tournament");
+    ShowText(substageText, "Tournament");
+    ShowText(descriptionText, LevelSettings::TournamentDescription());
+    ShowText(modeText, "Tournament");
+    const LevelSettings::SubStage& record = LevelSettings::TournamentStage();
+    ShowText(durationText, DurationText(record.duration));
+    SetText(bonusClearText, "Winner reward");
+    ShowRationedStart(GameMode::TournamentMode);
+    FillRewards(record, false, true, false);
+}
+
+void StageInfo::FillSpecial() {
+    const LevelSettings::CustomStage* special = FindSpecialStage(stage);
+    ShowText(modeText, "SpecialMode");
+    if (!special) {
+        SetShown(lockIcon, true);
+        return;
+    }
+    ShowText(stageText, special->name);
+    ShowText(substageText, special->name);
+    ShowText(descriptionText, special->description);
+    ShowText(durationText, DurationText(special->stage.duration));
+    SetText(bonusClearText, "Stage reward");
+    SetText(bonusStageText, "Drop item chance");
+    ShowRationedStart(GameMode::SpecialMode);
+    FillRewards(special->stage, false, true, true);
+}
+
+void StageInfo::FillRewards(const LevelSettings::SubStage& record, bool claimed, bool countClear,
+                            bool withDrops) {
+    if (record.sizeBonusClear >= 1) {
+        SetShown(bonusClaer, true);
+        SpawnRewardItems(bonusClearPoint.Get(), record.bonusClear, claimed, countClear);
+    }
+    if (withDrops && record.sizeBonusDrop >= 1) {
+        SetShown(bonusStage, true);
+        SpawnRewardItems(bonusStagePoint.Get(), record.bonusDrop, false, false);
+    }
+}
+
+void StageInfo::ShowRationedStart(GameMode mode) {
+    const std::optional<StageRationing> rationing = RationingOf(mode, stage);
+    if (!rationing) {
+        SetShown(lockIcon, true);
+        return;
+    }
+    timerKey = rationing->timerKey;
+    if (IsOpenNow(*rationing))
+        SetShown(startButton, true);
+    else if (rationing->limit == LevelSettings::LimitType::DayOfWeek)
+        SetShown(lockIcon, true);
+    else
+        StartCountdown();
+}
+
+void StageInfo::SpawnRewardItems(engine::Transform* parent, const std::vector<LevelSettings::Bonus>& bonus,
+                                 bool claimed, bool countEquipment) {
+    engine::GameObject* tile = itemPrefab.Get();
+    if (!tile && itemPrefab)
+        engine::LogOnce(spdlog::level::warn, "StageInfo: no reward tile " + itemPrefab.name);
+    const engine::Vec3 start = parent ? parent->position() : engine::Vec3{};
+    for (size_t i = 0; i < bonus.size(); ++i) {
+        const LevelSettings::Bonus& b = bonus[i];
+        int value = b.itemValue;
+        int id = 0;
+        switch (b.itemType) {
+            case RewardType::Coin:
+            case RewardType::Diamond:
+            case RewardType::Ruby:
+                break;
+            case RewardType::Equipment:
+                value = 0;
+                id = static_cast<int>(b.equipment);
+                if (countEquipment) ++requiredSlots;
+                break;
+            case RewardType::Consumable:
+                id = static_cast<int>(b.consumable);
+                break;
+            default:
+                continue;  // no tile; its place in the row stays empty
+        }
+        const engine::Vec3 at = start + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
+        if (!tile || !parent) continue;
+        engine::GameObject* copy = Pool::Spawn(tile, parent, at, 0);
+        if (StageInfoItem* item = copy ? copy->GetComponent<StageInfoItem>() : nullptr)
+            item->Setup(b.itemType, value, id, claimed);
+    }
+}
+
+void StageInfo::StartCountdown() {
+    isCountingDown = true;
+    SetShown(cooldownText, true);
+    timerEnd = GameData::GetTimer(timerKey);
+    if (isActiveAndEnabled())
+        RunCountdown();
+    else
+        UpdateCooldown();  // the text is right when the dialog opens; the runs start when it is enabled
+}
+
+void StageInfo::RunCountdown() {
+    CancelInvoke("UpdateCooldown");
+    UpdateCooldown();
+    // A refresh inside the run may have started a countdown of its own already.
+    if (isCountingDown && !IsInvoking("UpdateCooldown")) InvokeRepeating("UpdateCooldown", 1, 1);
+}
+
+void StageInfo::UpdateCooldown() {
+    if (!isCountingDown) return;
+    if (GameData::IsTimerReady(timerKey)) {
+        isCountingDown = false;
+        CancelInvoke("UpdateCooldown");
+        Refresh();
+        return;
+    }
+    // Read again each run, so a timer moved while the panel shows is followed.
+    timerEnd = GameData::GetTimer(timerKey);
+    if (cooldownText) cooldownText->SetText(TimeLeftText(timerEnd, Now()));
+}
+
+void StageInfo::OnStart() {
+    if (!isReady) return;
+    if (GameData::CountFreeInventorySlots() < requiredSlots) {
+        Scene::ShowNotice(
+            "Require least " + std::to_string(requiredSlots) + " blank inventory slot to play this stage !!",
+            kSlotNoticeSeconds);
+        return;
+    }
+    switch (gameMode) {
+        case GameMode::StoryMode:
+            OnStoryMode();
+            break;
+        case GameMode::ChallengeMode:
+            OnChallengeMode();
+            break;
+        case GameMode::DailyBattleMode:
+            OnDailyBattleMode();
+            break;
+        case GameMode::TournamentMode:
+            OnTournamentMode();
+            break;
+        case GameMode::SpecialMode:
+            OnSpecialMode();
+            break;
+        default:
+            break;
+    }
+}
+
+void StageInfo::OnStoryMode() {
+    if (FindStageRecord(gameMode, stage, subStage) && IsStageUnlocked(GameMode::StoryMode, stage, subStage))
+        StartBattle(stage, subStage);
+}
+
+void StageInfo::OnChallengeMode() {
+    if (FindStageRecord(gameMode, stage, subStage) &&
+        IsStageUnlocked(GameMode::ChallengeMode, stage, subStage))
+        StartBattle(stage, subStage);
+}
+
+void StageInfo::OnDailyBattleMode() {
+    if (IsRationedOpen()) StartBattle(0, 0);
+}
+
+void StageInfo::OnTournamentMode() {
+    if (IsRationedOpen()) StartBattle(0, 0);
+}
+
+void StageInfo::OnSpecialMode() {
+    if (IsRationedOpen()) StartBattle(stage, 0);
+}
+
+bool StageInfo::IsRationedOpen() const {
+    const std::optional<StageRationing> rationing = RationingOf(gameMode, stage);
+    return rationing && IsOpenNow(*rationing);
+}
+
+void StageInfo::StartBattle(int playStage, int playSubStage) {
+    GameData::gameMode = gameMode;
+    GameData::playStage = playStage;
+    GameData::playSubStage = playSubStage;
+    GameData::stageRewardSlots = requiredSlots;
+    const auto fight = static_cast<size_t>(AchievementType::Fight);
+    if (fight < GameData::stats.size()) ++GameData::stats[fight];
+    GameData::SaveStats();
+    Scene::TriggerEvent(SceneEvent::StageSelect);
+}
+
+void StageInfo::Awake() {
+    instance_.Set(*this);
+}
+
+void StageInfo::OnEnable() {
+    if (isReady && isCountingDown) RunCountdown();
+}
+
+void StageInfo::OnDisable() {
+    if (isReady && isCountingDown) CancelInvoke("UpdateCooldown");
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/roster/stage_pad.h"
+
+namespace game {
+
+void StagePad::Init() {
+    switch (gameMode) {
+        case GameMode::StoryMode:
+        case GameMode::ChallengeMode:
+            for (size_t i = 1; i < stagePadItem.size(); ++i)
+                if (StagePadItem* item = stagePadItem[i].Get())
+                    item->Setup(gameMode, stage, static_cast<int>(i));
+            break;
+        case GameMode::SpecialMode:
+            for (const auto& ref : stagePadItem)
+                if (StagePadItem* item = ref.Get()) item->Setup(gameMode, stage, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace game

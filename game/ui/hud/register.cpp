@@ -1,0 +1,15 @@
+#include "game/ui/hud/register.h"
+
+#include "engine/core/component_type.h"
+#include "game/ui/hud/navigator_panel.h"
+#include "game/ui/hud/panel.h"
+
+namespace game {
+
+void RegisterHudComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<Panel>();
+    r.Register<NavigatorPanel>();
+}
+
+}  // namespace game

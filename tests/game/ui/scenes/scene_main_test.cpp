@@ -1,0 +1,363 @@
+// The main scene hub, loaded from its shipped file and run headless.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/runtime/engine_services.h"
+#include "engine/services/adverts.h"
+#include "engine/services/links.h"
+#include "engine/services/rate_dialog.h"
+#include "engine/ui/ui_animation.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_fixture.h"
+#include "game/ui/scenes/scene_main.h"
+#include "game/ui/widgets/scrolling_loop.h"
+
+namespace {
+
+using game::GameData;
+using game::GameMode;
+using game::Scene_Main;
+using game::SceneEvent;
+using E = Scene_Main::Element;
+using Strings = std::vector<std::string>;
+
+class SceneMainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::KeyValueStore::Instance().Reset();
+        engine::Adverts::Reset();
+        game::testing::ResetGameData();
+        engine::InstallEngineServices(engine, {.headless = true});
+        engine::Clock::SetFake(game::testing::kStartTime);
+        GameData::Load();
+        SetDailyRewardDue(false);
+        GameData::rateApp = true;
+    }
+    void TearDown() override {
+        if (engine::RateDialog::IsOpen()) engine::RateDialog::Choose(engine::RateResult::Later);
+        game::testing::ResetGameData();
+        engine::Adverts::Reset();
+        engine::KeyValueStore::Instance().Reset();
+    }
+
+    void SetDailyRewardDue(bool due) {
+        GameData::SetTimer("DailyReward", game::testing::kStartTime.AddDays(due ? -1 : 1));
+    }
+    // Loads the main scene and lets its first screen finish sliding in.
+    Scene_Main& Open(float seconds = 0.1f + kSettle) {
+        EXPECT_TRUE(engine.LoadSceneNow("Main"));
+        hub = dynamic_cast<Scene_Main*>(game::Scene::Get());
+        EXPECT_NE(hub, nullptr);
+        RunSeconds(seconds);
+        return *hub;
+    }
+    // Long enough for any of the hub's animations to end.
+    static constexpr float kSettle = 0.5f;
+    void Settle() { RunSeconds(kSettle); }
+    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    std::string Title() const { return hub->titleText ? hub->titleText->text : "(no title)"; }
+    Strings TouchLayers() const { return hub->uiControl ? hub->uiControl->touchLayers : Strings{"(none)"}; }
+    bool MainScreenShown() const {
+        for (E e : {E::Frame, E::MainMenu, E::SubMenu, E::Popup, E::CharacterSelected, E::CharacterList})
+            if (!hub->IsShown(e)) return false;
+        return true;
+    }
+    bool MainScreenHidden() const {
+        for (E e : {E::Frame, E::MainMenu, E::SubMenu, E::Popup, E::CharacterSelected, E::CharacterList})
+            if (hub->IsShown(e)) return false;
+        return true;
+    }
+
+    engine::Engine engine;
+    engine::LogCapture log;
+    Scene_Main* hub = nullptr;
+};
+
+struct FullScreen {
+    void (Scene_Main::*show)();
+    void (Scene_Main::*hide)();
+    E element;
+    const char* title;
+};
+const FullScreen kFullScreens[] = {
+    {&Scene_Main::ShowStageSelectDialog, &Scene_Main::HideStageSelectDialog, E::StageSelect, "STAGE SELECT"},
+    {&Scene_Main::ShowCharacterBase, &Scene_Main::HideCharacterBase, E::CharacterBase, "CHARACTER INFO"},
+    {&Scene_Main::ShowharacterShop, &Scene_Main::HideCharacterShop, E::CharacterShop, "CHARACTER SHOP"},
+    {&Scene_Main::ShowShop, &Scene_Main::HideShop, E::Shop, "SHOP"},
+    {&Scene_Main::ShowInventory, &Scene_Main::HideInventory, E::Inventory, "INVENTORY"},
+    {&Scene_Main::ShowAction, &Scene_Main::HideAction, E::ActionReward, "FREE COIN"},
+    {&Scene_Main::ShowAchievement, &Scene_Main::HideAchievement, E::Achievement, "ACHIEVEMENT"},
+    {&Scene_Main::ShowSettingDialog, &Scene_Main::HideSettingDialog, E::Setting, "SETTING"},
+    {&Scene_Main::ShowCreditDialog, &Scene_Main::HideCreditDialog, E::Credit, "CREDIT"},
+    {&Scene_Main::ShowDailyReward, &Scene_Main::HideDailyReward, E::DailyReward, "DAILY REWARD"},
+};
+
+TEST_F(SceneMainTest, StartsHiddenThenShowsTheMainScreenATenthOfASecondIn) {
+    Open(0);
+    engine.RunFrames(1);
+    for (int i = 0; i < Scene_Main::kElementCount; ++i) EXPECT_FALSE(hub->IsShown(static_cast<E>(i))) << i;
+    EXPECT_FALSE(hub->ElementObject(E::MainMenu)->activeSelf()) << "hidden until its show plays";
+    EXPECT_EQ(TouchLayers(), (Strings{"UI", "Default"}));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(MainScreenShown());
+    EXPECT_EQ(Title(), "MAIN MENU");
+    EXPECT_FALSE(hub->IsShown(E::DailyReward));
+}
+
+TEST_F(SceneMainTest, EachFullScreenDialogHasItsTitleReplacesTheMainScreenAndClosesBackToTheMenu) {
+    Open();
+    for (const FullScreen& k : kFullScreens) {
+        SCOPED_TRACE(k.title);
+        (hub->*k.show)();
+        EXPECT_TRUE(hub->IsShown(k.element));
+        EXPECT_EQ(Title(), k.title);
+        EXPECT_TRUE(MainScreenHidden());
+        Settle();
+        EXPECT_TRUE(hub->ElementObject(k.element)->activeInHierarchy());
+        (hub->*k.hide)();
+        EXPECT_FALSE(hub->IsShown(k.element));
+        EXPECT_TRUE(MainScreenShown());
+        EXPECT_EQ(Title(), "MAIN MENU");
+        Settle();
+        EXPECT_FALSE(hub->ElementObject(k.element)->activeInHierarchy()) << "slid out";
+    }
+}
+
+TEST_F(SceneMainTest, ARepeatedOrEarlyRequestIsDroppedAndRunsNothingAfterIt) {
+    Open();
+    hub->ShowShop();
+    engine.RunFrames(2);
+    hub->ShowShop();  // a double tap
+    hub->HideShop();  // closing while it still slides in
+    EXPECT_TRUE(hub->IsShown(E::Shop)) << "the shop stays open";
+    EXPECT_FALSE(MainScreenShown()) << "a refused hide does not bring the main screen back";
+    Settle();
+
+    // A second full-screen dialog may open over the first; a refused show of the first then keeps
+    // the second's title.
+    hub->ShowSettingDialog();
+    Settle();
+    EXPECT_EQ(Title(), "SETTING");
+    hub->ShowShop();
+    EXPECT_EQ(Title(), "SETTING");
+    // Closing either shows the main screen again.
+    hub->HideShop();
+    EXPECT_TRUE(MainScreenShown());
+    EXPECT_EQ(Title(), "MAIN MENU");
+    EXPECT_TRUE(hub->IsShown(E::Setting));
+
+    // The main screen's parts follow the same rule.
+    Settle();
+    hub->HideMenu();
+    hub->ShowMenu();  // still sliding out
+    EXPECT_FALSE(hub->IsShown(E::MainMenu));
+    EXPECT_FALSE(hub->IsShown(E::SubMenu));
+}
+
+TEST_F(SceneMainTest, TheMainScreenGroupsShowAndHideTheirParts) {
+    Open();
+    struct Case {
+        const char* name;
+        SceneEvent hide, show;
+        std::vector<E> parts;
+    };
+    const Case cases[] = {
+        {"menu", SceneEvent::HideMenu, SceneEvent::ShowMenu, {E::MainMenu, E::SubMenu}},
+        {"frame", SceneEvent::HideFrame, SceneEvent::ShowFrame, {E::Frame}},
+        {"popup", SceneEvent::HidePopup, SceneEvent::ShowPopup, {E::Popup}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        game::Scene::TriggerEvent(k.hide);
+        for (E e : k.parts) EXPECT_FALSE(hub->IsShown(e));
+        Settle();
+        game::Scene::TriggerEvent(k.show);
+        for (E e : k.parts) EXPECT_TRUE(hub->IsShown(e));
+        Settle();
+    }
+    hub->HideMainDialog();
+    EXPECT_FALSE(hub->IsShown(E::CharacterSelected));
+    EXPECT_FALSE(hub->IsShown(E::CharacterList));
+    EXPECT_TRUE(hub->IsShown(E::MainMenu));
+    // The frame animates only its children and stays up under them.
+    hub->HideFrame();
+    Settle();
+    EXPECT_TRUE(hub->ElementObject(E::Frame)->activeSelf());
+}
+
+TEST_F(SceneMainTest, InformationDialogsLeaveOnlyTheUiLayerTouchableUntilTheLastCloses) {
+    Open();
+    game::Scene::TriggerEvent(SceneEvent::ShowCharacterInfo);
+    EXPECT_TRUE(hub->IsShown(E::CharacterInfo));
+    EXPECT_EQ(TouchLayers(), Strings{"UI"});
+    EXPECT_EQ(Title(), "MAIN MENU") << "no title change";
+    EXPECT_TRUE(MainScreenShown()) << "it lies over the hub";
+    hub->HideCharacterInfo();  // still opening: dropped
+    EXPECT_EQ(TouchLayers(), Strings{"UI"});
+    Settle();
+    game::Scene::TriggerEvent(SceneEvent::ShowSkillInfo);
+    Settle();
+    game::Scene::TriggerEvent(SceneEvent::HideCharacterInfo);
+    EXPECT_EQ(TouchLayers(), Strings{"UI"}) << "the skill information is still open";
+    game::Scene::TriggerEvent(SceneEvent::HideSkillInfo);
+    EXPECT_EQ(TouchLayers(), (Strings{"UI", "Default"}));
+
+    struct Case {
+        SceneEvent show, hide;
+        E element;
+    };
+    for (const Case& k :
+         {Case{SceneEvent::ShowStageInfo, SceneEvent::HideStageInfo, E::StageInfo},
+          Case{SceneEvent::ShowEquipmentInfo, SceneEvent::HideEquipmentInfo, E::EquipmentInfo},
+          Case{SceneEvent::ShowConsumableInfo, SceneEvent::HideConsumableInfo, E::ConsumableInfo}}) {
+        SCOPED_TRACE(engine::EnumName(k.show));
+        Settle();
+        game::Scene::TriggerEvent(k.show);
+        EXPECT_TRUE(hub->IsShown(k.element));
+        EXPECT_EQ(TouchLayers(), Strings{"UI"});
+        Settle();
+        game::Scene::TriggerEvent(k.hide);
+        EXPECT_FALSE(hub->IsShown(k.element));
+        EXPECT_EQ(TouchLayers(), (Strings{"UI", "Default"}));
+    }
+}
+
+TEST_F(SceneMainTest, ADueDailyRewardOpensFirstAndClosingItShowsTheMainScreen) {
+    SetDailyRewardDue(true);
+    Open(0.05f);
+    EXPECT_FALSE(hub->IsShown(E::DailyReward));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(hub->IsShown(E::DailyReward));
+    EXPECT_EQ(Title(), "DAILY REWARD");
+    EXPECT_TRUE(MainScreenHidden());
+    Settle();
+    hub->HideDailyReward();
+    EXPECT_TRUE(MainScreenShown());
+    EXPECT_EQ(Title(), "MAIN MENU");
+}
+
+TEST_F(SceneMainTest, TheRatePromptComesAtFourStoryPointsUntilRatedOrDeclined) {
+    struct Case {
+        int stage, subStage;
+        bool rated, prompt;
+    };
+    const Case cases[] = {
+        {1, 5, false, true},  {2, 1, false, true},  {3, 1, false, true},  {4, 1, false, true},
+        {1, 6, false, false}, {1, 4, false, false}, {2, 2, false, false}, {5, 1, false, false},
+        {1, 1, false, false}, {1, 5, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.stage) + "-" + std::to_string(k.subStage) + (k.rated ? " rated" : ""));
+        GameData::storyStage = k.stage;
+        GameData::storySubStage = k.subStage;
+        GameData::rateApp = k.rated;
+        Open(0.05f);
+        EXPECT_FALSE(engine::RateDialog::IsOpen());
+        RunSeconds(0.1f);
+        EXPECT_EQ(engine::RateDialog::IsOpen(), k.prompt);
+        if (engine::RateDialog::IsOpen()) engine::RateDialog::Choose(engine::RateResult::Later);
+    }
+}
+
+TEST_F(SceneMainTest, RatingOrDecliningIsRememberedAndSavedLaterIsNot) {
+    struct Case {
+        engine::RateResult result;
+        bool remembered;
+    };
+    for (const Case& k : {Case{engine::RateResult::Later, false}, Case{engine::RateResult::Rate, true},
+                          Case{engine::RateResult::Decline, true}}) {
+        SCOPED_TRACE(engine::EnumName(k.result));
+        GameData::rateApp = false;
+        GameData::SavePlayer();
+        GameData::storyStage = 1;
+        GameData::storySubStage = 5;
+        engine::Links::ClearRecorded();
+        Open(0.2f);
+        ASSERT_TRUE(engine::RateDialog::IsOpen());
+        engine::RateDialog::Choose(k.result);
+        engine.RunFrames(1);
+        EXPECT_EQ(GameData::rateApp, k.remembered);
+        GameData::rateApp = !k.remembered;
+        GameData::LoadPlayer();
+        EXPECT_EQ(GameData::rateApp, k.remembered) << "as saved";
+        if (k.result == engine::RateResult::Rate) {
+            ASSERT_EQ(engine::Links::Recorded().size(), 1u);
+            EXPECT_NE(engine::Links::Recorded()[0].find("/store/apps/details?id="), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SceneMainTest, ChoosingAStageOrTheTutorialLeavesForTheLoadingSceneAQuarterSecondLater) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "stage");
+        GameData::gameMode = GameMode::StoryMode;
+        GameData::playStage = 3;
+        GameData::playSubStage = 2;
+        GameData::stageRewardSlots = 4;
+        Open();
+        if (tutorial)
+            hub->OnTutorial();
+        else
+            game::Scene::TriggerEvent(SceneEvent::StageSelect);
+        EXPECT_EQ(GameData::gameMode, tutorial ? GameMode::Tutorial : GameMode::StoryMode);
+        EXPECT_EQ(GameData::playStage, tutorial ? 0 : 3);
+        EXPECT_EQ(GameData::playSubStage, tutorial ? 0 : 2);
+        EXPECT_EQ(GameData::stageRewardSlots, tutorial ? 1 : 4);
+        RunSeconds(0.2f);
+        EXPECT_EQ(engine.scene().name(), "Main");
+        RunSeconds(0.1f);
+        EXPECT_EQ(engine.scene().name(), "Load");
+    }
+}
+
+TEST_F(SceneMainTest, OpeningTheCreditsRestartsTheRollFromItsBeginning) {
+    Open();
+    hub->ShowCreditDialog();
+    RunSeconds(3);
+    auto* roll = hub->ElementObject(E::Credit)->transform().Find("Roll");
+    ASSERT_NE(roll, nullptr);
+    auto* loop = roll->gameObject().GetComponent<game::ScrollingLoop>();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NE(roll->localPosition().y, loop->startPoint.y) << "it has been rolling";
+    hub->HideCreditDialog();
+    Settle();
+    hub->ShowCreditDialog();
+    EXPECT_EQ(roll->localPosition().y, loop->startPoint.y);
+}
+
+TEST_F(SceneMainTest, TheSettingTogglesShowTheStoredSettingsWithoutSavingThem) {
+    GameData::volumeMusic = 0;
+    GameData::volumeSound = 1;
+    GameData::vibrateEnabled = false;
+    Open();
+    hub->ShowSettingDialog();
+    Settle();
+    auto toggle = [&](const char* name) {
+        engine::Transform* t = hub->ElementObject(E::Setting)->transform().Find(name);
+        return t ? t->gameObject().GetComponent<engine::UiToggle>() : nullptr;
+    };
+    ASSERT_NE(toggle("MusicToggle"), nullptr);
+    ASSERT_NE(toggle("SoundToggle"), nullptr);
+    ASSERT_NE(toggle("VibrateToggle"), nullptr);
+    EXPECT_FALSE(toggle("MusicToggle")->IsOn());
+    EXPECT_TRUE(toggle("SoundToggle")->IsOn());
+    EXPECT_FALSE(toggle("VibrateToggle")->IsOn());
+    GameData::LoadSettings();
+    EXPECT_EQ(GameData::volumeMusic, 1) << "the shown settings were not saved";
+}
+
+TEST_F(SceneMainTest, TheShippedSceneLoadsWithoutReports) {
+    Open();
+    EXPECT_EQ(log.Count("data:"), 0u);
+    EXPECT_EQ(log.Count("Scene_Main"), 0u);
+}
+
+}  // namespace

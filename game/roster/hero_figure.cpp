@@ -1,6 +1,7 @@
 #include "game/roster/hero_figure.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_animator.h"
@@ -11,7 +12,14 @@
 namespace game {
 
 void ClearChildren(engine::Transform& point) {
-    for (engine::Transform* child : point.children()) child->gameObject().Destroy();
+    // Destruction waits for the end of the frame: taken off the point and hidden now, an old figure is
+    // neither drawn beside the new one nor counted as the point's child.
+    const std::vector<engine::Transform*> children(point.children().begin(), point.children().end());
+    for (engine::Transform* child : children) {
+        child->gameObject().SetActive(false);
+        child->SetParent(nullptr);
+        child->gameObject().Destroy();
+    }
 }
 
 engine::GameObject* HeroFigure(int hero) {

@@ -22,9 +22,9 @@ std::vector<int> Drain(engine::RingQueue<int>& q) {
 TEST(RingQueueTest, OrderSurvivesWrappingAndGrowing) {
     engine::RingQueue<int> q;
     for (int i = 0; i < 6; ++i) q.emplace_back(i);
-    for (int i = 0; i < 4; ++i) q.pop_front();  // the front moves on, so later items wrap around
+    for (int i = 0; i < 4; ++i) q.pop_front();       // the front moves on, so later items wrap around
     for (int i = 6; i < 12; ++i) q.emplace_back(i);  // 8 queued: the ring is full, wrapped
-    q.emplace_back(12);                               // grows while wrapped
+    q.emplace_back(12);                              // grows while wrapped
     EXPECT_EQ(q.size(), 9u);
     std::vector<int> seen;
     q.ForEach([&seen](int v) { seen.push_back(v); });

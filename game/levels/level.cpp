@@ -1,8 +1,20 @@
+// The level's statics and class-wide services, and its set-up: the stage edges from the walls and the
+// player's hero, spawned hidden until the battle begins.
 #include "game/levels/level.h"
 
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/services/device.h"
 #include "game/combat/character/character.h"
+#include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/data/settings/character_settings.h"
+#include "game/ui/hud/navigator_panel.h"
+#include "game/ui/hud/panel.h"
 
 namespace game {
 
@@ -40,14 +52,14 @@ engine::Transform* Level::ItemParent() {
 }
 
 void Level::PlayMusic(const std::string& clip) {
-    engine::AudioSource* source = current_ ? current_->musicSource.Get() : nullptr;
+    engine::AudioSource* source = current_ ? current_->music.Get() : nullptr;
     if (!source) return;
     source->Stop();
     source->SetClip(clip.empty() ? current_->levelMusic : clip);
     source->Play();
 }
 void Level::StopMusic() {
-    if (engine::AudioSource* source = current_ ? current_->musicSource.Get() : nullptr) source->Stop();
+    if (engine::AudioSource* source = current_ ? current_->music.Get() : nullptr) source->Stop();
 }
 
 void Level::PlayerAction(ActionType action) {
@@ -62,6 +74,9 @@ void Level::EnemyDie() {
 void Level::AllyDie() {
     if (current_) current_->OnAllyDie();
 }
+void Level::Reborn() {
+    if (current_) current_->OnReborn();
+}
 
 float Level::LeftBound() {
     return current_ ? current_->leftBound : 0.f;
@@ -70,25 +85,108 @@ float Level::RightBound() {
     return current_ ? current_->rightBound : 0.f;
 }
 
-void Level::StateControl() {}
-void Level::StateExit() {}
-void Level::StateRestart() {}
-void Level::Reborn() {
-    if (current_) current_->OnReborn();
-}
-
-void Level::Shake(float /*duration*/, float /*magnitude*/) {}
-
 void Level::Vibrate() {
     if (GameData::vibrateEnabled) engine::Device::Vibrate();
 }
 
-void Level::InitLevel() {
+void Level::ShowDirectionArrow(FlipDirection toward, float seconds) {
+    // The scene places its HUD after the level wakes, so the first wave's arrow may find none yet; the
+    // battle's start shows it again.
+    if (!Panel::Get()) return;
+    if (NavigatorPanel* navigator = Panel::GetNavigator()) navigator->ShowArrow(toward, seconds);
+}
+
+engine::Camera* Level::MainCamera() {
+    if (engine::Camera* hud = Panel::Get() ? Panel::GetMainCamera() : nullptr) return hud;
+    return engine::Camera::Get();
+}
+
+void Level::BecomeCurrent() {
     current_.Set(*this);
+    allowRetry = true;
+    allowReborn = false;
+    bonusClear = false;
     direction = FlipDirection::None;
+    duration = 0;
     coin = 0;
     diamond = 0;
     ruby = 0;
+    score = 0;
+    levelTime = 0;
+}
+
+void Level::InitLevel() {
+    BecomeCurrent();
+    MeasureStage();
+    SpawnPlayer();
+}
+
+void Level::MeasureStage() {
+    if (const engine::Camera* camera = MainCamera())
+        screenWidth = camera->VisibleWorldRect().width();
+    else
+        engine::LogOnce(spdlog::level::warn, "Level: no main camera; the camera does not follow the hero");
+    if (engine::Transform* wall = leftWall.Get()) {
+        leftBound = wall->localPosition().x;
+        wall->SetLocalPosition({leftBound, 0, 0});
+    }
+    if (engine::Transform* wall = rightWall.Get()) {
+        rightBound = wall->localPosition().x;
+        wall->SetLocalPosition({rightBound, 0, 0});
+    }
+    UpdateCameraLimits();
+}
+
+void Level::UpdateCameraLimits() {
+    cameraMinX = leftBound + screenWidth / 2;
+    cameraMaxX = rightBound - screenWidth / 2;
+    // A stage narrower than the screen has no room to follow: the camera stays on its middle.
+    if (cameraMinX > cameraMaxX) cameraMinX = cameraMaxX = (leftBound + rightBound) / 2;
+}
+
+void Level::SpawnPlayer() {
+    const auto& heroes = CharacterSettings::Id();
+    const int id = GameData::playerCharacter;
+    engine::GameObject* original = nullptr;
+    if (id >= 0 && id < static_cast<int>(heroes.size()))
+        original = heroes[static_cast<size_t>(id)].templateRef.Get();
+    if (!original) {
+        engine::LogOnce(spdlog::level::err, "DATA : hero " + std::to_string(id) +
+                                                " has no fighter template; the level has no player");
+        return;
+    }
+    engine::GameObject* copy = Pool::Spawn(original, &transform(), kPlayerSpawn, 0);
+    if (!copy) return;
+    player = engine::Ref<Character>(copy->GetComponent<Character>());
+    copy->SetActive(false);  // hidden until the battle begins
+}
+
+void Level::Start() {
+    ShowReady();
+    PlayMusic("");
+}
+
+void Level::Update() {
+    if (engine::AudioSource* source = music.Get()) source->SetVolume(GameData::volumeMusic);
+    if (engine::AudioSource* source = sound.Get()) source->SetVolume(GameData::volumeSound);
+}
+
+void Level::FixedUpdate() {
+    if (state != State::Playing) return;
+    UpdateLevel();
+    TickLevelTime();
+}
+
+void Level::TickLevelTime() {
+    levelTime += engine::Time::FixedDeltaTime();
+}
+
+void Level::OnDestroy() {
+    // The statics outlive the scene; a battle left without Quit or Retry must not leave the next scene
+    // paused or believing a battle runs.
+    if (current_ && current_.Get() != this) return;
+    if (state == State::Paused) engine::Time::SetScale(1);
+    state = State::None;
 }
 
 }  // namespace game

@@ -1,16 +1,30 @@
 #pragma once
-// Level: the base of the one mode component of a battle scene. The statics are the services fighters,
-// hit objects and pick-ups use (the stage's side, the parents of spawned objects, the music); they act
-// on Level::Get(), the level of the running scene, and are harmless when no battle runs.
+// Level: the base of the one mode component of a battle scene. It owns what every mode shares: the
+// state machine the pause/play, exit and restart buttons drive, the level clock, the camera that
+// follows the hero between the walls, the screen shake, the music, the hero spawned at set-up, the
+// score and first-clear rewards, and the three result steps the modes schedule after a delay.
+//
+// The statics are the services fighters, hit objects and pick-ups use (the stage's side, the parents
+// of spawned objects, the music); they act on Level::Get(), the level of the running scene, and are
+// harmless when no battle runs.
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
 #include "engine/core/current.h"
 #include "engine/core/enum.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/transform.h"
+#include "game/data/settings/level_settings.h"
 #include "game/data/types.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -19,6 +33,15 @@ class Character;
 class Level : public engine::Component {
   public:
     ENGINE_NESTED_ENUM(State, None = 0, Ready = 1, Playing = 2, Paused = 3, Complete = 4, Fail = 5)
+
+    // Where a timeless stage's score reaches its floor, and the score range.
+    static constexpr float kScoreTimeLimit = 600;
+    static constexpr int kScoreBase = 1000;
+    static constexpr int kScoreRange = 9000;
+    // How long the navigator shows the stage's direction.
+    static constexpr float kDirectionArrowTime = 2.5f;
+    // Where the player's hero enters the stage.
+    static constexpr engine::Vec3 kPlayerSpawn{0, 100, 0};
 
     // The level component of the running scene (set at set-up), or nullptr.
     static Level* Get() { return current_.Get(); }
@@ -41,6 +64,8 @@ class Level : public engine::Component {
     static float levelTime;
 
     static bool IsPlaying() { return state == State::Playing; }
+    static bool IsComplete() { return state == State::Complete; }
+    static bool IsFail() { return state == State::Fail; }
     // The player's hero of the running level, or nullptr.
     static Character* Player();
     // Parents of spawned enemies, effects, projectiles, buff pick-ups and item pick-ups (nullptr: scene
@@ -62,9 +87,9 @@ class Level : public engine::Component {
     // The stage's left and right edges (0 without a level).
     static float LeftBound();
     static float RightBound();
-    // Shakes the screen for the duration (seconds) with the magnitude; the level keeps no camera of its
-    // own, so nothing moves.
-    static void Shake(float duration, float magnitude);
+    // Shakes the background for `seconds` with the magnitude, fading out over its second half; the
+    // battle's time limit is not touched.
+    static void Shake(float seconds, float magnitude);
     // Vibrates the device when the player's vibration setting is on.
     static void Vibrate();
 
@@ -75,40 +100,132 @@ class Level : public engine::Component {
     static void StateRestart();
     static void Reborn();
 
-    // Set-up of a level: it becomes the current one and the per-battle statics start afresh.
+    // Sets the score from the battle time left at the clear (a stage without a limit scores by the
+    // level clock instead).
+    static void ScoreFromTime(float remaining);
+    // Grants first-clear rewards in list order; nothing is saved here.
+    static void GrantBonus(const std::vector<LevelSettings::Bonus>& bonuses);
+    // "02:05": the battle timer's text of a time left.
+    static std::string TimerText(float seconds);
+
+    // --- Hooks of the modes ---
+    // Set-up: the level becomes the current one, the statics start afresh, the walls give the stage
+    // edges and the player's hero is spawned hidden. Every mode calls the base first.
     virtual void InitLevel();
-    void Awake() override { InitLevel(); }
-    // Hooks of the modes: the player's hero performed an action, it died, an ally or an enemy died.
     virtual void OnPlayerAction(ActionType /*action*/) {}
+    virtual void OnReborn() {}
     virtual void OnPlayerDie() {}
+    // Each physics step while playing: the camera follows the hero.
+    virtual void UpdateLevel();
     virtual void OnAllyDie() {}
     virtual void OnEnemyDie() {}
-    virtual void OnReborn() {}
+    // Each physics step while playing, after UpdateLevel: the level clock runs.
+    virtual void TickLevelTime();
 
+    // --- Result steps, scheduled by the modes as delayed calls ---
+    void LevelComplete();
+    void LevelFail();
+    void ResumeAfterReborn();
+
+    // --- Transitions ---
+    void ShowReady();
+    void BeginBattle();
+    void Pause();
+    void Resume();
+    void Quit();
+    void Retry();
+
+    // --- Engine hooks ---
+    void Awake() override { InitLevel(); }
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    // A result (clear, time-up or death) was decided and its step has not run yet.
+    bool IsResultPending() const { return resultPending_; }
+
+    std::string levelTitle = "Level ??";
     engine::Ref<Character> player;
-    engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
-    engine::Ref<engine::AudioSource> musicSource;
-    std::string levelMusic;
+    engine::Ref<engine::Transform> leftWall, rightWall;
+    engine::Ref<engine::Transform> parallax;
+    engine::Ref<engine::Transform> scroll;
+    engine::Vec2 cameraVelocity;
+    float screenWidth = 0;
     float leftBound = 0;
     float rightBound = 0;
+    float cameraMinX = 0;
+    float cameraMaxX = 0;
+    engine::Ref<engine::Transform> enemyParent, effectParent, fireParent, buffParent, itemParent;
+    engine::Ref<engine::AudioSource> music;
+    engine::Ref<engine::AudioSource> sound;
+    std::string levelMusic;
+    std::string completeMusic;
+    std::string failMusic;
+    float rebornDelay = 2.5f;
+    float completeDelay = 5;
+    float failDelay = 2.5f;
 
   protected:
     // The base fields, for the field list of each mode.
     template <class V>
     void LevelFields(V& v) {
+        v("levelTitle", levelTitle);
         v("player", player);
+        v("leftWall", leftWall);
+        v("rightWall", rightWall);
+        v("parallax", parallax);
+        v("scroll", scroll);
+        v("cameraVelocity", cameraVelocity);
+        v("screenWidth", screenWidth);
+        v("leftBound", leftBound);
+        v("rightBound", rightBound);
+        v("cameraMinX", cameraMinX);
+        v("cameraMaxX", cameraMaxX);
         v("enemyParent", enemyParent);
         v("effectParent", effectParent);
         v("fireParent", fireParent);
         v("buffParent", buffParent);
         v("itemParent", itemParent);
-        v("musicSource", musicSource);
+        v("music", music);
+        v("sound", sound);
         v("levelMusic", levelMusic);
-        v("leftBound", leftBound);
-        v("rightBound", rightBound);
+        v("completeMusic", completeMusic);
+        v("failMusic", failMusic);
+        v("rebornDelay", rebornDelay);
+        v("completeDelay", completeDelay);
+        v("failDelay", failDelay);
+    }
+    // The result steps the modes schedule by name, for the operation table of each mode.
+    template <class T>
+    static void LevelMethods(engine::MethodTable<T>& m) {
+        m.template Add<&Level::LevelComplete>("LevelComplete");
+        m.template Add<&Level::LevelFail>("LevelFail");
+        m.template Add<&Level::ResumeAfterReborn>("ResumeAfterReborn");
     }
 
+    // The first step of every set-up: this level becomes the current one and the per-battle statics
+    // start afresh (the state keeps its value).
+    void BecomeCurrent();
+    // The camera whose view the level moves: the HUD's main camera, else the scene's.
+    static engine::Camera* MainCamera();
+    // Sets the camera limits from the edges; a stage narrower than the screen keeps the camera centred.
+    void UpdateCameraLimits();
+    // The HUD's navigator points the way the stage extends for a while (nothing for None).
+    static void ShowDirectionArrow(FlipDirection toward, float seconds);
+    // Schedules a result step; the state buttons wait for it (a pause cannot skip its grants and saves).
+    void ScheduleResult(const char* step, float delay);
+
   private:
+    void MeasureStage();
+    void SpawnPlayer();
+    void FollowHero();
+    engine::Routine ShakeRoutine(float seconds, float magnitude);
+    // The save store's areas a result keeps, all in one frame so they commit together.
+    static void SaveResult(bool withScores);
+    void GoToLoadScene();
+
+    bool resultPending_ = false;
     static engine::CurrentInstance<Level> current_;
 };
 

@@ -1,14 +1,18 @@
 #include "game/levels/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/levels/level_challenge.h"
 #include "game/levels/level_complete_dialog.h"
 #include "game/levels/level_fail_dialog.h"
+#include "game/levels/level_story.h"
 #include "game/levels/stage_alert.h"
 
 namespace game {
 
 void RegisterLevelComponents() {
     auto& r = engine::ComponentRegistry::Instance();
+    r.Register<Level_Story>();
+    r.Register<Level_Challenge>();
     r.Register<StageAlert>();
     r.Register<LevelCompleteDialog>();
     r.Register<LevelFailDialog>();

@@ -28,6 +28,10 @@ class FightLevel : public engine::Behaviour<FightLevel, game::Level> {
     void Fields(V& v) {
         LevelFields(v);
     }
+    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
+    void InitLevel() override { BecomeCurrent(); }
+    void Start() override {}
+    void UpdateLevel() override {}
     void OnPlayerAction(game::ActionType action) override { ++actions[static_cast<size_t>(action)]; }
     void OnPlayerDie() override { ++playerDeaths; }
     void OnEnemyDie() override { ++enemyDeaths; }

@@ -76,20 +76,49 @@ void Layer(Canvas& c, Rgba col, float baseFrac, float amp, int salt, bool trees)
     }
 }
 
+// The three background layers of one palette, named "stage_<prefix>bg_far" and so on.
+void AddLayers(AtlasBuilder& atlas, const StageColours& k, int width, const std::string& prefix) {
+    auto add = [&](const std::string& name, Canvas c) {
+        const float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
+        atlas.Add("stage_" + prefix + name, std::move(c), w / 2, h, false);  // standing on their bottom
+    };
+    Canvas far(width, 720);
+    far.FillRectGradient(0, 0, width, 720, k.skyTop, k.skyBottom);
+    far.Glow(width * 0.75f, 140, 90, Rgba{255, 250, 220, 200});
+    far.FillCircle(width * 0.75f, 140, 40, Rgba{255, 250, 225, 255});
+    Layer(far, k.far, 0.62f, 90, 1, false);
+    Layer(far, Mix(k.far, k.skyBottom, 0.35f), 0.72f, 50, 4, false);
+    add("bg_far", std::move(far));
+    Canvas mid(width, 360);
+    Layer(mid, k.mid, 0.5f, 60, 2, false);
+    add("bg_mid", std::move(mid));
+    Canvas near(width, 260);
+    Layer(near, k.near, 0.7f, 25, 3, true);
+    add("bg_near", std::move(near));
+}
+
+StageColours ReadColours(const nlohmann::json& col, const StageColours& fallback, const std::string& where,
+                         Report& report) {
+    return StageColours{ColorField(col, "skyTop", fallback.skyTop, where, report),
+                        ColorField(col, "skyBottom", fallback.skyBottom, where, report),
+                        ColorField(col, "far", fallback.far, where, report),
+                        ColorField(col, "mid", fallback.mid, where, report),
+                        ColorField(col, "near", fallback.near, where, report),
+                        ColorField(col, "grass", fallback.grass, where, report),
+                        ColorField(col, "dirt", fallback.dirt, where, report),
+                        ColorField(col, "stone", fallback.stone, where, report),
+                        ColorField(col, "wood", fallback.wood, where, report)};
+}
+
 }  // namespace
 
 void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     const std::string where = "stage.json";
-    const nlohmann::json col = desc.value("colors", nlohmann::json::object());
-    const StageColours k{ColorField(col, "skyTop", {90, 150, 230, 255}, where, report),
-                         ColorField(col, "skyBottom", {200, 225, 250, 255}, where, report),
-                         ColorField(col, "far", {130, 150, 190, 255}, where, report),
-                         ColorField(col, "mid", {90, 140, 110, 255}, where, report),
-                         ColorField(col, "near", {50, 100, 60, 255}, where, report),
-                         ColorField(col, "grass", {90, 170, 70, 255}, where, report),
-                         ColorField(col, "dirt", {130, 90, 60, 255}, where, report),
-                         ColorField(col, "stone", {150, 150, 160, 255}, where, report),
-                         ColorField(col, "wood", {150, 100, 60, 255}, where, report)};
+    const StageColours defaults{{90, 150, 230, 255}, {200, 225, 250, 255}, {130, 150, 190, 255},
+                                {90, 140, 110, 255}, {50, 100, 60, 255},   {90, 170, 70, 255},
+                                {130, 90, 60, 255},  {150, 150, 160, 255}, {150, 100, 60, 255}};
+    const StageColours k =
+        ReadColours(desc.value("colors", nlohmann::json::object()), defaults, where, report);
     const int width =
         std::clamp(static_cast<int>(NumberField(desc, "layerWidth", 1280, where, report)), 256, 2048);
     AtlasBuilder atlas("stage");
@@ -105,19 +134,16 @@ void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     Canvas wall(128, 256);
     Wall(wall, k);
     add("wall", std::move(wall), 1);
-    Canvas far(width, 720);
-    far.FillRectGradient(0, 0, width, 720, k.skyTop, k.skyBottom);
-    far.Glow(width * 0.75f, 140, 90, Rgba{255, 250, 220, 200});
-    far.FillCircle(width * 0.75f, 140, 40, Rgba{255, 250, 225, 255});
-    Layer(far, k.far, 0.62f, 90, 1, false);
-    Layer(far, Mix(k.far, k.skyBottom, 0.35f), 0.72f, 50, 4, false);
-    add("bg_far", std::move(far), 1);
-    Canvas mid(width, 360);
-    Layer(mid, k.mid, 0.5f, 60, 2, false);
-    add("bg_mid", std::move(mid), 1);
-    Canvas near(width, 260);
-    Layer(near, k.near, 0.7f, 25, 3, true);
-    add("bg_near", std::move(near), 1);
+    AddLayers(atlas, k, width, "");
+    // Further palettes give other stages their own sky and hills over the same ground, each in an atlas
+    // "stage_<theme>" of its own (one atlas page holds a single set of layers).
+    const nlohmann::json themes = desc.value("themes", nlohmann::json::object());
+    for (auto it = themes.begin(); it != themes.end(); ++it) {
+        AtlasBuilder themed("stage_" + it.key());
+        AddLayers(themed, ReadColours(it.value(), k, where + " theme " + it.key(), report), width,
+                  it.key() + "_");
+        out.atlases.push_back(themed.Pack(2048));
+    }
     Canvas platform(320, 48);
     platform.FillRoundRect(2, 6, 316, 40, 8, Shade(k.wood, 0.6f));
     platform.FillRoundRect(2, 2, 316, 34, 8, k.wood, 0.4f);

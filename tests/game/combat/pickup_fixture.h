@@ -31,6 +31,10 @@ class TestLevel : public engine::Behaviour<TestLevel, Level> {
     void Fields(V& v) {
         LevelFields(v);
     }
+    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
+    void InitLevel() override { BecomeCurrent(); }
+    void Start() override {}
+    void UpdateLevel() override {}
 };
 
 inline constexpr const char* kPopupTemplate = "TestInfoPopup";

@@ -186,7 +186,7 @@ TEST_F(SoundTest, AOneShotPlaysOverTheMainClipAndEndsAFadeAndAnUnsetSoundChanges
 
 TEST_F(PickupWorld, AFighterWithItsOwnMusicPlaysItWhileAliveAndGivesTheStageItsMusicBackAtDeath) {
     auto& music = level->gameObject().AddComponent<engine::AudioSource>();
-    level->musicSource = engine::Ref<engine::AudioSource>(&music);
+    level->music = engine::Ref<engine::AudioSource>(&music);
     level->levelMusic = "music_story";
     Level::PlayMusic("");
     EXPECT_EQ(music.clip, "music_story");

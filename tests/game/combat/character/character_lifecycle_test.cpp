@@ -266,6 +266,7 @@ class ModeLevel : public Level {
     void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
     void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
     void CopyFieldsFrom(const engine::Component&, engine::CloneContext&) override {}
+    void InitLevel() override { BecomeCurrent(); }  // the statics only: the test brings its own hero
 };
 
 TEST_F(CharacterLifecycleTest, LevelStaticsActOnTheRunningLevelAndAreSafeWithoutOne) {

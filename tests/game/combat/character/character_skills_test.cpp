@@ -55,6 +55,10 @@ struct RecordingLevel : Level {
     void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
     void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
     void CopyFieldsFrom(const engine::Component&, engine::CloneContext&) override {}
+    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
+    void InitLevel() override { BecomeCurrent(); }
+    void Start() override {}
+    void UpdateLevel() override {}
     void OnPlayerAction(ActionType action) override { reports.push_back(action); }
     std::vector<ActionType> reports;
 };

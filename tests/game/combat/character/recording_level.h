@@ -14,6 +14,10 @@ class RecordingLevel : public engine::Behaviour<RecordingLevel, Level> {
     void Fields(V& v) {
         LevelFields(v);
     }
+    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
+    void InitLevel() override { BecomeCurrent(); }
+    void Start() override {}
+    void UpdateLevel() override {}
     void OnPlayerAction(ActionType action) override { actions.push_back(action); }
     void OnPlayerDie() override { ++playerDeaths; }
     void OnAllyDie() override { ++allyDeaths; }

@@ -1,0 +1,182 @@
+// The level's state machine: the pause/play button and back key, the exit and restart buttons, the
+// transitions between ready, playing, paused, complete and fail, and the three result steps.
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/text_format.h"
+#include "engine/services/adverts.h"
+#include "game/combat/character/character.h"
+#include "game/data/game_data.h"
+#include "game/levels/level.h"
+#include "game/levels/result_texts.h"
+#include "game/ui/hud/panel.h"
+#include "game/ui/scenes/scene_names.h"
+#include "game/ui/widgets/text_panel.h"
+
+namespace game {
+
+namespace {
+
+void SetPanelText(TextPanel* panel, const std::string& text) {
+    if (panel) panel->SetText(text);
+}
+
+}  // namespace
+
+void Level::StateControl() {
+    Level* level = Get();
+    if (!level || level->resultPending_) return;
+    switch (state) {
+        case State::Ready:
+            level->BeginBattle();
+            break;
+        case State::Playing:
+            level->Pause();
+            break;
+        case State::Paused:
+            level->Resume();
+            break;
+        case State::Complete:
+            level->Quit();
+            break;
+        case State::Fail:
+            if (allowRetry)
+                level->Retry();
+            else
+                level->Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void Level::StateExit() {
+    Level* level = Get();
+    if (!level || level->resultPending_ || state == State::Playing) return;
+    level->Quit();
+}
+
+void Level::StateRestart() {
+    Level* level = Get();
+    if (!level || level->resultPending_ || state == State::Playing || !allowRetry) return;
+    level->Retry();
+}
+
+void Level::ShowReady() {
+    state = State::Ready;
+    if (TextPanel* title = Panel::GetTitlePanel()) title->SetText(levelTitle);
+    SetPanelText(Panel::GetCoinPanel(), GameData::ShortNumberText(coin, true));
+    SetPanelText(Panel::GetDiamondPanel(), GameData::ShortNumberText(diamond, true));
+    SetPanelText(Panel::GetRubyPanel(), GameData::ShortNumberText(ruby, true));
+    Panel::ShowStartDialog();
+}
+
+void Level::BeginBattle() {
+    state = State::Playing;
+    if (Character* hero = player.Get()) {
+        hero->gameObject().SetActive(true);
+        hero->SetPlayer(Character::ControlSource::Manual);
+    }
+    Panel::HideStartDialog();
+    ShowDirectionArrow(direction, kDirectionArrowTime);
+    Panel::Show();
+}
+
+void Level::Pause() {
+    state = State::Paused;
+    engine::Time::SetScale(0);
+    if (Character* hero = player.Get()) hero->Lock();
+    Panel::Hide();
+    Panel::ShowPauseDialog();
+}
+
+void Level::Resume() {
+    state = State::Playing;
+    engine::Time::SetScale(1);
+    if (Character* hero = player.Get()) hero->Unlock();
+    Panel::HidePauseDialog();
+    Panel::Show();
+}
+
+void Level::Quit() {
+    state = State::None;
+    engine::Time::SetScale(1);
+    Panel::ShowBlackScreen();
+    GameData::gameMode = GameMode::None;
+    GoToLoadScene();
+}
+
+void Level::Retry() {
+    state = State::None;
+    engine::Time::SetScale(1);
+    Panel::ShowBlackScreen();
+    GoToLoadScene();
+}
+
+void Level::GoToLoadScene() {
+    if (engine::Adverts::IsReady()) engine::Adverts::Show({}, {});
+    if (engine::Engine* engine = engine::Engine::Get()) engine->LoadScene(kLoadScene);
+}
+
+void Level::ScheduleResult(const char* step, float delay) {
+    resultPending_ = true;
+    Invoke(step, delay);
+}
+
+void Level::SaveResult(bool withScores) {
+    GameData::SavePlayer();
+    GameData::SaveConsumables();
+    GameData::SaveEquipment();
+    if (withScores) GameData::SaveScores();
+    GameData::SaveStats();
+}
+
+void Level::LevelComplete() {
+    resultPending_ = false;
+    state = State::Complete;
+    levelTime -= completeDelay;  // the clock ran on during the delay
+    if (Character* hero = player.Get()) {
+        hero->Lock();
+        hero->Stop();
+    }
+    PlayMusic(completeMusic);
+    SaveResult(true);
+    Panel::Hide();
+    Panel::ShowCompleteDialog();
+    engine::Log().info("Level Complete - Time : {}", BattleTimeText(levelTime));
+}
+
+void Level::LevelFail() {
+    resultPending_ = false;
+    state = State::Fail;
+    levelTime -= failDelay;
+    if (Character* hero = player.Get()) {
+        hero->Lock();
+        hero->Stop();
+    }
+    PlayMusic(failMusic);
+    SaveResult(false);
+    Panel::Hide();
+    Panel::ShowFailDialog();
+    engine::Log().info("Level Fail - Time : {}", BattleTimeText(levelTime));
+}
+
+void Level::ResumeAfterReborn() {
+    state = State::Playing;
+    if (Character* hero = player.Get()) {
+        hero->Unlock();
+        hero->Run();
+    }
+    Panel::Show();
+}
+
+std::string Level::TimerText(float seconds) {
+    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
+    return engine::Format00(whole / 60) + ":" + engine::Format00(whole % 60);
+}
+
+}  // namespace game

@@ -1,0 +1,258 @@
+#include "game/levels/main_stage_level.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/random.h"
+#include "game/combat/character/character.h"
+#include "game/combat/pool.h"
+#include "game/data/game_data.h"
+#include "game/ui/hud/panel.h"
+#include "game/ui/widgets/text_panel.h"
+
+namespace game {
+
+namespace {
+
+// A random value in [low, high]; an empty or inverted range gives its low end.
+float RandomBetween(float low, float high) {
+    return high > low ? engine::Random::Instance().Range(low, high) : low;
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void MainStageLevel::InitLevel() {
+    Level::InitLevel();
+    stage = GameData::playStage;
+    substage = GameData::playSubStage;
+    levelTitle = "Level " + std::to_string(stage) + "-" + std::to_string(substage);
+    subStage_ = nullptr;
+    const LevelSettings::MainStage* main = FindStage();
+    if (!main) return;
+    SpawnParallax(*main);
+    ApplySubStage(*subStage_);
+    wave = 0;
+    isBattle = true;
+    NextWave();
+}
+
+const LevelSettings::MainStage* MainStageLevel::FindStage() {
+    const auto& table = StageTable();
+    if (stage < 0 || stage >= StageTableSize() || stage >= static_cast<int>(table.size())) {
+        engine::Log().warn("No Stage data !!");
+        return nullptr;
+    }
+    const LevelSettings::MainStage& main = table[static_cast<size_t>(stage)];
+    if (substage < 0 || substage >= main.sizeSubStage || substage >= static_cast<int>(main.subStage.size())) {
+        engine::Log().warn("No SubStage data !!");
+        return nullptr;
+    }
+    subStage_ = &main.subStage[static_cast<size_t>(substage)];
+    return &main;
+}
+
+void MainStageLevel::SpawnParallax(const LevelSettings::MainStage& main) {
+    engine::Transform* layers = parallax.Get();
+    const engine::Vec3 at = layers ? layers->position() : engine::Vec3{};
+    for (const engine::TemplateRef& layer : main.parallax) {
+        if (engine::GameObject* original = layer.Get())
+            Pool::Spawn(original, layers, at, 0);
+        else
+            engine::LogOnce(spdlog::level::warn,
+                            "DATA : background layer '" + layer.name + "' does not exist");
+    }
+}
+
+void MainStageLevel::ApplySubStage(const LevelSettings::SubStage& sub) {
+    allowReborn = sub.allowReborn;
+    direction = sub.direction;
+    duration = sub.duration;
+    levelMusic = sub.music;
+    leftBound = -sub.width / 2;
+    rightBound = sub.width / 2;
+    UpdateCameraLimits();
+    if (engine::Transform* wall = leftWall.Get()) wall->SetLocalPosition({leftBound, 0, 0});
+    if (engine::Transform* wall = rightWall.Get()) wall->SetLocalPosition({rightBound, 0, 0});
+    battleTime = duration;
+}
+
+void MainStageLevel::Start() {
+    Level::Start();
+    // The timer is shown once the scene's HUD is there (the scene places it after the level wakes).
+    if (isBattle && duration > 0) {
+        ShowTime();
+        if (TextPanel* time = Panel::GetTimePanel()) time->Show(false);
+    }
+}
+
+// ---- Waves and spawns ----
+
+const LevelSettings::Wave* MainStageLevel::CurrentWave() const {
+    if (!subStage_ || wave < 0 || wave >= static_cast<int>(subStage_->wave.size())) return nullptr;
+    return &subStage_->wave[static_cast<size_t>(wave)];
+}
+
+void MainStageLevel::NextWave() {
+    // Entry 0 of a wave list is never played, so a list needs a second entry to start at all.
+    if (!subStage_ || wave + 1 >= static_cast<int>(subStage_->wave.size())) {
+        engine::Log().warn("No wave data !!");
+        return;
+    }
+    wave += 1;
+    enemy = 0;
+    enemyKill = 0;
+    const LevelSettings::Wave& next = *CurrentWave();
+    if (direction == FlipDirection::ToRight) {
+        rightBound += next.width;
+        if (engine::Transform* wall = rightWall.Get()) wall->SetLocalPosition({rightBound, 0, 0});
+    } else if (direction == FlipDirection::ToLeft) {
+        leftBound -= next.width;
+        if (engine::Transform* wall = leftWall.Get()) wall->SetLocalPosition({leftBound, 0, 0});
+    }
+    UpdateCameraLimits();
+    ShowDirectionArrow(direction, kDirectionArrowTime);
+    nextSpwanTime = kFirstSpawnDelay;
+}
+
+void MainStageLevel::SpawnEnemy() {
+    const LevelSettings::Wave* current = CurrentWave();
+    if (!current || current->enemy.empty()) {
+        engine::Log().warn("No enemy data !!");
+        return;
+    }
+    float x;
+    if (current->randomSpawnPoint || direction == FlipDirection::None)
+        x = RandomBetween(leftBound + kRandomSpawnInset, rightBound - kRandomSpawnInset);
+    else if (direction == FlipDirection::ToRight)
+        x = rightBound - kEdgeSpawnInset;
+    else
+        x = leftBound + kEdgeSpawnInset;
+    const int index = enemy;
+    const engine::TemplateRef& name = current->enemy[static_cast<size_t>(index)];
+    engine::GameObject* copy = nullptr;
+    if (engine::GameObject* original = name.Get())
+        copy = Pool::Spawn(original, EnemyParent(), {x, kSpawnHeight, 0}, 0);
+    else
+        engine::LogOnce(spdlog::level::err,
+                        "DATA : enemy '" + name.name + "' does not exist; it counts as beaten");
+    if (Character* spawned = copy ? copy->GetComponent<Character>() : nullptr)
+        spawned->AddBonusDrops(subStage_->bonusDrop);
+    enemy += 1;
+    if (enemy < static_cast<int>(current->enemy.size()))
+        nextSpwanTime = RandomBetween(current->minNextSpawnTime, current->maxNextSpwanTime);
+    // An enemy that cannot appear must not hold the wave open for ever.
+    if (!copy) {
+        enemyKill += 1;
+        CheckWaveEnd();
+    }
+}
+
+void MainStageLevel::UpdateLevel() {
+    Level::UpdateLevel();
+    if (!isBattle) return;
+    const float dt = engine::Time::FixedDeltaTime();
+    if (nextSpwanTime > 0) {
+        nextSpwanTime -= dt;
+        if (nextSpwanTime <= 0) SpawnEnemy();
+    }
+    if (battleTime > 0) {
+        battleTime -= dt;
+        ShowTime();
+        if (battleTime <= 0) TimeUp();
+    }
+}
+
+void MainStageLevel::ShowTime() const {
+    if (TextPanel* time = Panel::GetTimePanel()) time->SetText(TimerText(battleTime));
+}
+
+void MainStageLevel::OnEnemyDie() {
+    enemyKill += 1;
+    CountStat(AchievementType::Kill);
+    CheckWaveEnd();
+}
+
+void MainStageLevel::CheckWaveEnd() {
+    const LevelSettings::Wave* current = CurrentWave();
+    if (!current || enemyKill < static_cast<int>(current->enemy.size())) return;
+    if (wave + 1 < static_cast<int>(subStage_->wave.size()))
+        NextWave();
+    else
+        StageClear();
+}
+
+// ---- Results ----
+
+void MainStageLevel::StageClear() {
+    if (!isBattle) return;
+    isBattle = false;
+    StopMusic();
+    // A score table without this sub-stage cannot remember the clear, so it never counts as a first one.
+    const int* best = BestScore();
+    bonusClear = best && *best == 0;
+    if (bonusClear) GrantBonus(subStage_->bonusClear);
+    ScoreFromTime(battleTime);
+    GameData::AdvanceStageProgress();
+    GameData::RecordBestScore(score);
+    ScheduleResult("LevelComplete", completeDelay);
+}
+
+void MainStageLevel::TimeUp() {
+    if (!isBattle) return;
+    isBattle = false;
+    allowReborn = false;  // a battle lost on time is not continued
+    if (Character* hero = player.Get()) {
+        hero->Action(StopActionType::ActionStop);
+        hero->Lock();
+        hero->Stop();
+    }
+    StopMusic();
+    ScheduleResult("LevelFail", failDelay);
+}
+
+void MainStageLevel::OnPlayerDie() {
+    if (!isBattle) return;
+    isBattle = false;
+    if (Character* hero = player.Get()) {
+        hero->Lock();
+        hero->Stop();
+    }
+    StopMusic();
+    CountStat(AchievementType::Death);
+    ScheduleResult("LevelFail", failDelay);
+}
+
+void MainStageLevel::OnReborn() {
+    // One reborn per battle, and only after a death the sub-stage lets the player continue.
+    if (isBattle || !allowReborn) return;
+    isBattle = true;
+    allowReborn = false;
+    if (Character* hero = player.Get()) hero->Reborn();
+    PlayMusic("");
+    Invoke("ResumeAfterReborn", rebornDelay);
+}
+
+void MainStageLevel::OnPlayerAction(ActionType action) {
+    if (action == ActionType::Ultimate) CountStat(AchievementType::Ultimate);
+}
+
+int* MainStageLevel::BestScore() const {
+    auto& table = BestScores();
+    if (stage >= 0 && stage < static_cast<int>(table.size()) && substage >= 0 &&
+        substage < static_cast<int>(table[static_cast<size_t>(stage)].size()))
+        return &table[static_cast<size_t>(stage)][static_cast<size_t>(substage)];
+    engine::LogOnce(spdlog::level::warn, "DATA : stage " + std::to_string(stage) + "-" +
+                                             std::to_string(substage) + " has no best score entry");
+    return nullptr;
+}
+
+void MainStageLevel::CountStat(AchievementType counter) const {
+    const auto index = static_cast<size_t>(counter);
+    if (index < GameData::stats.size()) GameData::stats[index] += 1;
+}
+
+}  // namespace game

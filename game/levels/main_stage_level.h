@@ -1,0 +1,81 @@
+#pragma once
+// The battle of one sub-stage of the story or the challenge map: waves of enemies come one after the
+// other while the stage widens, under an optional time limit. Killing every enemy of the last wave
+// clears it (score, first-clear rewards, map progress, best score); the hero's death or the end of the
+// time fails it, and a death may be continued once after a rewarded video when the sub-stage allows it.
+// The two maps differ only in their stage table and best scores, which each mode class names.
+#include <vector>
+
+#include "game/data/settings/level_settings.h"
+#include "game/levels/level.h"
+
+namespace game {
+
+class MainStageLevel : public Level {
+  public:
+    // The first enemy of every wave comes this long after the wave starts.
+    static constexpr float kFirstSpawnDelay = 2.5f;
+    // Enemies enter this far inside the growing edge, or at random at least kRandomSpawnInset inside.
+    static constexpr float kEdgeSpawnInset = 100;
+    static constexpr float kRandomSpawnInset = 50;
+    static constexpr float kSpawnHeight = 100;
+
+    int stage = 0;
+    int substage = 0;
+    int wave = 0;
+    int enemy = 0;
+    int enemyKill = 0;
+    float battleTime = 0;
+    float nextSpwanTime = 0;
+    bool isBattle = false;
+
+    void InitLevel() override;
+    void Start() override;
+    void OnPlayerAction(ActionType action) override;
+    void OnReborn() override;
+    void OnPlayerDie() override;
+    void UpdateLevel() override;
+    void OnEnemyDie() override;
+
+    // The sub-stage being played, or nullptr when the set-up found no such stage.
+    const LevelSettings::SubStage* SubStage() const { return subStage_; }
+
+  protected:
+    // The map's stage table, its authored size and its best scores.
+    virtual const std::vector<LevelSettings::MainStage>& StageTable() const = 0;
+    virtual int StageTableSize() const = 0;
+    virtual std::vector<std::vector<int>>& BestScores() const = 0;
+
+    template <class V>
+    void MainStageFields(V& v) {
+        LevelFields(v);
+        v("stage", stage);
+        v("substage", substage);
+        v("wave", wave);
+        v("enemy", enemy);
+        v("enemyKill", enemyKill);
+        v("battleTime", battleTime);
+        v("nextSpwanTime", nextSpwanTime);
+        v("isBattle", isBattle);
+    }
+
+  private:
+    const LevelSettings::MainStage* FindStage();
+    void SpawnParallax(const LevelSettings::MainStage& main);
+    void ApplySubStage(const LevelSettings::SubStage& sub);
+    // The wave being played, or nullptr before the first or without wave data.
+    const LevelSettings::Wave* CurrentWave() const;
+    void NextWave();
+    void SpawnEnemy();
+    void CheckWaveEnd();
+    void StageClear();
+    void TimeUp();
+    void ShowTime() const;
+    // The stored best score of this sub-stage; nullptr when the score table has no such entry.
+    int* BestScore() const;
+    void CountStat(AchievementType counter) const;
+
+    const LevelSettings::SubStage* subStage_ = nullptr;
+};
+
+}  // namespace game

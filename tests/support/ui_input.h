@@ -5,8 +5,8 @@
 // frames: the touch goes down on the first frame and up on the third.
 #include <string>
 
-#include "engine/core/transform.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_script.h"
 #include "engine/render/camera.h"
@@ -31,8 +31,8 @@ inline void PlayTap(const engine::Transform& target) {
 
 // A key by its SDL name ("Escape", "J"), down on the first frame and up on the third.
 inline void PlayKeyPress(const std::string& key) {
-    const std::string text = "[{\"frame\": 1, \"keyDown\": \"" + key + "\"}, {\"frame\": 3, \"keyUp\": \"" +
-                             key + "\"}]";
+    const std::string text =
+        "[{\"frame\": 1, \"keyDown\": \"" + key + "\"}, {\"frame\": 3, \"keyUp\": \"" + key + "\"}]";
     engine::Input::Get()->PlayScript(engine::InputScript::Parse(text, "key"));
 }
 

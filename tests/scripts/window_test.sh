@@ -10,7 +10,9 @@ args=(--scene "$scene" --frames "$frames")
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$brawl" --headless "${args[@]}" --data-dir "$work/offscreen-data" --screenshot "$work/offscreen.png"
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+# The X11 and GL driver libraries keep a few allocations to the end of the process; under the leak
+# checker those would fail the run, so it is off for the window run only.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" xvfb-run -a -s "-screen 0 1280x720x24" \
   "$brawl" "${args[@]}" --data-dir "$work/window-data" --screenshot "$work/window.png" 2>&1 |
   tee "$work/window.log"
 # A failed window falls back to offscreen drawing, which would compare equal: require the window.

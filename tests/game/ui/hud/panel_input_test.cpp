@@ -1,4 +1,6 @@
 // The battle HUD's controls: holds, releases, the pad's sides and dashes, the back key and the keyboard.
+#include <functional>
+
 #include "engine/platform/input_key_map.h"
 #include "hud_fixture.h"
 
@@ -116,7 +118,7 @@ TEST_F(PanelInput, ButtonsSendTheirActionsAfterLettingGo) {
     };
     for (const Case& c : cases) {
         commands.clear();
-        (panel->*c.handler)();
+        std::invoke(c.handler, *panel);
         EXPECT_EQ(commands, c.sent) << (c.sent.empty() ? "release" : c.sent.back());
     }
 }

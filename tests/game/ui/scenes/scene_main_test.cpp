@@ -1,5 +1,6 @@
 // The main scene hub, loaded from its shipped file and run headless.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -116,13 +117,13 @@ TEST_F(SceneMainTest, EachFullScreenDialogHasItsTitleReplacesTheMainScreenAndClo
     Open();
     for (const FullScreen& k : kFullScreens) {
         SCOPED_TRACE(k.title);
-        (hub->*k.show)();
+        std::invoke(k.show, *hub);
         EXPECT_TRUE(hub->IsShown(k.element));
         EXPECT_EQ(Title(), k.title);
         EXPECT_TRUE(MainScreenHidden());
         Settle();
         EXPECT_TRUE(hub->ElementObject(k.element)->activeInHierarchy());
-        (hub->*k.hide)();
+        std::invoke(k.hide, *hub);
         EXPECT_FALSE(hub->IsShown(k.element));
         EXPECT_TRUE(MainScreenShown());
         EXPECT_EQ(Title(), "MAIN MENU");

@@ -128,7 +128,8 @@ UiItem* UiSystem::FindControl(std::string_view name) {
 }
 
 Camera* UiSystem::CameraFor(const GameObject& object) {
-    std::vector<Camera*> cameras = Camera::UiCameras();
+    static std::vector<Camera*> cameras;  // kept: the pad asks every frame
+    Camera::UiCameras(cameras);
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)
         if ((*cam)->TouchesLayer(object.layer())) return *cam;
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)

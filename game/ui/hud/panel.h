@@ -222,7 +222,10 @@ class Panel : public engine::Behaviour<Panel> {
     // The running HUD; nullptr (logged once, naming the operation) without one.
     static Panel* Require(std::string_view operation);
     template <class T>
-    static T* FieldOf(std::string_view operation, engine::Ref<T> Panel::*field);
+    static T* FieldOf(std::string_view operation, engine::Ref<T> Panel::*field) {
+        Panel* panel = Require(operation);
+        return panel ? (panel->*field).Get() : nullptr;
+    }
 
     void SendAction(ActionType action);
     void SendStop(StopActionType action);

@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -31,6 +30,7 @@
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "game/levels/main_stage_level.h"
 #include "game/ui/hud/panel.h"
 
 namespace {
@@ -102,6 +102,11 @@ struct StoryStage {
         return game::Level::state == game::Level::State::Playing;
     }
 
+    bool WavesRunning() const {
+        const auto* level = dynamic_cast<const game::MainStageLevel*>(game::Level::Get());
+        return game::Level::IsPlaying() && level && level->isBattle;
+    }
+
     // A player at the keyboard: walks to the nearest enemy, then stands and strikes.
     void PlayFrame(int frame) {
         const game::Character* hero = game::Level::Player();
@@ -155,8 +160,8 @@ void BM_StoryStageOneOne(benchmark::State& state) {
             }
             testing_support::AllocationCounter counter;
             stage.engine.Frame(kFrame);
-            // The winning frame saves the clear and opens the complete dialog: the waves are over.
-            if (!game::Level::IsPlaying()) continue;
+            // Once the last wave is cleared the stage stores the clear and opens the complete dialog.
+            if (!stage.WavesRunning()) continue;
             allocations += counter.Count();
             framesAllocating += counter.Count() > 0 ? 1 : 0;
             ++countedFrames;

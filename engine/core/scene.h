@@ -40,6 +40,9 @@ class Scene {
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into a list the caller keeps (cleared first), for lookups made every frame.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     std::vector<GameObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
 
@@ -103,11 +106,18 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
+    return out;
+}
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (const auto& o : objects_) {
         if (o->IsDestroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (auto* t : o->GetComponents<T>()) out.push_back(t);
+        for (const auto& c : o->components())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
-    return out;
 }
 
 }  // namespace engine

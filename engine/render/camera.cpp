@@ -12,11 +12,27 @@ std::vector<Camera*>& enabledList() {
     static std::vector<Camera*> list;
     return list;
 }
+// Every camera that has woken and is not yet freed, in waking order. A camera wakes before its object
+// first counts as active, so this holds every camera a scan of a scene's active objects can find.
+std::vector<Camera*>& awakeList() {
+    static std::vector<Camera*> list;
+    return list;
+}
 }  // namespace
 
 Camera::~Camera() {
     // Normally OnDisable has taken it out already; this covers an owner freed without its hooks.
     if (listed_) OnDisable();
+    if (awake_) {
+        auto& list = awakeList();
+        list.erase(std::find(list.begin(), list.end(), this));
+    }
+}
+
+void Camera::Awake() {
+    if (awake_) return;
+    awake_ = true;
+    awakeList().push_back(this);
 }
 
 void Camera::OnEnable() {
@@ -69,25 +85,59 @@ bool Camera::TouchesLayer(const std::string& layer) const {
     return std::find(touchLayers.begin(), touchLayers.end(), layer) != touchLayers.end();
 }
 
-Camera* Camera::Get() {
+const std::vector<Camera*>& Camera::InRunningScene() {
+    static std::vector<Camera*> found;  // reused: asked for every frame
+    found.clear();
     Engine* e = Engine::Get();
-    if (!e) return nullptr;
-    auto cams = e->scene().FindObjectsOfType<Camera>();
-    for (Camera* c : cams)
+    if (!e) return found;
+    const Scene& scene = e->scene();
+    for (Camera* c : awakeList()) {
+        const GameObject& o = c->gameObject();
+        if (o.scene() == &scene && !o.IsDestroying() && o.activeInHierarchy() && !c->IsDestroying())
+            found.push_back(c);
+    }
+    return found;
+}
+
+// The picks below depend on the scene's order only among equals; then the scene itself is scanned, as
+// few scenes hold more than one camera of a kind.
+Camera* Camera::Get() {
+    const std::vector<Camera*>& cams = InRunningScene();
+    const auto mains = std::count_if(cams.begin(), cams.end(), [](Camera* c) { return c->isMain; });
+    const auto worlds = std::count_if(cams.begin(), cams.end(), [](Camera* c) { return !c->isUi; });
+    if (mains == 1) return *std::find_if(cams.begin(), cams.end(), [](Camera* c) { return c->isMain; });
+    if (mains == 0 && worlds == 1)
+        return *std::find_if(cams.begin(), cams.end(), [](Camera* c) { return !c->isUi; });
+    if (mains == 0 && worlds == 0) return nullptr;
+    auto scanned = Engine::Get()->scene().FindObjectsOfType<Camera>();
+    for (Camera* c : scanned)
         if (c->isMain) return c;
-    for (Camera* c : cams)
+    for (Camera* c : scanned)
         if (!c->isUi) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::UiCameras() {
     std::vector<Camera*> out;
+    UiCameras(out);
+    return out;
+}
+
+void Camera::UiCameras(std::vector<Camera*>& out) {
+    out.clear();
     Engine* e = Engine::Get();
-    if (!e) return out;
+    if (!e) return;
+    for (Camera* c : InRunningScene())
+        if (c->isUi) out.push_back(c);
+    auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
+    std::sort(out.begin(), out.end(), byDepth);
+    auto sameDepth = [](Camera* a, Camera* b) { return a->depth == b->depth; };
+    if (std::adjacent_find(out.begin(), out.end(), sameDepth) == out.end()) return;
+    // Cameras of one depth keep the scene's order.
+    out.clear();
     for (Camera* c : e->scene().FindObjectsOfType<Camera>())
         if (c->isUi) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
+    std::stable_sort(out.begin(), out.end(), byDepth);
 }
 
 }  // namespace engine

@@ -52,15 +52,23 @@ class Camera : public Behaviour<Camera> {
     static Camera* Get();
     // The scene's UI cameras in depth order.
     static std::vector<Camera*> UiCameras();
+    // The same into a list the caller keeps (cleared first), so asking every frame allocates nothing.
+    static void UiCameras(std::vector<Camera*>& out);
     // Enabled cameras on active objects in drawing order: increasing depth, then enabling order.
     static const std::vector<Camera*>& Enabled();
 
     ~Camera() override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    // The cameras a scan of the running scene would find, gathered from the awake cameras instead of
+    // every component of the scene.
+    static const std::vector<Camera*>& InRunningScene();
+
     bool listed_ = false;
+    bool awake_ = false;  // in the list of awake cameras
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_item.h"
@@ -53,8 +55,7 @@ UiItem* UiSystem::OwnerOf(int finger) const {
 void UiSystem::TakeOver(int finger) {
     auto it = owners_.find(finger);
     if (it == owners_.end()) return;
-    Ref<UiItem> owner = it->second;
-    owners_.erase(it);
+    Ref<UiItem> owner = std::exchange(it->second, {});
     if (owner) owner->CancelFinger(finger);
 }
 
@@ -83,8 +84,8 @@ void UiSystem::Dispatch(const InputEvent& event) {
         case Kind::ControlUp: {
             auto it = owners_.find(event.finger);
             if (it == owners_.end()) break;
-            Ref<UiItem> owner = it->second;
-            owners_.erase(it);  // before the handlers run: they may press again
+            // Emptied before the handlers run: they may press again.
+            Ref<UiItem> owner = std::exchange(it->second, {});
             if (UiItem* item = owner.Get()) item->ReleaseFinger(event.finger, event.screen);
             break;
         }
@@ -122,13 +123,16 @@ UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
 UiItem* UiSystem::FindControl(std::string_view name) {
     Engine* e = Engine::Get();
     if (!e || name.empty()) return nullptr;
-    for (UiItem* item : e->scene().FindObjectsOfType<UiItem>())
+    static std::vector<UiItem*> items;  // kept: every key press of the player looks up its control
+    e->scene().FindObjectsOfType(items);
+    for (UiItem* item : items)
         if (item->isActiveAndEnabled() && item->controlName == name) return item;
     return nullptr;
 }
 
 Camera* UiSystem::CameraFor(const GameObject& object) {
-    std::vector<Camera*> cameras = Camera::UiCameras();
+    static std::vector<Camera*> cameras;  // kept: the pad asks every frame
+    Camera::UiCameras(cameras);
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)
         if ((*cam)->TouchesLayer(object.layer())) return *cam;
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam)

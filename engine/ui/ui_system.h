@@ -45,6 +45,8 @@ class UiSystem : public EngineService {
     static bool SceneEnding();
 
   private:
+    // The item each finger pressed; a lifted finger's entry is emptied, not removed, so pressing again
+    // reuses it without allocating (finger ids are few and reused).
     std::unordered_map<int, Ref<UiItem>> owners_;
 };
 

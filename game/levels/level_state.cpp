@@ -1,13 +1,14 @@
 // The level's state machine: the pause/play button and back key, the exit and restart buttons, the
 // transitions between ready, playing, paused, complete and fail, and the three result steps.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/text_format.h"
 #include "engine/services/adverts.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
@@ -174,9 +175,12 @@ void Level::ResumeAfterReborn() {
     Panel::Show();
 }
 
+// Shown every step: written into a short string, which needs no heap.
 std::string Level::TimerText(float seconds) {
     const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
-    return engine::Format00(whole / 60) + ":" + engine::Format00(whole % 60);
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
+    return std::string(text, static_cast<size_t>(std::max(length, 0)));
 }
 
 }  // namespace game

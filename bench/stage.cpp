@@ -1,0 +1,186 @@
+// Story stage 1-1 played headless through the real scenes, HUD included: start, home, load, the story
+// battle, the start dialog's play button, then a player at the keyboard (walk to the nearest enemy,
+// stand and strike) until the stage is cleared. Each frame is a 60th of a second, as a headless run of
+// the game steps it. Measured: game seconds simulated per real second from the play button to the win
+// (target 500 at least), and the heap allocations per frame once the waves are running (target none).
+// With drawing, SDL's software renderer draws every frame into the offscreen surface, as a headless run
+// of the game does; without, no renderer is installed at all (the game logic, physics, animation and
+// HUD alone).
+#include <SDL2/SDL_keycode.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "allocation_counter.h"
+#include "engine/audio/audio_service.h"
+#include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/render/animation_service.h"
+#include "engine/runtime/engine_services.h"
+#include "engine/services/adverts.h"
+#include "engine/services/device.h"
+#include "engine/ui/ui_system.h"
+#include "game/combat/character/character.h"
+#include "game/data/game_data.h"
+#include "game/game.h"
+#include "game/levels/level.h"
+#include "game/levels/main_stage_level.h"
+#include "game/ui/hud/panel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kLongestPlay = 60 * 120;  // frames: the stage is won in about a minute
+// Frames after the play button before allocations are counted: the first wave is in and fighting.
+constexpr int kWarmUp = 60 * 5;
+
+// The platform services without the renderer: input, touch dispatch, physics, animation, sound.
+void InstallServicesWithoutDrawing(engine::Engine& engine) {
+    engine::Device::SetHeadless(true);
+    engine::AddUiServices(engine);
+    engine::Adverts::TakeAnswersFrom(*engine.GetService<engine::Input>());
+    engine.AddService<engine::PhysicsWorld>();
+    engine.AddService<engine::AnimationService>();
+    engine::AddAudioService(engine, true);
+}
+
+struct StoryStage {
+    explicit StoryStage(bool draw) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::KeyValueStore::Instance().Reset();
+        engine::KeyValueStore::Instance().OpenFile(dir / "progress.db");
+        game::GameData::isLoaded = false;  // the start scene loads a new player's save
+        if (draw)
+            engine::InstallEngineServices(engine, {.headless = true});
+        else
+            InstallServicesWithoutDrawing(engine);
+    }
+    ~StoryStage() {
+        game::Level::state = game::Level::State::None;
+        engine::Adverts::Reset();
+        engine::KeyValueStore::Instance().Reset();
+        std::filesystem::remove_all(dir);
+    }
+    StoryStage(const StoryStage&) = delete;
+    StoryStage& operator=(const StoryStage&) = delete;
+
+    const std::string& SceneName() { return engine.scene().name(); }
+    engine::Input& input() { return *engine.GetService<engine::Input>(); }
+    void RunUntilScene(const char* name) {
+        for (int i = 0; i < 60 * 10 && SceneName() != name; ++i) engine.Frame(kFrame);
+    }
+
+    // Start, home, the load scene into the story battle, and the start dialog's play button.
+    bool OpenBattle() {
+        if (!engine.LoadSceneNow("Start")) return false;
+        RunUntilScene("Home");
+        if (SceneName() != "Home") return false;
+        // What the stage information screen does before it opens a battle.
+        game::GameData::gameMode = game::GameMode::StoryMode;
+        game::GameData::playStage = 1;
+        game::GameData::playSubStage = 1;
+        engine.LoadScene("Load");
+        RunUntilScene("BattleStoryMode");
+        for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+        if (game::Level::state != game::Level::State::Ready || !game::Panel::Get()) return false;
+        const engine::Transform* play = game::Panel::Get()->transform().Find("StartDialog/Buttons/Play");
+        if (!play) return false;
+        // The HUD's camera looks at the origin of the 1280 x 720 screen.
+        input().FingerDown(1, {play->position().x + 640, play->position().y + 360});
+        engine.RunFrames(2, kFrame);
+        input().FingerUp(1);
+        engine.RunFrames(2, kFrame);
+        return game::Level::state == game::Level::State::Playing;
+    }
+
+    bool WavesRunning() const {
+        const auto* level = dynamic_cast<const game::MainStageLevel*>(game::Level::Get());
+        return game::Level::IsPlaying() && level && level->isBattle;
+    }
+
+    // A player at the keyboard: walks to the nearest enemy, then stands and strikes.
+    void PlayFrame(int frame) {
+        const game::Character* hero = game::Level::Player();
+        if (!hero) return;
+        float nearest = 1e9f, toward = 1;
+        for (const engine::Transform* child : game::Level::EnemyParent()->children()) {
+            const auto* enemy = child->gameObject().GetComponent<game::Character>();
+            if (!enemy || !enemy->isAlive()) continue;
+            const float dx = child->position().x - hero->transform().position().x;
+            if (std::abs(dx) < nearest) {
+                nearest = std::abs(dx);
+                toward = dx < 0 ? -1.f : 1.f;
+            }
+        }
+        const int32_t want = nearest > 120 ? (toward > 0 ? SDLK_d : SDLK_a) : 0;
+        if (want != held) {
+            if (held) input().KeyUp(held);
+            if (want) input().KeyDown(want);
+            held = want;
+        }
+        if (!want && frame % 12 == 0) input().KeyDown(SDLK_j);
+        if (!want && frame % 12 == 6) input().KeyUp(SDLK_j);
+    }
+
+    // One folder per process, so runs side by side keep apart.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brawl-stage-bench-" + std::to_string(getpid()));
+    engine::Engine engine;
+    int32_t held = 0;
+};
+
+void BM_StoryStageOneOne(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    game::InstallGame();
+    double gameSeconds = 0, realSeconds = 0;
+    size_t allocations = 0;
+    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    for (auto _ : state) {
+        StoryStage stage(draw);
+        if (!stage.OpenBattle()) {
+            state.SkipWithError("the story battle did not open");
+            return;
+        }
+        int frame = 0;
+        const auto start = Clock::now();
+        for (; frame < kLongestPlay && game::Level::IsPlaying(); ++frame) {
+            stage.PlayFrame(frame);
+            if (frame < kWarmUp) {
+                stage.engine.Frame(kFrame);
+                continue;
+            }
+            testing_support::AllocationCounter counter;
+            stage.engine.Frame(kFrame);
+            // Once the last wave is cleared the stage stores the clear and opens the complete dialog.
+            if (!stage.WavesRunning()) continue;
+            allocations += counter.Count();
+            framesAllocating += counter.Count() > 0 ? 1 : 0;
+            ++countedFrames;
+        }
+        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        gameSeconds += kFrame * frame;
+        wins += game::Level::IsComplete() ? 1 : 0;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["game_s_per_stage"] = gameSeconds / iterations;
+    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+    state.counters["allocs_per_frame"] =
+        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
+    state.counters["real_s_per_stage"] = realSeconds / iterations;
+    state.counters["won"] = static_cast<double>(wins) / iterations;
+}
+BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -10,11 +10,37 @@
 //       float speed = 90;
 //   };
 //   class BoxCollider : public engine::Behaviour<BoxCollider, Collider> { ... };  // on another base
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/fields.h"
 
 namespace engine {
+
+// The repeated calls T (or a base between it and Component) overrides: a call T inherits from Component
+// unchanged is named as Component's own.
+template <class T>
+constexpr uint16_t HooksOf() {
+    using Frame = void (Component::*)();
+    using Trigger = void (Component::*)(Collider&);
+    using Contact = void (Component::*)(const Collision&);
+    uint16_t hooks = 0;
+    auto add = [&hooks](bool inherited, Hook hook) {
+        if (!inherited) hooks |= hook;
+    };
+    add(std::is_same_v<decltype(&T::FixedUpdate), Frame>, kFixedUpdateHook);
+    add(std::is_same_v<decltype(&T::Update), Frame>, kUpdateHook);
+    add(std::is_same_v<decltype(&T::LateUpdate), Frame>, kLateUpdateHook);
+    add(std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>, kTriggerEnterHook);
+    add(std::is_same_v<decltype(&T::OnTriggerStay), Trigger>, kTriggerStayHook);
+    add(std::is_same_v<decltype(&T::OnTriggerExit), Trigger>, kTriggerExitHook);
+    add(std::is_same_v<decltype(&T::OnCollisionEnter), Contact>, kCollisionEnterHook);
+    add(std::is_same_v<decltype(&T::OnCollisionStay), Contact>, kCollisionStayHook);
+    add(std::is_same_v<decltype(&T::OnCollisionExit), Contact>, kCollisionExitHook);
+    return hooks;
+}
 
 // Base is Component, or an abstract component class of its own (e.g. the colliders' common base).
 template <class T, class Base = Component>
@@ -27,6 +53,8 @@ class Behaviour : public Base {
             ComponentType t;
             t.name = std::string(T::kTypeName);
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+            t.cppType = &typeid(T);
+            t.hooks = HooksOf<T>();
             if constexpr (requires(MethodTable<T> & m) { T::Methods(m); }) {
                 MethodTable<T> table(t);
                 T::Methods(table);

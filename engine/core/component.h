@@ -31,6 +31,21 @@ class FieldReader;
 class FieldWriter;
 class CloneContext;
 
+// The engine's repeated calls, as bits: the scene and the physics world make only the ones a component's
+// type gives a body of its own (a pass over every object each step is dominated by calls doing nothing).
+enum Hook : uint16_t {
+    kFixedUpdateHook = 1 << 0,
+    kUpdateHook = 1 << 1,
+    kLateUpdateHook = 1 << 2,
+    kTriggerEnterHook = 1 << 3,
+    kTriggerStayHook = 1 << 4,
+    kTriggerExitHook = 1 << 5,
+    kCollisionEnterHook = 1 << 6,
+    kCollisionStayHook = 1 << 7,
+    kCollisionExitHook = 1 << 8,
+    kAllHooks = (1 << 9) - 1,
+};
+
 class Component : public Object {
   public:
     Component() = default;
@@ -86,6 +101,8 @@ class Component : public Object {
     // Destroys this component at the end of the frame.
     void Destroy();
     bool IsDestroying() const { return destroying_; }
+    // Whether the engine makes this repeated call (Hook bits) on the component at all.
+    bool HasHook(uint16_t hook) const { return (hooks_ & hook) != 0; }
 
     // Convenience lookups on the owner.
     template <class T>
@@ -100,6 +117,7 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    uint16_t hooks_ = kAllHooks;  // set from the type when attached to an object
 };
 
 }  // namespace engine

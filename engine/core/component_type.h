@@ -1,9 +1,11 @@
 #pragma once
 // Registered component types: name, factory, and the operations that delayed calls may name.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<std::pair<std::string, ComponentMethod>> methods;
+    // The repeated calls (Hook bits) the type gives a body of its own, for the C++ type made by create.
+    uint16_t hooks = 0xFFFF;
+    const std::type_info* cppType = nullptr;
 
     // The operation of that name, or nullptr.
     ComponentMethod FindMethod(std::string_view method) const;

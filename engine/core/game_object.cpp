@@ -1,5 +1,8 @@
 #include "engine/core/game_object.h"
 
+#include <typeinfo>
+
+#include "engine/core/component_type.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
@@ -20,6 +23,10 @@ GameObject::~GameObject() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    // A class derived from a registered type without a type of its own may add calls: it gets them all.
+    const ComponentType& type = c.Type();
+    c.hooks_ = type.cppType && *type.cppType == typeid(c) ? type.hooks : uint16_t{kAllHooks};
+    hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy_) {
         if (!c.awakened_) {

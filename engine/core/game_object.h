@@ -76,6 +76,8 @@ class GameObject final : public Object {
     // Destroys this object and its children at the end of the frame.
     void Destroy();
     bool IsDestroying() const { return destroying_; }
+    // Whether any of its components may take this repeated call (Hook bits).
+    bool HasHook(uint16_t hook) const { return (hooks_ & hook) != 0; }
 
   private:
     friend class Scene;
@@ -97,6 +99,7 @@ class GameObject final : public Object {
     bool ended_ = false;  // its destroy hooks ran; freed at the end of the pass
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    uint16_t hooks_ = 0;  // Hook bits of any component it has had
     std::vector<std::unique_ptr<Component>> components_;
 };
 

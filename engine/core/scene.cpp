@@ -194,17 +194,17 @@ void Scene::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
-template <class F>
+template <uint16_t Hook, class F>
 void Scene::ForEachLiveComponent(F&& f) {
     // Objects and components added during the pass wait for the next frame.
     const size_t objectCount = objects_.size();
     for (size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (!o->activeInHierarchy() || o->IsDestroying()) continue;
+        if (!(o->hooks_ & Hook) || !o->activeInHierarchy() || o->IsDestroying()) continue;
         const size_t compCount = o->components_.size();
         for (size_t k = 1; k < compCount && k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (!c->enabled_ || !c->started_ || c->destroying_) continue;
+            if (!(c->hooks_ & Hook) || !c->enabled_ || !c->started_ || c->destroying_) continue;
             f(*c);
             if (!o->activeInHierarchy()) break;
         }
@@ -212,13 +212,13 @@ void Scene::ForEachLiveComponent(F&& f) {
 }
 
 void Scene::FixedUpdateAll() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent<kFixedUpdateHook>([](Component& c) { c.FixedUpdate(); });
 }
 void Scene::UpdateAll() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent<kUpdateHook>([](Component& c) { c.Update(); });
 }
 void Scene::LateUpdateAll() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent<kLateUpdateHook>([](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::FlushDestroyed() {

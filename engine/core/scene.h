@@ -70,7 +70,7 @@ class Scene {
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
                               float rotation);
-    template <class F>
+    template <uint16_t Hook, class F>
     void ForEachLiveComponent(F&& f);
 
     std::string name_;

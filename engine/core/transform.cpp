@@ -81,8 +81,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec2 xy = parent_->TransformPoint(localPosition_.xy());
-    return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+    // The parent's position is worked out once: asking for it again for z doubled the work at each
+    // level of the hierarchy. The sums are the same as the parent's TransformPoint makes.
+    const Vec3 origin = parent_->position();
+    const Vec3 s = parent_->lossyScale();
+    const Vec2 scaled{localPosition_.x * s.x, localPosition_.y * s.y};
+    const Vec2 xy = origin.xy() + Rotate(scaled, parent_->rotation());
+    return {xy.x, xy.y, origin.z + localPosition_.z};
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -257,14 +257,27 @@ void PhysicsWorld::Deliver() {
 
 namespace {
 
+uint16_t HookOf(ContactPhase phase, bool trigger) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return trigger ? kTriggerEnterHook : kCollisionEnterHook;
+        case ContactPhase::Stay:
+            return trigger ? kTriggerStayHook : kCollisionStayHook;
+        default:
+            return trigger ? kTriggerExitHook : kCollisionExitHook;
+    }
+}
+
 void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other,
                const Collision& collision) {
-    if (go.IsDestroying() || !go.activeInHierarchy()) return;
+    const uint16_t hook = HookOf(phase, trigger);
+    // Most objects have nothing to do on most contacts (a fighter standing on the floor stays every step).
+    if (!go.HasHook(hook) || go.IsDestroying() || !go.activeInHierarchy()) return;
     const auto& comps = go.components();
     // By index: a handler may add components to its own object.
     for (size_t k = 1; k < comps.size(); ++k) {
         Component* c = comps[k].get();
-        if (c->IsDestroying()) continue;
+        if (!c->HasHook(hook) || c->IsDestroying()) continue;
         if (trigger) {
             if (phase == ContactPhase::Enter)
                 c->OnTriggerEnter(other);

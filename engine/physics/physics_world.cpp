@@ -368,6 +368,12 @@ struct PhysicsWorld::QueryShape {
     b2AABB aabb;
 };
 
+bool PhysicsWorld::Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter) {
+    if (!filter.includeTriggers && f.IsSensor()) return true;
+    if (filter.excludeBody && c.rigidbody_ == filter.excludeBody) return true;
+    return filter.excludeTree && c.transform().IsChildOf(filter.excludeTree->transform());
+}
+
 template <class F>
 void PhysicsWorld::Query(const QueryShape& q, const LayerMask& mask, const QueryFilter& filter, F&& onHit) {
     FlushPending();
@@ -383,9 +389,7 @@ void PhysicsWorld::Query(const QueryShape& q, const LayerMask& mask, const Query
         bool ReportFixture(b2Fixture* f) override {
             auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
             if (!c || !(bits & (1u << c->layer_))) return true;
-            if (!filter.includeTriggers && f->IsSensor()) return true;
-            if (filter.excludeBody && c->rigidbody_ == filter.excludeBody) return true;
-            if (filter.excludeTree && c->transform().IsChildOf(filter.excludeTree->transform())) return true;
+            if (Excluded(*f, *c, filter)) return true;
             bool hit = q.shape
                            ? b2TestOverlap(q.shape, 0, f->GetShape(), 0, q.xf, f->GetBody()->GetTransform())
                            : f->TestPoint(q.point);

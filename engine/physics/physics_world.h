@@ -6,6 +6,7 @@
 // take effect at once: Box2D is not stepping then.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -30,6 +31,15 @@ struct QueryFilter {
     bool includeTriggers = true;
 };
 
+// One circle of a batch (OverlapCircles): the layers it looks for and, after the call, the first
+// collider found on them, the one OverlapCircle would answer.
+struct CircleProbe {
+    Vec2 center;
+    float radius = 0;
+    const LayerMask* mask = nullptr;  // nullptr looks for nothing
+    Collider* found = nullptr;
+};
+
 class PhysicsWorld final : public EngineService {
   public:
     PhysicsWorld();
@@ -48,6 +58,9 @@ class PhysicsWorld final : public EngineService {
     // The first such collider, or nullptr.
     Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter = {});
     Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
+    // Every circle's first collider, as OverlapCircle finds it, from one walk of the world for all of
+    // them (a fighter's probes sit close together, and a walk costs more than the tests it makes).
+    void OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter = {});
     // Colliders whose shape overlaps the axis-aligned box.
     int OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::vector<Collider*>& results,
                       const QueryFilter& filter = {});
@@ -95,6 +108,7 @@ class PhysicsWorld final : public EngineService {
     static void Unregister(std::vector<T*>& list, T& item);
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
+    static bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
 
     struct ContactStarts;
     // One enabled non-dynamic fixture in the sweep that pairs kinematic bodies (metres).
@@ -137,6 +151,8 @@ struct Physics {
     static int OverlapCircleAll(Vec2 center, float radius, const LayerMask& mask,
                                 std::vector<Collider*>& results, const QueryFilter& filter = {});
     static Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
+    // Answers nothing found for every circle when there is no world.
+    static void OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter = {});
 };
 
 }  // namespace engine

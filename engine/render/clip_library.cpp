@@ -88,6 +88,7 @@ const ClipLibrary* ClipLibraries::Find(std::string_view name) {
 const ClipLibrary& ClipLibraries::Add(ClipLibrary library) {
     std::string name = library.name;
     missing_.erase(name);
+    ++generation_;
     auto& slot = libraries_[name];
     slot = std::make_unique<ClipLibrary>(std::move(library));
     return *slot;
@@ -96,6 +97,7 @@ const ClipLibrary& ClipLibraries::Add(ClipLibrary library) {
 void ClipLibraries::Clear() {
     libraries_.clear();
     missing_.clear();
+    ++generation_;
 }
 
 }  // namespace engine

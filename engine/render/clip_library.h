@@ -3,6 +3,7 @@
 //   {"atlas": "<atlas>", "clips": [{"name", "fps", "loop", "frames": [sprite names], "events": [frame
 //   indices]}]}
 // read on first use and kept.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,8 +42,11 @@ class ClipLibraries {
     // Reads a library file; nullptr when missing or broken (reported in the log).
     static std::unique_ptr<ClipLibrary> ReadFile(const std::string& jsonPath, std::string_view name);
     void Clear();
+    // Changes whenever a library is added, replaced or cleared (so pointers found earlier may be dead).
+    uint64_t generation() const { return generation_; }
 
   private:
+    uint64_t generation_ = 0;
     std::map<std::string, std::unique_ptr<ClipLibrary>, std::less<>> libraries_;
     std::set<std::string, std::less<>> missing_;
 };

@@ -240,6 +240,9 @@ void DrawRecording::Replay(SDL_Renderer* renderer) const {
                 SDL_RenderCopyF(renderer, c.texture, &src, &dst);
             SDL_SetTextureColorMod(c.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c.texture, 255);
+        } else if (c.texture && c.vertexCount == 4 && QuarterTurn(v)) {
+            SDL_RenderGeometry(renderer, c.texture, v, 4, kQuadIndices, 3);
+            SDL_RenderGeometry(renderer, c.texture, v, 4, kQuadIndices + 3, 3);
         } else {
             batch.clear();
             for (int q = 0; q < c.vertexCount / 4; ++q)

@@ -93,7 +93,8 @@ struct DrawRecording {
     };
     std::vector<Call> calls;
     std::vector<SDL_Vertex> vertices;
-    // Draws every recorded quad: an upright one-colour quad as a copy, anything else as geometry.
+    // Draws every recorded quad: an upright one-colour quad as a copy, a quarter-turned one as two
+    // triangles (as the engine draws it), anything else as geometry.
     void Replay(SDL_Renderer* renderer) const;
 };
 

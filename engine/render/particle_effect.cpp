@@ -70,6 +70,10 @@ void ParticleEffect::Stop(bool clear) {
 
 void ParticleEffect::Emit(int count) {
     if (count <= 0) return;
+    // Room for the most particles at the first emission, rather than growing step by step as they come.
+    constexpr int kMostReserved = 1024;
+    const auto room = static_cast<size_t>(std::clamp(maxParticles, 0, kMostReserved));
+    if (particles_.capacity() < room) particles_.reserve(room);
     WorldPlacement place = WorldPlacement::Of(transform());
     float mirror = place.scale.x < 0 ? -1.0f : 1.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {

@@ -42,14 +42,24 @@ void SpriteAnimator::OnDisable() {
     }
 }
 
-const ClipLibrary* SpriteAnimator::Library() {
-    return ClipLibraries::Instance().Find(library);
+const ClipLibrary* SpriteAnimator::Library() const {
+    ClipLibraries& libraries = ClipLibraries::Instance();
+    if (lookup_.generation != libraries.generation() || lookup_.libraryName != library) {
+        lookup_.library = libraries.Find(library);
+        lookup_.clip = nullptr;
+        lookup_.generation = libraries.generation();  // after Find, which may have read the library
+        lookup_.libraryName = library;
+    }
+    return lookup_.library;
 }
 
 const SpriteClip* SpriteAnimator::CurrentClipData() const {
     if (currentName_.empty()) return nullptr;
-    const ClipLibrary* lib = ClipLibraries::Instance().Find(library);
-    return lib ? lib->Find(currentName_) : nullptr;
+    const ClipLibrary* lib = Library();
+    if (!lib) return nullptr;
+    // The first clip of the name, as a search would find it, while the library stays the same.
+    if (!lookup_.clip || lookup_.clip->name != currentName_) lookup_.clip = lib->Find(currentName_);
+    return lookup_.clip;
 }
 
 SpriteRenderer* SpriteAnimator::Renderer() {
@@ -121,8 +131,7 @@ void SpriteAnimator::FireEvent(int frame) {
     if (!eventCallback_) return;
     // A copy runs, so a handler that replaces the callback does not destroy the one running.
     ClipEventCallback callback = eventCallback_;
-    std::string name = currentName_;
-    callback(*this, name, frame);
+    CallWithClipName([&](const std::string& name) { callback(*this, name, frame); });
 }
 
 void SpriteAnimator::Advance(float dt) {
@@ -155,8 +164,7 @@ void SpriteAnimator::Advance(float dt) {
                 time_ = 0;
                 if (completedCallback_) {
                     ClipCompletedCallback callback = completedCallback_;
-                    std::string name = currentName_;
-                    callback(*this, name);
+                    CallWithClipName([&](const std::string& name) { callback(*this, name); });
                 }
                 return;
             }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/render/active_list.h"
@@ -72,12 +73,37 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
   private:
     void ShowFrame();
     void FireEvent(int frame);
-    const ClipLibrary* Library();
+    // Calls f with a copy of the current clip's name that a handler playing another clip leaves as it
+    // was. The copy is kept in a member whose buffer is reused, so long names allocate once, not per call.
+    template <class F>
+    void CallWithClipName(F&& f) {
+        if (callingName_) {  // a callback inside a callback: the outer one's copy stays untouched
+            const std::string name = currentName_;
+            f(name);
+            return;
+        }
+        calledName_ = currentName_;
+        callingName_ = true;
+        f(std::as_const(calledName_));
+        callingName_ = false;
+    }
+    const ClipLibrary* Library() const;
     SpriteRenderer* Renderer();
 
+    // The library and clip found by name, kept while the names and the loaded libraries stay the same:
+    // every advance asks for them, and a search by name costs more than the rest of the advance.
+    struct Lookup {
+        uint64_t generation = ~uint64_t{0};
+        std::string libraryName;
+        const ClipLibrary* library = nullptr;
+        const SpriteClip* clip = nullptr;
+    };
+    mutable Lookup lookup_;
     ClipEventCallback eventCallback_;
     ClipCompletedCallback completedCallback_;
     std::string currentName_;
+    std::string calledName_;  // the name a running callback was given
+    bool callingName_ = false;
     int frame_ = 0;
     double time_ = 0;  // seconds into the current frame
     bool playing_ = false;

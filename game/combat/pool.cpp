@@ -173,10 +173,10 @@ void Pool::DestroyPooled(GameObject* original) {
     Pool& pool = Instance();
     auto it = pool.pooledObjects.find(original);
     if (it == pool.pooledObjects.end()) return;
-    for (auto& ref : it->second) {
+    it->second.ForEach([&pool](const Ref<GameObject>& ref) {
         pool.idleObjects.erase(ref.Id());
         if (ref) ref->Destroy();
-    }
+    });
     it->second.clear();
 }
 

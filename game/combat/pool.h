@@ -2,7 +2,6 @@
 // The scene's object pool: battles take short-lived objects from here and hand them back, so steady
 // play makes no copies and no destructions. Idle copies wait inactive under the pool object and the one
 // that waited longest is reused first.
-#include <deque>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/enum.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ring_queue.h"
 #include "engine/core/template_ref.h"
 
 namespace game {
@@ -110,7 +110,8 @@ class Pool : public engine::Behaviour<Pool> {
     struct HandleHash {
         size_t operator()(const engine::HandleId& h) const { return (size_t(h.generation) << 32) ^ h.index; }
     };
-    using IdleList = std::deque<engine::Ref<engine::GameObject>>;
+    // A ring, so copies cycling through a warm pool make no heap allocation.
+    using IdleList = engine::RingQueue<engine::Ref<engine::GameObject>>;
 
     void CreatePoolHere(engine::GameObject* original, int initialSize);
     engine::GameObject* SpawnHere(engine::GameObject* original, engine::Transform* parent,

@@ -2,6 +2,7 @@
 // Checked reads of settings tables and saved records for the formula, stat, equipment and text
 // operations of GameData. Bad data never crashes a query: an index outside its table is logged the
 // first time it is met and the caller falls back to a safe default.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -17,8 +18,12 @@ namespace game::data_checks {
 template <class T>
 const T* At(const std::vector<T>& table, int index, std::string_view what) {
     if (index >= 0 && static_cast<size_t>(index) < table.size()) return &table[static_cast<size_t>(index)];
-    engine::LogOnce(spdlog::level::warn, "DATA : " + std::string(what) + " " + std::to_string(index) +
-                                             " is outside its table of " + std::to_string(table.size()));
+    // Written on the stack: a fault met every step (an empty save asked each decision) allocates nothing
+    // once it has been logged.
+    char line[256];
+    const auto written = fmt::format_to_n(line, sizeof line, "DATA : {} {} is outside its table of {}", what,
+                                          index, table.size());
+    engine::LogOnce(spdlog::level::warn, std::string_view(line, std::min(written.size, sizeof line)));
     return nullptr;
 }
 template <class T>

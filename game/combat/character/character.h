@@ -512,6 +512,10 @@ class Character : public engine::Behaviour<Character> {
     Character* LiveTarget();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
+    // The operations the skill callbacks run, kept here so each callback holds only the fighter and is
+    // stored (and copied when it fires) without a heap allocation.
+    Operation skillTriggeredOp_ = nullptr;
+    Operation skillCompletedOp_ = nullptr;
 };
 
 template <class V>

@@ -40,14 +40,21 @@ engine::Vec3 Mirrored(engine::Vec2 o, float direction) {
 
 void Character::SetSkillCallbacks(Operation triggered, Operation completed) {
     if (!animator) return;
-    if (triggered)
-        animator->SetClipEventCallback([this, triggered](engine::SpriteAnimator&, const std::string&, int) {
+    if (triggered) {
+        skillTriggeredOp_ = triggered;
+        animator->SetClipEventCallback([this](engine::SpriteAnimator&, const std::string&, int) {
+            const Operation operation = skillTriggeredOp_;  // before the operation may set another
             skillTriggered = true;
-            (this->*triggered)();
+            (this->*operation)();
         });
-    if (completed)
-        animator->SetClipCompletedCallback(
-            [this, completed](engine::SpriteAnimator&, const std::string&) { (this->*completed)(); });
+    }
+    if (completed) {
+        skillCompletedOp_ = completed;
+        animator->SetClipCompletedCallback([this](engine::SpriteAnimator&, const std::string&) {
+            const Operation operation = skillCompletedOp_;
+            (this->*operation)();
+        });
+    }
 }
 
 void Character::SkillClipEnded() {

@@ -1,6 +1,7 @@
 // The physics step of a fighter: the probes around its body, the velocity it asked for, and the
 // per-step routine of its control source (the AI, or the manual activity the controls set).
 #include <array>
+#include <span>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -37,12 +38,6 @@ struct ProbeMasks {
 };
 ProbeMasks probeMasks;
 
-bool Touches(const engine::Ref<engine::Transform>& point, float radius, const engine::LayerMask& mask,
-             const engine::QueryFilter& filter) {
-    engine::Transform* t = point.Get();
-    return t && engine::Physics::OverlapCircle(t->position().xy(), radius, mask, filter) != nullptr;
-}
-
 // The manual step runs the first activity whose flag is set, in this order.
 struct ManualStep {
     bool Character::*flag;
@@ -74,19 +69,39 @@ void Character::UpdateTimeData() {
 
 void Character::Probe() {
     const ProbeMasks& masks = probeMasks.Refresh();
-    // A fighter's own body never counts as what it touches.
-    const engine::QueryFilter own{&gameObject(), nullptr, true};
-    isGrounded = Touches(bottomPoint, kProbeRadius, masks.ground, own);
-    isTouched = Touches(frontPoint, kProbeRadius, masks.character, own);
-    isWallFront = Touches(frontPoint, kProbeRadius, masks.wall, own);
-    isWallBack = Touches(backPoint, kProbeRadius, masks.wall, own);
-    if (controlMode == ControlSource::Manual) {
-        isCharFront = Touches(frontPoint, kNearRadius, masks.character, own);
-        isCharBack = Touches(backPoint, kNearRadius, masks.character, own);
-    } else {
-        isCharFront = false;
-        isCharBack = false;
+    // Where each point is, worked out once; a point that is missing looks for nothing.
+    struct Point {
+        engine::Vec2 at;
+        bool present = false;
+        explicit Point(const engine::Ref<engine::Transform>& ref) {
+            if (engine::Transform* t = ref.Get()) at = t->position().xy(), present = true;
+        }
+    };
+    const Point bottom(bottomPoint), front(frontPoint), back(backPoint);
+    struct Probe {
+        const Point& point;
+        float radius;
+        const engine::LayerMask& mask;
+        bool Character::*flag;
+    };
+    const std::array<Probe, 6> probes = {{
+        {bottom, kProbeRadius, masks.ground, &Character::isGrounded},
+        {front, kProbeRadius, masks.character, &Character::isTouched},
+        {front, kProbeRadius, masks.wall, &Character::isWallFront},
+        {back, kProbeRadius, masks.wall, &Character::isWallBack},
+        {front, kNearRadius, masks.character, &Character::isCharFront},
+        {back, kNearRadius, masks.character, &Character::isCharBack},
+    }};
+    // Only the player's own controls look for fighters near it.
+    const size_t count = controlMode == ControlSource::Manual ? probes.size() : 4;
+    std::array<engine::CircleProbe, 6> circles{};
+    for (size_t i = 0; i < count; ++i) {
+        if (!probes[i].point.present) continue;
+        circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr};
     }
+    // All in one batch; a fighter's own body never counts as what it touches.
+    engine::Physics::OverlapCircles(std::span(circles.data(), count), {&gameObject(), nullptr, true});
+    for (size_t i = 0; i < probes.size(); ++i) this->*probes[i].flag = i < count && circles[i].found;
 }
 
 engine::Rigidbody* Character::Body() {

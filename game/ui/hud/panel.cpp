@@ -139,12 +139,6 @@ Panel* Panel::Require(std::string_view operation) {
     return panel;
 }
 
-template <class T>
-T* Panel::FieldOf(std::string_view operation, engine::Ref<T> Panel::*field) {
-    Panel* panel = Require(operation);
-    return panel ? (panel->*field).Get() : nullptr;
-}
-
 // A HUD copied from its template cannot point at the level's camera; the scene's main camera stands in.
 engine::Camera* Panel::GetMainCamera() {
     Panel* p = Require("GetMainCamera");

@@ -221,8 +221,12 @@ class Panel : public engine::Behaviour<Panel> {
   private:
     // The running HUD; nullptr (logged once, naming the operation) without one.
     static Panel* Require(std::string_view operation);
+    // The running HUD's field (defined here: both of the panel's source files use it).
     template <class T>
-    static T* FieldOf(std::string_view operation, engine::Ref<T> Panel::*field);
+    static T* FieldOf(std::string_view operation, engine::Ref<T> Panel::*field) {
+        Panel* panel = Require(operation);
+        return panel ? (panel->*field).Get() : nullptr;
+    }
 
     void SendAction(ActionType action);
     void SendStop(StopActionType action);

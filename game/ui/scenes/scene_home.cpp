@@ -1,5 +1,7 @@
 #include "game/ui/scenes/scene_home.h"
 
+#include "engine/assets/scene_loader.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui_animation.h"
 #include "game/data/game_data.h"
 #include "game/ui/scenes/scene_names.h"
@@ -12,7 +14,13 @@ void Scene_Home::OnSceneStart() {
 }
 
 void Scene_Home::OnStart() {
-    if (GameData::tutorial) {
+    // A build that ships no tutorial battle lets a new player in through the main scene instead of
+    // leaving the start button dead.
+    const bool tutorialShipped = engine::SceneFileExists(BattleSceneName(GameMode::Tutorial));
+    if (!tutorialShipped && !GameData::tutorial)
+        engine::LogOnce(spdlog::level::warn,
+                        "Scene_Home: no tutorial battle in this build; opening the main scene");
+    if (GameData::tutorial || !tutorialShipped) {
         GameData::gameMode = GameMode::None;
         nextScene = kMainScene;
     } else {

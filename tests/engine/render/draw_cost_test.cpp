@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "allocation_counter.h"
 #include "engine/render/active_list.h"
@@ -252,6 +254,47 @@ TEST_F(DrawCostTest, AtlasesOfATreeAreDecodedBeforeTheFirstFrameAndTheFastCopyIs
     hidden.SetActive(true);
     Redraw();
     EXPECT_EQ(PixelAtWorld(100, 0), kRed);  // no fast copy on disk: the PNG
+}
+
+// Measurements compare the engine's frame with its recording replayed through bare SDL: the replay must
+// show the same picture, turned and mirrored sprites included.
+TEST_F(DrawCostTest, ARecordedFrameReplayedThroughBareSdlShowsTheSamePicture) {
+    AddMainCamera();
+    struct Placed {
+        float x, y, degrees, scaleX, scaleY;
+    };
+    const Placed placed[] = {{-300, 100, 0, 2, 2},  {-200, 100, 90, 2, 2},  {-100, 100, 270, 3, 2},
+                             {0, 100, 45, 2, 2},    {100, 100, 0, -2, 2},   {200, 100, 0, 2, -2},
+                             {300, 100, 90, -2, 1}, {-300, -100, 180, 2, 2}};
+    for (const Placed& p : placed) {
+        auto& sprite = AddSprite("split", {p.x, p.y, 0});
+        sprite.transform().SetLocalRotation(p.degrees);
+        sprite.transform().SetLocalScale({p.scaleX, p.scaleY, 1});
+    }
+    auto& faded = AddSprite("white", {0, -100, 0});
+    faded.color = {1, 0.5f, 0.25f, 0.5f};
+    engine::DrawRecording recording;
+    render->SetRecording(&recording);
+    render->DrawFrame();
+    render->SetRecording(nullptr);
+    SDL_Surface* drawn = render->ReadFrame();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(recording.calls.size(), std::size(placed) + 1);
+
+    SDL_Renderer* r = render->renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    recording.Replay(r);
+    SDL_Surface* replayed = render->ReadFrame();
+    ASSERT_NE(replayed, nullptr);
+    int differing = 0;
+    for (int y = 0; y < drawn->h; ++y)
+        differing += std::memcmp(static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch,
+                                 static_cast<const Uint8*>(replayed->pixels) + y * replayed->pitch,
+                                 static_cast<size_t>(drawn->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows of the replay that differ from the engine's frame";
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(replayed);
 }
 
 TEST(ActiveList, MembersLeavingDuringAWalkAreSkippedAndNewOnesWaitForTheNextWalk) {

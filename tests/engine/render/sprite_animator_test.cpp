@@ -255,6 +255,46 @@ TEST_F(SpriteAnimatorTest, ChangingTheLibraryKeepsTheClipAndFrame) {
     EXPECT_FALSE(animator->IsPlaying());
 }
 
+TEST_F(SpriteAnimatorTest, ALibraryReplacedOrRenamedIsReadAfresh) {
+    animator->Play("walk");
+    animator->Advance(0.1f);
+    EXPECT_EQ(renderer->sprite, "walk_1");
+    // The same name registered again: the new clips are shown from the next frame on.
+    ClipLibrary redrawn{"fighter", "redrawn_atlas", {Clip("walk", 4, true, {})}};
+    redrawn.clips[0].frames = {"w0", "w1", "w2", "w3"};
+    ClipLibraries::Instance().Add(redrawn);
+    animator->Advance(0.1f);
+    EXPECT_EQ(renderer->sprite, "w2");
+    EXPECT_EQ(renderer->atlas, "redrawn_atlas");
+    // The library named directly in the field, without SetLibrary.
+    animator->library = "fighter_form1";
+    animator->Advance(0.1f);
+    EXPECT_EQ(renderer->sprite, "walk_3");
+    EXPECT_EQ(renderer->atlas, "form_atlas");
+}
+
+TEST_F(SpriteAnimatorTest, CallbacksKeepTheNameOfTheClipThatCalledThem) {
+    // Names too long to be stored inside the string itself.
+    const std::string longName = "attack_combo_final_long_name";
+    ClipLibrary lib{"fighter", "fighter_atlas", {Clip(longName, 3, false, {1}), Clip("idle", 4, true, {})}};
+    ClipLibraries::Instance().Add(lib);
+    std::vector<std::string> seen;
+    animator->SetClipEventCallback([&](SpriteAnimator& a, const std::string& clip, int) {
+        a.Play("idle");
+        seen.push_back(clip);
+    });
+    animator->SetClipCompletedCallback([&](SpriteAnimator& a, const std::string& clip) {
+        a.Play("idle");
+        seen.push_back(clip);
+    });
+    animator->Play(longName);
+    animator->Advance(0.1f);
+    animator->SetClipEventCallback(nullptr);
+    animator->Play(longName);
+    animator->Advance(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{longName, longName}));
+}
+
 TEST_F(SpriteAnimatorTest, AdvancesWithGameTimeAndFreezesAtTimeScaleZero) {
     animator->Play("idle");
     engine.RunFrames(6, 1.0f / 60);

@@ -137,14 +137,14 @@ TEST_F(MenuScenesTest, TheHomeSceneSlidesItsDialogInAndHasTheSceneServices) {
     GameData::volumeMusic = 1;
 }
 
-TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItIsDoneThenTheMainScene) {
+// No tutorial battle is shipped yet, so a new player's start opens the main scene as well.
+TEST_F(MenuScenesTest, TheStartButtonOpensTheMainSceneWhileNoTutorialBattleIsShipped) {
     struct Case {
         bool tutorialDone;
         GameMode mode;
         const char* scene;
     };
-    for (const Case& k :
-         {Case{false, GameMode::Tutorial, "BattleTutorial"}, Case{true, GameMode::None, "Main"}}) {
+    for (const Case& k : {Case{false, GameMode::None, "Main"}, Case{true, GameMode::None, "Main"}}) {
         SCOPED_TRACE(k.scene);
         log.Clear();
         GameData::tutorial = k.tutorialDone;
@@ -157,6 +157,7 @@ TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItIsDoneThenTheMainSce
         EXPECT_EQ(GameData::gameMode, k.mode);
         engine.RunFrames(1);
         ExpectOpened(k.scene);
+        EXPECT_EQ(log.Contains("no tutorial battle in this build"), !k.tutorialDone);
     }
 }
 
@@ -225,9 +226,9 @@ TEST_F(FirstRunTest, LogoLoadingAndTitleThenTheStartButton) {
 
     EXPECT_EQ(GameData::gameMode, GameMode::None);
     engine.RunFrames(40);
-    EXPECT_EQ(GameData::gameMode, GameMode::Tutorial) << "a new player's start opens the tutorial";
-    EXPECT_TRUE(log.Contains("no scene named \"BattleTutorial\""));
-    EXPECT_EQ(SceneName(), "Home") << "with no tutorial battle yet, the title stays";
+    EXPECT_EQ(GameData::gameMode, GameMode::None);
+    EXPECT_TRUE(log.Contains("no tutorial battle in this build"));
+    EXPECT_EQ(SceneName(), "Main") << "with no tutorial battle yet, a new player goes to the main scene";
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// Batched circle probes: several circles answered from one walk of the broad phase. Each circle gets
+// exactly the collider its own OverlapCircle would find; the walk is shared and the exact shape test is
+// left out wherever a cheaper test already knows its answer for sure.
+#include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact_manager.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/units.h"
+
+namespace engine {
+
+namespace {
+
+// The same smallest radius as a single circle query gives.
+constexpr float kMinRadius = 0.005f;
+
+// Distances (metres) within which only the exact test can tell touching from missing. It is far above the
+// exact test's own tolerance and float rounding at stage coordinates, so a sure answer is the exact one.
+constexpr float kUnsure = 0.001f;
+
+struct Circle {
+    b2CircleShape shape;
+    b2Transform xf;
+    b2AABB aabb;
+    uint32_t bits = 0;
+};
+
+// A fixture's own box (not the tree's enlarged one) always holds its shape.
+bool SurelyApart(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - b.upperBound.x > kUnsure || b.lowerBound.x - a.upperBound.x > kUnsure ||
+           a.lowerBound.y - b.upperBound.y > kUnsure || b.lowerBound.y - a.upperBound.y > kUnsure;
+}
+
+enum class Sure { Miss, Hit, Unknown };
+
+Sure CompareDistance(float distance, float reach) {
+    if (distance < reach - kUnsure) return Sure::Hit;
+    if (distance > reach + kUnsure) return Sure::Miss;
+    return Sure::Unknown;
+}
+
+// Circle against a convex polygon (both with their skins): the face the centre lies farthest outside of
+// bounds the distance from below, and the nearest point of that face from above.
+Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
+    const b2Vec2 local = b2MulT(xf, center);
+    const float reach = radius + polygon.m_radius;
+    int face = 0;
+    float separation = -b2_maxFloat;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const float s = b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]);
+        if (s > separation) {
+            separation = s;
+            face = i;
+        }
+    }
+    if (separation < -kUnsure) return Sure::Hit;  // the centre is inside
+    if (separation > reach + kUnsure) return Sure::Miss;
+    const b2Vec2 a = polygon.m_vertices[face];
+    const b2Vec2 b = polygon.m_vertices[face + 1 < polygon.m_count ? face + 1 : 0];
+    const b2Vec2 edge = b - a;
+    const float length2 = b2Dot(edge, edge);
+    const float t = length2 > 0 ? std::clamp(b2Dot(local - a, edge) / length2, 0.0f, 1.0f) : 0.0f;
+    const float nearest = b2Distance(local, a + t * edge);
+    return nearest < reach - kUnsure ? Sure::Hit : Sure::Unknown;
+}
+
+Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
+    const b2Vec2 center = k.xf.p;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& other = static_cast<const b2CircleShape&>(shape);
+        return CompareDistance(b2Distance(center, b2Mul(xf, other.m_p)), k.shape.m_radius + other.m_radius);
+    }
+    if (shape.GetType() == b2Shape::e_polygon)
+        return AgainstPolygon(center, k.shape.m_radius, static_cast<const b2PolygonShape&>(shape), xf);
+    return Sure::Unknown;
+}
+
+bool Touches(const Circle& k, b2Fixture& f) {
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    switch (SureOverlap(k, *f.GetShape(), xf)) {
+        case Sure::Hit:
+            return true;
+        case Sure::Miss:
+            return false;
+        case Sure::Unknown:
+            break;
+    }
+    return b2TestOverlap(&k.shape, 0, f.GetShape(), 0, k.xf, xf);
+}
+
+}  // namespace
+
+void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {
+    // Batches of a fixed size keep the circles on the stack.
+    constexpr size_t kBatch = 8;
+    for (CircleProbe& p : probes) p.found = nullptr;
+    if (probes.size() > kBatch) {
+        OverlapCircles(probes.first(kBatch), filter);
+        OverlapCircles(probes.subspan(kBatch), filter);
+        return;
+    }
+    FlushPending();
+    std::array<Circle, kBatch> circles;
+    b2AABB all;
+    uint32_t open = 0;  // circles still looking, one bit each
+    for (size_t i = 0; i < probes.size(); ++i) {
+        Circle& k = circles[i];
+        k.bits = probes[i].mask ? probes[i].mask->bits() : 0;
+        if (k.bits == 0) continue;
+        const float r = std::max(kMinRadius, units::ToMeters(std::fabs(probes[i].radius)));
+        k.shape.m_radius = r;
+        k.xf.Set(units::ToMeters(probes[i].center), 0);
+        // The box b2CircleShape::ComputeAABB gives a circle at the origin of an unrotated transform.
+        k.aabb.lowerBound = {k.xf.p.x - r, k.xf.p.y - r};
+        k.aabb.upperBound = {k.xf.p.x + r, k.xf.p.y + r};
+        if (open == 0) all = k.aabb;
+        all.Combine(k.aabb);
+        open |= 1u << i;
+    }
+    if (open == 0) return;
+    // The broad phase is walked directly (as the world's own query does) to see each proxy's boxes: a
+    // circle takes part only where its box meets the tree's box of the proxy, as in its own query.
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    struct Walk {
+        const b2BroadPhase& broadPhase;
+        std::array<Circle, kBatch>& circles;
+        std::span<CircleProbe> probes;
+        const QueryFilter& filter;
+        uint32_t open;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
+            if (!c) return true;
+            const uint32_t layer = 1u << c->layer_;
+            const b2AABB& treeBox = broadPhase.GetFatAABB(proxyId);
+            bool checked = false;  // the filter, asked once per fixture
+            for (size_t i = 0; i < probes.size(); ++i) {
+                const Circle& k = circles[i];
+                if (!(open & (1u << i)) || !(k.bits & layer) || !b2TestOverlap(k.aabb, treeBox)) continue;
+                if (!checked) {
+                    if (Excluded(*f, *c, filter)) return true;
+                    checked = true;
+                }
+                if (SurelyApart(k.aabb, proxy->aabb) || !Touches(k, *f)) continue;
+                probes[i].found = c;
+                open &= ~(1u << i);
+            }
+            return open != 0;
+        }
+    } walk{broadPhase, circles, probes, filter, open};
+    broadPhase.Query(&walk, all);
+}
+
+void Physics::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {
+    if (PhysicsWorld* w = PhysicsWorld::Get()) {
+        w->OverlapCircles(probes, filter);
+        return;
+    }
+    for (CircleProbe& p : probes) p.found = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// Circle probes asked in one batch answer exactly what each circle's own query answers, including the
+// circles that only just reach or only just miss a shape, where the batch's quick tests must stand aside.
+#include <string>
+#include <vector>
+
+#include "engine/physics/layer_mask.h"
+#include "physics_test_support.h"
+
+using namespace physics_test;
+using engine::CircleProbe;
+using engine::LayerMask;
+using engine::Vec2;
+
+namespace {
+
+class CircleBatchTest : public PhysicsFixture {
+  protected:
+    // Circles around a box edge (x = 50), a rotated box's corner and a circle collider, from well inside
+    // through touching to well apart. Boxes carry Box2D's skin of one unit, so they are touched up to an
+    // offset of 1 and the circle up to 0; the offsets straddle both, inside and outside the quick tests'
+    // 0.1-unit band.
+    static std::vector<CircleProbe> Probes(const LayerMask& mask) {
+        std::vector<CircleProbe> probes;
+        const float offsets[] = {-30,   -5,     -0.2f, -0.05f, -0.001f, 0,    0.001f, 0.05f, 0.2f, 0.8f,
+                                 0.95f, 0.999f, 1,     1.001f, 1.05f,   1.2f, 2,      5,     30};
+        for (float d : offsets) {
+            probes.push_back({{50 + 5 + d, 10}, 5, &mask});          // the upright box's right face
+            probes.push_back({{50 + 5 + d, 50 + 5}, 5, &mask});      // beyond its corner, diagonally
+            probes.push_back({{300 + 40 + 5 + d, 0}, 5, &mask});     // the circle collider
+            probes.push_back({{-300 + 71 + d, -300}, 0.5f, &mask});  // the turned box's corner
+        }
+        return probes;
+    }
+};
+
+TEST_F(CircleBatchTest, EveryCircleGetsWhatItsOwnQueryFinds) {
+    Make({"Box", {0, 0}, Body::None, false, Shape::Box, 100, "Ground"});
+    Make({"Ball", {300, 0}, Body::Kinematic, false, Shape::Circle, 80, "Ground"});
+    engine::GameObject& turned =
+        Make({"Turned", {-300, -300}, Body::Dynamic, false, Shape::Box, 100, "Ground"});
+    turned.transform().SetRotation(45);
+    BodyOf(turned).SetGravityScale(0);
+    Make({"Sensor", {0, 200}, Body::None, true, Shape::Box, 100, "Ground"});
+    engine.RunFixedSteps(1);
+
+    const LayerMask ground = LayerMask::Get("Ground");
+    std::vector<CircleProbe> probes = Probes(ground);
+    probes.push_back({{0, 200}, 5, &ground});                     // inside the trigger
+    probes.push_back({{0, 0}, 5, nullptr});                       // looks for nothing
+    probes.push_back({{0, 0}, 5, nullptr, &ColliderOf(turned)});  // a stale answer is cleared
+    for (const engine::QueryFilter& filter :
+         {engine::QueryFilter{}, engine::QueryFilter{nullptr, nullptr, false}}) {
+        SCOPED_TRACE(filter.includeTriggers ? "with triggers" : "without triggers");
+        world.OverlapCircles(probes, filter);
+        int hits = 0;
+        for (size_t i = 0; i < probes.size(); ++i) {
+            SCOPED_TRACE("circle " + std::to_string(i));
+            const CircleProbe& p = probes[i];
+            engine::Collider* own =
+                p.mask ? world.OverlapCircle(p.center, p.radius, *p.mask, filter) : nullptr;
+            EXPECT_EQ(p.found, own);
+            hits += own != nullptr;
+        }
+        // Both answers occur, so the comparison shows something.
+        EXPECT_GT(hits, 10);
+        EXPECT_LT(hits, static_cast<int>(probes.size()) - 10);
+    }
+    EXPECT_EQ(probes[0].found, &ColliderOf(*engine.scene().Find("Box")));  // 25 units inside the box
+}
+
+TEST_F(CircleBatchTest, TheFilterAndEachCirclesOwnLayersApply) {
+    engine::GameObject& self = Make({"Self", {0, 0}, Body::Kinematic, false, Shape::Box, 100, "Characters"});
+    Make({"Floor", {0, -100}, Body::None, false, Shape::Box, 100, "Ground"});
+    engine::GameObject& other =
+        Make({"Other", {100, 0}, Body::Kinematic, false, Shape::Box, 100, "Characters"});
+    const LayerMask ground = LayerMask::Get("Ground"), characters = LayerMask::Get("Characters");
+    std::vector<CircleProbe> probes = {
+        {{0, -50}, 5, &ground},      // the floor under the fighter
+        {{0, -50}, 5, &characters},  // its own body there does not count
+        {{52, 0}, 5, &characters},   // the fighter in front
+        {{52, 0}, 5, &ground},       // no ground in front
+    };
+    world.OverlapCircles(probes, {&self, nullptr, true});
+    EXPECT_EQ(probes[0].found, &ColliderOf(*engine.scene().Find("Floor")));
+    EXPECT_EQ(probes[1].found, nullptr);
+    EXPECT_EQ(probes[2].found, &ColliderOf(other));
+    EXPECT_EQ(probes[3].found, nullptr);
+    // The running engine's world answers the same.
+    engine::Physics::OverlapCircles(probes, {&self, nullptr, true});
+    EXPECT_EQ(probes[2].found, &ColliderOf(other));
+    EXPECT_EQ(probes[3].found, nullptr);
+}
+
+}  // namespace

@@ -2,9 +2,9 @@
 // physics step, down to every fighter's position, health, spirit and state.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <bit>
 #include <cstdint>
-#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -63,8 +63,8 @@ class ChecksumRecorder : public engine::Behaviour<ChecksumRecorder> {
 
 // The player's script: play, walk right to the first enemies, strike, jump, guard and walk on.
 std::string PlayerScript(engine::Vec2 play) {
-    std::string script = fmt::format("{{\"frame\": 30, \"down\": [{}, {}]}}\n{{\"frame\": 33, \"up\": true}}\n",
-                                     play.x, play.y);
+    std::string script = fmt::format(
+        "{{\"frame\": 30, \"down\": [{}, {}]}}\n{{\"frame\": 33, \"up\": true}}\n", play.x, play.y);
     script += "{\"frame\": 60, \"keyDown\": \"D\"}\n{\"frame\": 170, \"keyUp\": \"D\"}\n";
     for (int frame = 180; frame < 1500; frame += 12)
         script += fmt::format("{{\"frame\": {}, \"keyDown\": \"J\"}}\n{{\"frame\": {}, \"keyUp\": \"J\"}}\n",

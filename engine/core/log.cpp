@@ -31,13 +31,16 @@ LoggedKeys& loggedKeys() {
 }
 }  // namespace
 
-bool LogOnce(spdlog::level::level_enum level, std::string_view key, std::string_view line) {
+bool ClaimLogOnce(std::string_view key) {
     LoggedKeys& logged = loggedKeys();
-    {
-        std::lock_guard lock(logged.mutex);
-        if (logged.keys.contains(key)) return false;
-        logged.keys.emplace(key);
-    }
+    std::lock_guard lock(logged.mutex);
+    if (logged.keys.contains(key)) return false;
+    logged.keys.emplace(key);
+    return true;
+}
+
+bool LogOnce(spdlog::level::level_enum level, std::string_view key, std::string_view line) {
+    if (!ClaimLogOnce(key)) return false;
     Log().log(level, "{}", line);
     return true;
 }

@@ -18,6 +18,15 @@ spdlog::logger& Log();
 bool LogOnce(spdlog::level::level_enum level, std::string_view key, std::string_view line);
 // The line is its own key: each distinct line is logged once.
 bool LogOnce(spdlog::level::level_enum level, std::string_view line);
+// Takes the key for a caller that logs its own line: true the first time, false afterwards.
+bool ClaimLogOnce(std::string_view key);
+// Log once with a line made only when it is logged, so a caller met every frame builds no text.
+template <class MakeLine>
+bool LogOnceLazy(spdlog::level::level_enum level, std::string_view key, MakeLine&& makeLine) {
+    if (!ClaimLogOnce(key)) return false;
+    Log().log(level, "{}", makeLine());
+    return true;
+}
 // Forgets every key, so each line is logged once more (tests start from here).
 void ResetLogOnce();
 

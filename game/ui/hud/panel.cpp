@@ -135,7 +135,9 @@ void Panel::Bind(engine::GameObject* source, void (Panel::*down)(), void (Panel:
 Panel* Panel::Require(std::string_view operation) {
     Panel* panel = Get();
     if (!panel)
-        engine::LogOnce(spdlog::level::warn, fmt::format("Panel.{}: no battle HUD in this scene", operation));
+        // Keyed by the operation's name: the fighters ask every step, and the line is built only once.
+        engine::LogOnceLazy(spdlog::level::warn, operation,
+                            [&] { return fmt::format("Panel.{}: no battle HUD in this scene", operation); });
     return panel;
 }
 

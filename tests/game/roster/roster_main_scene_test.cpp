@@ -8,10 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/input.h"
-#include "engine/platform/input_script.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
@@ -27,6 +24,8 @@
 #include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
 #include "game/ui/scenes/scene_main.h"
+#include "screenshots.h"
+#include "ui_input.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ class RosterMainSceneTest : public ::testing::Test {
         engine::KeyValueStore::Instance().Reset();
         engine::Adverts::Reset();
         game::testing::ResetGameData();
-        engine::InstallEngineServices(engine, {.headless = true});
+        render = &engine::InstallEngineServices(engine, {.headless = true});
         GameData::Load();
         // Every shipped hero owned and already announced; the Knight chosen.
         for (auto& hero : GameData::characters) hero.isUnlock = hero.isAlert = true;
@@ -74,11 +73,7 @@ class RosterMainSceneTest : public ::testing::Test {
     }
     // A tap of one finger on the centre of an object, then time to react.
     void Tap(const engine::Transform& target) {
-        const engine::Vec3 p = target.position();
-        const engine::Vec2 at = engine::Camera::UiCameras().front()->WorldToScreen({p.x, p.y});
-        const std::string text = "[{\"frame\": 1, \"down\": [" + std::to_string(at.x) + ", " +
-                                 std::to_string(at.y) + "]}, {\"frame\": 3, \"up\": true}]";
-        engine::Input::Get()->PlayScript(engine::InputScript::Parse(text, "tap"));
+        test_support::PlayTap(target);
         RunSeconds(0.3f);
     }
     static std::string Name(int hero) {
@@ -86,6 +81,7 @@ class RosterMainSceneTest : public ::testing::Test {
     }
 
     engine::Engine engine;
+    engine::RenderService* render = nullptr;
     engine::LogCapture log;
     game::Scene_Main* hub = nullptr;
 };
@@ -146,6 +142,7 @@ TEST_F(RosterMainSceneTest, TheHeroInformationAndItsSkillIconsOpenTheirDialogs) 
     EXPECT_TRUE(info.gameObject().activeInHierarchy());
     EXPECT_EQ(info.titleText->text, Name(1));
     EXPECT_EQ(info.characterPoint->childCount(), 1);
+    test_support::SaveScreenshot(*render, "hero_info");
     std::vector<game::CharacterInfoSkillItem*> icons;
     for (engine::Transform* child : info.skillArea->content->children())
         if (auto* icon = child->gameObject().GetComponent<game::CharacterInfoSkillItem>())

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "game/data/game_data_fixture.h"
 #include "game/levels/level.h"
 #include "game/ui/hud/panel.h"
+#include "screenshots.h"
 
 namespace game::story_play {
 
@@ -133,16 +133,8 @@ struct StoryPlayTest : ::testing::Test {
         return frame;
     }
 
-    // Writes what the player sees to the screenshots folder (BATTLE_SCREENSHOTS, or `screenshots` in the
-    // working directory: the build folder under ctest).
-    void Screenshot(const std::string& name) {
-        const char* env = std::getenv("BATTLE_SCREENSHOTS");
-        const std::filesystem::path folder = env ? env : "screenshots";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / name;
-        ASSERT_TRUE(window.SaveScreenshot(file.string())) << file;
-        EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
-    }
+    // Writes what the player sees to <build>/screenshots/<name>.png.
+    void Screenshot(const std::string& name) { test_support::SaveScreenshot(window, name); }
 
     // One folder per process: the suite runs as separate processes side by side.
     std::filesystem::path dir =

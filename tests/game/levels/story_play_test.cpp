@@ -27,7 +27,7 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsWonThroughTheScenesAndItsProgressIsStore
     EXPECT_TRUE(Shown("StartDialog"));
     EXPECT_EQ(Text("StartDialog/Stage"), "Level 1-1") << "the start dialog names the stage";
     RunSeconds(0.5f);
-    Screenshot("start_dialog.png");
+    Screenshot("start_dialog");
     Tap("StartDialog/Buttons/Play");
     ASSERT_EQ(Level::state, Level::State::Playing);
 
@@ -35,14 +35,14 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsWonThroughTheScenesAndItsProgressIsStore
     for (; frame < 60 * 90 && Level::state == Level::State::Playing; ++frame) {
         PlayFrame(frame);
         engine.RunFrames(1);
-        if (frame == 60 * 4) Screenshot("battle_hud.png");
+        if (frame == 60 * 4) Screenshot("battle_hud");
     }
     ASSERT_EQ(Level::state, Level::State::Complete) << "after " << frame / 60 << " s";
     EXPECT_LT(frame, 60 * 65) << "stage 1-1 is won in about a minute";
     EXPECT_TRUE(log.Contains("Level Complete - Time : "));
     RunSeconds(1);
     ASSERT_TRUE(Shown("CompleteDialog")) << "the complete dialog shows";
-    Screenshot("level_complete.png");
+    Screenshot("level_complete");
 
     // The dialog: one star per threshold reached, the score (a first clear is the best), the time, the
     // mode and the first-clear rewards.
@@ -126,7 +126,7 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsLostAfterOneRebornAndNothingOfItsScoreIs
     RunSeconds(1);
     ASSERT_TRUE(Shown("FailDialog"));
     EXPECT_FALSE(Shown("FailDialog/Buttons/WatchVideo")) << "one reborn a battle";
-    Screenshot("level_fail.png");
+    Screenshot("level_fail");
     EXPECT_EQ(Text("FailDialog/Content/Score"), "0");
     EXPECT_EQ(Text("FailDialog/Content/HighScore"), "0");
     EXPECT_EQ(Text("FailDialog/Content/Time"), ResultTime(Level::levelTime));

@@ -1,113 +1,33 @@
 // Story stage 1-1 played through the real scenes: start, load and home on a save file, the load scene
-// into the story battle, the start dialog's play button, the keyboard steering the hero through the HUD
-// until the stage is cleared, the complete dialog, and the store read back from its file.
-#include <SDL2/SDL_keycode.h>
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
+// into the story battle, the start dialog's play button, the keyboard steering the hero through the HUD,
+// the result dialogs and the store read back from its file. One run wins the stage; the other loses it,
+// is reborn once after a watched advert, and loses it for good.
+#include <fmt/format.h>
 #include <string>
+#include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/input.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/runtime/engine_services.h"
-#include "engine/services/adverts.h"
-#include "game/combat/character/character.h"
-#include "game/data/game_data.h"
-#include "game/data/game_data_fixture.h"
+#include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/main_stage_level.h"
-#include "game/ui/hud/panel.h"
+#include "game/roster/stage_info_item.h"
+#include "story_play_fixture.h"
 
-namespace game {
+namespace game::story_play {
 namespace {
 
-struct StoryPlayTest : ::testing::Test {
-    StoryPlayTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {
-        engine::KeyValueStore::Instance().Reset();
-        testing::ResetGameData();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::KeyValueStore::Instance().OpenFile(save);
-    }
-    ~StoryPlayTest() override {
-        Level::state = Level::State::None;
-        testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
-        std::filesystem::remove_all(dir);
-    }
-
-    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
-    const std::string& SceneName() { return engine.scene().name(); }
-    engine::Input& input() { return *engine.GetService<engine::Input>(); }
-
-    // Where a HUD object is on the screen (the HUD's camera looks at the origin).
-    engine::Vec2 ScreenOf(const char* path) {
-        engine::Transform* t = Panel::Get()->transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        const engine::Vec3 p = t ? t->position() : engine::Vec3{};
-        return {p.x + 640, p.y + 360};
-    }
-    void Tap(const char* path) {
-        input().FingerDown(1, ScreenOf(path));
-        engine.RunFrames(2);
-        input().FingerUp(1);
-        engine.RunFrames(2);
-    }
-
-    // A player at the keyboard: walks to the nearest enemy, then stands and strikes.
-    void PlayFrame(int frame) {
-        const Character* hero = Level::Player();
-        float nearest = 1e9f, toward = 1;
-        for (const engine::Transform* child : Level::EnemyParent()->children()) {
-            const auto* enemy = child->gameObject().GetComponent<Character>();
-            if (!enemy || !enemy->isAlive()) continue;
-            const float dx = child->position().x - hero->transform().position().x;
-            if (std::abs(dx) < nearest) {
-                nearest = std::abs(dx);
-                toward = dx < 0 ? -1.f : 1.f;
-            }
-        }
-        const int32_t want = nearest > 120 ? (toward > 0 ? SDLK_d : SDLK_a) : 0;
-        if (want != held) {
-            if (held) input().KeyUp(held);
-            if (want) input().KeyDown(want);
-            held = want;
-        }
-        if (!want && frame % 12 == 0) input().KeyDown(SDLK_j);
-        if (!want && frame % 12 == 6) input().KeyUp(SDLK_j);
-    }
-
-    // One folder per process: the suite runs as separate processes side by side.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("brawl-story-play-test-" + std::to_string(getpid()));
-    std::filesystem::path save = dir / "progress.db";
-    engine::Engine engine;
-    engine::RenderService& window;
-    engine::LogCapture log;
-    int32_t held = 0;
-};
+// "2:05": the result dialogs' battle time.
+std::string ResultTime(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
 
 TEST_F(StoryPlayTest, StoryStageOneOneIsWonThroughTheScenesAndItsProgressIsStored) {
-    ASSERT_TRUE(engine.LoadSceneNow("Start"));
-    for (int i = 0; i < 20 && SceneName() != "Home"; ++i) RunSeconds(0.5f);
-    ASSERT_EQ(SceneName(), "Home");
-    const int coins = GameData::coin;
-
-    // What the stage information screen does before it opens a battle.
-    GameData::gameMode = GameMode::StoryMode;
-    GameData::playStage = 1;
-    GameData::playSubStage = 1;
-    ASSERT_TRUE(engine.LoadScene("Load"));
-    for (int i = 0; i < 10 && SceneName() != "BattleStoryMode"; ++i) RunSeconds(0.5f);
-    ASSERT_EQ(SceneName(), "BattleStoryMode");
+    OpenStoryOneOne();
+    const int coins = GameData::coin, diamonds = GameData::diamond;
+    EXPECT_TRUE(Shown("StartDialog"));
+    EXPECT_EQ(Text("StartDialog/Stage"), "Level 1-1") << "the start dialog names the stage";
     RunSeconds(0.5f);
-    ASSERT_EQ(Level::state, Level::State::Ready);
-    ASSERT_NE(Panel::Get(), nullptr);
+    Screenshot("start_dialog");
     Tap("StartDialog/Buttons/Play");
     ASSERT_EQ(Level::state, Level::State::Playing);
 
@@ -115,27 +35,113 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsWonThroughTheScenesAndItsProgressIsStore
     for (; frame < 60 * 90 && Level::state == Level::State::Playing; ++frame) {
         PlayFrame(frame);
         engine.RunFrames(1);
+        if (frame == 60 * 4) Screenshot("battle_hud");
     }
     ASSERT_EQ(Level::state, Level::State::Complete) << "after " << frame / 60 << " s";
     EXPECT_LT(frame, 60 * 65) << "stage 1-1 is won in about a minute";
     EXPECT_TRUE(log.Contains("Level Complete - Time : "));
     RunSeconds(1);
-    const engine::Transform* dialog = Panel::Get()->transform().Find("CompleteDialog");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->gameObject().activeInHierarchy()) << "the complete dialog shows";
+    ASSERT_TRUE(Shown("CompleteDialog")) << "the complete dialog shows";
+    Screenshot("level_complete");
 
-    // The file, opened anew, holds the clear.
+    // The dialog: one star per threshold reached, the score (a first clear is the best), the time, the
+    // mode and the first-clear rewards.
     const int score = Level::score;
-    const int bonus = LevelSettings::StoryStage()[1].subStage[1].bonusClear[0].itemValue;
+    EXPECT_GE(score, 1000);
+    const int thresholds[] = {GameSettings::Star1score(), GameSettings::Star2score(),
+                              GameSettings::Star3score()};
+    for (int star = 0; star < 3; ++star)
+        EXPECT_EQ(Shown(fmt::format("CompleteDialog/Content/Stars/Slot{}/Star", star + 1)),
+                  score >= thresholds[star])
+            << "star " << star + 1 << " with a score of " << score;
+    EXPECT_EQ(Text("CompleteDialog/Content/Score"), GameData::ShortNumberText(score, true));
+    EXPECT_EQ(Text("CompleteDialog/Content/HighScore"), GameData::ShortNumberText(score, true));
+    EXPECT_EQ(Text("CompleteDialog/Content/Time"), ResultTime(Level::levelTime));
+    EXPECT_EQ(Text("CompleteDialog/Content/Mode"), "StoryMode");
+    EXPECT_EQ(Text("CompleteDialog/Content/Picked/Coin"), "x" + GameData::ShortNumberText(Level::coin, true));
+    EXPECT_EQ(Text("CompleteDialog/Content/Picked/Diamond"),
+              "x" + GameData::ShortNumberText(Level::diamond, true));
+    EXPECT_TRUE(Shown("CompleteDialog/Content/BonusClear"));
+    EXPECT_EQ(Text("CompleteDialog/Content/BonusClear/Title"), "First clear bonus");
+    std::vector<std::pair<RewardType, std::string>> tiles;
+    for (const engine::Transform* child : Find("CompleteDialog/Content/BonusClear/Point")->children()) {
+        const auto* tile = child->gameObject().GetComponent<StageInfoItem>();
+        if (tile && child->gameObject().activeInHierarchy() && tile->valueText)
+            tiles.emplace_back(tile->itemType, tile->valueText->text);
+    }
+    const std::vector<std::pair<RewardType, std::string>> rewards{{RewardType::Coin, "300"},
+                                                                  {RewardType::Diamond, "2"}};
+    EXPECT_EQ(tiles, rewards);
+
+    // The file, opened anew, holds the clear and the first-clear coins and diamonds beside the pick-ups.
     engine::KeyValueStore reopened;
     ASSERT_TRUE(reopened.OpenFile(save));
     EXPECT_EQ(reopened.GetInt("KVR_Player_StoryStage"), 1);
     EXPECT_EQ(reopened.GetInt("KVR_Player_StorySubStage"), 2);
     EXPECT_EQ(reopened.GetInt("KVR_Score_Story_Stage1_SubStage1"), score);
-    EXPECT_GE(score, 1000);
-    EXPECT_GE(reopened.GetInt("KVR_Player_Coin"), coins + bonus) << "the first-clear coins and the pick-ups";
+    EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), coins + 300 + Level::coin);
+    EXPECT_EQ(reopened.GetInt("KVR_Player_Diamond"), diamonds + 2 + Level::diamond);
     EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), GameData::coin);
 }
 
+TEST_F(StoryPlayTest, StoryStageOneOneIsLostAfterOneRebornAndNothingOfItsScoreIsStored) {
+    OpenStoryOneOne();
+    auto stored = [this](const char* key) {
+        engine::KeyValueStore reopened;
+        EXPECT_TRUE(reopened.OpenFile(save));
+        return reopened.GetInt(key);
+    };
+    const int bestBefore = stored("KVR_Score_Story_Stage1_SubStage1");
+    const int subStageBefore = stored("KVR_Player_StorySubStage");
+    const int stageBefore = stored("KVR_Player_StoryStage");
+    Tap("StartDialog/Buttons/Play");
+    ASSERT_EQ(Level::state, Level::State::Playing);
+
+    // The hero comes in worn down to a tenth of its health, walks up to the enemies and lets them strike.
+    Character* hero = Level::Player();
+    hero->hp = hero->maxHp / 10;
+    int frames = PlayWhilePlaying(60 * 60, false);
+    ASSERT_EQ(Level::state, Level::State::Fail) << "after " << frames / 60 << " s";
+    ASSERT_FALSE(hero->isAlive()) << "the hero died";
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("FailDialog"));
+    ASSERT_TRUE(Shown("FailDialog/Buttons/WatchVideo")) << "the first death offers a reborn";
+    EXPECT_EQ(Text("FailDialog/Buttons/WatchVideo/Label"), "REVIVE");
+    EXPECT_EQ(Text("FailDialog/Content/Score"), "0");
+
+    // The advert is watched to its end: the dialog goes and the hero stands up again with full health.
+    engine::Adverts::QueueHeadlessAnswer(engine::AdvertAnswer::Finished);
+    Tap("FailDialog/Buttons/WatchVideo");
+    EXPECT_EQ(engine::Adverts::QueuedHeadlessAnswers(), 0u) << "the advert was shown";
+    RunSeconds(3);
+    ASSERT_EQ(Level::state, Level::State::Playing);
+    EXPECT_FALSE(Shown("FailDialog"));
+    ASSERT_TRUE(hero->isAlive());
+    EXPECT_EQ(hero->getHp(), hero->maxHp);
+
+    hero->hp = hero->maxHp / 10;
+    frames = PlayWhilePlaying(60 * 60, false);
+    ASSERT_EQ(Level::state, Level::State::Fail) << "after " << frames / 60 << " s";
+    ASSERT_FALSE(hero->isAlive()) << "the hero died again, before the time was up";
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("FailDialog"));
+    EXPECT_FALSE(Shown("FailDialog/Buttons/WatchVideo")) << "one reborn a battle";
+    Screenshot("level_fail");
+    EXPECT_EQ(Text("FailDialog/Content/Score"), "0");
+    EXPECT_EQ(Text("FailDialog/Content/HighScore"), "0");
+    EXPECT_EQ(Text("FailDialog/Content/Time"), ResultTime(Level::levelTime));
+    EXPECT_EQ(Text("FailDialog/Content/Mode"), "StoryMode");
+    EXPECT_EQ(Text("FailDialog/Content/Picked/Coin"), "x" + GameData::ShortNumberText(Level::coin, true));
+    EXPECT_TRUE(log.Contains("Level Fail - Time : "));
+
+    // The lost battle left the best score and the story's progress on disk as they were.
+    RunSeconds(0.5f);
+    EXPECT_EQ(stored("KVR_Score_Story_Stage1_SubStage1"), bestBefore);
+    EXPECT_EQ(bestBefore, 0);
+    EXPECT_EQ(stored("KVR_Player_StoryStage"), stageBefore);
+    EXPECT_EQ(stored("KVR_Player_StorySubStage"), subStageBefore);
+    EXPECT_EQ(GameData::storyScore[1][1], 0);
+}
+
 }  // namespace
-}  // namespace game
+}  // namespace game::story_play

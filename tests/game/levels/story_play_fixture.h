@@ -1,0 +1,149 @@
+#pragma once
+// A story battle played through the real scenes on a save file: start, load and home, then the load scene
+// into the battle of the chosen stage, with a player at the keyboard and taps on the HUD's buttons.
+#include <SDL2/SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/render/render_service.h"
+#include "engine/render/text_mesh.h"
+#include "engine/runtime/engine_services.h"
+#include "engine/services/adverts.h"
+#include "game/combat/character/character.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_fixture.h"
+#include "game/levels/level.h"
+#include "game/ui/hud/panel.h"
+#include "screenshots.h"
+
+namespace game::story_play {
+
+struct StoryPlayTest : ::testing::Test {
+    StoryPlayTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {
+        engine::KeyValueStore::Instance().Reset();
+        testing::ResetGameData();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::KeyValueStore::Instance().OpenFile(save);
+    }
+    ~StoryPlayTest() override {
+        Level::state = Level::State::None;
+        testing::ResetGameData();
+        engine::Adverts::Reset();
+        engine::KeyValueStore::Instance().Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    const std::string& SceneName() { return engine.scene().name(); }
+    engine::Input& input() { return *engine.GetService<engine::Input>(); }
+
+    // Start, load and home on the save file, then the load scene into the battle of story stage 1-1 (what
+    // the stage information screen does before it opens a battle), up to its start dialog.
+    void OpenStoryOneOne() {
+        ASSERT_TRUE(engine.LoadSceneNow("Start"));
+        for (int i = 0; i < 20 && SceneName() != "Home"; ++i) RunSeconds(0.5f);
+        ASSERT_EQ(SceneName(), "Home");
+        GameData::gameMode = GameMode::StoryMode;
+        GameData::playStage = 1;
+        GameData::playSubStage = 1;
+        ASSERT_TRUE(engine.LoadScene("Load"));
+        for (int i = 0; i < 10 && SceneName() != "BattleStoryMode"; ++i) RunSeconds(0.5f);
+        ASSERT_EQ(SceneName(), "BattleStoryMode");
+        RunSeconds(0.5f);
+        ASSERT_EQ(Level::state, Level::State::Ready);
+        ASSERT_NE(Panel::Get(), nullptr);
+    }
+
+    engine::Transform* Find(const std::string& path) {
+        engine::Transform* t = Panel::Get() ? Panel::Get()->transform().Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t;
+    }
+    bool Shown(const std::string& path) {
+        const engine::Transform* t = Find(path);
+        return t && t->gameObject().activeInHierarchy();
+    }
+    std::string Text(const std::string& path) {
+        engine::Transform* t = Find(path);
+        const auto* mesh = t ? t->gameObject().GetComponent<engine::TextMesh>() : nullptr;
+        EXPECT_NE(mesh, nullptr) << path << " has no text";
+        return mesh ? mesh->text : "";
+    }
+
+    // Where a HUD object is on the screen (the HUD's camera looks at the origin).
+    engine::Vec2 ScreenOf(const std::string& path) {
+        const engine::Transform* t = Find(path);
+        const engine::Vec3 p = t ? t->position() : engine::Vec3{};
+        return {p.x + 640, p.y + 360};
+    }
+    void Tap(const std::string& path) {
+        input().FingerDown(1, ScreenOf(path));
+        engine.RunFrames(2);
+        input().FingerUp(1);
+        engine.RunFrames(2);
+    }
+
+    // The living enemy nearest to the hero: its distance and side (+1 right, -1 left).
+    std::pair<float, float> NearestEnemy() {
+        const Character* hero = Level::Player();
+        float nearest = 1e9f, toward = 1;
+        for (const engine::Transform* child : Level::EnemyParent()->children()) {
+            const auto* enemy = child->gameObject().GetComponent<Character>();
+            if (!enemy || !enemy->isAlive()) continue;
+            const float dx = child->position().x - hero->transform().position().x;
+            if (std::abs(dx) < nearest) {
+                nearest = std::abs(dx);
+                toward = dx < 0 ? -1.f : 1.f;
+            }
+        }
+        return {nearest, toward};
+    }
+    void Hold(int32_t key) {
+        if (key == held) return;
+        if (held) input().KeyUp(held);
+        if (key) input().KeyDown(key);
+        held = key;
+    }
+    // A player at the keyboard: walks to the nearest enemy, then stands there, striking when `strike`.
+    void PlayFrame(int frame, bool strike = true) {
+        const auto [nearest, toward] = NearestEnemy();
+        Hold(nearest > 120 ? (toward > 0 ? SDLK_d : SDLK_a) : 0);
+        if (!strike || held) return;
+        if (frame % 12 == 0) input().KeyDown(SDLK_j);
+        if (frame % 12 == 6) input().KeyUp(SDLK_j);
+    }
+    // Plays frames until the level leaves the playing state (or the limit); returns the frames played.
+    int PlayWhilePlaying(int limit, bool strike) {
+        int frame = 0;
+        for (; frame < limit && Level::state == Level::State::Playing; ++frame) {
+            PlayFrame(frame, strike);
+            engine.RunFrames(1);
+        }
+        Hold(0);
+        return frame;
+    }
+
+    // Writes what the player sees to <build>/screenshots/<name>.png.
+    void Screenshot(const std::string& name) { test_support::SaveScreenshot(window, name); }
+
+    // One folder per process: the suite runs as separate processes side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brawl-story-play-test-" + std::to_string(getpid()));
+    std::filesystem::path save = dir / "progress.db";
+    engine::Engine engine;
+    engine::RenderService& window;
+    engine::LogCapture log;
+    int32_t held = 0;
+};
+
+}  // namespace game::story_play

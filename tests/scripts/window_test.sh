@@ -1,22 +1,12 @@
 #!/usr/bin/env bash
 # Plays a scene in a real window on a virtual X display and checks that the window shows the same frame
 # as the offscreen run of the same scene, frame count and input script.
-#   window_test.sh BRAWL PNG_COMPARE WORK_DIR SCENE FRAMES [INPUT [SAVE_SQL]]
-# With SAVE_SQL, both runs start from one saved progress: a first headless run of the start scene writes
-# a new save, the SQL statements are applied to its store, and each run gets a copy of it.
+#   window_test.sh BRAWL PNG_COMPARE WORK_DIR SCENE FRAMES [INPUT]
 set -euo pipefail
-brawl="$1" compare="$2" work="$3" scene="$4" frames="$5" input="${6:-}" save_sql="${7:-}"
+brawl="$1" compare="$2" work="$3" scene="$4" frames="$5" input="${6:-}"
 rm -rf "$work" && mkdir -p "$work/offscreen-data" "$work/window-data"
 args=(--scene "$scene" --frames "$frames")
 [ -n "$input" ] && args+=(--input "$input")
-
-if [ -n "$save_sql" ]; then
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$brawl" --headless --scene Start --frames 400 --data-dir "$work/seed-data" >"$work/seed.log" 2>&1
-  sqlite3 "$work/seed-data/progress.db" "$save_sql"
-  cp -r "$work/seed-data/." "$work/offscreen-data/"
-  cp -r "$work/seed-data/." "$work/window-data/"
-fi
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$brawl" --headless "${args[@]}" --data-dir "$work/offscreen-data" --screenshot "$work/offscreen.png"

@@ -156,11 +156,7 @@ nlohmann::json DumpObject(const GameObject& object) {
 }
 
 void ObjectTree::AdoptInto(Scene& scene) {
-    for (auto& o : objects) {
-        GameObject* raw = o.get();
-        raw->scene_ = &scene;
-        scene.objects_.push_back(std::move(o));
-    }
+    for (auto& o : objects) scene.Append(std::move(o));
     objects.clear();
     for (GameObject* root : roots) root->RefreshActive(true);
 }

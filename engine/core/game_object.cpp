@@ -26,7 +26,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     // A class derived from a registered type without a type of its own may add calls: it gets them all.
     const ComponentType& type = c.Type();
     c.hooks_ = type.cppType && *type.cppType == typeid(c) ? type.hooks : uint16_t{kAllHooks};
+    const uint16_t before = hooks_;
     hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
+    if (hooks_ != before && scene_ && activeInHierarchy_) scene_->RefreshListing(*this);
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy_) {
         if (!c.awakened_) {
@@ -64,6 +66,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool shouldBeActive = activeSelf_ && parentActive;
     if (shouldBeActive == activeInHierarchy_) return;
     activeInHierarchy_ = shouldBeActive;
+    scene_->RefreshListing(*this);
     if (shouldBeActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];

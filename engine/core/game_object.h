@@ -25,7 +25,12 @@ class GameObject final : public Object {
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Layer by name; layers map to physics categories elsewhere. "Default" unless set.
     const std::string& layer() const { return layer_; }
-    void SetLayer(std::string layer) { layer_ = std::move(layer); }
+    void SetLayer(std::string layer) {
+        layer_ = std::move(layer);
+        ++layerSets_;
+    }
+    // Changes with every SetLayer, so a per-step check for a new layer compares a number, not a name.
+    uint32_t layerSets() const { return layerSets_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -93,6 +98,7 @@ class GameObject final : public Object {
     std::string name_;
     std::string tag_ = "Untagged";
     std::string layer_ = "Default";
+    uint32_t layerSets_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
@@ -100,6 +106,8 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     uint16_t hooks_ = 0;  // Hook bits of any component it has had
+    uint8_t listed_ = 0;  // the scene's frame-call lists holding it (bit n: list of hook bit n)
+    uint64_t order_ = 0;  // place in the scene's object order: later objects have higher numbers
     std::vector<std::unique_ptr<Component>> components_;
 };
 

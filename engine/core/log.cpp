@@ -4,7 +4,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -19,9 +20,15 @@ spdlog::logger& Log() {
 }
 
 namespace {
+// Looked up by string_view without making a string: a key met every frame costs one hash and one compare.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct LoggedKeys {
     std::mutex mutex;
-    std::set<std::string, std::less<>> keys;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> keys;
 };
 
 // Never destroyed: statics that log from their destructors (the store's last commit) may log once too.

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "engine/core/engine.h"
@@ -19,10 +20,50 @@ Scene::~Scene() {
     objects_.clear();
 }
 
+void Scene::Append(std::unique_ptr<GameObject> object) {
+    object->scene_ = this;
+    object->order_ = nextOrder_++;
+    objects_.push_back(std::move(object));
+}
+
+std::vector<GameObject*>::iterator Scene::PlaceIn(HookList& list, const GameObject& object) {
+    return std::lower_bound(list.objects.begin(), list.objects.end(), object.order_,
+                            [](const GameObject* o, uint64_t order) { return o->order_ < order; });
+}
+
+void Scene::RefreshListing(GameObject& object) {
+    for (size_t h = 0; h < kFrameHookCount; ++h) {
+        const auto bit = static_cast<uint8_t>(1u << h);
+        const bool wanted = object.scene_ == this && object.activeInHierarchy_ && (object.hooks_ & bit);
+        if (wanted == ((object.listed_ & bit) != 0)) continue;
+        HookList& list = hookLists_[h];
+        auto at = PlaceIn(list, object);
+        if (wanted) {
+            list.objects.insert(at, &object);
+            object.listed_ |= bit;
+        } else {
+            if (at != list.objects.end() && *at == &object) list.objects.erase(at);
+            object.listed_ &= static_cast<uint8_t>(~bit);
+        }
+        ++list.version;
+    }
+}
+
+void Scene::Unlist(GameObject& object) {
+    for (size_t h = 0; h < kFrameHookCount; ++h) {
+        const auto bit = static_cast<uint8_t>(1u << h);
+        if (!(object.listed_ & bit)) continue;
+        HookList& list = hookLists_[h];
+        auto at = PlaceIn(list, object);
+        if (at != list.objects.end() && *at == &object) list.objects.erase(at);
+        ++list.version;
+    }
+    object.listed_ = 0;
+}
+
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject& go = *object;
-    go.scene_ = this;
-    objects_.push_back(std::move(object));
+    Append(std::move(object));
     if (parent) go.transform().SetParent(parent, false);
     return go;
 }
@@ -85,10 +126,7 @@ GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, 
     // Fields are copied once the whole tree exists, so inner handles can be re-pointed.
     for (auto& [from, to] : rec.components) to->CopyFieldsFrom(*from, rec.ctx);
     for (auto& [from, to] : rec.objects) to->activeSelf_ = from->activeSelf();
-    for (auto& m : rec.made) {
-        m->scene_ = this;
-        objects_.push_back(std::move(m));
-    }
+    for (auto& m : rec.made) Append(std::move(m));
     // Placed before its hooks run, so Awake and OnEnable see the final place.
     bool active = root->activeSelf_;
     root->activeSelf_ = false;
@@ -165,8 +203,10 @@ void Scene::TakeKeptObjects(Scene& from) {
     // In the old scene's order, so kept objects keep their update order among themselves.
     for (auto& o : from.objects_) {
         if (!moving.count(o.get())) continue;
-        o->scene_ = this;
-        objects_.push_back(std::move(o));
+        from.Unlist(*o);
+        GameObject& moved = *o;
+        Append(std::move(o));
+        RefreshListing(moved);
     }
     std::erase(from.objects_, nullptr);
     for (const Ref<Component>& c : from.pendingStarts_)
@@ -196,11 +236,28 @@ void Scene::RunPendingStarts() {
 
 template <uint16_t Hook, class F>
 void Scene::ForEachLiveComponent(F&& f) {
+    static_assert(Hook < (1u << kFrameHookCount) && (Hook & (Hook - 1)) == 0, "one frame call");
+    HookList& list = hookLists_[static_cast<size_t>(std::countr_zero(Hook))];
     // Objects and components added during the pass wait for the next frame.
-    const size_t objectCount = objects_.size();
-    for (size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!(o->hooks_ & Hook) || !o->activeInHierarchy() || o->IsDestroying()) continue;
+    const uint64_t endOrder = nextOrder_;
+    // Calls may activate or put away objects, which changes the list: the walk then finds its place
+    // again after the last object it visited, so each object is visited as the walk reaches it in
+    // object order, if it is active then.
+    uint32_t version = list.version;
+    uint64_t lastOrder = 0;
+    for (size_t i = 0;; ++i) {
+        if (list.version != version) {
+            version = list.version;
+            i = static_cast<size_t>(
+                std::upper_bound(list.objects.begin(), list.objects.end(), lastOrder,
+                                 [](uint64_t order, const GameObject* o) { return order < o->order_; }) -
+                list.objects.begin());
+        }
+        if (i >= list.objects.size()) break;
+        GameObject* o = list.objects[i];
+        if (o->order_ >= endOrder) break;
+        lastOrder = o->order_;
+        if (o->IsDestroying()) continue;
         const size_t compCount = o->components_.size();
         for (size_t k = 1; k < compCount && k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
@@ -264,6 +321,7 @@ void Scene::FlushDestroyed() {
             }
             o->activeInHierarchy_ = false;
             o->ended_ = true;
+            RefreshListing(*o);
         }
         for (GameObject* o : dying) {
             Transform& t = o->transform();

@@ -1,6 +1,7 @@
 #pragma once
 // Scene: owns its objects and runs their frame calls. Objects are kept in creation order; objects made
 // during a frame call get their first frame call on the next frame.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,13 +72,32 @@ class Scene {
     friend class GameObject;
     friend class ObjectTree;
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+    // Takes an object into the scene's list, after every object it holds.
+    void Append(std::unique_ptr<GameObject> object);
+    // Puts the object into, or takes it out of, the frame-call lists after its active state or its
+    // calls changed.
+    void RefreshListing(GameObject& object);
+    void Unlist(GameObject& object);
     GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
                               float rotation);
     template <uint16_t Hook, class F>
     void ForEachLiveComponent(F&& f);
 
+    // The active objects that take one frame call (FixedUpdate, Update, LateUpdate), in object order, so
+    // a pass visits only them and skips the inactive ones (pooled copies put away). The version changes
+    // with every insertion and removal, so a pass notices a list changed under it.
+    struct HookList {
+        std::vector<GameObject*> objects;
+        uint32_t version = 0;
+    };
+    static constexpr size_t kFrameHookCount = 3;  // the Hook bits 0..2
+    // Where the object is, or would go, in the list.
+    static std::vector<GameObject*>::iterator PlaceIn(HookList& list, const GameObject& object);
+
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::array<HookList, kFrameHookCount> hookLists_;
+    uint64_t nextOrder_ = 1;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> kept_;
     bool hasDestroyed_ = false;

@@ -49,6 +49,7 @@ class SettingsAsset {
     static const T& Instance() {
         auto& slot = Slot();
         if (!slot) {
+            ++version_;
             slot = std::make_unique<T>();
             LoadReport report;
             if (!LoadSettingsFile(FilePath(), *slot, &report))
@@ -59,12 +60,20 @@ class SettingsAsset {
 
     // Tests: replace the loaded asset, or drop it so the next Instance reloads from the file.
     static T& Override(std::unique_ptr<T> asset) {
+        ++version_;
         Slot() = std::move(asset);
         return *Slot();
     }
-    static void Unload() { Slot().reset(); }
+    static void Unload() {
+        ++version_;
+        Slot().reset();
+    }
+    // Changes whenever Instance comes to mean another asset (loaded, replaced, dropped): what a caller
+    // worked out from the asset holds while this stays the same. Never 0 once an asset was loaded.
+    static uint64_t Version() { return version_; }
 
   private:
+    static inline uint64_t version_ = 0;
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> slot;
         return slot;

@@ -71,6 +71,7 @@ class Collider : public Component {
     uint32_t id_ = 0;  // new on every enable; contacts are keyed by it
     int layer_ = 0;
     std::string layerName_;     // object layer the filter was built from
+    uint32_t layerSets_ = 0;    // the object's layer setting count when the name was last compared
     Vec3 builtScale_{1, 1, 1};  // object scale the shape was built with
     bool builtTrigger_ = false;
     Vec2 lastPosition_{};  // static body: transform seen at the last sync

@@ -31,24 +31,21 @@ std::string LayerMask::LayerToName(int layer) {
 LayerMask& LayerMask::Add(std::string_view name) {
     if (NameToLayer(name) < 0) Log().warn("layer mask: no physics layer named \"{}\"", name);
     names_.emplace_back(name);
-    resolvedFrom_ = nullptr;
+    resolvedVersion_ = kUnresolved;
     return *this;
 }
 
-uint32_t LayerMask::bits() const {
-    if (fromBits_) return rawBits_;
-    const LayerTable& table = PhysicsSettings::Instance().Layers();
+uint32_t LayerMask::Resolve() const {
     // Data loading fills names_ directly, so the count tells whether the cache is still for them.
-    if (resolvedFrom_ != &table || resolvedCount_ != names_.size()) {
-        uint32_t bits = 0;
-        for (const auto& n : names_) {
-            int index = table.IndexOf(n);
-            if (index >= 0) bits |= 1u << index;
-        }
-        resolvedBits_ = bits;
-        resolvedFrom_ = &table;
-        resolvedCount_ = names_.size();
+    const LayerTable& table = PhysicsSettings::Instance().Layers();
+    uint32_t bits = 0;
+    for (const auto& n : names_) {
+        int index = table.IndexOf(n);
+        if (index >= 0) bits |= 1u << index;
     }
+    resolvedBits_ = bits;
+    resolvedVersion_ = PhysicsSettings::Version();  // after Instance, which may have loaded them
+    resolvedCount_ = names_.size();
     return resolvedBits_;
 }
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/physics/physics_settings.h"
 
-class LayerTable;
+namespace engine {
 
 class LayerMask {
   public:
@@ -32,7 +32,13 @@ class LayerMask {
     static std::string LayerToName(int layer);
 
     LayerMask& Add(std::string_view name);
-    uint32_t bits() const;
+    // Queries ask every step: the bits are worked out again only when the settings or the names changed.
+    uint32_t bits() const {
+        if (fromBits_) return rawBits_;
+        if (resolvedVersion_ == PhysicsSettings::Version() && resolvedCount_ == names_.size())
+            return resolvedBits_;
+        return Resolve();
+    }
     bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits() & (1u << layer)) != 0; }
     bool Contains(std::string_view layerName) const { return Contains(NameToLayer(layerName)); }
     bool empty() const { return bits() == 0; }
@@ -44,11 +50,14 @@ class LayerMask {
     }
 
   private:
+    uint32_t Resolve() const;
+
     std::vector<std::string> names_;
     bool fromBits_ = false;
     uint32_t rawBits_ = 0;
-    // Resolved bits, valid while the layer table they came from is the current one.
-    mutable const LayerTable* resolvedFrom_ = nullptr;
+    // Resolved bits, valid while the physics settings they came from are the current ones.
+    static constexpr uint64_t kUnresolved = ~uint64_t{0};
+    mutable uint64_t resolvedVersion_ = kUnresolved;
     mutable size_t resolvedCount_ = 0;
     mutable uint32_t resolvedBits_ = 0;
 };

@@ -270,6 +270,7 @@ void PhysicsWorld::BuildFixture(Collider& c, b2Body* body, const Transform& t) {
     }
     const LayerTable& layers = PhysicsSettings::Instance().Layers();
     c.layerName_ = c.gameObject().layer();
+    c.layerSets_ = c.gameObject().layerSets();
     c.layer_ = layers.IndexOrDefault(c.layerName_);
     def.filter.categoryBits = layers.Category(c.layer_);
     def.filter.maskBits = layers.CollisionMask(c.layer_);
@@ -310,14 +311,19 @@ void PhysicsWorld::SyncToBox2D() {
             BuildFixture(c, body, t);
             if (c.rigidbody_) c.rigidbody_->RefreshMass();
         }
-        if (c.gameObject().layer() != c.layerName_) {
-            if (!layers) layers = &PhysicsSettings::Instance().Layers();
-            c.layerName_ = c.gameObject().layer();
-            c.layer_ = layers->IndexOrDefault(c.layerName_);
-            b2Filter filter;
-            filter.categoryBits = layers->Category(c.layer_);
-            filter.maskBits = layers->CollisionMask(c.layer_);
-            c.fixture_->SetFilterData(filter);
+        // The name is compared only after a SetLayer: one set to the name it had keeps the filter.
+        const GameObject& owner = c.gameObject();
+        if (owner.layerSets() != c.layerSets_) {
+            c.layerSets_ = owner.layerSets();
+            if (owner.layer() != c.layerName_) {
+                if (!layers) layers = &PhysicsSettings::Instance().Layers();
+                c.layerName_ = owner.layer();
+                c.layer_ = layers->IndexOrDefault(c.layerName_);
+                b2Filter filter;
+                filter.categoryBits = layers->Category(c.layer_);
+                filter.maskBits = layers->CollisionMask(c.layer_);
+                c.fixture_->SetFilterData(filter);
+            }
         }
         if (c.isTrigger != c.builtTrigger_) {
             c.fixture_->SetSensor(c.isTrigger);

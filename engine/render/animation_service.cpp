@@ -1,17 +1,28 @@
 #include "engine/render/animation_service.h"
 
+#include "engine/core/game_object.h"
+
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_animator.h"
 
 namespace engine {
 
+namespace {
+// isActiveAndEnabled for a listed member, which has its object (only an attached component is enabled):
+// written out here so the walk makes no call for it.
+bool Live(const Component& c) {
+    const GameObject& o = c.gameObject();
+    return c.enabled() && !c.IsDestroying() && o.activeInHierarchy() && !o.IsDestroying();
+}
+}  // namespace
+
 void AnimationService::Animate(float dt) {
     // Callbacks may enable, disable or create animators: the lists' walks allow it.
     SpriteAnimator::Active().Walk([dt](SpriteAnimator& a) {
-        if (a.isActiveAndEnabled()) a.Advance(dt);
+        if (Live(a)) a.Advance(dt);
     });
     ParticleEffect::Active().Walk([dt](ParticleEffect& e) {
-        if (e.isActiveAndEnabled()) e.Simulate(dt);
+        if (Live(e)) e.Simulate(dt);
     });
 }
 

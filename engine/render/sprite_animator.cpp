@@ -57,8 +57,12 @@ const SpriteClip* SpriteAnimator::CurrentClipData() const {
     if (currentName_.empty()) return nullptr;
     const ClipLibrary* lib = Library();
     if (!lib) return nullptr;
-    // The first clip of the name, as a search would find it, while the library stays the same.
-    if (!lookup_.clip || lookup_.clip->name != currentName_) lookup_.clip = lib->Find(currentName_);
+    // The first clip of the name, as a search would find it, while the library stays the same. Only a
+    // play changes the name, and every play changes the serial: no name is compared per advance.
+    if (!lookup_.clip || lookup_.clipSerial != playSerial_) {
+        lookup_.clip = lib->Find(currentName_);
+        lookup_.clipSerial = playSerial_;
+    }
     return lookup_.clip;
 }
 

@@ -97,6 +97,7 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
         std::string libraryName;
         const ClipLibrary* library = nullptr;
         const SpriteClip* clip = nullptr;
+        uint64_t clipSerial = 0;  // the play serial the clip was found for: the name is the same since
     };
     mutable Lookup lookup_;
     ClipEventCallback eventCallback_;

@@ -67,7 +67,9 @@ const SpriteClip* SpriteAnimator::CurrentClipData() const {
 }
 
 SpriteRenderer* SpriteAnimator::Renderer() {
+    if (SpriteRenderer* cached = renderer_.Get(); cached && !cached->IsDestroying()) return cached;
     SpriteRenderer* r = GetComponent<SpriteRenderer>();
+    renderer_ = Ref<SpriteRenderer>(r);
     if (!r)
         LogOnce(spdlog::level::warn,
                 "sprite animator on \"" + gameObject().name() + "\" has no SpriteRenderer to draw on");

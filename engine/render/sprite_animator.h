@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/render/active_list.h"
 
 namespace engine {
@@ -100,6 +101,9 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
         uint64_t clipSerial = 0;  // the play serial the clip was found for: the name is the same since
     };
     mutable Lookup lookup_;
+    // The renderer found last: it stays its object's first one while it lives and is not being destroyed
+    // (components join at the end and never move), so a frame shown makes no search.
+    Ref<SpriteRenderer> renderer_;
     ClipEventCallback eventCallback_;
     ClipCompletedCallback completedCallback_;
     std::string currentName_;

@@ -96,6 +96,17 @@ TEST_F(LayersTest, LayerMaskByNamesBitsAndData) {
     EXPECT_EQ(loaded.bits(), 1u << 5);
 }
 
+TEST_F(LayersTest, AMaskAnswersForTheSettingsInUse) {
+    const LayerMask ground = LayerMask::Get("Ground");
+    EXPECT_EQ(ground.bits(), 1u << 5);
+    auto settings = std::make_unique<engine::PhysicsSettings>();
+    settings->layers = {"Default", "Ground"};
+    engine::PhysicsSettings::Override(std::move(settings));
+    EXPECT_EQ(ground.bits(), 1u << 1);
+    engine::PhysicsSettings::Unload();  // the shipped file is read again
+    EXPECT_EQ(ground.bits(), 1u << 5);
+}
+
 TEST_F(LayersTest, BadSettingsAreLoggedAndFallBack) {
     auto settings = std::make_unique<engine::PhysicsSettings>();
     settings->layers = {"Characters", "Characters", ""};

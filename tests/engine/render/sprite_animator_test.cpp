@@ -328,6 +328,31 @@ TEST_F(SpriteAnimatorTest, ObjectPutAwayInsideACallbackIsNotAdvancedFurther) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(SpriteAnimatorTest, FramesGoToTheRendererTheObjectHasNow) {
+    animator->Play("walk");
+    animator->Advance(0.1f);
+    ASSERT_EQ(renderer->sprite, "walk_1");
+    // The first renderer is on its way out: the next frame is drawn on the one added after it, before and
+    // after the first is freed.
+    renderer->Destroy();
+    auto& next = animator->gameObject().AddComponent<engine::SpriteRenderer>();
+    animator->Advance(0.1f);
+    EXPECT_EQ(renderer->sprite, "walk_1");
+    EXPECT_EQ(next.sprite, "walk_2");
+    engine.RunFrames(1, 0);
+    animator->Advance(0.1f);
+    EXPECT_EQ(next.sprite, "walk_3");
+    // With none left, frames are skipped with one log line, and a renderer added later is drawn on.
+    engine::LogCapture log;
+    next.Destroy();
+    animator->Advance(0.1f);
+    animator->Advance(0.1f);
+    EXPECT_EQ(log.Count("has no SpriteRenderer"), 1u);
+    auto& last = animator->gameObject().AddComponent<engine::SpriteRenderer>();
+    animator->Advance(0.1f);
+    EXPECT_EQ(last.sprite, "walk_2");
+}
+
 TEST_F(SpriteAnimatorTest, AuthoredClipPlaysWhenEnabled) {
     auto& go = engine.scene().CreateObject("fx");
     go.SetActive(false);

@@ -141,6 +141,24 @@ TEST_F(PanelDialogs, TheHudStopsBeingCurrentWithItsObject) {
     EXPECT_FALSE(Panel::IsControlEnabled());
 }
 
+// The fighters ask every step: each operation's line comes once, and once more after a log-once reset.
+TEST(PanelWithoutHud, EachOperationIsReportedOncePerLogOnceReset) {
+    engine::Engine engine;
+    engine::ResetLogOnce();
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Panel::GetVPad(), nullptr);
+        EXPECT_EQ(Panel::GetHealthBar(), nullptr);
+    }
+    EXPECT_EQ(log.Count("Panel.GetVPad: no battle HUD"), 1u);
+    EXPECT_EQ(log.Count("Panel.GetHealthBar: no battle HUD"), 1u);
+    engine::ResetLogOnce();
+    Panel::GetVPad();
+    Panel::GetVPad();
+    EXPECT_EQ(log.Count("Panel.GetVPad: no battle HUD"), 2u);
+    EXPECT_EQ(log.Count("Panel.GetHealthBar: no battle HUD"), 1u);
+}
+
 // Every class-wide operation is harmless, and the accessors give nothing, with no HUD in the scene.
 TEST(PanelWithoutHud, EveryClassWideOperationIsHarmless) {
     engine::Engine engine;

@@ -11,7 +11,11 @@ namespace engine {
 
 class TextTextureCache {
   public:
-    explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Room for as many texts as a busy battle screen shows at once (the HUD and the damage popups).
+    static constexpr size_t kSlotsReserved = 64;
+    explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+        slots_.reserve(kSlotsReserved);
+    }
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;

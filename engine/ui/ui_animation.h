@@ -160,6 +160,7 @@ class UiAnimation : public Behaviour<UiAnimation> {
     void End(bool deactivate);
     Vec3 OffPosition(UiPlace place, Vec3 point) const;
     void CollectFadables(bool hiding);
+    void CollectFadablesOf(GameObject& go, bool hiding, bool root);
     void SetAlpha(float alpha);
     float CurrentAlpha() const;
     const UiAnimationClip& clip() const { return hiding_ ? hide : show; }

@@ -16,7 +16,7 @@ namespace {
 // The lists are per thread, so routines on a worker thread never race the main thread's.
 constexpr std::size_t kFrameGrain = 64;
 constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled
-constexpr std::size_t kFirstChunk = 8;     // frames of a class made at its first use
+constexpr std::size_t kFirstChunk = 32;    // frames of a class made at its first use
 struct FreeFrame {
     FreeFrame* next;
 };
@@ -90,6 +90,15 @@ double UnscaledTimeNow() {
     return e ? e->time().unscaledTime : 0;
 }
 }  // namespace detail
+
+RoutineRunner::RoutineRunner() {
+    constexpr size_t kRoutinesReserved = 256;
+    entries_.reserve(kRoutinesReserved);
+    // The small frame classes most routines fall in are filled now rather than at a first hit.
+    constexpr std::size_t kWarmClasses = 8;  // frames up to 512 bytes
+    for (std::size_t c = 1; c <= kWarmClasses; ++c)
+        if (!freeFrames[c]) Refill(c);
+}
 
 RoutineRunner::~RoutineRunner() {
     Clear();

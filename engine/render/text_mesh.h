@@ -72,6 +72,9 @@ class TextMesh : public Behaviour<TextMesh, RenderComponent> {
     Vec3 scale() const;
 
     void Render(DrawContext& context) override;
+    // Room for the layout of a short text (a damage number, a timer, a label), so the first text shown
+    // mid-battle allocates nothing.
+    void Preload() override;
 
   private:
     // Draws the laid-out text into the cache's scratch pixels: colours and the gradient are part of the

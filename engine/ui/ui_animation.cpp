@@ -248,6 +248,14 @@ Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     return {local.x, local.y, rest_.position.z};
 }
 
+void UiAnimation::Preload() {
+    CollectFadables(false);
+    const size_t shown = fadables_.size();
+    CollectFadables(true);
+    fadables_.reserve(std::max(shown, fadables_.size()));
+    fadables_.clear();
+}
+
 void UiAnimation::CollectFadables(bool hiding) {
     fadables_.clear();
     CollectFadablesOf(gameObject(), hiding, true);

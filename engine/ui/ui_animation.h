@@ -148,6 +148,8 @@ class UiAnimation : public Behaviour<UiAnimation> {
 
     void Update() override;
     void OnDisable() override;
+    // Sizes the list of faded parts for the element's first show.
+    void Preload() override;
 
   private:
     struct Pose {

@@ -52,20 +52,15 @@ void Pool::CreateStartupPools() {
 namespace {
 // Copies are made with the template switched off, so their hooks first run when they are spawned. The
 // template is switched once for the whole batch: a template in the scene sees one pair of hooks.
-// Each copy is readied for its first spawn (clip files read, buffers sized) while it is made, so that
-// spawning a warm copy later allocates nothing.
-void PreloadTree(GameObject& object) {
-    for (const auto& component : object.components()) component->Preload();
-    for (engine::Transform* child : object.transform().children()) PreloadTree(child->gameObject());
-}
-
 template <class Each>
 void MakeCopies(GameObject& original, engine::Transform& under, int count, Each&& each) {
     const bool wasActive = original.activeSelf();
     original.SetActive(false);
     for (int i = 0; i < count; ++i) {
         GameObject& copy = under.gameObject().scene()->Instantiate(original, &under);
-        PreloadTree(copy);
+        // Readied for its first spawn (clip files read, buffers sized) now, so spawning it later
+        // allocates nothing.
+        copy.Preload();
         each(copy);
     }
     original.SetActive(wasActive);
@@ -169,6 +164,12 @@ int Pool::CountPooled(GameObject* original) {
     Pool& pool = Instance();
     auto it = pool.pooledObjects.find(original);
     return it == pool.pooledObjects.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int Pool::CountAllPooled() {
+    int n = 0;
+    for (const auto& [original, idle] : Instance().pooledObjects) n += static_cast<int>(idle.size());
+    return n;
 }
 
 int Pool::CountSpawned(GameObject* original) {

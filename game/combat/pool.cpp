@@ -83,7 +83,11 @@ void Pool::CreatePoolHere(GameObject* original, int initialSize) {
     MakeCopies(*original, transform(), initialSize, [&](GameObject& copy) {
         idle.emplace_back(&copy);
         idleObjects.insert(copy.Handle());
+        // The entry the copy takes while it is out is made now and handed back to the node pool, so
+        // spawning it later reuses that entry.
+        spawnedObjects.erase(spawnedObjects.emplace(copy.Handle(), Spawned{}).first);
     });
+    spawnedObjects.reserve(spawnedObjects.size() + idleObjects.size());
 }
 
 GameObject* Pool::Spawn(GameObject* original, engine::Transform* parent, engine::Vec3 position,

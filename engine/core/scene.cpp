@@ -28,6 +28,11 @@ void Scene::Append(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->order_ = nextOrder_++;
     objects_.push_back(std::move(object));
+    // A list never holds more than the scene's objects: with room for all of them, putting a pooled copy
+    // back into play allocates nothing.
+    for (HookList& list : hookLists_)
+        if (list.objects.capacity() < objects_.size())
+            list.objects.reserve(std::max(objects_.size(), 2 * list.objects.capacity()));
 }
 
 std::vector<GameObject*>::iterator Scene::PlaceIn(HookList& list, const GameObject& object) {

@@ -120,11 +120,6 @@ Vec2 Transform::RotateByWorld(Vec2 v) const {
     return {v.x * worldCos_ - v.y * worldSin_, v.x * worldSin_ + v.y * worldCos_};
 }
 
-Vec3 Transform::position() const {
-    EnsureWorld();
-    return worldPosition_;
-}
-
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
         localPosition_ = world;
@@ -135,19 +130,9 @@ void Transform::SetPosition(Vec3 world) {
     MarkWorldDirty();
 }
 
-float Transform::rotation() const {
-    EnsureWorld();
-    return worldRotation_;
-}
-
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
     MarkWorldDirty();
-}
-
-Vec3 Transform::lossyScale() const {
-    EnsureWorld();
-    return worldScale_;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {

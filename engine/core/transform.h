@@ -50,12 +50,21 @@ class Transform final : public Behaviour<Transform> {
         MarkWorldDirty();
     }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        EnsureWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const {
+        EnsureWorld();
+        return worldRotation_;
+    }
     void SetRotation(float worldDegrees);
     // Product of the scales up the hierarchy (no shear in 2D with uniform or axis scales).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        EnsureWorld();
+        return worldScale_;
+    }
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;

@@ -108,7 +108,7 @@ struct DemoScene {
     engine::RenderService* render = nullptr;
 };
 
-void ReportCounts(benchmark::State& state, const engine::RenderService& render) {
+void ReportCounts(benchmark::State& state, engine::RenderService& render) {
     const auto& c = render.lastCounts();
     state.counters["quads"] = c.quads;
     state.counters["sdl_calls"] = c.calls;

@@ -3,9 +3,9 @@
 // stand and strike) until the stage is cleared. Each frame is a 60th of a second, as a headless run of
 // the game steps it. Measured: game seconds simulated per real second from the play button to the win
 // (target 500 at least), and the heap allocations per frame once the waves are running (target none).
-// With drawing, SDL's software renderer draws every frame into the offscreen surface, as a headless run
-// of the game does; without, no renderer is installed at all (the game logic, physics, animation and
-// HUD alone).
+// Three ways to run it: without a renderer at all (the game logic, physics, animation and HUD alone); as
+// the headless game runs, with SDL's software renderer ready but drawing only the frames somebody reads
+// (none here); and drawing every frame into the offscreen surface, the way a window draws each one.
 #include <SDL2/SDL_keycode.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/render/animation_service.h"
+#include "engine/render/render_service.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
@@ -53,14 +54,14 @@ void InstallServicesWithoutDrawing(engine::Engine& engine) {
 }
 
 struct StoryStage {
-    explicit StoryStage(bool draw) {
+    explicit StoryStage(bool renderer) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::KeyValueStore::Instance().Reset();
         engine::KeyValueStore::Instance().OpenFile(dir / "progress.db");
         game::GameData::isLoaded = false;  // the start scene loads a new player's save
-        if (draw)
-            engine::InstallEngineServices(engine, {.headless = true});
+        if (renderer)
+            render = &engine::InstallEngineServices(engine, {.headless = true});
         else
             InstallServicesWithoutDrawing(engine);
     }
@@ -135,31 +136,37 @@ struct StoryStage {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("brawl-stage-bench-" + std::to_string(getpid()));
     engine::Engine engine;
+    engine::RenderService* render = nullptr;
     int32_t held = 0;
 };
 
 void BM_StoryStageOneOne(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
+    enum Drawing { kNoRenderer, kHeadless, kEveryFrame };
+    const auto drawing = static_cast<Drawing>(state.range(0));
     game::InstallGame();
     double gameSeconds = 0, realSeconds = 0;
     size_t allocations = 0;
     int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
     for (auto _ : state) {
-        StoryStage stage(draw);
+        StoryStage stage(drawing != kNoRenderer);
+        auto frame = [&] {
+            stage.engine.Frame(kFrame);
+            if (drawing == kEveryFrame) stage.render->DrawFrame();
+        };
         if (!stage.OpenBattle()) {
             state.SkipWithError("the story battle did not open");
             return;
         }
-        int frame = 0;
+        int frames = 0;
         const auto start = Clock::now();
-        for (; frame < kLongestPlay && game::Level::IsPlaying(); ++frame) {
-            stage.PlayFrame(frame);
-            if (frame < kWarmUp) {
-                stage.engine.Frame(kFrame);
+        for (; frames < kLongestPlay && game::Level::IsPlaying(); ++frames) {
+            stage.PlayFrame(frames);
+            if (frames < kWarmUp) {
+                frame();
                 continue;
             }
             testing_support::AllocationCounter counter;
-            stage.engine.Frame(kFrame);
+            frame();
             // Once the last wave is cleared the stage stores the clear and opens the complete dialog.
             if (!stage.WavesRunning()) continue;
             allocations += counter.Count();
@@ -167,7 +174,7 @@ void BM_StoryStageOneOne(benchmark::State& state) {
             ++countedFrames;
         }
         realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        gameSeconds += kFrame * frame;
+        gameSeconds += kFrame * frames;
         wins += game::Level::IsComplete() ? 1 : 0;
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -179,7 +186,8 @@ void BM_StoryStageOneOne(benchmark::State& state) {
     state.counters["real_s_per_stage"] = realSeconds / iterations;
     state.counters["won"] = static_cast<double>(wins) / iterations;
 }
-BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// draw: 0 no renderer, 1 the headless game, 2 every frame drawn.
+BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

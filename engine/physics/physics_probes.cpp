@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/units.h"
@@ -128,38 +131,97 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
         open |= 1u << i;
     }
     if (open == 0) return;
-    // The broad phase is walked directly (as the world's own query does) to see each proxy's boxes: a
-    // circle takes part only where its box meets the tree's box of the proxy, as in its own query.
+    // Each proxy is looked at as the broad phase's own query would: a circle takes part only where its box
+    // meets the tree's box of the proxy, and the proxies come in the query's order, so each circle finds
+    // the collider its own query would find first.
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-    struct Walk {
+    struct Batch {
         const b2BroadPhase& broadPhase;
         std::array<Circle, kBatch>& circles;
         std::span<CircleProbe> probes;
         const QueryFilter& filter;
         uint32_t open;
-        bool QueryCallback(int32 proxyId) {
+        // The open circles on one of the layers whose boxes meet a proxy's tree box, one bit each.
+        uint32_t Near(const b2AABB& treeBox, uint32_t layer) const {
+            uint32_t near = 0;
+            for (uint32_t rest = open; rest; rest &= rest - 1) {
+                const int i = std::countr_zero(rest);
+                if ((circles[i].bits & layer) && b2TestOverlap(circles[i].aabb, treeBox)) near |= 1u << i;
+            }
+            return near;
+        }
+        // The circles near a proxy against its fixture.
+        void Visit(int32 proxyId, uint32_t near) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             b2Fixture* f = proxy->fixture;
-            auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-            if (!c) return true;
-            const uint32_t layer = 1u << c->layer_;
-            const b2AABB& treeBox = broadPhase.GetFatAABB(proxyId);
-            bool checked = false;  // the filter, asked once per fixture
-            for (size_t i = 0; i < probes.size(); ++i) {
+            const auto& c = *reinterpret_cast<Collider*>(f->GetUserData().pointer);
+            if (Excluded(*f, c, filter)) return;
+            for (; near; near &= near - 1) {
+                const int i = std::countr_zero(near);
                 const Circle& k = circles[i];
-                if (!(open & (1u << i)) || !(k.bits & layer) || !b2TestOverlap(k.aabb, treeBox)) continue;
-                if (!checked) {
-                    if (Excluded(*f, *c, filter)) return true;
-                    checked = true;
-                }
                 if (SurelyApart(k.aabb, proxy->aabb) || !Touches(k, *f)) continue;
-                probes[i].found = c;
+                probes[i].found = const_cast<Collider*>(&c);
                 open &= ~(1u << i);
             }
+        }
+        // The tree walk's callback.
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
+            if (!c) return true;
+            if (const uint32_t near = Near(broadPhase.GetFatAABB(proxyId), 1u << c->layer_))
+                Visit(proxyId, near);
             return open != 0;
         }
-    } walk{broadPhase, circles, probes, filter, open};
+    };
+    // The proxies of a small world sit in a short list, scanned straight through: cheaper than the tree
+    // walk's branches for the handful of circles a fighter sends each step.
+    RefreshProbeIndex();
+    Batch scan{broadPhase, circles, probes, filter, open};
+    for (size_t j = 0; j < probeProxies_.size() && scan.open != 0; ++j) {
+        const ProbeBox& box = probeBoxes_[j];
+        b2AABB treeBox;
+        treeBox.lowerBound = {box.minX, box.minY};
+        treeBox.upperBound = {box.maxX, box.maxY};
+        if (!b2TestOverlap(all, treeBox)) continue;
+        if (const uint32_t near = scan.Near(treeBox, box.layer)) scan.Visit(probeProxies_[j], near);
+    }
+#ifndef NDEBUG
+    // The list must answer what the tree answers.
+    std::array<Collider*, kBatch> scanned{};
+    for (size_t i = 0; i < probes.size(); ++i) scanned[i] = std::exchange(probes[i].found, nullptr);
+    Batch walk{broadPhase, circles, probes, filter, open};
     broadPhase.Query(&walk, all);
+    for (size_t i = 0; i < probes.size(); ++i) assert(probes[i].found == scanned[i]);
+#endif
+}
+
+void PhysicsWorld::RefreshProbeIndex() {
+    if (!probeIndexStale_) return;
+    probeIndexStale_ = false;
+    probeBoxes_.clear();
+    probeProxies_.clear();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    // A query for everything visits every proxy, in the order any narrower query visits its share.
+    struct Collect {
+        const b2BroadPhase& broadPhase;
+        std::vector<ProbeBox>& boxes;
+        std::vector<int32_t>& proxies;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
+            if (!c) return true;  // not one of ours: no probe ever finds it
+            const b2AABB& box = broadPhase.GetFatAABB(proxyId);
+            boxes.push_back(
+                {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, 1u << c->layer_});
+            proxies.push_back(proxyId);
+            return true;
+        }
+    } collect{broadPhase, probeBoxes_, probeProxies_};
+    b2AABB everything;
+    everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
+    everything.upperBound = {b2_maxFloat, b2_maxFloat};
+    broadPhase.Query(&collect, everything);
 }
 
 void Physics::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {

@@ -97,6 +97,7 @@ void PhysicsWorld::DropEverything() {
     ++generation_;
     b2Vec2 g = world_ ? world_->GetGravity() : units::ToMeters(PhysicsSettings::Instance().gravity);
     world_ = std::make_unique<b2World>(g);
+    TreeChanged();
     if (starts_) {
         starts_->starts.clear();
         world_->SetContactListener(starts_.get());
@@ -131,6 +132,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
+    TreeChanged();
     rb.world_ = this;
     rb.registryIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
@@ -157,6 +159,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb, bool report) {
         Detach(*c);
     }
     world_->DestroyBody(body);
+    TreeChanged();
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     Unregister(bodies_, rb);
@@ -238,6 +241,7 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
     if (!c.fixture_) return;
     c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    TreeChanged();
     c.fixture_ = nullptr;
     if (c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
@@ -280,6 +284,7 @@ void PhysicsWorld::BuildFixture(Collider& c, b2Body* body, const Transform& t) {
     c.builtTrigger_ = c.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = body->CreateFixture(&def);
+    TreeChanged();
 }
 
 // ---- the step -------------------------------------------------------------------------------
@@ -293,6 +298,7 @@ void PhysicsWorld::SyncToBox2D() {
         if (p == rb->lastPosition_ && r == rb->lastRotation_) continue;
         // Code moved the object: the body jumps there.
         rb->body_->SetTransform(units::ToMeters(p), units::ToRadians(r));
+        TreeChanged();
         rb->body_->SetAwake(true);
         rb->lastPosition_ = p;
         rb->lastRotation_ = r;
@@ -306,6 +312,7 @@ void PhysicsWorld::SyncToBox2D() {
             // A new scale (a mirrored object, say) needs a new shape; the contact keys stay.
             b2Body* body = c.fixture_->GetBody();
             body->DestroyFixture(c.fixture_);
+            TreeChanged();
             c.fixture_ = nullptr;
             BuildFixture(c, body, t);
             if (c.rigidbody_) c.rigidbody_->RefreshMass();
@@ -318,6 +325,7 @@ void PhysicsWorld::SyncToBox2D() {
             filter.categoryBits = layers->Category(c.layer_);
             filter.maskBits = layers->CollisionMask(c.layer_);
             c.fixture_->SetFilterData(filter);
+            TreeChanged();
         }
         if (c.isTrigger != c.builtTrigger_) {
             c.fixture_->SetSensor(c.isTrigger);
@@ -328,6 +336,7 @@ void PhysicsWorld::SyncToBox2D() {
             float r = t.rotation();
             if (p != c.lastPosition_ || r != c.lastRotation_) {
                 c.ownBody_->SetTransform(units::ToMeters(p), units::ToRadians(r));
+                TreeChanged();
                 c.lastPosition_ = p;
                 c.lastRotation_ = r;
             }
@@ -353,6 +362,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncToBox2D();
     starts_->starts.clear();
     world_->Step(dt, velocityIterations_, positionIterations_);
+    TreeChanged();
     WriteBack();
     GatherPairs();
     DiffPairs();

@@ -109,6 +109,10 @@ class PhysicsWorld final : public EngineService {
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
     static bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
+    // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled, moved,
+    // stepped or put on another layer. The batched probes' copy of it is made again before its next use.
+    void TreeChanged() { probeIndexStale_ = true; }
+    void RefreshProbeIndex();
 
     struct ContactStarts;
     // One enabled non-dynamic fixture in the sweep that pairs kinematic bodies (metres).
@@ -140,6 +144,15 @@ class PhysicsWorld final : public EngineService {
     uint32_t nextId_ = 0;
     bool delivering_ = false;
     size_t deliverIndex_ = 0;
+    // The broad phase's proxies in the order its own query visits them, with their tree boxes and their
+    // colliders' layers side by side: a fighter's probes scan this short list instead of walking the tree.
+    struct ProbeBox {
+        float minX, minY, maxX, maxY;
+        uint32_t layer;  // the collider's layer, one bit
+    };
+    std::vector<ProbeBox> probeBoxes_;
+    std::vector<int32_t> probeProxies_;
+    bool probeIndexStale_ = true;
     uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
     PhysicsWorld* previous_ = nullptr;
 };

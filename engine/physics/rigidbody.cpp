@@ -34,6 +34,8 @@ b2BodyType ToBox2D(RigidbodyType type) {
 
 void Rigidbody::ApplySettings() {
     if (!body_) return;
+    // A new type or a body switched on or off moves or adds proxies in the world's tree.
+    if (world_) world_->TreeChanged();
     b2BodyType type = ToBox2D(bodyType_);
     if (body_->GetType() != type) body_->SetType(type);
     body_->SetGravityScale(gravityScale_);

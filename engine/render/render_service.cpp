@@ -94,7 +94,8 @@ bool RenderService::CameraDraws(const Camera& camera, const std::string& layer) 
                         [&](const std::string* l) { return *l == layer; });
 }
 
-const DrawCounts& RenderService::lastCounts() const {
+const DrawCounts& RenderService::lastCounts() {
+    DrawPendingFrame();
     return *counts_;
 }
 
@@ -111,6 +112,7 @@ size_t RenderService::decodedAtlasCount() const {
 }
 
 void RenderService::DrawFrame() {
+    framePending_ = false;
     lastQuads_ = 0;
     *counts_ = {};
     if (!renderer_) return;
@@ -185,12 +187,17 @@ void RenderService::SceneLoaded(Scene& scene) {
 }
 
 void RenderService::Draw() {
+    if (!window_) {
+        framePending_ = true;
+        return;
+    }
     DrawFrame();
-    if (window_ && renderer_) SDL_RenderPresent(renderer_);
+    if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 SDL_Surface* RenderService::ReadFrame() {
     if (!renderer_) return nullptr;
+    DrawPendingFrame();
     if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

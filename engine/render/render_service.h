@@ -3,7 +3,8 @@
 // and inside a camera every enabled sprite, text and particle effect by sorting layer, order and
 // creation. Windowed: an SDL window letterboxing the logical 1280 x 720 screen, with fullscreen
 // toggling. Headless (asked for, or when the video driver is offscreen or no window can be made): SDL's
-// software renderer draws into a surface, so a frame can still be written as PNG.
+// software renderer draws into a surface, so a frame can still be written as PNG. Nobody sees a headless
+// frame, so it is drawn only when something reads it: a screenshot, the pixels or the draw counts.
 #include <SDL.h>
 
 #include <memory>
@@ -39,7 +40,7 @@ class RenderService : public EngineService {
 
     // Toggles fullscreen when the input service saw F11 or Alt+Enter.
     void PollEvents() override;
-    // Draws the frame and shows it.
+    // Draws the frame and shows it; headless, it marks the frame to be drawn when read.
     void Draw() override;
     // Draws the current scene into the frame without showing it.
     void DrawFrame();
@@ -53,9 +54,12 @@ class RenderService : public EngineService {
     bool fullscreen() const { return fullscreen_; }
 
     // Quads drawn by the last frame (tests and measurements): sprites, particles and text glyphs.
-    int lastQuadCount() const { return lastQuads_; }
+    int lastQuadCount() {
+        DrawPendingFrame();
+        return lastQuads_;
+    }
     // SDL calls, culled quads and blended calls of the last frame.
-    const DrawCounts& lastCounts() const;
+    const DrawCounts& lastCounts();
 
     // Decodes the atlases the objects of a tree draw with (sprites, particles, animators' clips, active
     // or not), so they do not stall the first frame that shows them. Decoded once per run.
@@ -71,6 +75,9 @@ class RenderService : public EngineService {
 
   private:
     bool CameraDraws(const Camera& camera, const std::string& layer) const;
+    void DrawPendingFrame() {
+        if (framePending_) DrawFrame();
+    }
     void PreloadAtlas(const std::string& sprite, const std::string& atlas);
 
     SDL_Window* window_ = nullptr;
@@ -82,6 +89,7 @@ class RenderService : public EngineService {
     bool fullscreen_ = false;
     bool videoStarted_ = false;
     int lastQuads_ = 0;
+    bool framePending_ = false;  // headless: the engine ended a frame that nobody has read yet
 };
 
 // Adds the animation service and the window service to the engine; returns the window service.

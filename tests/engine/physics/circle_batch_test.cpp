@@ -1,5 +1,7 @@
 // Circle probes asked in one batch answer exactly what each circle's own query answers, including the
 // circles that only just reach or only just miss a shape, where the batch's quick tests must stand aside.
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,5 +92,94 @@ TEST_F(CircleBatchTest, TheFilterAndEachCirclesOwnLayersApply) {
     EXPECT_EQ(probes[2].found, &ColliderOf(other));
     EXPECT_EQ(probes[3].found, nullptr);
 }
+
+// Between two batches the world changes under the circles; the second batch answers from the world as
+// it is now, as each circle's own query does.
+struct WorldChange {
+    const char* name;
+    Vec2 at;               // where the second batch looks
+    const char* expected;  // the object found there afterwards
+    std::function<void(PhysicsFixture& world, engine::GameObject& mover)> apply;
+};
+
+class CircleBatchChangeTest : public CircleBatchTest, public ::testing::WithParamInterface<WorldChange> {
+  public:
+    engine::GameObject& Add(const Spec& spec) { return Make(spec); }
+    void Step(int steps) { engine.RunFixedSteps(steps); }
+};
+
+const WorldChange kChanges[] = {
+    {"a collider added",
+     {400, 0},
+     "New",
+     [](PhysicsFixture& t, engine::GameObject&) {
+         static_cast<CircleBatchChangeTest&>(t).Add(
+             {"New", {400, 0}, Body::None, false, Shape::Box, 50, "Ground"});
+     }},
+    {"the collider switched off",
+     {0, 0},
+     "nothing",
+     [](PhysicsFixture&, engine::GameObject& mover) {
+         mover.GetComponent<engine::Collider>()->SetEnabled(false);
+     }},
+    {"the object deactivated",
+     {0, 0},
+     "nothing",
+     [](PhysicsFixture&, engine::GameObject& mover) { mover.SetActive(false); }},
+    {"the body taken out of the simulation",
+     {0, 0},
+     "nothing",
+     [](PhysicsFixture&, engine::GameObject& mover) {
+         mover.GetComponent<engine::Rigidbody>()->SetSimulated(false);
+     }},
+    {"the object put on a layer the circles do not look for",
+     {0, 0},
+     "nothing",
+     [](PhysicsFixture& t, engine::GameObject& mover) {
+         mover.SetLayer("Characters");
+         static_cast<CircleBatchChangeTest&>(t).Step(1);
+     }},
+    {"the body moved by its velocity",
+     {300, 0},
+     "Mover",
+     [](PhysicsFixture& t, engine::GameObject& mover) {
+         mover.GetComponent<engine::Rigidbody>()->SetVelocity({600, 0});
+         static_cast<CircleBatchChangeTest&>(t).Step(25);
+     }},
+    {"the object moved by code",
+     {-250, 40},
+     "Mover",
+     [](PhysicsFixture& t, engine::GameObject& mover) {
+         mover.transform().SetPosition(Vec2{-250, 40});
+         static_cast<CircleBatchChangeTest&>(t).Step(1);
+     }},
+};
+
+TEST_P(CircleBatchChangeTest, ASecondBatchSeesWhatChangedSinceTheFirst) {
+    const WorldChange& change = GetParam();
+    engine::GameObject& mover = Make({"Mover", {0, 0}, Body::Kinematic, false, Shape::Box, 50, "Ground"});
+    Make({"Far", {0, 1000}, Body::None, false, Shape::Box, 50, "Ground"});
+    engine.RunFixedSteps(1);
+    const LayerMask ground = LayerMask::Get("Ground");
+    std::vector<CircleProbe> probes = {
+        {{0, 0}, 5, &ground}, {change.at, 5, &ground}, {{0, 1000}, 5, &ground}};
+    world.OverlapCircles(probes);
+    ASSERT_EQ(probes[0].found, &ColliderOf(mover));
+    change.apply(*this, mover);
+    world.OverlapCircles(probes);
+    for (const CircleProbe& p : probes) EXPECT_EQ(p.found, world.OverlapCircle(p.center, p.radius, ground));
+    const engine::Collider* found = probes[1].found;
+    EXPECT_EQ(found ? found->gameObject().name() : "nothing", change.expected);
+    ASSERT_NE(probes[2].found, nullptr);
+    EXPECT_EQ(probes[2].found->gameObject().name(), "Far");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CircleBatchChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<WorldChange>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_context.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
 
@@ -208,6 +209,29 @@ TEST_F(RenderServiceTest, EngineFramesDrawThroughTheDrawHook) {
     AddSprite("s", "red");
     engine.RunFrames(2);
     EXPECT_EQ(render->lastQuadCount(), 1);
+}
+
+// Headless, nobody sees a frame: it is drawn once, when something first reads it after the engine ends it.
+TEST_F(RenderServiceTest, AHeadlessFrameIsDrawnOnlyWhenRead) {
+    AddMainCamera();
+    AddSprite("s", "red");
+    engine::DrawRecording recording;
+    render->SetRecording(&recording);
+    engine.RunFrames(3);
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(render->lastQuadCount(), 1);
+    const size_t oneFrame = recording.calls.size();
+    EXPECT_GT(oneFrame, 0u);
+    // Reading again draws nothing more until the engine ends another frame.
+    EXPECT_EQ(render->lastQuadCount(), 1);
+    SDL_FreeSurface(render->ReadFrame());
+    EXPECT_EQ(recording.calls.size(), oneFrame);
+    engine.RunFrames(1);
+    SDL_Surface* frame = render->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    SDL_FreeSurface(frame);
+    EXPECT_EQ(recording.calls.size(), 2 * oneFrame);
+    render->SetRecording(nullptr);
 }
 
 }  // namespace

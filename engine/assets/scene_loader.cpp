@@ -102,6 +102,9 @@ void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
     tree.ResolveRefs(pending, ctx, /*firstIsRoot=*/true);
     tree.AdoptInto(scene);
     for (const auto& [j, path] : copies) PlaceTemplateCopy(scene, *j, ctx, path);
+    // What the scene's objects need when they first play (an inactive panel shown mid-battle) is made
+    // ready while the scene loads.
+    for (GameObject* root : scene.Roots()) root->Preload();
 }
 
 }  // namespace engine

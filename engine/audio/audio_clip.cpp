@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 
@@ -44,9 +47,9 @@ bool AudioClipCache::IsValidName(std::string_view name) {
 }
 
 const AudioClip* AudioClipCache::Get(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    if (missing_.find(name) != missing_.end()) return nullptr;
     std::string key(name);
-    if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();
-    if (missing_.count(key)) return nullptr;
     if (!IsValidName(name)) {
         Log().warn("Sound clip name \"{}\" is not a plain file name; it plays nothing", key);
         missing_[key] = true;
@@ -81,6 +84,14 @@ void AudioClipCache::DetachMixer() {
         clip->chunk = nullptr;
     }
     mixer_ = false;
+}
+
+void AudioClipCache::PreloadAll() {
+    std::error_code error;
+    const std::filesystem::path folder = AssetPaths::Generated() / "sounds";
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".wav") Get(it->path().stem().string());
+    if (error) Log().warn("Sound clips could not be listed in {}: {}", folder.string(), error.message());
 }
 
 void AudioClipCache::Clear() {

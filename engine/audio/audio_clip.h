@@ -3,6 +3,7 @@
 // knows its length even when no sound device is open, so sources can follow it by time.
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,13 +29,22 @@ class AudioClipCache {
     void DetachMixer();
     // Drops every clip (tests, or after the sounds folder moved).
     void Clear();
+    // Reads every clip of the sounds folder now, so that no sound is read from disk during play.
+    void PreloadAll();
 
     // Whether a clip name is a plain file name (no folders, no "..").
     static bool IsValidName(std::string_view name);
 
   private:
-    std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
-    std::unordered_map<std::string, bool> missing_;
+    // Looked up by string_view: a name is not copied into a string to be found.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    ByName<std::unique_ptr<AudioClip>> clips_;
+    ByName<bool> missing_;
     bool mixer_ = false;
 };
 

@@ -82,7 +82,9 @@ bool AudioService::Sounding(const AudioVoice& voice) const {
 AudioService& AddAudioService(Engine& engine, bool headless) {
     AudioOptions options;
     options.openDevice = !headless;
-    return engine.AddService<AudioService>(options);
+    AudioService& service = engine.AddService<AudioService>(options);
+    AudioClipCache::Instance().PreloadAll();
+    return service;
 }
 
 }  // namespace engine

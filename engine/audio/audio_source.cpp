@@ -74,6 +74,12 @@ void AudioSource::DropFinishedOneShots() {
     std::erase_if(oneShots_, [now](const OneShot& s) { return now >= s.end; });
 }
 
+void AudioSource::Preload() {
+    constexpr size_t kLayeredOneShots = 8;
+    oneShots_.reserve(kLayeredOneShots);
+    if (!clip.empty()) AudioClipCache::Instance().Get(clip);
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }

@@ -44,6 +44,8 @@ class AudioSource : public Behaviour<AudioSource> {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Reads the main clip and makes room for the one-shots that layer at once.
+    void Preload() override;
 
   private:
     struct OneShot {

@@ -71,6 +71,10 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Readies what the component will need when it first plays (files it reads, room in its buffers),
+    // so that the first spawn of a pooled copy in the middle of a battle allocates nothing. No game
+    // logic runs; the object pool calls it on each copy it makes, and a scene on its objects once loaded.
+    virtual void Preload() {}
 
     // Contact hooks, delivered after the physics step.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

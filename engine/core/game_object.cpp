@@ -90,6 +90,12 @@ void GameObject::RefreshActive(bool parentActive) {
     for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::Preload() {
+    for (const auto& component : components_)
+        if (!component->IsDestroying()) component->Preload();
+    for (Transform* child : transform_->children()) child->gameObject().Preload();
+}
+
 void GameObject::Destroy() {
     if (destroying_) return;
     destroying_ = true;

@@ -73,6 +73,8 @@ class GameObject final : public Object {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Calls Preload on every component of this object and its descendants (see Component::Preload).
+    void Preload();
     // Destroys this object and its children at the end of the frame.
     void Destroy();
     bool IsDestroying() const { return destroying_; }

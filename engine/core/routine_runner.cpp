@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -15,13 +16,29 @@ namespace {
 // The lists are per thread, so routines on a worker thread never race the main thread's.
 constexpr std::size_t kFrameGrain = 64;
 constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are recycled
+constexpr std::size_t kFirstChunk = 32;    // frames of a class made at its first use
 struct FreeFrame {
     FreeFrame* next;
 };
 thread_local std::array<FreeFrame*, kFrameClasses> freeFrames{};
+thread_local std::array<std::size_t, kFrameClasses> framesMade{};
 
 std::size_t FrameClass(std::size_t size) {
     return (size + kFrameGrain - 1) / kFrameGrain;
+}
+
+// A class that runs out gets as many new frames as it has made so far, in one block: a battle reaching
+// a new peak of routines (many hits in flight at once) rarely finds the list empty again. Frames are
+// never handed back to the heap, so blocks are never freed either.
+void Refill(std::size_t c) {
+    const std::size_t count = std::max(kFirstChunk, framesMade[c]);
+    auto* block = static_cast<std::byte*>(::operator new(count* c* kFrameGrain));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* frame = reinterpret_cast<FreeFrame*>(block + i * c * kFrameGrain);
+        frame->next = freeFrames[c];
+        freeFrames[c] = frame;
+    }
+    framesMade[c] += count;
 }
 
 }  // namespace
@@ -29,11 +46,10 @@ std::size_t FrameClass(std::size_t size) {
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t c = FrameClass(size);
     if (c >= kFrameClasses) return ::operator new(size);
-    if (FreeFrame* frame = freeFrames[c]) {
-        freeFrames[c] = frame->next;
-        return frame;
-    }
-    return ::operator new(c* kFrameGrain);
+    if (!freeFrames[c]) Refill(c);
+    FreeFrame* frame = freeFrames[c];
+    freeFrames[c] = frame->next;
+    return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
@@ -74,6 +90,15 @@ double UnscaledTimeNow() {
     return e ? e->time().unscaledTime : 0;
 }
 }  // namespace detail
+
+RoutineRunner::RoutineRunner() {
+    constexpr size_t kRoutinesReserved = 256;
+    entries_.reserve(kRoutinesReserved);
+    // The small frame classes most routines fall in are filled now rather than at a first hit.
+    constexpr std::size_t kWarmClasses = 8;  // frames up to 512 bytes
+    for (std::size_t c = 1; c <= kWarmClasses; ++c)
+        if (!freeFrames[c]) Refill(c);
+}
 
 RoutineRunner::~RoutineRunner() {
     Clear();

@@ -11,6 +11,8 @@ class Component;
 
 class RoutineRunner {
   public:
+    // Makes room for the routines of a busy battle (every hit runs one) before play starts.
+    RoutineRunner();
     ~RoutineRunner();
 
     RoutineHandle Start(Component& owner, Routine routine);

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    // Room for the first activations of a busy frame (a wave of fresh pooled copies) before play.
+    constexpr size_t kStartsReserved = 256;
+    pendingStarts_.reserve(kStartsReserved);
+}
 
 Scene::~Scene() {
     tearingDown_ = true;

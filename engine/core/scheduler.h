@@ -13,6 +13,14 @@ class Component;
 
 class Scheduler {
   public:
+    // Room for the calls a busy battle keeps waiting at once (every effect's end, every fighter's timers),
+    // so scheduling one more in the middle of a fight does not grow the lists.
+    static constexpr size_t kCallsReserved = 256;
+    Scheduler() {
+        entries_.reserve(kCallsReserved);
+        dueScratch_.reserve(kCallsReserved);
+    }
+
     // Schedules a registered operation; false (and a log line) when the type has no such operation.
     bool Schedule(Component& target, std::string_view method, double dueTime, float repeatRate);
     bool IsPending(const Component& target, std::string_view method) const;

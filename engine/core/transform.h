@@ -30,6 +30,8 @@ class Transform final : public Behaviour<Transform> {
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
     int GetSiblingIndex() const;
+    // Room for this many children, so objects parented here later (popups over a fighter) need none.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
 
     // Re-parents this transform (nullptr makes it a root). World position is kept when asked.
     void SetParent(Transform* parent, bool keepWorldPosition = false);

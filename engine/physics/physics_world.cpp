@@ -39,6 +39,13 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     world_ = std::make_unique<b2World>(units::ToMeters(settings.gravity));
     starts_ = std::make_unique<ContactStarts>();
     starts_->starts.reserve(64);
+    // Room for a crowded battle's bodies and contacts, so a new peak mid-fight grows no list.
+    constexpr size_t kBodies = 256, kPairs = 256;
+    bodies_.reserve(kBodies);
+    for (auto* list : {&colliders_, &pending_, &scratch_}) list->reserve(kBodies);
+    for (auto* list : {&pairs_, &current_, &sorted_}) list->reserve(kPairs);
+    order_.reserve(kPairs);
+    events_.reserve(2 * kPairs);
     world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);
     positionIterations_ = std::max(1, settings.positionIterations);

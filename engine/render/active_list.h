@@ -10,6 +10,9 @@ namespace engine {
 template <class T>
 class ActiveList {
   public:
+    // Room for the members of a crowded battle, so enabling one more mid-fight grows nothing.
+    static constexpr size_t kReserved = 512;
+    ActiveList() { items_.reserve(kReserved); }
     void Add(T* item) { items_.push_back(item); }
     void Remove(T* item) {
         auto it = std::find(items_.begin(), items_.end(), item);

@@ -3,7 +3,6 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kCodeMark = "^C";
 constexpr size_t kDigits = 8;
 
 int HexDigit(char c) {
@@ -27,27 +26,15 @@ std::optional<Color> ParseColorCodeDigits(std::string_view digits) {
 
 std::vector<TextRun> ParseColorCodes(std::string_view text) {
     std::vector<TextRun> runs;
-    TextRun current;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text.compare(i, kCodeMark.size(), kCodeMark) == 0) {
-            if (auto c = ParseColorCodeDigits(text.substr(i + kCodeMark.size()))) {
-                if (!current.text.empty()) runs.push_back(current);
-                current = TextRun{{}, c};
-                i += kCodeMark.size() + kDigits;
-                continue;
-            }
-        }
-        current.text.push_back(text[i]);
-        ++i;
-    }
-    if (!current.text.empty()) runs.push_back(std::move(current));
+    ForEachColorRun(text, [&runs](std::string_view run, std::optional<Color> color) {
+        runs.push_back({std::string(run), color});
+    });
     return runs;
 }
 
 std::string StripColorCodes(std::string_view text) {
     std::string out;
-    for (const TextRun& r : ParseColorCodes(text)) out += r.text;
+    ForEachColorRun(text, [&out](std::string_view run, std::optional<Color>) { out += run; });
     return out;
 }
 

@@ -89,16 +89,16 @@ FontCache::~FontCache() {
 
 void FontCache::Clear() {
     if (TTF_WasInit())
-        for (auto& [size, f] : fonts_)
+        for (TTF_Font* f : fonts_)
             if (f) TTF_CloseFont(f);
-    fonts_.clear();
+    fonts_.fill(nullptr);
     failed_ = false;
 }
 
 TTF_Font* FontCache::Font(int pixelSize) {
     if (failed_) return nullptr;
-    pixelSize = std::clamp(pixelSize, 4, 256);
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    pixelSize = std::clamp(pixelSize, kSmallest, kLargest);
+    if (TTF_Font* open = fonts_[static_cast<size_t>(pixelSize)]) return open;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log().error("text drawing is off: SDL_ttf did not start: {}", TTF_GetError());
         failed_ = true;
@@ -111,8 +111,13 @@ TTF_Font* FontCache::Font(int pixelSize) {
         failed_ = true;
         return nullptr;
     }
-    fonts_[pixelSize] = f;
+    fonts_[static_cast<size_t>(pixelSize)] = f;
     return f;
+}
+
+GlyphCache::GlyphCache() {
+    constexpr size_t kGlyphsReserved = 2048;  // a few dozen characters at each size the game shows
+    glyphs_.reserve(kGlyphsReserved);
 }
 
 GlyphCache::~GlyphCache() {
@@ -120,14 +125,16 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::Clear() {
-    for (auto& [key, g] : glyphs_)
-        if (g.surface) SDL_FreeSurface(g.surface);
+    for (Entry& e : glyphs_)
+        if (e.glyph.surface) SDL_FreeSurface(e.glyph.surface);
     glyphs_.clear();
 }
 
-const GlyphCache::Glyph& GlyphCache::Get(int pixelSize, uint32_t codepoint) {
-    auto key = std::make_pair(pixelSize, codepoint);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+GlyphCache::Glyph GlyphCache::Get(int pixelSize, uint32_t codepoint) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(pixelSize)) << 32) | codepoint;
+    auto at = std::lower_bound(glyphs_.begin(), glyphs_.end(), key,
+                               [](const Entry& e, uint64_t k) { return e.key < k; });
+    if (at != glyphs_.end() && at->key == key) return at->glyph;
     Glyph g;
     if (TTF_Font* font = FontCache::Instance().Font(pixelSize)) {
         if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
@@ -141,7 +148,8 @@ const GlyphCache::Glyph& GlyphCache::Get(int pixelSize, uint32_t codepoint) {
             }
         }
     }
-    return glyphs_[key] = g;
+    glyphs_.insert(at, Entry{key, g});
+    return g;
 }
 
 // ---- drawing ----

@@ -3,6 +3,7 @@
 // mapping, and the renderer's caches (atlas textures, glyph images, text textures).
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -53,20 +54,22 @@ class TextureCache {
 // The UI font at any pixel size (SDL2_ttf); nothing when the font file is missing (logged once).
 class FontCache {
   public:
+    static constexpr int kSmallest = 4, kLargest = 256;  // pixel sizes outside are clamped
     static FontCache& Instance();
     ~FontCache();
     TTF_Font* Font(int pixelSize);
     void Clear();
 
   private:
-    std::map<int, TTF_Font*> fonts_;
+    // One slot per pixel size, so opening a size never allocates a slot.
+    std::array<TTF_Font*, kLargest + 1> fonts_{};
     bool failed_ = false;
 };
 
 // One white image (ARGB8888) per glyph and pixel size; texts are composed from them.
 class GlyphCache {
   public:
-    GlyphCache() = default;
+    GlyphCache();
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -75,12 +78,18 @@ class GlyphCache {
         SDL_Surface* surface = nullptr;  // nullptr for blanks
         int width = 0, height = 0;
     };
-    const Glyph& Get(int pixelSize, uint32_t codepoint);
+    Glyph Get(int pixelSize, uint32_t codepoint);
     size_t Size() const { return glyphs_.size(); }
     void Clear();
 
   private:
-    std::map<std::pair<int, uint32_t>, Glyph> glyphs_;
+    struct Entry {
+        uint64_t key = 0;  // pixel size in the high half, code point in the low
+        Glyph glyph;
+    };
+    // Sorted by key, with room reserved up front: a glyph first drawn in the middle of a battle (a
+    // damage number's new digit) costs its image, not a node of a tree.
+    std::vector<Entry> glyphs_;
 };
 
 // The SDL calls of frames drawn while it is set on the renderer's resources, so a measurement can
@@ -100,7 +109,12 @@ struct DrawRecording {
 
 // Everything a renderer keeps between frames for drawing.
 struct DrawResources {
-    explicit DrawResources(SDL_Renderer* renderer) : textures(renderer), texts(renderer) {}
+    // Batches of this many quads (a particle effect at its fullest) need no growing while a battle draws.
+    static constexpr size_t kBatchQuadsReserved = 1024;
+    explicit DrawResources(SDL_Renderer* renderer) : textures(renderer), texts(renderer) {
+        batchVertices.reserve(4 * kBatchQuadsReserved);
+        batchIndices.reserve(6 * kBatchQuadsReserved);
+    }
     TextureCache textures;
     GlyphCache glyphs;
     TextTextureCache texts;

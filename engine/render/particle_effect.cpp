@@ -68,12 +68,18 @@ void ParticleEffect::Stop(bool clear) {
     if (clear) particles_.clear();
 }
 
+namespace {
+// Room for the most particles of an effect, up to a bound, rather than growing step by step as they come.
+constexpr int kMostReserved = 1024;
+}  // namespace
+
+void ParticleEffect::Preload() {
+    particles_.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kMostReserved)));
+}
+
 void ParticleEffect::Emit(int count) {
     if (count <= 0) return;
-    // Room for the most particles at the first emission, rather than growing step by step as they come.
-    constexpr int kMostReserved = 1024;
-    const auto room = static_cast<size_t>(std::clamp(maxParticles, 0, kMostReserved));
-    if (particles_.capacity() < room) particles_.reserve(room);
+    if (particles_.capacity() < static_cast<size_t>(std::clamp(maxParticles, 0, kMostReserved))) Preload();
     WorldPlacement place = WorldPlacement::Of(transform());
     float mirror = place.scale.x < 0 ? -1.0f : 1.0f;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {

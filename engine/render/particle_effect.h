@@ -88,6 +88,8 @@ class ParticleEffect : public Behaviour<ParticleEffect, RenderComponent> {
     ~ParticleEffect() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Makes room for the most particles the effect holds.
+    void Preload() override;
 
     void Render(DrawContext& context) override;
 

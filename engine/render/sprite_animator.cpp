@@ -42,6 +42,22 @@ void SpriteAnimator::OnDisable() {
     }
 }
 
+void SpriteAnimator::Preload() {
+    const ClipLibrary* lib = Library();
+    if (!lib) return;
+    size_t longestClip = 0, longestFrame = 0;
+    for (const SpriteClip& c : lib->clips) {
+        longestClip = std::max(longestClip, c.name.size());
+        for (const std::string& f : c.frames) longestFrame = std::max(longestFrame, f.size());
+    }
+    currentName_.reserve(longestClip);
+    calledName_.reserve(longestClip);
+    if (SpriteRenderer* r = GetComponent<SpriteRenderer>()) {
+        r->sprite.reserve(longestFrame);
+        r->atlas.reserve(lib->atlas.size());
+    }
+}
+
 const ClipLibrary* SpriteAnimator::Library() const {
     ClipLibraries& libraries = ClipLibraries::Instance();
     if (lookup_.generation != libraries.generation() || lookup_.libraryName != library) {

@@ -66,6 +66,8 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
     ~SpriteAnimator() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Reads the clip library and makes room for its longest names in the animator and its renderer.
+    void Preload() override;
 
     // Enabled animators in enabling order (the animation service walks them).
     static ActiveList<SpriteAnimator>& Active();

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = byte(i);
     int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
@@ -38,16 +38,24 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
 
 TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment alignment) {
     TextLayout out;
-    if (!font) return out;
+    LayoutTextInto(out, text, font, alignment);
+    return out;
+}
+
+void LayoutTextInto(TextLayout& out, std::string_view text, TTF_Font* font, TextAlignment alignment) {
+    out.glyphs.clear();
+    out.lineWidths.clear();
+    out.width = out.height = out.lineHeight = 0;
+    if (!font) return;
     out.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     float pen = 0;
     int line = 0;
     uint32_t previous = 0;
     out.lineWidths.push_back(0);
-    for (const TextRun& run : ParseColorCodes(text)) {
+    ForEachColorRun(text, [&](std::string_view run, std::optional<Color> color) {
         size_t i = 0;
-        while (i < run.text.size()) {
-            uint32_t cp = NextCodepoint(run.text, i);
+        while (i < run.size()) {
+            uint32_t cp = NextCodepoint(run, i);
             if (cp == '\n') {
                 out.lineWidths[line] = pen;
                 ++line;
@@ -57,13 +65,13 @@ TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment ali
                 continue;
             }
             if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
-            out.glyphs.push_back({cp, pen, line * out.lineHeight, line, run.color});
+            out.glyphs.push_back({cp, pen, line * out.lineHeight, line, color});
             int minx, maxx, miny, maxy, advance = 0;
             if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
                 pen += static_cast<float>(advance);
             previous = cp;
         }
-    }
+    });
     out.lineWidths[line] = pen;
     out.width = *std::max_element(out.lineWidths.begin(), out.lineWidths.end());
     out.height = out.lineHeight * static_cast<float>(out.lineWidths.size());
@@ -74,7 +82,14 @@ TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment ali
         else if (alignment == TextAlignment::Right)
             g.x += slack;
     }
-    return out;
+}
+
+void TextMesh::Preload() {
+    constexpr size_t kShortText = 32, kLines = 4;
+    const size_t length = std::max(kShortText, text.size());
+    layoutText_.reserve(length);
+    layout_.glyphs.reserve(length);
+    layout_.lineWidths.reserve(kLines);
 }
 
 void TextMesh::SetScale(Vec3 s) {
@@ -104,7 +119,7 @@ void TextMesh::Compose(DrawContext& context, int width, int height, int pixelSiz
     uint32_t* pixels = context.texts().Scratch(width, height);
     const Color bottom = gradient ? secondColor : color;
     for (const LaidOutGlyph& g : layout_.glyphs) {
-        const GlyphCache::Glyph& glyph = context.glyphs().Get(pixelSize, g.codepoint);
+        const GlyphCache::Glyph glyph = context.glyphs().Get(pixelSize, g.codepoint);
         if (!glyph.surface) continue;
         const int gx = static_cast<int>(std::lround(g.x)), gy = static_cast<int>(std::lround(g.y));
         for (int row = 0; row < glyph.height; ++row) {
@@ -138,7 +153,7 @@ void TextMesh::Render(DrawContext& context) {
     if (!font) return;
     if (pixelSize != layoutSize_ || text != layoutText_ || alignment != layoutAlignment_ ||
         !(color == layoutColor_) || !(secondColor == layoutSecondColor_) || gradient != layoutGradient_) {
-        layout_ = LayoutText(text, font, alignment);
+        LayoutTextInto(layout_, text, font, alignment);
         layoutSize_ = pixelSize;
         layoutText_ = text;
         layoutAlignment_ = alignment;
@@ -150,7 +165,7 @@ void TextMesh::Render(DrawContext& context) {
         float w = layout_.width, h = layout_.height;
         shownGlyphs_ = 0;
         for (const LaidOutGlyph& g : layout_.glyphs) {
-            const GlyphCache::Glyph& glyph = context.glyphs().Get(pixelSize, g.codepoint);
+            const GlyphCache::Glyph glyph = context.glyphs().Get(pixelSize, g.codepoint);
             shownGlyphs_ += glyph.surface != nullptr;
             w = std::max(w, std::round(g.x) + glyph.width);
             h = std::max(h, std::round(g.y) + glyph.height);

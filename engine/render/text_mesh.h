@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -37,8 +38,10 @@ struct TextLayout {
 
 // Lays out text (colour codes applied, '\n' breaks lines) with the font; alignment moves lines in the block.
 TextLayout LayoutText(const std::string& text, TTF_Font* font, TextAlignment alignment);
+// The same into out, whose lists keep their room: a text that changes every frame allocates nothing.
+void LayoutTextInto(TextLayout& out, std::string_view text, TTF_Font* font, TextAlignment alignment);
 // The next code point of UTF-8 text at i (advancing i); malformed bytes read as U+FFFD.
-uint32_t NextCodepoint(const std::string& text, size_t& i);
+uint32_t NextCodepoint(std::string_view text, size_t& i);
 
 class TextMesh : public Behaviour<TextMesh, RenderComponent> {
   public:
@@ -69,6 +72,9 @@ class TextMesh : public Behaviour<TextMesh, RenderComponent> {
     Vec3 scale() const;
 
     void Render(DrawContext& context) override;
+    // Room for the layout of a short text (a damage number, a timer, a label), so the first text shown
+    // mid-battle allocates nothing.
+    void Preload() override;
 
   private:
     // Draws the laid-out text into the cache's scratch pixels: colours and the gradient are part of the

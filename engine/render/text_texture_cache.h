@@ -11,7 +11,14 @@ namespace engine {
 
 class TextTextureCache {
   public:
-    explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Room for as many texts as a busy battle screen shows at once (the HUD and the damage popups).
+    static constexpr size_t kSlotsReserved = 64;
+    // Pixels for composing any text of a battle screen (a long line at a large size), made up front.
+    static constexpr size_t kScratchPixelsReserved = 512 * 64;
+    explicit TextTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+        slots_.reserve(kSlotsReserved);
+        scratch_.reserve(kScratchPixelsReserved);
+    }
     ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <deque>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -38,6 +39,32 @@ Vec3 LerpVec(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
+// The animations under an element, gathered into a list that is reused from call to call: showing and
+// hiding (a combo counter at every hit) allocates nothing once warm. A show started from inside another
+// (an element enabled by the first) takes the next list, so the outer one is left as it was.
+class AnimationsUnder {
+  public:
+    explicit AnimationsUnder(const GameObject& element) : list_(Take()) {
+        list_.clear();
+        element.ForEachComponentInChildren<UiAnimation>([this](UiAnimation& a) { list_.push_back(&a); },
+                                                        true);
+    }
+    ~AnimationsUnder() { --depth_; }
+    AnimationsUnder(const AnimationsUnder&) = delete;
+    AnimationsUnder& operator=(const AnimationsUnder&) = delete;
+    auto begin() const { return list_.begin(); }
+    auto end() const { return list_.end(); }
+
+  private:
+    static std::vector<UiAnimation*>& Take() {
+        if (depth_ == lists_.size()) lists_.emplace_back();  // a deque: lists in use stay where they are
+        return lists_[depth_++];
+    }
+    static inline std::deque<std::vector<UiAnimation*>> lists_;
+    static inline size_t depth_ = 0;
+    std::vector<UiAnimation*>& list_;
+};
+
 }  // namespace
 
 float UiAnimationClip::Duration() const {
@@ -51,7 +78,7 @@ void UiAnimation::Show(GameObject& element, UiScope scope) {
         if (auto* a = element.GetComponent<UiAnimation>()) a->PlayShow();
     if (scope == UiScope::Self) return;
     // Parents come before their children, so each child is activated under an already active parent.
-    for (UiAnimation* a : element.GetComponentsInChildren<UiAnimation>(true))
+    for (UiAnimation* a : AnimationsUnder(element))
         if (&a->gameObject() != &element) a->PlayShow();
 }
 
@@ -59,12 +86,12 @@ void UiAnimation::Hide(GameObject& element, UiScope scope) {
     if (scope != UiScope::Children)
         if (auto* a = element.GetComponent<UiAnimation>()) a->PlayHide();
     if (scope == UiScope::Self) return;
-    for (UiAnimation* a : element.GetComponentsInChildren<UiAnimation>(true))
+    for (UiAnimation* a : AnimationsUnder(element))
         if (&a->gameObject() != &element) a->PlayHide();
 }
 
 bool UiAnimation::IsAnimating(const GameObject& element) {
-    for (UiAnimation* a : element.GetComponentsInChildren<UiAnimation>(true))
+    for (UiAnimation* a : AnimationsUnder(element))
         if (a->IsRunning()) return true;
     return false;
 }
@@ -156,7 +183,7 @@ void UiAnimation::End(bool deactivate) {
     if (!hiding_) return;
     if (deactivate) {
         // Hides still running below end first, so they deactivate too rather than being cut off.
-        for (UiAnimation* a : gameObject().GetComponentsInChildren<UiAnimation>(true))
+        for (UiAnimation* a : AnimationsUnder(gameObject()))
             if (a != this && a->IsHiding()) a->End(true);
         ending_ = true;
         gameObject().SetActive(false);
@@ -221,17 +248,26 @@ Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     return {local.x, local.y, rest_.position.z};
 }
 
+void UiAnimation::Preload() {
+    CollectFadables(false);
+    const size_t shown = fadables_.size();
+    CollectFadables(true);
+    fadables_.reserve(std::max(shown, fadables_.size()));
+    fadables_.clear();
+}
+
 void UiAnimation::CollectFadables(bool hiding) {
     fadables_.clear();
-    std::function<void(GameObject&, bool)> walk = [&](GameObject& go, bool root) {
-        if (!root)
-            if (auto* a = go.GetComponent<UiAnimation>(); a && (hiding ? a->hide : a->show).fade.enabled)
-                return;
-        for (const auto& c : go.components())
-            if (!c->IsDestroying() && dynamic_cast<Fadable*>(c.get())) fadables_.emplace_back(c.get());
-        for (Transform* child : go.transform().children()) walk(child->gameObject(), false);
-    };
-    walk(gameObject(), true);
+    CollectFadablesOf(gameObject(), hiding, true);
+}
+
+void UiAnimation::CollectFadablesOf(GameObject& go, bool hiding, bool root) {
+    // A child fading by its own animation keeps its own alpha.
+    if (!root)
+        if (auto* a = go.GetComponent<UiAnimation>(); a && (hiding ? a->hide : a->show).fade.enabled) return;
+    for (const auto& c : go.components())
+        if (!c->IsDestroying() && dynamic_cast<Fadable*>(c.get())) fadables_.emplace_back(c.get());
+    for (Transform* child : go.transform().children()) CollectFadablesOf(child->gameObject(), hiding, false);
 }
 
 void UiAnimation::SetAlpha(float alpha) {

@@ -148,6 +148,8 @@ class UiAnimation : public Behaviour<UiAnimation> {
 
     void Update() override;
     void OnDisable() override;
+    // Sizes the list of faded parts for the element's first show.
+    void Preload() override;
 
   private:
     struct Pose {
@@ -160,6 +162,7 @@ class UiAnimation : public Behaviour<UiAnimation> {
     void End(bool deactivate);
     Vec3 OffPosition(UiPlace place, Vec3 point) const;
     void CollectFadables(bool hiding);
+    void CollectFadablesOf(GameObject& go, bool hiding, bool root);
     void SetAlpha(float alpha);
     float CurrentAlpha() const;
     const UiAnimationClip& clip() const { return hiding_ ? hide : show; }

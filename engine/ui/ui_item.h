@@ -66,9 +66,12 @@ class UiItem : public Behaviour<UiItem> {
     // Ends the press at once (release, no click).
     void CancelPress();
 
+    // Room for the fingers one item may hold at once, made before play, so a first press allocates nothing.
+    void Awake() override { fingers_.reserve(kFingersHeld); }
     void OnDisable() override;
 
   private:
+    static constexpr size_t kFingersHeld = 4;
     struct Held {
         int finger = 0;
         Vec2 screen;

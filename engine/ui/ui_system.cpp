@@ -47,15 +47,30 @@ void UiSystem::DispatchInput() {
     }
 }
 
+Ref<UiItem>* UiSystem::Find(int finger) {
+    for (auto& [id, owner] : owners_)
+        if (id == finger) return &owner;
+    return nullptr;
+}
+
+const Ref<UiItem>* UiSystem::Find(int finger) const {
+    return const_cast<UiSystem*>(this)->Find(finger);
+}
+
+Ref<UiItem>& UiSystem::Entry(int finger) {
+    if (Ref<UiItem>* found = Find(finger)) return *found;
+    return owners_.emplace_back(finger, Ref<UiItem>()).second;
+}
+
 UiItem* UiSystem::OwnerOf(int finger) const {
-    auto it = owners_.find(finger);
-    return it == owners_.end() ? nullptr : it->second.Get();
+    const Ref<UiItem>* owner = Find(finger);
+    return owner ? owner->Get() : nullptr;
 }
 
 void UiSystem::TakeOver(int finger) {
-    auto it = owners_.find(finger);
-    if (it == owners_.end()) return;
-    Ref<UiItem> owner = std::exchange(it->second, {});
+    Ref<UiItem>* entry = Find(finger);
+    if (!entry) return;
+    Ref<UiItem> owner = std::exchange(*entry, {});
     if (owner) owner->CancelFinger(finger);
 }
 
@@ -65,14 +80,14 @@ void UiSystem::Dispatch(const InputEvent& event) {
         case Kind::FingerDown: {
             Camera* camera = nullptr;
             if (UiItem* item = ItemAt(event.screen, &camera)) {
-                owners_[event.finger] = Ref<UiItem>(item);
+                Entry(event.finger) = Ref<UiItem>(item);
                 item->PressFinger(event.finger, event.screen, camera);
             }
             break;
         }
         case Kind::ControlDown:
             if (UiItem* item = FindControl(event.control)) {
-                owners_[event.finger] = Ref<UiItem>(item);
+                Entry(event.finger) = Ref<UiItem>(item);
                 Vec2 point = event.point;
                 item->PressFinger(event.finger, {}, CameraFor(item->gameObject()), point);
             }
@@ -82,10 +97,10 @@ void UiSystem::Dispatch(const InputEvent& event) {
             break;
         case Kind::FingerUp:
         case Kind::ControlUp: {
-            auto it = owners_.find(event.finger);
-            if (it == owners_.end()) break;
+            Ref<UiItem>* entry = Find(event.finger);
+            if (!entry) break;
             // Emptied before the handlers run: they may press again.
-            Ref<UiItem> owner = std::exchange(it->second, {});
+            Ref<UiItem> owner = std::exchange(*entry, {});
             if (UiItem* item = owner.Get()) item->ReleaseFinger(event.finger, event.screen);
             break;
         }

@@ -5,7 +5,8 @@
 // nearest item (lowest world z, then the one made last) takes the finger for the whole press. A mapped
 // key presses the active item registered under its control name.
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,7 @@ class UiItem;
 
 class UiSystem : public EngineService {
   public:
+    UiSystem() { owners_.reserve(kFingersReserved); }
     // The running engine's UI system, or nullptr.
     static UiSystem* Get();
 
@@ -46,8 +48,14 @@ class UiSystem : public EngineService {
 
   private:
     // The item each finger pressed; a lifted finger's entry is emptied, not removed, so pressing again
-    // reuses it without allocating (finger ids are few and reused).
-    std::unordered_map<int, Ref<UiItem>> owners_;
+    // reuses it. Finger ids are few (touches, the mouse, held keys) and room for them is made up front,
+    // so a finger's first press in a battle allocates nothing either.
+    static constexpr size_t kFingersReserved = 64;
+    std::vector<std::pair<int, Ref<UiItem>>> owners_;
+    // The entry of a finger, or nullptr; Entry adds one when there is none.
+    Ref<UiItem>* Find(int finger);
+    const Ref<UiItem>* Find(int finger) const;
+    Ref<UiItem>& Entry(int finger);
 };
 
 // Adds the input service (when missing) and the UI system to the engine; returns the UI system.

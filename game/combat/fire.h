@@ -134,6 +134,9 @@ class Fire : public engine::Behaviour<Fire> {
     // --- Engine hooks ---
     void Awake() override { Init(); }
     void OnEnable() override { ClearHitTargets(); }
+    // Room for the targets one flight hits (a piercing shot passes through a crowd).
+    void Preload() override { hitTargets.reserve(kHitTargetsReserved); }
+    static constexpr size_t kHitTargetsReserved = 32;
     void OnDisable() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;  // the clash

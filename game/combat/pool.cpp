@@ -56,7 +56,13 @@ template <class Each>
 void MakeCopies(GameObject& original, engine::Transform& under, int count, Each&& each) {
     const bool wasActive = original.activeSelf();
     original.SetActive(false);
-    for (int i = 0; i < count; ++i) each(under.gameObject().scene()->Instantiate(original, &under));
+    for (int i = 0; i < count; ++i) {
+        GameObject& copy = under.gameObject().scene()->Instantiate(original, &under);
+        // Readied for its first spawn (clip files read, buffers sized) now, so spawning it later
+        // allocates nothing.
+        copy.Preload();
+        each(copy);
+    }
     original.SetActive(wasActive);
 }
 }  // namespace
@@ -77,7 +83,11 @@ void Pool::CreatePoolHere(GameObject* original, int initialSize) {
     MakeCopies(*original, transform(), initialSize, [&](GameObject& copy) {
         idle.emplace_back(&copy);
         idleObjects.insert(copy.Handle());
+        // The entry the copy takes while it is out is made now and handed back to the node pool, so
+        // spawning it later reuses that entry.
+        spawnedObjects.erase(spawnedObjects.emplace(copy.Handle(), Spawned{}).first);
     });
+    spawnedObjects.reserve(spawnedObjects.size() + idleObjects.size());
 }
 
 GameObject* Pool::Spawn(GameObject* original, engine::Transform* parent, engine::Vec3 position,
@@ -158,6 +168,12 @@ int Pool::CountPooled(GameObject* original) {
     Pool& pool = Instance();
     auto it = pool.pooledObjects.find(original);
     return it == pool.pooledObjects.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int Pool::CountAllPooled() {
+    int n = 0;
+    for (const auto& [original, idle] : Instance().pooledObjects) n += static_cast<int>(idle.size());
+    return n;
 }
 
 int Pool::CountSpawned(GameObject* original) {

@@ -65,6 +65,8 @@ class Pool : public engine::Behaviour<Pool> {
     static void RecycleAll(engine::GameObject* original);
     static int CountPooled(engine::GameObject* original);
     static int CountSpawned(engine::GameObject* original);
+    // Idle copies of every template the pool keeps.
+    static int CountAllPooled();
     static void DestroyPooled(engine::GameObject* original);
     static void DestroyAll(engine::GameObject* original);
 

@@ -162,8 +162,18 @@ void Level::SpawnPlayer() {
 }
 
 void Level::Start() {
+    ReserveParents();
     ShowReady();
     PlayMusic("");
+}
+
+void Level::ReserveParents() {
+    // Any pooled copy may be shown under one of these parents: room for all of them at once is made
+    // before the battle, so a crowd of effects or drops never grows a list mid-fight.
+    const auto copies = static_cast<size_t>(Pool::CountAllPooled());
+    for (engine::Transform* parent :
+         {EnemyParent(), EffectParent(), FireParent(), BuffParent(), ItemParent()})
+        if (parent) parent->ReserveChildren(parent->children().size() + copies);
 }
 
 void Level::Update() {

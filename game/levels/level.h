@@ -138,6 +138,7 @@ class Level : public engine::Component {
     // --- Engine hooks ---
     void Awake() override { InitLevel(); }
     void Start() override;
+    void ReserveParents();
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;

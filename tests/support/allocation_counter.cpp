@@ -1,5 +1,9 @@
 #include "allocation_counter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -11,8 +15,37 @@ namespace {
 int g_counting = 0;
 size_t g_allocations = 0;
 
+// With BRAWL_ALLOC_TRACE=1 in the environment each counted allocation prints its size and call stack to
+// stderr. The frames name the binary and an offset (`prog(+0x1234)`); `addr2line -Cfipe prog 0x1234`
+// on a build with debug information turns them into functions and lines.
+bool TraceWanted() {
+    static const bool wanted = [] {
+        const char* v = std::getenv("BRAWL_ALLOC_TRACE");
+        return v && *v && *v != '0';
+    }();
+    return wanted;
+}
+
+void Trace(size_t size) {
+    // backtrace() may allocate the first time (it loads the unwinder); that allocation is not traced.
+    static thread_local bool inside = false;
+    if (inside) return;
+    inside = true;
+    void* frames[48];
+    const int n = backtrace(frames, 48);
+    char line[96];
+    const int len = std::snprintf(line, sizeof line, "allocation %zu of %zu bytes:\n", g_allocations, size);
+    if (len > 0) (void)!write(STDERR_FILENO, line, static_cast<size_t>(len));
+    // Skip this function and the allocator itself.
+    if (n > 2) backtrace_symbols_fd(frames + 2, n - 2, STDERR_FILENO);
+    inside = false;
+}
+
 void* Allocate(size_t size, size_t alignment) {
-    if (g_counting > 0) ++g_allocations;
+    if (g_counting > 0) {
+        ++g_allocations;
+        if (TraceWanted()) Trace(size);
+    }
     if (size == 0) size = 1;
     if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
     size = (size + alignment - 1) / alignment * alignment;

@@ -237,6 +237,8 @@ class Character : public engine::Behaviour<Character> {
     void OnEnable() override { EnableCharacter(); }
     void OnDisable() override { DisableCharacter(); }
     void FixedUpdate() override;
+    // Reads the clips of every form and makes room for what the fighter gathers in battle.
+    void Preload() override;
 
     // --- Lifecycle, physics step and state machine ---
     void InitCharacter();

@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/clip_library.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 
@@ -50,6 +51,17 @@ void Character::InitCharacter() {
     FixStatusLength(equipmentStatus);
     body_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
     setTag();
+}
+
+void Character::Preload() {
+    // Damage popups rise over the fighter as its children while they show.
+    constexpr size_t kShownOverFighter = 8;
+    transform().ReserveChildren(transform().children().size() + kShownOverFighter);
+    // A stage adds its bonus drops (a few) to an enemy the first time it appears.
+    constexpr size_t kBonusDropRoom = 4;
+    drops.reserve(drops.size() + kBonusDropRoom);
+    for (const Setting& form : setting)
+        if (!form.animLib.empty()) engine::ClipLibraries::Instance().Find(form.animLib);
 }
 
 void Character::EnableCharacter() {

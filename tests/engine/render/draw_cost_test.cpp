@@ -10,6 +10,7 @@
 
 #include "allocation_counter.h"
 #include "engine/render/active_list.h"
+#include "engine/render/color_code.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sorting_group.h"
@@ -225,6 +226,23 @@ TEST_F(DrawCostTest, ASteadyFrameMakesNoHeapAllocation) {
     testing_support::AllocationCounter allocations;
     engine.RunFrames(3);
     EXPECT_EQ(allocations.Count(), 0u);
+}
+
+TEST_F(DrawCostTest, ATextReadiedBeforePlayChangesEveryFrameWithoutAllocating) {
+    // A damage counter: each frame a new number, with digits never drawn before at this size, in colour.
+    AddMainCamera();
+    auto& counter = AddText("^CFF0000FF1");
+    counter.text.reserve(32);  // the test's own string must not grow inside the count
+    counter.Preload();
+    engine.RunFrames(1);
+    testing_support::AllocationCounter allocations;
+    for (int value = 2; value <= 98765; value = value * 7 + 3) {
+        counter.text.replace(counter.text.size() - 1, 1, std::to_string(value % 10));
+        counter.text.append(std::to_string(value).substr(0, 1));
+        engine.RunFrames(1);
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(Counts().quads, static_cast<int>(engine::StripColorCodes(counter.text).size()));
 }
 
 TEST_F(DrawCostTest, AtlasesOfATreeAreDecodedBeforeTheFirstFrameAndTheFastCopyIsPreferred) {

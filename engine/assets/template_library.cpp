@@ -96,12 +96,10 @@ const nlohmann::json* TemplateLibrary::BaseData(const nlohmann::json& base, std:
     return ResolvedData(name, chain);
 }
 
-std::vector<std::string> TemplateLibrary::Names() {
+std::vector<std::string> TemplateLibrary::ShippedNames() {
     IndexFiles();
     std::vector<std::string> names;
     for (const auto& [name, path] : files_) names.push_back(name);
-    for (const auto& [name, tree] : loaded_)
-        if (!files_.count(name)) names.push_back(name);
     return names;
 }
 

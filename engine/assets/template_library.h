@@ -22,8 +22,8 @@ class TemplateLibrary {
     bool Exists(std::string_view name);
     // The template's root object, or nullptr (logged once) when there is none.
     GameObject* Get(std::string_view name);
-    // Every template name (tests load them all).
-    std::vector<std::string> Names();
+    // The names of the templates shipped as files, not those added in code (tests load them all).
+    std::vector<std::string> ShippedNames();
     // Registers a template built in code (tests, tools); it replaces one of the same name.
     GameObject& Add(std::string name, std::unique_ptr<ObjectTree> tree);
     // Drops everything loaded and the file index (tests, asset root changes).

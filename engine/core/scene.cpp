@@ -339,6 +339,7 @@ void Scene::FlushDestroyed() {
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
             }
             t.parent_ = nullptr;
+            t.MarkWorldDirty();
             t.children_.clear();
         }
         // Objects destroyed by those hooks have not ended yet: they go in the next pass.

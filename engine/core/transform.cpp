@@ -71,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldDirty();
     if (keepWorldPosition) {
         SetPosition(world);
         SetRotation(worldRotation);
@@ -79,50 +80,71 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     go.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    // The parent's position is worked out once: asking for it again for z doubled the work at each
-    // level of the hierarchy. The sums are the same as the parent's TransformPoint makes.
-    const Vec3 origin = parent_->position();
-    const Vec3 s = parent_->lossyScale();
-    const Vec2 scaled{localPosition_.x * s.x, localPosition_.y * s.y};
-    const Vec2 xy = origin.xy() + Rotate(scaled, parent_->rotation());
-    return {xy.x, xy.y, origin.z + localPosition_.z};
+void Transform::ReadFields(FieldReader& reader) {
+    Behaviour::ReadFields(reader);
+    MarkWorldDirty();
+}
+
+void Transform::CopyFieldsFrom(const Component& source, CloneContext& context) {
+    Behaviour::CopyFieldsFrom(source, context);
+    MarkWorldDirty();
+}
+
+// The sums are the ones a walk up the hierarchy makes, in the same order, so the cached values are
+// bit-for-bit those of working everything out afresh.
+void Transform::RefreshWorld() const {
+    if (!parent_) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        parent_->EnsureWorld();
+        const Vec3 origin = parent_->worldPosition_;
+        const Vec3 s = parent_->worldScale_;
+        const Vec2 scaled{localPosition_.x * s.x, localPosition_.y * s.y};
+        const Vec2 xy = origin.xy() + parent_->RotateByWorld(scaled);
+        worldPosition_ = {xy.x, xy.y, origin.z + localPosition_.z};
+        worldRotation_ = parent_->worldRotation_ + localRotation_;
+        worldScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+    }
+    if (worldRotation_ != 0) {
+        float r = worldRotation_ * kPi / 180.0f;
+        worldCos_ = std::cos(r);
+        worldSin_ = std::sin(r);
+    }
+    worldDirty_ = false;
+}
+
+Vec2 Transform::RotateByWorld(Vec2 v) const {
+    if (worldRotation_ == 0) return v;
+    return {v.x * worldCos_ - v.y * worldSin_, v.x * worldSin_ + v.y * worldCos_};
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
         localPosition_ = world;
-        return;
+    } else {
+        Vec2 xy = parent_->InverseTransformPoint(world.xy());
+        localPosition_ = {xy.x, xy.y, world.z - parent_->position().z};
     }
-    Vec2 xy = parent_->InverseTransformPoint(world.xy());
-    localPosition_ = {xy.x, xy.y, world.z - parent_->position().z};
-}
-
-float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    MarkWorldDirty();
 }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
-}
-
-Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    Vec3 p = parent_->lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    MarkWorldDirty();
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec3 s = lossyScale();
-    Vec2 scaled{local.x * s.x, local.y * s.y};
-    return position().xy() + Rotate(scaled, rotation());
+    EnsureWorld();
+    Vec2 scaled{local.x * worldScale_.x, local.y * worldScale_.y};
+    return worldPosition_.xy() + RotateByWorld(scaled);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    Vec2 d = Rotate(world - position().xy(), -rotation());
-    Vec3 s = lossyScale();
-    return {SafeDivide(d.x, s.x), SafeDivide(d.y, s.y)};
+    EnsureWorld();
+    Vec2 d = Rotate(world - worldPosition_.xy(), -worldRotation_);
+    return {SafeDivide(d.x, worldScale_.x), SafeDivide(d.y, worldScale_.y)};
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 // Transform: the object's place in the hierarchy and in the 2D world (rotation about z, in degrees).
+// The world position, rotation and scale are kept from the last read and worked out again only after a
+// change to this transform or one above it: many systems read world positions every step, and walking up
+// the whole chain on every read cost a noticeable part of a battle step.
 #include <vector>
 
 #include "engine/core/behaviour_base.h"
@@ -34,31 +37,78 @@ class Transform final : public Behaviour<Transform> {
     void SetParent(Transform* parent, bool keepWorldPosition = false);
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkWorldDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        EnsureWorld();
+        return worldPosition_;
+    }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const {
+        EnsureWorld();
+        return worldRotation_;
+    }
     void SetRotation(float worldDegrees);
     // Product of the scales up the hierarchy (no shear in 2D with uniform or axis scales).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        EnsureWorld();
+        return worldScale_;
+    }
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
-    void Translate(Vec3 delta) { localPosition_ += delta; }
+    void Translate(Vec3 delta) {
+        localPosition_ += delta;
+        MarkWorldDirty();
+    }
+
+    // Loading and cloning write the local fields directly, so the world values are worked out again.
+    void ReadFields(FieldReader& reader) override;
+    void CopyFieldsFrom(const Component& source, CloneContext& context) override;
 
   private:
     friend class GameObject;
     friend class Scene;
+
+    // Marks this transform and everything below it as needing new world values. A dirty transform's
+    // whole subtree is always dirty (a transform is only cleaned after its parent), so the walk stops at
+    // the first child already dirty.
+    void MarkWorldDirty() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        for (Transform* child : children_) child->MarkWorldDirty();
+    }
+    void RefreshWorld() const;
+    void EnsureWorld() const {
+        if (worldDirty_) RefreshWorld();
+    }
+    // Turns a vector by this transform's world rotation.
+    Vec2 RotateByWorld(Vec2 v) const;
+
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    mutable Vec3 worldPosition_{};
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable float worldCos_ = 1, worldSin_ = 0;  // of worldRotation_, when it is not 0
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void LayoutTextInto(TextLayout& out, std::string_view text, TTF_Font* font, Text
 void TextMesh::Preload() {
     constexpr size_t kShortText = 32, kLines = 4;
     const size_t length = std::max(kShortText, text.size());
+    text.reserve(length);
     layoutText_.reserve(length);
     layout_.glyphs.reserve(length);
     layout_.lineWidths.reserve(kLines);

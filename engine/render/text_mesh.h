@@ -66,7 +66,8 @@ class TextMesh : public Behaviour<TextMesh, RenderComponent> {
     TextAnchor anchor = TextAnchor::MiddleCenter;
     TextAlignment alignment = TextAlignment::Center;
 
-    void SetText(std::string value) { text = std::move(value); }
+    // Copied into the text's own room, which a steady display (a counter, a popup) keeps reusing.
+    void SetText(std::string_view value) { text.assign(value); }
     // The text's scale is its transform's local scale.
     void SetScale(Vec3 scale);
     Vec3 scale() const;

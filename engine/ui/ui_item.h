@@ -66,7 +66,9 @@ class UiItem : public Behaviour<UiItem> {
     // Ends the press at once (release, no click).
     void CancelPress();
 
-    // Room for the fingers one item may hold at once, made before play, so a first press allocates nothing.
+    // Room for the fingers one item may hold at once, made before play (when loaded, or at the latest when
+    // first switched on), so a first press allocates nothing.
+    void Preload() override { fingers_.reserve(kFingersHeld); }
     void Awake() override { fingers_.reserve(kFingersHeld); }
     void OnDisable() override;
 

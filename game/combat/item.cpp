@@ -36,6 +36,12 @@ int ScaledAmount(int value, float factor) {
     return data_checks::Clamp32(amount);
 }
 
+void Item::Preload() {
+    constexpr size_t kPopupTextRoom = 48;
+    if (itemIcon) iconSprite.reserve(itemIcon->sprite.size());
+    popupText_.reserve(kPopupTextRoom);
+}
+
 void Item::Init() {
     gameObject().SetLayer("Item");
     if (auto* source = GetComponent<engine::AudioSource>()) baseVolume = source->volume;
@@ -208,7 +214,7 @@ bool Item::CollectCurrency(CurrencyType type) {
     *kind.total += amount;
     GameData::AddCurrency(type, amount);
     StartRoutine(CollectRoutine());
-    ShowInfoPopup(transform(), kind.label + GameData::ShortNumberText(amount, true));
+    ShowInfoPopup(transform(), {kind.label, GameData::ShortNumberText(amount, true)});
     PlaySound(collectSound);
     kind.refresh();
     return true;
@@ -233,7 +239,7 @@ bool Item::CollectConsumable() {
     held->amount =
         static_cast<int>(std::min<int64_t>(static_cast<int64_t>(held->amount) + itemValue, entry->maxAmount));
     StartRoutine(CollectRoutine());
-    ShowInfoPopup(transform(), entry->name + " +" + std::to_string(itemValue));
+    ShowInfoPopup(transform(), {entry->name, " +", std::to_string(itemValue)});
     PlaySound(collectSound);
     Panel::RefreshConsumables();
     return true;
@@ -264,6 +270,12 @@ void Item::ShowInfoPopup(engine::Transform& at, const std::string& text) {
     engine::GameObject* copy =
         Pool::Spawn(popup, Level::EffectParent(), at.position() + engine::Vec3{0, 25, 0}, at.rotation());
     if (auto* shown = copy ? copy->GetComponent<Popup>() : nullptr) shown->ShowText(text);
+}
+
+void Item::ShowInfoPopup(engine::Transform& at, std::initializer_list<std::string_view> parts) {
+    popupText_.clear();
+    for (std::string_view part : parts) popupText_.append(part);
+    ShowInfoPopup(at, popupText_);
 }
 
 void Item::PlaySound(const std::string& clip) {

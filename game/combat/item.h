@@ -3,6 +3,7 @@
 // consumables). It tosses itself up when armed, becomes collectable half a second later and is collected
 // when the player's hero touches it; a reward that does not fit makes it hop and say "Inventory full".
 // Items come from the pool and go back to it after the collect animation.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,11 @@ class Item : public engine::Behaviour<Item> {
     ConsumableId templateConsumable{};
     EquipmentId templateEquipment{};
     std::string iconSprite;  // the icon's sprite name at creation
+    std::string popupText_;  // the last reward popup's text, its room kept between pick-ups
 
     void Awake() override { Init(); }
+    // Room for the icon's sprite name, so a pooled copy's first spawn allocates nothing.
+    void Preload() override;
     void OnEnable() override;
     void OnDisable() override { ResetToTemplate(); }
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -79,6 +83,8 @@ class Item : public engine::Behaviour<Item> {
     // Credits the reward to the collector; a reward that does not fit makes the item hop.
     void Collect(Character& collector);
     void ShowInfoPopup(engine::Transform& at, const std::string& text);
+    // The popup of a collected reward, its text put together from the parts in room kept for it.
+    void ShowInfoPopup(engine::Transform& at, std::initializer_list<std::string_view> parts);
     void PlaySound(const std::string& clip);
 
     engine::Routine DropRoutine();

@@ -14,7 +14,7 @@ namespace {
 
 TEST(ShippedData, EveryTemplateLoadsWithoutReports) {
     auto& library = engine::TemplateLibrary::Instance();
-    const auto names = library.Names();
+    const auto names = library.ShippedNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/asset_paths.h"
 #include "recorder.h"
@@ -176,5 +177,20 @@ TEST_P(TemplateBaseTest, MergesOverTheBase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TemplateBaseTest, ::testing::ValuesIn(kCases));
+
+// The shipped templates are the files, whatever a test or tool adds in code beside them.
+TEST_F(TemplateBaseTest, ShippedNamesAreTheFilesAlone) {
+    for (const char* name : {"A", "B"})
+        std::ofstream(root / "templates" / (std::string(name) + ".json"))
+            << R"({"name": ")" << name << R"("})";
+    auto& library = engine::TemplateLibrary::Instance();
+    engine::LoadReport report;
+    engine::ReadContext ctx{"Added.json", &report, nullptr};
+    auto tree = std::make_unique<engine::ObjectTree>();
+    tree->Read(nlohmann::json{{"name", "Added"}}, nullptr, ctx, "");
+    library.Add("Added", std::move(tree));
+    EXPECT_TRUE(library.Exists("Added"));
+    EXPECT_EQ(library.ShippedNames(), (std::vector<std::string>{"A", "B"}));
+}
 
 }  // namespace

@@ -22,7 +22,7 @@ fs::path GoldenDir() {
 TEST(TemplateGolden, EveryShippedTemplateLoadsToItsRecordedDump) {
     auto& library = engine::TemplateLibrary::Instance();
     const bool update = std::getenv("BRAWL_UPDATE_GOLDEN") != nullptr;
-    const auto names = library.Names();
+    const auto names = library.ShippedNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -15,12 +16,14 @@
 #include "engine/render/clip_library.h"
 #include "game/combat/fire.h"
 #include "game/combat/pool.h"
+#include "game/ui/widgets/popup.h"
 
 namespace game {
 namespace {
 
-// A shot (animated, sounding, a trigger body), hit effects (clip and particles) and a coin.
-const char* const kTemplates[] = {"fire_arrow", "fire_fireball", "exp_hit", "exp_hit_critical", "item_coin"};
+// A shot (animated, sounding, a trigger body), hit effects (clip and particles), a coin and a consumable.
+const char* const kTemplates[] = {"fire_arrow",       "fire_fireball", "exp_hit",
+                                  "exp_hit_critical", "item_coin",     "item_consumable"};
 constexpr int kCopies = 3;
 
 // An engine with a pool of each template: each copy is taken out once, a frame after each round, so
@@ -77,6 +80,23 @@ TEST(PoolWarmTest, AWarmShotRecordsACrowdOfTargetsWithoutGrowing) {
         fire->AddHitTarget(target);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_TRUE(fire->HasHit(static_cast<int>(Fire::kHitTargetsReserved)));
+}
+
+// A picked-up reward's popup shows a text longer than a string holds in place ("Basic Heal Kit +12"): a
+// warm copy has the room for it.
+TEST(PoolWarmTest, AWarmPopupShowsARewardTextWithoutAllocating) {
+    engine::Engine engine;
+    engine::GameObject* original = engine::TemplateLibrary::Instance().Get("popup");
+    ASSERT_NE(original, nullptr);
+    Pool::CreatePool(original, 1);
+    Popup* popup = Pool::Spawn(original->GetComponent<Popup>(), nullptr, {0, 0, 0}, 0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->popupText.Get(), nullptr);
+    const std::string text = "Basic Heal Kit +12";
+    testing_support::AllocationCounter counter;
+    popup->ShowText(text);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(popup->popupText->text, text);
 }
 
 }  // namespace

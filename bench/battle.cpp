@@ -24,6 +24,10 @@ constexpr float kStep = 0.02f;
 // Mostly shooters, so projectiles are in flight all the time.
 const char* const kAlliance[] = {"hero_archer", "hero_mage", "hero_knight"};
 const char* const kEnemies[] = {"enemy_archer", "enemy_archer", "enemy_brawler"};
+// The shots they fire and what their hits show, and how many of each the battle's pools hold.
+const char* const kShots[] = {"fire_arrow", "fire_dart", "fire_pierce", "fire_clash", "fire_fireball"};
+const char* const kHitEffects[] = {"popup", "exp_hit", "exp_hit_critical", "exp_hit_super_critical"};
+constexpr int kCopiesPerKind = 24;
 
 // Twenty fighters, ten a side, spread over the stage facing each other, too tough to die while measured.
 struct Battle {
@@ -45,11 +49,22 @@ struct Battle {
             c->maxHp = 1'000'000'000;
             c->hp = c->maxHp;
         }
+        // The scene's pools hold shots and hit effects for its three fighters; a level of twenty holds
+        // more (a pool for each, grown by taking copies out and back), so a rare new peak of them takes
+        // a waiting copy rather than a new one.
+        for (const char* name : kShots) Prefill(FightScene::Template(name));
+        for (const char* name : kHitEffects) Prefill(FightScene::Template(name));
+    }
+    static void Prefill(engine::GameObject* original) {
+        game::Pool::CreatePool(original, kCopiesPerKind);
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < kCopiesPerKind; ++i)
+            out.push_back(game::Pool::Spawn(original, nullptr, {0, -5000, 0}, 0));
+        for (engine::GameObject* go : out) game::Pool::Recycle(go);
     }
     int Projectiles() const {
         int n = 0;
-        for (const char* name : {"fire_arrow", "fire_dart", "fire_pierce", "fire_clash", "fire_fireball"})
-            n += game::Pool::CountSpawned(FightScene::Template(name));
+        for (const char* name : kShots) n += game::Pool::CountSpawned(FightScene::Template(name));
         return n;
     }
     engine::Engine engine;

@@ -1,10 +1,6 @@
 // The battle HUD in a battle scene: the player's hero takes it, the pad and the buttons steer the hero
 // through real touches, and the frame shows the controls and the bars over the stage.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/engine.h"
 #include "engine/core/json_data.h"
 #include "engine/platform/input.h"
@@ -14,6 +10,7 @@
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/ui/hud/panel.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -30,11 +27,6 @@ struct HudSceneTest : ::testing::Test {
         game::Level::direction = game::FlipDirection::None;
     }
 
-    // In the working directory (the build folder under ctest) unless HUD_SCREENSHOT names a file.
-    static std::filesystem::path ShotPath() {
-        const char* env = std::getenv("HUD_SCREENSHOT");
-        return env ? env : "hud_test.png";
-    }
     engine::Vec2 ScreenOf(const char* path) {
         engine::Transform* t = Panel::Get()->transform().Find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -78,7 +70,7 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     input.FingerMove(1, {pad.x + 80, pad.y});
     engine.RunFrames(40);
     EXPECT_GT(hero.transform().position().x, startX + 50) << "the pad walks the hero to the right";
-    ASSERT_TRUE(window.SaveScreenshot(ShotPath().string()));
+    test_support::SaveScreenshot(window, "hud_test");
     input.FingerUp(1);
     engine.RunFrames(2);
 

@@ -52,29 +52,26 @@ Sure CompareDistance(float distance, float reach) {
     return Sure::Unknown;
 }
 
-// Circle against a convex polygon (both with their skins): the face the centre lies farthest outside of
-// bounds the distance from below, and the nearest point of that face from above.
+// Circle against a convex polygon (both with their skins). A centre inside every face is inside the
+// polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
 Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
     const b2Vec2 local = b2MulT(xf, center);
     const float reach = radius + polygon.m_radius;
-    int face = 0;
     float separation = -b2_maxFloat;
-    for (int i = 0; i < polygon.m_count; ++i) {
-        const float s = b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]);
-        if (s > separation) {
-            separation = s;
-            face = i;
-        }
-    }
+    for (int i = 0; i < polygon.m_count; ++i)
+        separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
     if (separation < -kUnsure) return Sure::Hit;  // the centre is inside
     if (separation > reach + kUnsure) return Sure::Miss;
-    const b2Vec2 a = polygon.m_vertices[face];
-    const b2Vec2 b = polygon.m_vertices[face + 1 < polygon.m_count ? face + 1 : 0];
-    const b2Vec2 edge = b - a;
-    const float length2 = b2Dot(edge, edge);
-    const float t = length2 > 0 ? std::clamp(b2Dot(local - a, edge) / length2, 0.0f, 1.0f) : 0.0f;
-    const float nearest = b2Distance(local, a + t * edge);
-    return nearest < reach - kUnsure ? Sure::Hit : Sure::Unknown;
+    float nearest = b2_maxFloat;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 a = polygon.m_vertices[i];
+        const b2Vec2 edge = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0] - a;
+        const float length2 = b2Dot(edge, edge);
+        const float t = length2 > 0 ? std::clamp(b2Dot(local - a, edge) / length2, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, b2Distance(local, a + t * edge));
+    }
+    // A centre on the boundary (separation about 0) is near an edge too, so the distance decides.
+    return CompareDistance(nearest, reach);
 }
 
 Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {

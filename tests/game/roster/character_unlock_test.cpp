@@ -8,69 +8,35 @@
 #include <string>
 #include <vector>
 
-#include "../formulas/formulas_fixture.h"
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/key_value_store.h"
-#include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/combat/pool.h"
+#include "roster_fixture.h"
 
 namespace {
 
 using game::CharacterUnlock;
 using game::CharacterUnlockPopup;
 using game::GameData;
+using roster_test::HeroSprite;
 
-constexpr int kHeroes = 8;
 constexpr const char* kPopupTemplate = "TestUnlockPopup";
 constexpr engine::Vec3 kWatcherAt{640, 360, 0};
 constexpr engine::Vec3 kFigureOffset{-120, -40, 0};
-constexpr float kStep = 0.05f;
 
-std::string HeroName(int hero) {
-    return "Hero " + std::to_string(hero);
-}
-std::string HeroSprite(int hero) {
-    return "hero" + std::to_string(hero) + "_idle";
-}
-
-// Eight heroes, each with a fighter template whose figure is the child "Body", none of them owned.
-class CharacterUnlockTest : public formulas_test::FormulasTest {
+// The roster's eight heroes, none of them owned, and a popup template.
+class CharacterUnlockTest : public roster_test::RosterTest {
   protected:
     void SetUp() override {
-        FormulasTest::SetUp();
-        auto& heroes = characters().character;
-        heroes.resize(kHeroes);
-        GameData::characters.assign(kHeroes, GameData::CharacterData{});
-        for (int h = 0; h < kHeroes; ++h) {
-            heroes[h].name = HeroName(h);
-            heroes[h].templateRef.name = AddFigure(h);
-        }
+        RosterTest::SetUp();
         AddPopupTemplate();
     }
-    void TearDown() override {
-        engine::TemplateLibrary::Instance().Clear();
-        FormulasTest::TearDown();
-    }
 
-    static std::string AddFigure(int hero) {
-        const std::string name = "TestUnlockHero" + std::to_string(hero);
-        auto tree = std::make_unique<engine::ObjectTree>();
-        tree->objects.push_back(std::make_unique<engine::GameObject>(name));
-        engine::GameObject& root = *tree->objects.back();
-        tree->objects.push_back(std::make_unique<engine::GameObject>("Body"));
-        engine::GameObject& body = *tree->objects.back();
-        body.transform().SetParent(&root.transform());
-        body.AddComponent<engine::SpriteRenderer>().sprite = HeroSprite(hero);
-        body.AddComponent<engine::SpriteAnimator>();
-        tree->roots.push_back(&root);
-        engine::TemplateLibrary::Instance().Add(name, std::move(tree));
-        return name;
-    }
     // A popup whose figure point stands left of and below its root, and a name text.
     static void AddPopupTemplate() {
         auto tree = std::make_unique<engine::ObjectTree>();
@@ -90,10 +56,6 @@ class CharacterUnlockTest : public formulas_test::FormulasTest {
         engine::TemplateLibrary::Instance().Add(kPopupTemplate, std::move(tree));
     }
 
-    static void Waiting(std::initializer_list<int> heroes) {
-        for (int h : heroes) GameData::characters[h].isUnlock = true;
-    }
-
     // The watcher, woken only once its fields are set, as when loaded from a scene.
     CharacterUnlock& MakeWatcher(const char* prefab = kPopupTemplate) {
         engine::GameObject& go = engine.scene().CreateObject("CharacterUnlock");
@@ -103,10 +65,6 @@ class CharacterUnlockTest : public formulas_test::FormulasTest {
         watcher.popupPrefab.name = prefab;
         go.SetActive(true);
         return watcher;
-    }
-
-    void Advance(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kStep) engine.Frame(kStep);
     }
 
     // The open popups under the watcher (those on their way out excluded).
@@ -126,12 +84,10 @@ class CharacterUnlockTest : public formulas_test::FormulasTest {
         return engine::KeyValueStore::Instance().GetInt("KVR_Character" + std::to_string(hero) + "_Alert",
                                                         -1);
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(CharacterUnlockTest, WaitingHeroesAreAnnouncedOneAtATimeLowestIndexFirst) {
-    Waiting({7, 3});
+    Own({7, 3});
     GameData::characters[0] = {};  // the starting hero: owned and saved as announced
     GameData::characters[0].isUnlock = GameData::characters[0].isAlert = true;
     GameData::characters[5].isAlert = true;  // announced but not owned: never waiting
@@ -171,7 +127,7 @@ TEST_F(CharacterUnlockTest, WaitingHeroesAreAnnouncedOneAtATimeLowestIndexFirst)
 }
 
 TEST_F(CharacterUnlockTest, ThePopupStandsOnTheWatcherWithTheHerosFigureOnThePopupLayer) {
-    Waiting({4});
+    Own({4});
     CharacterUnlock& watcher = MakeWatcher();
     Advance(1.1f);
     const auto open = Popups(watcher);
@@ -217,7 +173,7 @@ TEST_F(CharacterUnlockTest, SchedulingWithoutAWatcherLogsOnceAndDoesNothing) {
 }
 
 TEST_F(CharacterUnlockTest, ClosingAPopupWhoseWatcherIsGoneStillRemovesIt) {
-    Waiting({1, 2});
+    Own({1, 2});
     CharacterUnlock& watcher = MakeWatcher();
     Advance(1.1f);
     ASSERT_EQ(Popups(watcher).size(), 1u);
@@ -234,7 +190,7 @@ TEST_F(CharacterUnlockTest, ClosingAPopupWhoseWatcherIsGoneStillRemovesIt) {
 TEST_F(CharacterUnlockTest, AClosedPopupLeavesThePoolTrackingNothing) {
     engine::GameObject* prefab = engine::TemplateLibrary::Instance().Get(kPopupTemplate);
     game::Pool::CreatePool(prefab, 1);
-    Waiting({4});
+    Own({4});
     CharacterUnlock& watcher = MakeWatcher();
     Advance(1.1f);
     ASSERT_EQ(Popups(watcher).size(), 1u);
@@ -247,7 +203,7 @@ TEST_F(CharacterUnlockTest, AClosedPopupLeavesThePoolTrackingNothing) {
 }
 
 TEST_F(CharacterUnlockTest, ABrokenPopupTemplateLogsOnceAndLeavesTheHeroWaiting) {
-    Waiting({1});
+    Own({1});
     engine::LogCapture log;
     CharacterUnlock& watcher = MakeWatcher("NoSuchPopup");
     Advance(1.1f);

@@ -22,6 +22,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/levels/level.h"
+#include "game/scene_state.h"
 #include "game/ui/hud/panel.h"
 #include "screenshots.h"
 
@@ -37,9 +38,7 @@ struct StoryPlayTest : ::testing::Test {
     }
     ~StoryPlayTest() override {
         Level::state = Level::State::None;
-        testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
+        testing::ResetSceneState();
         std::filesystem::remove_all(dir);
     }
 

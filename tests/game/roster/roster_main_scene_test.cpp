@@ -23,6 +23,7 @@
 #include "game/roster/character_selected.h"
 #include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
+#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
 #include "screenshots.h"
 #include "ui_input.h"
@@ -34,9 +35,7 @@ using game::GameData;
 class RosterMainSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        game::testing::ResetGameData();
+        game::testing::ResetSceneState();
         render = &engine::InstallEngineServices(engine, {.headless = true});
         GameData::Load();
         // Every shipped hero owned and already announced; the Knight chosen.
@@ -50,11 +49,7 @@ class RosterMainSceneTest : public ::testing::Test {
         hub->HideDailyReward();
         RunSeconds(1.5f);
     }
-    void TearDown() override {
-        game::testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
-    }
+    void TearDown() override { game::testing::ResetSceneState(); }
 
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     template <class T>

@@ -24,6 +24,7 @@
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
+#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
 
 namespace game {
@@ -34,9 +35,7 @@ using E = Scene_Main::Element;
 class StageSelectSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        testing::ResetGameData();
+        testing::ResetSceneState();
         render = &engine::InstallEngineServices(engine, {.headless = true});
         engine::Clock::SetFake(testing::kStartTime);
         GameData::Load();
@@ -44,11 +43,7 @@ class StageSelectSceneTest : public ::testing::Test {
         GameData::rateApp = true;
         GameData::guide = 99;  // the guided tour is over, so its pointer stays out of the frames
     }
-    void TearDown() override {
-        testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
-    }
+    void TearDown() override { testing::ResetSceneState(); }
 
     void Open() {
         ASSERT_TRUE(engine.LoadSceneNow("Main"));

@@ -29,6 +29,7 @@
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
+#include "game/scene_state.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/scenes/scene_main.h"
 #include "screenshots.h"
@@ -41,9 +42,7 @@ using game::GameData;
 class MainSceneWalkthroughTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        game::testing::ResetGameData();
+        game::testing::ResetSceneState();
         render = &engine::InstallEngineServices(engine, {.headless = true});
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -58,9 +57,7 @@ class MainSceneWalkthroughTest : public ::testing::Test {
     }
     void TearDown() override {
         game::Level::state = game::Level::State::None;
-        game::testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
+        game::testing::ResetSceneState();
         std::filesystem::remove_all(dir);
     }
 

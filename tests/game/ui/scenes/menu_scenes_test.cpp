@@ -21,6 +21,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/game_settings.h"
+#include "game/scene_state.h"
 #include "game/ui/scenes/scene_home.h"
 
 namespace {
@@ -32,16 +33,10 @@ using game::GameMode;
 class MenuScenesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        game::testing::ResetGameData();
+        game::testing::ResetSceneState();
         engine::InstallEngineServices(engine, {.headless = true});
     }
-    void TearDown() override {
-        game::testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
-    }
+    void TearDown() override { game::testing::ResetSceneState(); }
 
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     const std::string& SceneName() { return engine.scene().name(); }

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_animation.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
+#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
 #include "game/ui/widgets/scrolling_loop.h"
 
@@ -33,9 +34,7 @@ using Strings = std::vector<std::string>;
 class SceneMainTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        game::testing::ResetGameData();
+        game::testing::ResetSceneState();
         engine::InstallEngineServices(engine, {.headless = true});
         engine::Clock::SetFake(game::testing::kStartTime);
         GameData::Load();
@@ -44,9 +43,7 @@ class SceneMainTest : public ::testing::Test {
     }
     void TearDown() override {
         if (engine::RateDialog::IsOpen()) engine::RateDialog::Choose(engine::RateResult::Later);
-        game::testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
+        game::testing::ResetSceneState();
     }
 
     void SetDailyRewardDue(bool due) {

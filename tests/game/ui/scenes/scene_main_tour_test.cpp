@@ -15,6 +15,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
+#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
 
 namespace {
@@ -28,9 +29,7 @@ using game::SceneEvent;
 class GuidedTourTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::KeyValueStore::Instance().Reset();
-        engine::Adverts::Reset();
-        game::testing::ResetGameData();
+        game::testing::ResetSceneState();
         engine::InstallEngineServices(engine, {.headless = true});
         engine::Clock::SetFake(game::testing::kStartTime);
         GameData::Load();
@@ -40,11 +39,7 @@ class GuidedTourTest : public ::testing::Test {
         GameData::guide = 0;
         GameData::coin = 400;
     }
-    void TearDown() override {
-        game::testing::ResetGameData();
-        engine::Adverts::Reset();
-        engine::KeyValueStore::Instance().Reset();
-    }
+    void TearDown() override { game::testing::ResetSceneState(); }
 
     // Loads the main scene; its tour is evaluated 0.1 seconds in.
     Scene_Main& Open(float seconds = 0.6f) {

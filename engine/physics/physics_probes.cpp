@@ -175,13 +175,13 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     // walk's branches for the handful of circles a fighter sends each step.
     RefreshProbeIndex();
     Batch scan{broadPhase, circles, probes, filter, open};
-    for (size_t j = 0; j < probeProxies_.size() && scan.open != 0; ++j) {
-        const ProbeBox& box = probeBoxes_[j];
+    for (const ProbeBox& box : probeBoxes_) {
+        if (scan.open == 0) break;
         b2AABB treeBox;
         treeBox.lowerBound = {box.minX, box.minY};
         treeBox.upperBound = {box.maxX, box.maxY};
         if (!b2TestOverlap(all, treeBox)) continue;
-        if (const uint32_t near = scan.Near(treeBox, box.layer)) scan.Visit(probeProxies_[j], near);
+        if (const uint32_t near = scan.Near(treeBox, box.layer)) scan.Visit(box.proxy, near);
     }
 #ifndef NDEBUG
     // The list must answer what the tree answers.
@@ -197,24 +197,21 @@ void PhysicsWorld::RefreshProbeIndex() {
     if (!probeIndexStale_) return;
     probeIndexStale_ = false;
     probeBoxes_.clear();
-    probeProxies_.clear();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     // A query for everything visits every proxy, in the order any narrower query visits its share.
     struct Collect {
         const b2BroadPhase& broadPhase;
         std::vector<ProbeBox>& boxes;
-        std::vector<int32_t>& proxies;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
             if (!c) return true;  // not one of ours: no probe ever finds it
             const b2AABB& box = broadPhase.GetFatAABB(proxyId);
-            boxes.push_back(
-                {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, 1u << c->layer_});
-            proxies.push_back(proxyId);
+            boxes.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+                             1u << c->layer_, proxyId});
             return true;
         }
-    } collect{broadPhase, probeBoxes_, probeProxies_};
+    } collect{broadPhase, probeBoxes_};
     b2AABB everything;
     everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
     everything.upperBound = {b2_maxFloat, b2_maxFloat};

@@ -46,7 +46,6 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     for (auto* list : {&pairs_, &current_, &sorted_}) list->reserve(kPairs);
     order_.reserve(kPairs);
     probeBoxes_.reserve(kBodies);
-    probeProxies_.reserve(kBodies);
     events_.reserve(2 * kPairs);
     world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);
@@ -308,7 +307,6 @@ void PhysicsWorld::SyncToBox2D() {
         if (p == rb->lastPosition_ && r == rb->lastRotation_) continue;
         // Code moved the object: the body jumps there.
         rb->body_->SetTransform(units::ToMeters(p), units::ToRadians(r));
-        TreeChanged();
         rb->body_->SetAwake(true);
         rb->lastPosition_ = p;
         rb->lastRotation_ = r;
@@ -322,7 +320,6 @@ void PhysicsWorld::SyncToBox2D() {
             // A new scale (a mirrored object, say) needs a new shape; the contact keys stay.
             b2Body* body = c.fixture_->GetBody();
             body->DestroyFixture(c.fixture_);
-            TreeChanged();
             c.fixture_ = nullptr;
             BuildFixture(c, body, t);
             if (c.rigidbody_) c.rigidbody_->RefreshMass();
@@ -339,7 +336,6 @@ void PhysicsWorld::SyncToBox2D() {
                 filter.categoryBits = layers->Category(c.layer_);
                 filter.maskBits = layers->CollisionMask(c.layer_);
                 c.fixture_->SetFilterData(filter);
-                TreeChanged();
             }
         }
         if (c.isTrigger != c.builtTrigger_) {
@@ -351,7 +347,6 @@ void PhysicsWorld::SyncToBox2D() {
             float r = t.rotation();
             if (p != c.lastPosition_ || r != c.lastRotation_) {
                 c.ownBody_->SetTransform(units::ToMeters(p), units::ToRadians(r));
-                TreeChanged();
                 c.lastPosition_ = p;
                 c.lastRotation_ = r;
             }
@@ -377,7 +372,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncToBox2D();
     starts_->starts.clear();
     world_->Step(dt, velocityIterations_, positionIterations_);
-    TreeChanged();
+    TreeChanged();  // the step and the sync before it moved, rebuilt and re-layered proxies
     WriteBack();
     GatherPairs();
     DiffPairs();

@@ -149,9 +149,9 @@ class PhysicsWorld final : public EngineService {
     struct ProbeBox {
         float minX, minY, maxX, maxY;
         uint32_t layer;  // the collider's layer, one bit
+        int32_t proxy;
     };
     std::vector<ProbeBox> probeBoxes_;
-    std::vector<int32_t> probeProxies_;
     bool probeIndexStale_ = true;
     uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
     PhysicsWorld* previous_ = nullptr;

@@ -214,7 +214,7 @@ bool Item::CollectCurrency(CurrencyType type) {
     *kind.total += amount;
     GameData::AddCurrency(type, amount);
     StartRoutine(CollectRoutine());
-    ShowInfoPopup(transform(), {kind.label, GameData::ShortNumberText(amount, true)});
+    ShowInfoPopup(transform(), PopupText({kind.label, GameData::ShortNumberText(amount, true)}));
     PlaySound(collectSound);
     kind.refresh();
     return true;
@@ -239,7 +239,7 @@ bool Item::CollectConsumable() {
     held->amount =
         static_cast<int>(std::min<int64_t>(static_cast<int64_t>(held->amount) + itemValue, entry->maxAmount));
     StartRoutine(CollectRoutine());
-    ShowInfoPopup(transform(), {entry->name, " +", std::to_string(itemValue)});
+    ShowInfoPopup(transform(), PopupText({entry->name, " +", std::to_string(itemValue)}));
     PlaySound(collectSound);
     Panel::RefreshConsumables();
     return true;
@@ -272,10 +272,10 @@ void Item::ShowInfoPopup(engine::Transform& at, const std::string& text) {
     if (auto* shown = copy ? copy->GetComponent<Popup>() : nullptr) shown->ShowText(text);
 }
 
-void Item::ShowInfoPopup(engine::Transform& at, std::initializer_list<std::string_view> parts) {
+const std::string& Item::PopupText(std::initializer_list<std::string_view> parts) {
     popupText_.clear();
     for (std::string_view part : parts) popupText_.append(part);
-    ShowInfoPopup(at, popupText_);
+    return popupText_;
 }
 
 void Item::PlaySound(const std::string& clip) {

@@ -83,8 +83,8 @@ class Item : public engine::Behaviour<Item> {
     // Credits the reward to the collector; a reward that does not fit makes the item hop.
     void Collect(Character& collector);
     void ShowInfoPopup(engine::Transform& at, const std::string& text);
-    // The popup of a collected reward, its text put together from the parts in room kept for it.
-    void ShowInfoPopup(engine::Transform& at, std::initializer_list<std::string_view> parts);
+    // A collected reward's popup text, put together from the parts in room the item keeps for it.
+    const std::string& PopupText(std::initializer_list<std::string_view> parts);
     void PlaySound(const std::string& clip);
 
     engine::Routine DropRoutine();

@@ -4,7 +4,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <unordered_set>
 
@@ -30,7 +29,6 @@ struct KeyHash {
 struct LoggedKeys {
     std::mutex mutex;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> keys;
-    std::atomic<uint64_t> resets{0};
 };
 
 // Never destroyed: statics that log from their destructors (the store's last commit) may log once too.
@@ -62,11 +60,6 @@ void ResetLogOnce() {
     LoggedKeys& logged = loggedKeys();
     std::lock_guard lock(logged.mutex);
     logged.keys.clear();
-    ++logged.resets;
-}
-
-uint64_t LogOnceResets() {
-    return loggedKeys().resets.load(std::memory_order_relaxed);
 }
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {

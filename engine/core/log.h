@@ -29,8 +29,6 @@ bool LogOnceLazy(spdlog::level::level_enum level, std::string_view key, MakeLine
 }
 // Forgets every key, so each line is logged once more (tests start from here).
 void ResetLogOnce();
-// Changes with every ResetLogOnce: a caller that remembers the keys it claimed forgets them then.
-uint64_t LogOnceResets();
 
 // Collects every line logged while it is alive (tests).
 class LogCapture {

@@ -132,33 +132,12 @@ void Panel::Bind(engine::GameObject* source, void (Panel::*down)(), void (Panel:
 
 // --- Class-wide access ---
 
-namespace {
-// The operations already reported since the last log-once reset, by the address of their names (the
-// accessors' literals): the fighters ask every step, and the shared key set is searched once per name.
-struct ReportedOperations {
-    uint64_t resets = 0;
-    std::vector<std::string_view> names;
-    bool Contains(std::string_view name) const {
-        for (std::string_view n : names)
-            if (n.data() == name.data() && n.size() == name.size()) return true;
-        return false;
-    }
-};
-}  // namespace
-
 Panel* Panel::Require(std::string_view operation) {
     Panel* panel = Get();
     if (panel) return panel;
-    static ReportedOperations reported;
-    if (reported.resets != engine::LogOnceResets()) {
-        reported.resets = engine::LogOnceResets();
-        reported.names.clear();
-    }
-    if (reported.Contains(operation)) return nullptr;
     // Keyed by the operation's name, and the line is built only once.
     engine::LogOnceLazy(spdlog::level::warn, operation,
                         [&] { return fmt::format("Panel.{}: no battle HUD in this scene", operation); });
-    reported.names.push_back(operation);
     return nullptr;
 }
 

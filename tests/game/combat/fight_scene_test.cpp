@@ -4,7 +4,6 @@
 // a projectile and a popup. The same seed gives the same fight, step by step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/render/render_service.h"
 #include "fight_scene.h"
 #include "game/combat/fire.h"
+#include "screenshots.h"
 
 namespace game::testing {
 namespace {
@@ -60,11 +60,8 @@ struct FightSceneTest : ::testing::Test {
     static constexpr int kStepsShowing = 6;
     int showing = 0;
 
-    // In the working directory (the build folder under ctest) unless FIGHT_SCREENSHOT names a file.
-    static std::filesystem::path ShotPath() {
-        const char* env = std::getenv("FIGHT_SCREENSHOT");
-        return env ? env : "fight_test.png";
-    }
+    // Written with the other screenshots, for a person to look at.
+    static std::filesystem::path ShotPath() { return test_support::ScreenshotDir() / "fight_test.png"; }
 
     // Runs the fight until every enemy is down and a little longer, noting what happened.
     Seen Run() {
@@ -96,7 +93,7 @@ struct FightSceneTest : ::testing::Test {
         // A few steps in a row, so the projectile has left its shooter's hands when the frame is kept.
         showing = alive >= 2 && projectiles > 0 && popups > 0 ? showing + 1 : 0;
         if (showing < kStepsShowing) return;
-        ASSERT_TRUE(window.SaveScreenshot(ShotPath().string()));
+        test_support::SaveScreenshot(window, "fight_test");
         seen.shot = true;
         seen.aliveFightersAtShot = alive;
         seen.projectilesAtShot = projectiles;

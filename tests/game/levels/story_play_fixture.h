@@ -46,22 +46,23 @@ struct StoryPlayTest : ::testing::Test {
     const std::string& SceneName() { return engine.scene().name(); }
     engine::Input& input() { return *engine.GetService<engine::Input>(); }
 
-    // Start, load and home on the save file, then the load scene into the battle of story stage 1-1 (what
-    // the stage information screen does before it opens a battle), up to its start dialog.
-    void OpenStoryOneOne() {
+    // Start, load and home on the save file, then the load scene into the battle of stage 1-1 of a mode
+    // (what the stage information screen does before it opens a battle), up to its start dialog.
+    void OpenStageOneOne(GameMode mode, const std::string& battleScene) {
         ASSERT_TRUE(engine.LoadSceneNow("Start"));
         for (int i = 0; i < 20 && SceneName() != "Home"; ++i) RunSeconds(0.5f);
         ASSERT_EQ(SceneName(), "Home");
-        GameData::gameMode = GameMode::StoryMode;
+        GameData::gameMode = mode;
         GameData::playStage = 1;
         GameData::playSubStage = 1;
         ASSERT_TRUE(engine.LoadScene("Load"));
-        for (int i = 0; i < 10 && SceneName() != "BattleStoryMode"; ++i) RunSeconds(0.5f);
-        ASSERT_EQ(SceneName(), "BattleStoryMode");
+        for (int i = 0; i < 10 && SceneName() != battleScene; ++i) RunSeconds(0.5f);
+        ASSERT_EQ(SceneName(), battleScene);
         RunSeconds(0.5f);
         ASSERT_EQ(Level::state, Level::State::Ready);
         ASSERT_NE(Panel::Get(), nullptr);
     }
+    void OpenStoryOneOne() { OpenStageOneOne(GameMode::StoryMode, "BattleStoryMode"); }
 
     engine::Transform* Find(const std::string& path) {
         engine::Transform* t = Panel::Get() ? Panel::Get()->transform().Find(path) : nullptr;

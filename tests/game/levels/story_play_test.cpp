@@ -84,6 +84,30 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsWonThroughTheScenesAndItsProgressIsStore
     EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), GameData::coin);
 }
 
+// The challenge battle opens from the same load scene into its own scene, plays the challenge table's
+// stage and, lost, stores nothing in either score table.
+TEST_F(StoryPlayTest, ChallengeStageOneOneOpensInItsOwnSceneAndALossStoresNoScore) {
+    OpenStageOneOne(GameMode::ChallengeMode, "BattleChallengeMode");
+    EXPECT_TRUE(Shown("StartDialog"));
+    EXPECT_EQ(Text("StartDialog/Stage"), "Level 1-1");
+    Tap("StartDialog/Buttons/Play");
+    ASSERT_EQ(Level::state, Level::State::Playing);
+    // The hero comes in worn down to a tenth of its health, walks up to the enemies and lets them strike.
+    Character* hero = Level::Player();
+    hero->hp = hero->maxHp / 10;
+    const int frames = PlayWhilePlaying(60 * 60, false);
+    ASSERT_EQ(Level::state, Level::State::Fail) << "after " << frames / 60 << " s";
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("FailDialog"));
+    EXPECT_EQ(Text("FailDialog/Content/Mode"), "ChallengeMode");
+    EXPECT_EQ(Text("FailDialog/Content/Score"), "0");
+    engine::KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(save));
+    EXPECT_EQ(reopened.GetInt("KVR_Score_Challenge_Stage1_SubStage1"), 0);
+    EXPECT_EQ(reopened.GetInt("KVR_Score_Story_Stage1_SubStage1"), 0);
+    EXPECT_EQ(GameData::challengeScore[1][1], 0);
+}
+
 TEST_F(StoryPlayTest, StoryStageOneOneIsLostAfterOneRebornAndNothingOfItsScoreIsStored) {
     OpenStoryOneOne();
     auto stored = [this](const char* key) {

@@ -5,10 +5,7 @@
 namespace engine {
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using handles::Slot;
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
@@ -32,6 +29,8 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        handles::detail::slots = t.slots.data();
+        handles::detail::slotCount = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[index].object = this;
     handle_ = {index, t.slots[index].generation};
@@ -48,13 +47,6 @@ Object::~Object() {
 }
 
 namespace handles {
-Object* Resolve(HandleId id) {
-    const Table& t = table();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
-}
-
 size_t LiveCount() {
     return table().live;
 }

@@ -25,9 +25,26 @@ class Object {
     HandleId handle_;
 };
 
-// The handle table: slot per live object, generation per slot.
+// The handle table: slot per live object, generation per slot. Handles are resolved on every step by
+// every reference a component holds, so the lookup is inline: a read of the table's current storage.
 namespace handles {
-Object* Resolve(HandleId id);
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+namespace detail {
+// Where the table's slots are now (moved whenever the table grows), and how many there are. Before the
+// first object is made there are none, so every handle resolves to nothing.
+inline constinit const Slot* slots = nullptr;
+inline constinit uint32_t slotCount = 0;
+}  // namespace detail
+
+// Slot 0 is never handed out and never matches a generation a live object was given.
+inline Object* Resolve(HandleId id) {
+    if (id.index >= detail::slotCount) return nullptr;
+    const Slot& s = detail::slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 // Live objects (tests and diagnostics).
 size_t LiveCount();
 }  // namespace handles

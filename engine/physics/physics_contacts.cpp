@@ -51,6 +51,12 @@ bool Collide(b2Manifold& m, const b2Fixture* fa, const b2Fixture* fb) {
     return m.pointCount > 0;
 }
 
+// Whether a collision of this collider reaches a handler: its own object's or its body's object's.
+bool ListensForCollisions(const Collider& c, const Rigidbody* body) {
+    constexpr uint16_t kHooks = kCollisionEnterHook | kCollisionStayHook | kCollisionExitHook;
+    return c.gameObject().HasHook(kHooks) || (body && body->gameObject().HasHook(kHooks));
+}
+
 }  // namespace
 
 void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold,
@@ -70,6 +76,11 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
         const b2Vec2* atStart = contact && !starts_->starts.empty() ? starts_->Find(contact) : nullptr;
         p.relativeVelocity =
             units::ToUnits(atStart ? *atStart : bb->GetLinearVelocity() - ba->GetLinearVelocity());
+    }
+    // The normal and the points are worked out only where a collision handler can read them (most
+    // touching pairs are fighters on the floor, whose objects have none).
+    if (manifold && !p.trigger &&
+        (ListensForCollisions(*ca, p.bodyA) || ListensForCollisions(*cb, p.bodyB))) {
         b2WorldManifold wm;
         wm.Initialize(manifold, ba->GetTransform(), fa->GetShape()->m_radius, bb->GetTransform(),
                       fb->GetShape()->m_radius);

@@ -62,16 +62,16 @@ Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, 
         separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
     if (separation < -kUnsure) return Sure::Hit;  // the centre is inside
     if (separation > reach + kUnsure) return Sure::Miss;
-    float nearest = b2_maxFloat;
+    float nearest2 = b2_maxFloat;  // squared, so only the nearest edge takes a square root
     for (int i = 0; i < polygon.m_count; ++i) {
         const b2Vec2 a = polygon.m_vertices[i];
         const b2Vec2 edge = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0] - a;
         const float length2 = b2Dot(edge, edge);
         const float t = length2 > 0 ? std::clamp(b2Dot(local - a, edge) / length2, 0.0f, 1.0f) : 0.0f;
-        nearest = std::min(nearest, b2Distance(local, a + t * edge));
+        nearest2 = std::min(nearest2, b2DistanceSquared(local, a + t * edge));
     }
     // A centre on the boundary (separation about 0) is near an edge too, so the distance decides.
-    return CompareDistance(nearest, reach);
+    return CompareDistance(std::sqrt(nearest2), reach);
 }
 
 Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {

@@ -83,6 +83,37 @@ TEST_F(ContactsTest, LandingReportsCollisionWithNormalPointsAndRelativeVelocity)
     EXPECT_NEAR(box.transform().position().y, -50, 2);
 }
 
+// Contact points are only worked out for pairs with a listener; each place a listener can sit must get
+// them when it is the only one: the body's object of a collider on a child, or the other side alone.
+TEST_F(ContactsTest, TheOnlyListenerOfALandingGetsItsPoints) {
+    struct Case {
+        const char* label;
+        bool boxBodyListens;
+        bool groundListens;
+    };
+    for (const Case c :
+         {Case{"the falling body's object", true, false}, Case{"the ground alone", false, true}}) {
+        SCOPED_TRACE(c.label);
+        engine.NewScene("Landing");
+        engine::GameObject& ground = engine.scene().CreateObject("Ground");
+        ground.transform().SetPosition(Vec2{0, -600});
+        ground.AddComponent<engine::BoxCollider>().size = {1000, 1000};
+        engine::GameObject& box = engine.scene().CreateObject("Box");
+        box.transform().SetPosition(Vec2{0, 200});
+        box.AddComponent<engine::Rigidbody>().SetBodyType(engine::RigidbodyType::Dynamic);
+        engine::GameObject& shell = engine.scene().CreateObject("Shell", &box.transform());
+        shell.AddComponent<engine::BoxCollider>().size = {100, 100};
+        engine::GameObject& listener = c.boxBodyListens ? box : ground;
+        auto& log = listener.AddComponent<ContactLog>();
+        engine.RunFixedSteps(60);
+        ASSERT_EQ(log.Count(c.boxBodyListens ? "CE Ground" : "CE Shell"), 1);
+        const engine::Collision& hit = log.lastCollision;
+        EXPECT_NEAR(hit.normal.y, c.boxBodyListens ? -1 : 1, 1e-4);
+        EXPECT_EQ(hit.contactCount, 2);
+        EXPECT_NEAR(hit.contacts[0].point.y, -100, 1.5);
+    }
+}
+
 struct EndCase {
     const char* label;
     std::function<void(engine::GameObject&)> end;

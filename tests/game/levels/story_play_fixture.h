@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -48,10 +49,13 @@ struct StoryPlayTest : ::testing::Test {
 
     // Start, load and home on the save file, then the load scene into the battle of stage 1-1 of a mode
     // (what the stage information screen does before it opens a battle), up to its start dialog.
-    void OpenStageOneOne(GameMode mode, const std::string& battleScene) {
+    // `atHome` runs once the home scene is up, before the battle loads (what a shop would change there).
+    void OpenStageOneOne(GameMode mode, const std::string& battleScene,
+                         const std::function<void()>& atHome = {}) {
         ASSERT_TRUE(engine.LoadSceneNow("Start"));
         for (int i = 0; i < 20 && SceneName() != "Home"; ++i) RunSeconds(0.5f);
         ASSERT_EQ(SceneName(), "Home");
+        if (atHome) atHome();
         GameData::gameMode = mode;
         GameData::playStage = 1;
         GameData::playSubStage = 1;

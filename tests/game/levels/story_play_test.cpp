@@ -1,13 +1,15 @@
 // Story stage 1-1 played through the real scenes: start, load and home on a save file, the load scene
 // into the story battle, the start dialog's play button, the keyboard steering the hero through the HUD,
 // the result dialogs and the store read back from its file. One run wins the stage; the other loses it,
-// is reborn once after a watched advert, and loses it for good.
+// is reborn once after a watched advert, and loses it for good. The challenge battle is played to a loss
+// and to a win.
 #include <fmt/format.h>
 #include <string>
 #include <vector>
 
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game/data/settings/status_settings.h"
 #include "game/levels/main_stage_level.h"
 #include "game/roster/stage_info_item.h"
 #include "story_play_fixture.h"
@@ -165,6 +167,47 @@ TEST_F(StoryPlayTest, StoryStageOneOneIsLostAfterOneRebornAndNothingOfItsScoreIs
     EXPECT_EQ(stored("KVR_Player_StoryStage"), stageBefore);
     EXPECT_EQ(stored("KVR_Player_StorySubStage"), subStageBefore);
     EXPECT_EQ(GameData::storyScore[1][1], 0);
+}
+
+// A won challenge: the challenge map moves on and its best score is stored, the story's are untouched.
+// The scripted player only walks and strikes, which beats the challenge's boss in time only with a hero
+// trained in the stats shop first (health, attack and defence at their top level).
+TEST_F(StoryPlayTest, ChallengeStageOneOneIsWonAndOnlyTheChallengeTablesMoveOn) {
+    OpenStageOneOne(GameMode::ChallengeMode, "BattleChallengeMode", [] {
+        auto& levels = GameData::characters.at(static_cast<size_t>(GameData::playerCharacter)).statusLevel;
+        for (StatusType stat : {StatusType::MaxHp, StatusType::Attack, StatusType::Defense}) {
+            const auto s = static_cast<size_t>(stat);
+            levels.at(s) = StatusSettings::Id().at(s).maxLevel;
+        }
+        GameData::SaveHeroes();
+    });
+    const int coins = GameData::coin;
+    Tap("StartDialog/Buttons/Play");
+    ASSERT_EQ(Level::state, Level::State::Playing);
+    int frame = 0;
+    for (; frame < 60 * 240 && Level::state == Level::State::Playing; ++frame) {
+        PlayFrame(frame);
+        engine.RunFrames(1);
+    }
+    Hold(0);
+    ASSERT_EQ(Level::state, Level::State::Complete) << "after " << frame / 60 << " s";
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("CompleteDialog"));
+    const int score = Level::score;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(Text("CompleteDialog/Content/Mode"), "ChallengeMode");
+    EXPECT_EQ(Text("CompleteDialog/Content/Score"), GameData::ShortNumberText(score, true));
+    EXPECT_EQ(Text("CompleteDialog/Content/HighScore"), GameData::ShortNumberText(score, true));
+
+    engine::KeyValueStore reopened;
+    ASSERT_TRUE(reopened.OpenFile(save));
+    EXPECT_EQ(reopened.GetInt("KVR_Score_Challenge_Stage1_SubStage1"), score);
+    EXPECT_EQ(reopened.GetInt("KVR_Player_ChallengeStage"), 1);
+    EXPECT_EQ(reopened.GetInt("KVR_Player_ChallengeSubStage"), 2);
+    EXPECT_EQ(reopened.GetInt("KVR_Score_Story_Stage1_SubStage1"), 0);
+    EXPECT_EQ(reopened.GetInt("KVR_Player_StorySubStage"), 1);
+    EXPECT_GE(reopened.GetInt("KVR_Player_Coin"), coins + Level::coin);
+    EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), GameData::coin);
 }
 
 }  // namespace

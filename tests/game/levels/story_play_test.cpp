@@ -184,13 +184,8 @@ TEST_F(StoryPlayTest, ChallengeStageOneOneIsWonAndOnlyTheChallengeTablesMoveOn) 
     const int coins = GameData::coin;
     Tap("StartDialog/Buttons/Play");
     ASSERT_EQ(Level::state, Level::State::Playing);
-    int frame = 0;
-    for (; frame < 60 * 240 && Level::state == Level::State::Playing; ++frame) {
-        PlayFrame(frame);
-        engine.RunFrames(1);
-    }
-    Hold(0);
-    ASSERT_EQ(Level::state, Level::State::Complete) << "after " << frame / 60 << " s";
+    const int frames = PlayWhilePlaying(60 * 240, true);
+    ASSERT_EQ(Level::state, Level::State::Complete) << "after " << frames / 60 << " s";
     RunSeconds(1);
     ASSERT_TRUE(Shown("CompleteDialog"));
     const int score = Level::score;

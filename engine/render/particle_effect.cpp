@@ -32,19 +32,13 @@ ParticleEffect::~ParticleEffect() {
 
 void ParticleEffect::OnEnable() {
     RenderComponent::OnEnable();
-    if (!listed_) {
-        listed_ = true;
-        activeList().Add(this);
-    }
     if (playOnEnable) Play();
+    if (!Idle()) List();
 }
 
 void ParticleEffect::OnDisable() {
     RenderComponent::OnDisable();
-    if (listed_) {
-        listed_ = false;
-        activeList().Remove(this);
-    }
+    Unlist();
     // A pooled effect comes back clean.
     Stop(true);
 }
@@ -60,6 +54,19 @@ void ParticleEffect::Play() {
     cycleTime_ = 0;
     emitDebt_ = 0;
     Emit(burst);
+    if (isActiveAndEnabled()) List();
+}
+
+void ParticleEffect::List() {
+    if (listed_) return;
+    listed_ = true;
+    activeList().Add(this);
+}
+
+void ParticleEffect::Unlist() {
+    if (!listed_) return;
+    listed_ = false;
+    activeList().Remove(this);
 }
 
 void ParticleEffect::Stop(bool clear) {
@@ -122,6 +129,8 @@ void ParticleEffect::Simulate(float dt) {
     }
     // An effect that ended by itself stops playing once its last particle is gone.
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    // Nothing happens to an idle effect until it plays again, so the walk leaves it out till then.
+    if (Idle()) Unlist();
 }
 
 void ParticleEffect::Render(DrawContext& context) {

@@ -93,7 +93,8 @@ class ParticleEffect : public Behaviour<ParticleEffect, RenderComponent> {
 
     void Render(DrawContext& context) override;
 
-    // Enabled effects in enabling order (the animation service walks them).
+    // The enabled effects that are playing or still show particles, in the order they began (the
+    // animation service walks them); an idle effect does nothing until it plays again.
     static ActiveList<ParticleEffect>& Active();
 
   private:
@@ -102,6 +103,9 @@ class ParticleEffect : public Behaviour<ParticleEffect, RenderComponent> {
         float age = 0, lifetime = 1;
     };
     void Emit(int count);
+    bool Idle() const { return !playing_ && !emitting_ && particles_.empty(); }
+    void List();
+    void Unlist();
 
     std::vector<Particle> particles_;
     Random random_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "render_fixture.h"
@@ -122,6 +124,56 @@ TEST_F(ParticleEffectTest, PlaysOnEnableWhenAskedAndComesBackCleanAfterDisable) 
     go.SetActive(false);
     EXPECT_FALSE(e.IsPlaying());
     EXPECT_EQ(e.particleCount(), 0u);
+}
+
+// The game moves every effect that plays or still shows particles, however it came to: each case ends
+// with three fresh particles of a quarter-second life, which the game's frames must age away.
+TEST_F(ParticleEffectTest, TheGameMovesEveryEffectThatPlaysAgainOrIsEnabledWhilePlaying) {
+    struct Case {
+        const char* label;
+        std::function<void(engine::GameObject&, ParticleEffect&)> before;
+    };
+    const Case cases[] = {
+        {"played again after it ended by itself",
+         [this](engine::GameObject&, ParticleEffect& e) {
+             e.Play();
+             engine.RunFrames(60, 1.0f / 60);
+             ASSERT_FALSE(e.IsPlaying());
+             e.Play();
+         }},
+        {"cleared and played again",
+         [](engine::GameObject&, ParticleEffect& e) {
+             e.Play();
+             e.Stop(true);
+             e.Play();
+         }},
+        {"played while its object was inactive, then shown",
+         [](engine::GameObject& go, ParticleEffect& e) {
+             go.SetActive(false);
+             e.Play();
+             go.SetActive(true);
+         }},
+        {"played while disabled, then enabled",
+         [](engine::GameObject&, ParticleEffect& e) {
+             e.SetEnabled(false);
+             e.Play();
+             e.SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto& go = engine.scene().CreateObject(c.label);
+        auto& e = go.AddComponent<ParticleEffect>();
+        e.emissionRate = 0;
+        e.burst = 3;
+        e.duration = 0.1f;
+        e.startLifetime = 0.25f;
+        c.before(go, e);
+        ASSERT_EQ(e.particleCount(), 3u);
+        engine.RunFrames(30, 1.0f / 60);
+        EXPECT_EQ(e.particleCount(), 0u);
+        EXPECT_FALSE(e.IsPlaying());
+    }
 }
 
 struct StretchCase {

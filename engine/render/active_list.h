@@ -14,6 +14,17 @@ class ActiveList {
     static constexpr size_t kReserved = 512;
     ActiveList() { items_.reserve(kReserved); }
     void Add(T* item) { items_.push_back(item); }
+    // For a member that keeps its own flag of being listed: a repeated join or leave changes nothing.
+    void Join(T* item, bool& listed) {
+        if (listed) return;
+        listed = true;
+        Add(item);
+    }
+    void Leave(T* item, bool& listed) {
+        if (!listed) return;
+        listed = false;
+        Remove(item);
+    }
     void Remove(T* item) {
         auto it = std::find(items_.begin(), items_.end(), item);
         if (it == items_.end()) return;

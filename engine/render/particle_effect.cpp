@@ -25,9 +25,7 @@ ActiveList<ParticleEffect>& ParticleEffect::Active() {
 }
 
 ParticleEffect::~ParticleEffect() {
-    if (listed_) {
-        activeList().Remove(this);
-    }
+    Unlist();
 }
 
 void ParticleEffect::OnEnable() {
@@ -58,15 +56,11 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::List() {
-    if (listed_) return;
-    listed_ = true;
-    activeList().Add(this);
+    activeList().Join(this, listed_);
 }
 
 void ParticleEffect::Unlist() {
-    if (!listed_) return;
-    listed_ = false;
-    activeList().Remove(this);
+    activeList().Leave(this, listed_);
 }
 
 void ParticleEffect::Stop(bool clear) {

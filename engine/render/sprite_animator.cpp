@@ -22,24 +22,16 @@ ActiveList<SpriteAnimator>& SpriteAnimator::Active() {
 }
 
 SpriteAnimator::~SpriteAnimator() {
-    if (listed_) {
-        activeList().Remove(this);
-    }
+    activeList().Leave(this, listed_);
 }
 
 void SpriteAnimator::OnEnable() {
-    if (!listed_) {
-        listed_ = true;
-        activeList().Add(this);
-    }
+    activeList().Join(this, listed_);
     if (currentName_.empty() && !clip.empty()) Play(clip);
 }
 
 void SpriteAnimator::OnDisable() {
-    if (listed_) {
-        listed_ = false;
-        activeList().Remove(this);
-    }
+    activeList().Leave(this, listed_);
 }
 
 void SpriteAnimator::Preload() {

@@ -40,34 +40,28 @@ std::vector<GameObject*>::iterator Scene::PlaceIn(HookList& list, const GameObje
                             [](const GameObject* o, uint64_t order) { return o->order_ < order; });
 }
 
-void Scene::RefreshListing(GameObject& object) {
-    for (size_t h = 0; h < kFrameHookCount; ++h) {
-        const auto bit = static_cast<uint8_t>(1u << h);
-        const bool wanted = object.scene_ == this && object.activeInHierarchy_ && (object.hooks_ & bit);
-        if (wanted == ((object.listed_ & bit) != 0)) continue;
-        HookList& list = hookLists_[h];
-        auto at = PlaceIn(list, object);
-        if (wanted) {
-            list.objects.insert(at, &object);
-            object.listed_ |= bit;
-        } else {
-            if (at != list.objects.end() && *at == &object) list.objects.erase(at);
-            object.listed_ &= static_cast<uint8_t>(~bit);
-        }
-        ++list.version;
+void Scene::SetListed(GameObject& object, size_t hook, bool listed) {
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    if (listed == ((object.listed_ & bit) != 0)) return;
+    HookList& list = hookLists_[hook];
+    auto at = PlaceIn(list, object);
+    if (listed) {
+        list.objects.insert(at, &object);
+        object.listed_ |= bit;
+    } else {
+        if (at != list.objects.end() && *at == &object) list.objects.erase(at);
+        object.listed_ &= static_cast<uint8_t>(~bit);
     }
+    ++list.version;
+}
+
+void Scene::RefreshListing(GameObject& object) {
+    const bool live = object.scene_ == this && object.activeInHierarchy_;
+    for (size_t h = 0; h < kFrameHookCount; ++h) SetListed(object, h, live && (object.hooks_ & (1u << h)));
 }
 
 void Scene::Unlist(GameObject& object) {
-    for (size_t h = 0; h < kFrameHookCount; ++h) {
-        const auto bit = static_cast<uint8_t>(1u << h);
-        if (!(object.listed_ & bit)) continue;
-        HookList& list = hookLists_[h];
-        auto at = PlaceIn(list, object);
-        if (at != list.objects.end() && *at == &object) list.objects.erase(at);
-        ++list.version;
-    }
-    object.listed_ = 0;
+    for (size_t h = 0; h < kFrameHookCount; ++h) SetListed(object, h, false);
 }
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {

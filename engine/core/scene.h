@@ -78,6 +78,8 @@ class Scene {
     // calls changed.
     void RefreshListing(GameObject& object);
     void Unlist(GameObject& object);
+    // Puts the object into, or takes it out of, the list of one frame call (a Hook bit number).
+    void SetListed(GameObject& object, size_t hook, bool listed);
     GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
                               float rotation);
     template <uint16_t Hook, class F>

@@ -6,12 +6,10 @@
 // Three ways to run it: without a renderer at all (the game logic, physics, animation and HUD alone); as
 // the headless game runs, with SDL's software renderer ready but drawing only the frames somebody reads
 // (none here); and drawing every frame into the offscreen surface, the way a window draws each one.
-#include <SDL2/SDL_keycode.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -27,12 +25,12 @@
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
 #include "engine/ui/ui_system.h"
-#include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/main_stage_level.h"
 #include "game/ui/hud/panel.h"
+#include "keyboard_player.h"
 
 namespace {
 
@@ -108,36 +106,12 @@ struct StoryStage {
         return game::Level::IsPlaying() && level && level->isBattle;
     }
 
-    // A player at the keyboard: walks to the nearest enemy, then stands and strikes.
-    void PlayFrame(int frame) {
-        const game::Character* hero = game::Level::Player();
-        if (!hero) return;
-        float nearest = 1e9f, toward = 1;
-        for (const engine::Transform* child : game::Level::EnemyParent()->children()) {
-            const auto* enemy = child->gameObject().GetComponent<game::Character>();
-            if (!enemy || !enemy->isAlive()) continue;
-            const float dx = child->position().x - hero->transform().position().x;
-            if (std::abs(dx) < nearest) {
-                nearest = std::abs(dx);
-                toward = dx < 0 ? -1.f : 1.f;
-            }
-        }
-        const int32_t want = nearest > 120 ? (toward > 0 ? SDLK_d : SDLK_a) : 0;
-        if (want != held) {
-            if (held) input().KeyUp(held);
-            if (want) input().KeyDown(want);
-            held = want;
-        }
-        if (!want && frame % 12 == 0) input().KeyDown(SDLK_j);
-        if (!want && frame % 12 == 6) input().KeyUp(SDLK_j);
-    }
-
     // One folder per process, so runs side by side keep apart.
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("brawl-stage-bench-" + std::to_string(getpid()));
     engine::Engine engine;
     engine::RenderService* render = nullptr;
-    int32_t held = 0;
+    testing_support::KeyboardPlayer player{engine};
 };
 
 void BM_StoryStageOneOne(benchmark::State& state) {
@@ -160,7 +134,7 @@ void BM_StoryStageOneOne(benchmark::State& state) {
         int frames = 0;
         const auto start = Clock::now();
         for (; frames < kLongestPlay && game::Level::IsPlaying(); ++frames) {
-            stage.PlayFrame(frames);
+            stage.player.PlayFrame(frames);
             if (frames < kWarmUp) {
                 frame();
                 continue;

@@ -1,12 +1,10 @@
 #pragma once
 // A story battle played through the real scenes on a save file: start, load and home, then the load scene
 // into the battle of the chosen stage, with a player at the keyboard and taps on the HUD's buttons.
-#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +23,7 @@
 #include "game/levels/level.h"
 #include "game/scene_state.h"
 #include "game/ui/hud/panel.h"
+#include "keyboard_player.h"
 #include "screenshots.h"
 
 namespace game::story_play {
@@ -97,35 +96,8 @@ struct StoryPlayTest : ::testing::Test {
         engine.RunFrames(2);
     }
 
-    // The living enemy nearest to the hero: its distance and side (+1 right, -1 left).
-    std::pair<float, float> NearestEnemy() {
-        const Character* hero = Level::Player();
-        float nearest = 1e9f, toward = 1;
-        for (const engine::Transform* child : Level::EnemyParent()->children()) {
-            const auto* enemy = child->gameObject().GetComponent<Character>();
-            if (!enemy || !enemy->isAlive()) continue;
-            const float dx = child->position().x - hero->transform().position().x;
-            if (std::abs(dx) < nearest) {
-                nearest = std::abs(dx);
-                toward = dx < 0 ? -1.f : 1.f;
-            }
-        }
-        return {nearest, toward};
-    }
-    void Hold(int32_t key) {
-        if (key == held) return;
-        if (held) input().KeyUp(held);
-        if (key) input().KeyDown(key);
-        held = key;
-    }
-    // A player at the keyboard: walks to the nearest enemy, then stands there, striking when `strike`.
-    void PlayFrame(int frame, bool strike = true) {
-        const auto [nearest, toward] = NearestEnemy();
-        Hold(nearest > 120 ? (toward > 0 ? SDLK_d : SDLK_a) : 0);
-        if (!strike || held) return;
-        if (frame % 12 == 0) input().KeyDown(SDLK_j);
-        if (frame % 12 == 6) input().KeyUp(SDLK_j);
-    }
+    void PlayFrame(int frame, bool strike = true) { player.PlayFrame(frame, strike); }
+    void Hold(int32_t key) { player.Hold(key); }
     // Plays frames until the level leaves the playing state (or the limit); returns the frames played.
     int PlayWhilePlaying(int limit, bool strike) {
         int frame = 0;
@@ -147,7 +119,7 @@ struct StoryPlayTest : ::testing::Test {
     engine::Engine engine;
     engine::RenderService& window;
     engine::LogCapture log;
-    int32_t held = 0;
+    testing_support::KeyboardPlayer player{engine};
 };
 
 }  // namespace game::story_play

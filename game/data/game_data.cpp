@@ -364,6 +364,14 @@ void GameData::WriteStatDefaults() {
     WriteNewArea<save_areas::StatArea>();
 }
 
+void GameData::SaveBattleResult(bool withScores) {
+    SavePlayer();
+    SaveConsumables();
+    SaveEquipment();
+    if (withScores) SaveScores();
+    SaveStats();
+}
+
 void GameData::AddConsumable(int consumableId) {
     if (consumableId < 0 || consumableId >= static_cast<int>(consumables.size())) {
         engine::LogOnce(spdlog::level::warn, "DATA : consumable " + std::to_string(consumableId) +

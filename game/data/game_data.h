@@ -148,6 +148,10 @@ class GameData {
     static void SaveStats();
     static void WriteStatDefaults();
 
+    // The areas a battle's result changes, stored one after the other: player, consumables, equipment,
+    // the scores when the result keeps them, and the statistics.
+    static void SaveBattleResult(bool withScores);
+
     // Adds one unit of a consumable in memory (the caller saves).
     static void AddConsumable(int consumableId);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/level_settings.h"
@@ -15,68 +16,48 @@ namespace {
 // The stored best score of the stage being played; nullptr when the mode keeps none or the position
 // is outside the score table.
 int* BestScoreSlot() {
-    const auto cell = [](std::vector<std::vector<int>>& table, const char* mode) -> int* {
-        const int row = GameData::playStage;
-        const int column = GameData::playSubStage;
-        if (row >= 0 && row < static_cast<int>(table.size()) && column >= 0 &&
-            column < static_cast<int>(table[static_cast<size_t>(row)].size()))
-            return &table[static_cast<size_t>(row)][static_cast<size_t>(column)];
-        engine::LogOnce(spdlog::level::warn, std::string("DATA : ") + mode + " stage " + std::to_string(row) +
-                                                 " sub-stage " + std::to_string(column) +
+    const ModeRow& mode = PlayedModeRow();
+    const int row = GameData::playStage;
+    const auto noEntry = [&mode](const std::string& position) -> int* {
+        engine::LogOnce(spdlog::level::warn, "DATA : " + std::string(mode.logName) + " stage " + position +
                                                  " has no score entry; the score is not kept");
         return nullptr;
     };
-    switch (GameData::gameMode) {
-        case GameMode::StoryMode:
-            return cell(GameData::storyScore, "story");
-        case GameMode::ChallengeMode:
-            return cell(GameData::challengeScore, "challenge");
-        case GameMode::DailyBattleMode:
-            return &GameData::dailyBattleScore;
-        case GameMode::TournamentMode:
-            return &GameData::tournamentScore;
-        case GameMode::SpecialMode: {
-            const int stage = GameData::playStage;
-            if (stage >= 0 && stage < static_cast<int>(GameData::specialScore.size()))
-                return &GameData::specialScore[static_cast<size_t>(stage)];
-            engine::LogOnce(spdlog::level::warn, "DATA : special stage " + std::to_string(stage) +
-                                                     " has no score entry; the score is not kept");
-            return nullptr;
-        }
-        default:
-            return nullptr;
+    if (auto* table = mode.stageScores) {
+        const int column = GameData::playSubStage;
+        if (row >= 0 && row < static_cast<int>(table->size()) && column >= 0 &&
+            column < static_cast<int>((*table)[static_cast<size_t>(row)].size()))
+            return &(*table)[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        return noEntry(std::to_string(row) + " sub-stage " + std::to_string(column));
     }
+    if (auto* scores = mode.indexScores) {
+        if (row >= 0 && row < static_cast<int>(scores->size())) return &(*scores)[static_cast<size_t>(row)];
+        return noEntry(std::to_string(row));
+    }
+    return mode.singleScore;
 }
 
 }  // namespace
 
 void GameData::AdvanceStageProgress() {
-    int* stage;
-    int* subStage;
-    const std::vector<LevelSettings::MainStage>* stages;
-    if (gameMode == GameMode::ChallengeMode) {
-        stage = &challengeStage;
-        subStage = &challengeSubStage;
-        stages = &LevelSettings::ChallengeStage();
-    } else if (gameMode == GameMode::StoryMode) {
-        stage = &storyStage;
-        subStage = &storySubStage;
-        stages = &LevelSettings::StoryStage();
-    } else {
-        return;
-    }
+    const ModeRow& mode = PlayedModeRow();
+    // Only the modes of a stage map have a furthest position.
+    if (!mode.progressStage || !mode.progressSubStage || !mode.mainStages) return;
+    int& stage = *mode.progressStage;
+    int& subStage = *mode.progressSubStage;
+    const std::vector<LevelSettings::MainStage>& stages = mode.mainStages();
     // Only a win at the furthest position reached moves it; replays of earlier sub-stages do not.
-    if (*stage != playStage || *subStage != playSubStage) return;
-    if (*stage < 0 || *stage >= static_cast<int>(stages->size())) {
+    if (stage != playStage || subStage != playSubStage) return;
+    if (stage < 0 || stage >= static_cast<int>(stages.size())) {
         engine::LogOnce(spdlog::level::warn,
-                        "DATA : stage " + std::to_string(*stage) +
+                        "DATA : stage " + std::to_string(stage) +
                             " is missing from the level settings; progress stays where it is");
         return;
     }
-    *subStage = playSubStage + 1;
-    if (*subStage >= (*stages)[static_cast<size_t>(*stage)].sizeSubStage) {
-        *stage += 1;
-        *subStage = 1;
+    subStage = playSubStage + 1;
+    if (subStage >= stages[static_cast<size_t>(stage)].sizeSubStage) {
+        stage += 1;
+        subStage = 1;
     }
 }
 

@@ -2,7 +2,6 @@
 // The challenge mode: the sub-stages of the challenge map, with the challenge best scores.
 #include "engine/core/behaviour.h"
 #include "game/combat/character/character.h"
-#include "game/data/game_data.h"
 #include "game/levels/main_stage_level.h"
 
 namespace game {
@@ -17,11 +16,7 @@ class Level_Challenge : public engine::Behaviour<Level_Challenge, MainStageLevel
     static void Methods(engine::MethodTable<Level_Challenge>& m) { LevelMethods(m); }
 
   protected:
-    const std::vector<LevelSettings::MainStage>& StageTable() const override {
-        return LevelSettings::ChallengeStage();
-    }
-    int StageTableSize() const override { return LevelSettings::SizeChallengeStage(); }
-    std::vector<std::vector<int>>& BestScores() const override { return GameData::challengeScore; }
+    GameMode Mode() const override { return GameMode::ChallengeMode; }
 };
 
 }  // namespace game

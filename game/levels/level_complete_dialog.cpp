@@ -1,10 +1,12 @@
 #include "game/levels/level_complete_dialog.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
 #include "game/levels/result_texts.h"
@@ -20,14 +22,14 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 // The played sub-stage of a story or challenge table; nullptr (logged) when the save points outside it.
-const SubStage* PlayedSubStage(const std::vector<LevelSettings::MainStage>& stages, const char* table) {
+const SubStage* PlayedSubStage(const std::vector<LevelSettings::MainStage>& stages, std::string_view table) {
     const int stage = GameData::playStage, subStage = GameData::playSubStage;
     if (stage >= 0 && stage < static_cast<int>(stages.size())) {
         const auto& subStages = stages[static_cast<size_t>(stage)].subStage;
         if (subStage >= 0 && subStage < static_cast<int>(subStages.size()))
             return &subStages[static_cast<size_t>(subStage)];
     }
-    engine::LogOnce(spdlog::level::warn, std::string("No Stage data !! ") + table + " stage " +
+    engine::LogOnce(spdlog::level::warn, "No Stage data !! " + std::string(table) + " stage " +
                                              std::to_string(stage) + "-" + std::to_string(subStage));
     return nullptr;
 }
@@ -44,21 +46,17 @@ const SubStage* PlayedSpecialStage() {
 // The stage record whose clear rewards the mode shows, and the title over them.
 struct RewardSource {
     const SubStage* record = nullptr;
-    const char* title = "";
+    std::string_view title;
 };
 
-RewardSource RewardSourceOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::StoryMode:
-            return {PlayedSubStage(LevelSettings::StoryStage(), "story"), "First clear bonus"};
-        case GameMode::ChallengeMode:
-            return {PlayedSubStage(LevelSettings::ChallengeStage(), "challenge"), "First clear bonus"};
-        case GameMode::DailyBattleMode:
-            return {&LevelSettings::DailyBattleStage(), "Winner reward"};
-        case GameMode::TournamentMode:
-            return {&LevelSettings::TournamentStage(), "Winner reward"};
-        case GameMode::SpecialMode:
-            return {PlayedSpecialStage(), "Stage reward"};
+RewardSource RewardSourceOf(const ModeRow& mode) {
+    switch (mode.stages) {
+        case StageKind::Map:
+            return {PlayedSubStage(mode.mainStages(), mode.logName), mode.rewardTitle};
+        case StageKind::Single:
+            return {&mode.singleStage(), mode.rewardTitle};
+        case StageKind::Special:
+            return {PlayedSpecialStage(), mode.rewardTitle};
         default:
             return {};
     }
@@ -84,12 +82,12 @@ void LevelCompleteDialog::ShowRewardGroup() {
     const GameMode mode = GameData::gameMode;
     if (mode == GameMode::None) return;  // no battle of a mode: the group stays as it is
     ClearBonusItems();
-    const RewardSource source = RewardSourceOf(mode);
+    const RewardSource source = RewardSourceOf(ModeRowOf(mode));
     if (!source.record || source.record->sizeBonusClear <= 0 || !Level::bonusClear) {
         SetShown(bonusClaer, false);
         return;
     }
-    SetTextOf(bonusClearText, source.title);
+    SetTextOf(bonusClearText, std::string(source.title));
     SetShown(bonusClaer, true);
     if (!bonusClearPoint) {
         engine::LogOnce(spdlog::level::warn,

@@ -12,10 +12,10 @@
 #include "engine/services/adverts.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
+#include "game/data/scene_names.h"
 #include "game/levels/level.h"
 #include "game/levels/result_texts.h"
 #include "game/ui/hud/panel.h"
-#include "game/ui/scenes/scene_names.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
@@ -129,11 +129,7 @@ void Level::ScheduleResult(const char* step, float delay) {
 }
 
 void Level::SaveResult(bool withScores) {
-    GameData::SavePlayer();
-    GameData::SaveConsumables();
-    GameData::SaveEquipment();
-    if (withScores) GameData::SaveScores();
-    GameData::SaveStats();
+    GameData::SaveBattleResult(withScores);
 }
 
 void Level::LevelComplete() {

@@ -2,7 +2,6 @@
 // The story mode: the sub-stages of the story map, with the story best scores.
 #include "engine/core/behaviour.h"
 #include "game/combat/character/character.h"
-#include "game/data/game_data.h"
 #include "game/levels/main_stage_level.h"
 
 namespace game {
@@ -17,11 +16,7 @@ class Level_Story : public engine::Behaviour<Level_Story, MainStageLevel> {
     static void Methods(engine::MethodTable<Level_Story>& m) { LevelMethods(m); }
 
   protected:
-    const std::vector<LevelSettings::MainStage>& StageTable() const override {
-        return LevelSettings::StoryStage();
-    }
-    int StageTableSize() const override { return LevelSettings::SizeStoryStage(); }
-    std::vector<std::vector<int>>& BestScores() const override { return GameData::storyScore; }
+    GameMode Mode() const override { return GameMode::StoryMode; }
 };
 
 }  // namespace game

@@ -41,8 +41,9 @@ void MainStageLevel::InitLevel() {
 }
 
 const LevelSettings::MainStage* MainStageLevel::FindStage() {
-    const auto& table = StageTable();
-    if (stage < 0 || stage >= StageTableSize() || stage >= static_cast<int>(table.size())) {
+    const ModeRow& mode = ModeRowOf(Mode());
+    const auto& table = mode.mainStages();
+    if (stage < 0 || stage >= mode.mainStageSize() || stage >= static_cast<int>(table.size())) {
         engine::Log().warn("No Stage data !!");
         return nullptr;
     }
@@ -241,7 +242,7 @@ void MainStageLevel::OnPlayerAction(ActionType action) {
 }
 
 int* MainStageLevel::BestScore() const {
-    auto& table = BestScores();
+    auto& table = *ModeRowOf(Mode()).stageScores;
     if (stage >= 0 && stage < static_cast<int>(table.size()) && substage >= 0 &&
         substage < static_cast<int>(table[static_cast<size_t>(stage)].size()))
         return &table[static_cast<size_t>(stage)][static_cast<size_t>(substage)];

@@ -3,9 +3,10 @@
 // other while the stage widens, under an optional time limit. Killing every enemy of the last wave
 // clears it (score, first-clear rewards, map progress, best score); the hero's death or the end of the
 // time fails it, and a death may be continued once after a rewarded video when the sub-stage allows it.
-// The two maps differ only in their stage table and best scores, which each mode class names.
+// The two maps differ only in their mode, whose row gives the stage table and the best scores.
 #include <vector>
 
+#include "game/data/game_modes.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
 
@@ -41,10 +42,8 @@ class MainStageLevel : public Level {
     const LevelSettings::SubStage* SubStage() const { return subStage_; }
 
   protected:
-    // The map's stage table, its authored size and its best scores.
-    virtual const std::vector<LevelSettings::MainStage>& StageTable() const = 0;
-    virtual int StageTableSize() const = 0;
-    virtual std::vector<std::vector<int>>& BestScores() const = 0;
+    // The mode whose map this level plays.
+    virtual GameMode Mode() const = 0;
 
     template <class V>
     void MainStageFields(V& v) {

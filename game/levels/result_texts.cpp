@@ -2,26 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/levels/level.h"
 
 namespace game {
 namespace {
 
 // One stored score out of a table, 0 with a log line when the played stage lies outside it.
-int ScoreAt(const std::vector<int>& scores, int index, const char* table) {
+int ScoreAt(const std::vector<int>& scores, int index, std::string_view table) {
     if (index >= 0 && index < static_cast<int>(scores.size())) return scores[static_cast<size_t>(index)];
     engine::LogOnce(spdlog::level::warn,
                     fmt::format("DATA : no {} score for index {}; showing 0", table, index));
     return 0;
 }
 
-int StageScoreAt(const std::vector<std::vector<int>>& scores, int stage, int subStage, const char* table) {
+int StageScoreAt(const std::vector<std::vector<int>>& scores, int stage, int subStage,
+                 std::string_view table) {
     if (stage >= 0 && stage < static_cast<int>(scores.size()))
         return ScoreAt(scores[static_cast<size_t>(stage)], subStage, table);
     engine::LogOnce(spdlog::level::warn, fmt::format("DATA : no {} stage {}; showing 0", table, stage));
@@ -31,21 +34,12 @@ int StageScoreAt(const std::vector<std::vector<int>>& scores, int stage, int sub
 }  // namespace
 
 std::optional<int> BestScoreOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::StoryMode:
-            return StageScoreAt(GameData::storyScore, GameData::playStage, GameData::playSubStage, "story");
-        case GameMode::ChallengeMode:
-            return StageScoreAt(GameData::challengeScore, GameData::playStage, GameData::playSubStage,
-                                "challenge");
-        case GameMode::DailyBattleMode:
-            return GameData::dailyBattleScore;
-        case GameMode::TournamentMode:
-            return GameData::tournamentScore;
-        case GameMode::SpecialMode:
-            return ScoreAt(GameData::specialScore, GameData::playStage, "special");
-        default:
-            return std::nullopt;
-    }
+    const ModeRow& row = ModeRowOf(mode);
+    if (row.stageScores)
+        return StageScoreAt(*row.stageScores, GameData::playStage, GameData::playSubStage, row.logName);
+    if (row.indexScores) return ScoreAt(*row.indexScores, GameData::playStage, row.logName);
+    if (row.singleScore) return *row.singleScore;
+    return std::nullopt;
 }
 
 std::string BattleTimeText(float seconds) {

@@ -11,6 +11,7 @@
 #include "engine/platform/text_format.h"
 #include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/input/cooldown_helper.h"
 #include "game/roster/stage_info_item.h"
 #include "game/roster/stage_records.h"
@@ -85,18 +86,14 @@ void StageInfo::Refresh() {
     DestroyChildren(bonusClearPoint);
     DestroyChildren(bonusStagePoint);
     HideAll();
-    switch (gameMode) {
-        case GameMode::StoryMode:
-        case GameMode::ChallengeMode:
+    switch (ModeRowOf(gameMode).stages) {
+        case StageKind::Map:
             FillMainStage();
             break;
-        case GameMode::DailyBattleMode:
-            FillDailyBattle();
+        case StageKind::Single:
+            FillSingleStage(ModeRowOf(gameMode));
             break;
-        case GameMode::TournamentMode:
-            FillTournament();
-            break;
-        case GameMode::SpecialMode:
+        case StageKind::Special:
             FillSpecial();
             break;
         default:
@@ -118,7 +115,7 @@ void StageInfo::FillMainStage() {
     const std::string title = "Stage " + std::to_string(stage) + "-" + std::to_string(subStage);
     ShowText(stageText, title);
     ShowText(substageText, title);
-    ShowText(modeText, std::string(engine::EnumName(gameMode)));
+    ShowText(modeText, std::string(ModeRowOf(gameMode).modeTitle));
     const int score = StageScore(gameMode, stage, subStage);
     ShowText(hiscoreText, "Hi-score : " + GameData::ShortNumberText(score, true));
     SetShown(stageStar, true);
@@ -134,38 +131,27 @@ void StageInfo::FillMainStage() {
     SetShown(lockIcon, !unlocked);
     if (!record) return;
     ShowText(durationText, DurationText(record->duration));
-    SetText(bonusClearText, "First clear bonus");
+    SetText(bonusClearText, std::string(ModeRowOf(gameMode).rewardTitle));
     SetText(bonusStageText, "Drop item chance");
     FillRewards(*record, score != 0, score == 0, true);
 }
 
-void StageInfo::FillDailyBattle() {
-    ShowText(stageText, "Daily Battle");
-    ShowText(substageText, "Daily Battle");
-    ShowText(descriptionText, LevelSettings::DailyBattleDescription());
-    ShowText(modeText, "Daily Battle");
-    const LevelSettings::SubStage& record = LevelSettings::DailyBattleStage();
+void StageInfo::FillSingleStage(const ModeRow& mode) {
+    const std::string title(mode.stageTitle);
+    ShowText(stageText, title);
+    ShowText(substageText, title);
+    ShowText(descriptionText, mode.description());
+    ShowText(modeText, std::string(mode.modeTitle));
+    const LevelSettings::SubStage& record = mode.singleStage();
     ShowText(durationText, DurationText(record.duration));
-    SetText(bonusClearText, "Winner reward");
-    ShowRationedStart(GameMode::DailyBattleMode);
-    FillRewards(record, false, true, false);
-}
-
-void StageInfo::FillTournament() {
-    ShowText(stageText, "Tournament");
-    ShowText(substageText, "Tournament");
-    ShowText(descriptionText, LevelSettings::TournamentDescription());
-    ShowText(modeText, "Tournament");
-    const LevelSettings::SubStage& record = LevelSettings::TournamentStage();
-    ShowText(durationText, DurationText(record.duration));
-    SetText(bonusClearText, "Winner reward");
-    ShowRationedStart(GameMode::TournamentMode);
+    SetText(bonusClearText, std::string(mode.rewardTitle));
+    ShowRationedStart();
     FillRewards(record, false, true, false);
 }
 
 void StageInfo::FillSpecial() {
     const LevelSettings::CustomStage* special = FindSpecialStage(stage);
-    ShowText(modeText, "SpecialMode");
+    ShowText(modeText, std::string(ModeRowOf(gameMode).modeTitle));
     if (!special) {
         SetShown(lockIcon, true);
         return;
@@ -174,9 +160,9 @@ void StageInfo::FillSpecial() {
     ShowText(substageText, special->name);
     ShowText(descriptionText, special->description);
     ShowText(durationText, DurationText(special->stage.duration));
-    SetText(bonusClearText, "Stage reward");
+    SetText(bonusClearText, std::string(ModeRowOf(gameMode).rewardTitle));
     SetText(bonusStageText, "Drop item chance");
-    ShowRationedStart(GameMode::SpecialMode);
+    ShowRationedStart();
     FillRewards(special->stage, false, true, true);
 }
 
@@ -192,8 +178,8 @@ void StageInfo::FillRewards(const LevelSettings::SubStage& record, bool claimed,
     }
 }
 
-void StageInfo::ShowRationedStart(GameMode mode) {
-    const std::optional<StageRationing> rationing = RationingOf(mode, stage);
+void StageInfo::ShowRationedStart() {
+    const std::optional<StageRationing> rationing = RationingOf(gameMode, stage);
     if (!rationing) {
         SetShown(lockIcon, true);
         return;
@@ -279,48 +265,20 @@ void StageInfo::OnStart() {
             kSlotNoticeSeconds);
         return;
     }
-    switch (gameMode) {
-        case GameMode::StoryMode:
-            OnStoryMode();
+    switch (ModeRowOf(gameMode).stages) {
+        case StageKind::Map:
+            if (FindStageRecord(gameMode, stage, subStage) && IsStageUnlocked(gameMode, stage, subStage))
+                StartBattle(stage, subStage);
             break;
-        case GameMode::ChallengeMode:
-            OnChallengeMode();
+        case StageKind::Single:
+            if (IsRationedOpen()) StartBattle(0, 0);
             break;
-        case GameMode::DailyBattleMode:
-            OnDailyBattleMode();
-            break;
-        case GameMode::TournamentMode:
-            OnTournamentMode();
-            break;
-        case GameMode::SpecialMode:
-            OnSpecialMode();
+        case StageKind::Special:
+            if (IsRationedOpen()) StartBattle(stage, 0);
             break;
         default:
             break;
     }
-}
-
-void StageInfo::OnStoryMode() {
-    if (FindStageRecord(gameMode, stage, subStage) && IsStageUnlocked(GameMode::StoryMode, stage, subStage))
-        StartBattle(stage, subStage);
-}
-
-void StageInfo::OnChallengeMode() {
-    if (FindStageRecord(gameMode, stage, subStage) &&
-        IsStageUnlocked(GameMode::ChallengeMode, stage, subStage))
-        StartBattle(stage, subStage);
-}
-
-void StageInfo::OnDailyBattleMode() {
-    if (IsRationedOpen()) StartBattle(0, 0);
-}
-
-void StageInfo::OnTournamentMode() {
-    if (IsRationedOpen()) StartBattle(0, 0);
-}
-
-void StageInfo::OnSpecialMode() {
-    if (IsRationedOpen()) StartBattle(stage, 0);
 }
 
 bool StageInfo::IsRationedOpen() const {

@@ -21,6 +21,8 @@
 
 namespace game {
 
+struct ModeRow;
+
 class StageInfo : public engine::Behaviour<StageInfo> {
   public:
     static constexpr std::string_view kTypeName = "StageInfo";
@@ -108,12 +110,6 @@ class StageInfo : public engine::Behaviour<StageInfo> {
     void SpawnRewardItems(engine::Transform* parent, const std::vector<LevelSettings::Bonus>& bonus,
                           bool claimed, bool countEquipment);
 
-    void OnStoryMode();
-    void OnChallengeMode();
-    void OnDailyBattleMode();
-    void OnTournamentMode();
-    void OnSpecialMode();
-
     // "1:30" for 90.7 s; "Unlimit" for no time limit.
     static std::string DurationText(float duration);
     // "27:03:09": whole hours, minutes and seconds left.
@@ -126,13 +122,13 @@ class StageInfo : public engine::Behaviour<StageInfo> {
   private:
     void HideAll();
     void FillMainStage();
-    void FillDailyBattle();
-    void FillTournament();
+    // The daily battle or the tournament: the mode's one record, titles and rationing.
+    void FillSingleStage(const ModeRow& mode);
     void FillSpecial();
     void FillRewards(const LevelSettings::SubStage& record, bool claimed, bool countClear, bool withDrops);
     // The start button when the rationed stage is open now, else the countdown or, on a closed weekday,
     // the lock.
-    void ShowRationedStart(GameMode mode);
+    void ShowRationedStart();
     void StartCountdown();
     // Runs the countdown at once and then every second, so at most one run is ever scheduled.
     void RunCountdown();

@@ -7,14 +7,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/combat/pool.h"
-#include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/data/settings/level_settings.h"
 
 namespace game {
 
 void StagePadControl::Build() {
-    if (gameMode == GameMode::StoryMode || gameMode == GameMode::ChallengeMode) {
-        const int progress = BuildPages(gameMode);
+    if (const ModeRow& mode = ModeRowOf(gameMode); mode.stages == StageKind::Map) {
+        const int progress = BuildPages(mode);
         selectedIndex = std::max(std::min(progress, PageCount()) - 1, 0);
     } else if (PageCount() > 0 && (selectedIndex < 0 || selectedIndex >= PageCount())) {
         engine::LogOnce(spdlog::level::warn, "StagePadControl: page " + std::to_string(selectedIndex) +
@@ -25,11 +25,9 @@ void StagePadControl::Build() {
     ShowSelected();
 }
 
-int StagePadControl::BuildPages(GameMode mode) {
-    const bool story = mode == GameMode::StoryMode;
-    const int count =
-        std::max(story ? LevelSettings::MaxStoryStage() : LevelSettings::MaxChallengeStage(), 0);
-    const auto& stages = story ? LevelSettings::StoryStage() : LevelSettings::ChallengeStage();
+int StagePadControl::BuildPages(const ModeRow& mode) {
+    const int count = std::max(mode.mapPages(), 0);
+    const auto& stages = mode.mainStages();
     engine::Transform* parent = stagePadParent.Get();
     const engine::Vec3 at = parent ? parent->position() : engine::Vec3{};
     stagePad.assign(static_cast<size_t>(count), {});
@@ -37,8 +35,8 @@ int StagePadControl::BuildPages(GameMode mode) {
         const size_t number = k + 1;
         engine::GameObject* page = number < stages.size() ? stages[number].padTemplate.Get() : nullptr;
         if (!page) {
-            engine::LogOnce(spdlog::level::warn, "DATA : " + std::string(engine::EnumName(mode)) + " stage " +
-                                                     std::to_string(number) +
+            engine::LogOnce(spdlog::level::warn, "DATA : " + std::string(engine::EnumName(mode.mode)) +
+                                                     " stage " + std::to_string(number) +
                                                      " has no page template; its page stays empty");
             continue;
         }
@@ -47,7 +45,7 @@ int StagePadControl::BuildPages(GameMode mode) {
         copy->SetActive(false);
         stagePad[k] = engine::Ref<engine::GameObject>(copy);
     }
-    return story ? GameData::storyStage : GameData::challengeStage;
+    return *mode.progressStage;
 }
 
 void StagePadControl::SetPageShown(int index, bool shown) {

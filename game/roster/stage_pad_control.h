@@ -12,6 +12,8 @@
 
 namespace game {
 
+struct ModeRow;
+
 class StagePadControl : public engine::Behaviour<StagePadControl> {
   public:
     static constexpr std::string_view kTypeName = "StagePadControl";
@@ -47,7 +49,7 @@ class StagePadControl : public engine::Behaviour<StagePadControl> {
 
   private:
     // One page per stage, from the page templates of the stage list; returns the progress stage.
-    int BuildPages(GameMode mode);
+    int BuildPages(const ModeRow& mode);
     void SetPageShown(int index, bool shown);
     int PageCount() const { return static_cast<int>(stagePad.size()); }
 };

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/clock.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/roster/stage_info.h"
 #include "game/roster/stage_records.h"
 
@@ -39,14 +40,12 @@ void StagePadItem::Refresh() {
         SetShown(*object, false);
     SetShown(stageText, false);
     SetShown(cooldownText, false);
-    switch (gameMode) {
-        case GameMode::StoryMode:
-        case GameMode::ChallengeMode:
+    switch (ModeRowOf(gameMode).stages) {
+        case StageKind::Map:
             FillMainStage();
             break;
-        case GameMode::DailyBattleMode:
-        case GameMode::TournamentMode:
-        case GameMode::SpecialMode:
+        case StageKind::Single:
+        case StageKind::Special:
             FillRationed();
             break;
         default:
@@ -137,16 +136,14 @@ void StagePadItem::UpdateCooldown() {
 
 void StagePadItem::OnSelect() {
     if (!isReady) return;
-    switch (gameMode) {
-        case GameMode::StoryMode:
-        case GameMode::ChallengeMode:
+    switch (ModeRowOf(gameMode).stages) {
+        case StageKind::Map:
             StageInfo::Show(gameMode, stage, subStage);
             break;
-        case GameMode::DailyBattleMode:
-        case GameMode::TournamentMode:
+        case StageKind::Single:
             StageInfo::Show(gameMode, 0, 0);
             break;
-        case GameMode::SpecialMode:
+        case StageKind::Special:
             StageInfo::Show(gameMode, stage, 0);
             break;
         default:

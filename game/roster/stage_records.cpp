@@ -5,6 +5,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/data/settings/game_settings.h"
 
 namespace game {
@@ -17,17 +18,6 @@ const T* NumberedEntry(const std::vector<T>& list, int number) {
     return &list[static_cast<size_t>(number)];
 }
 
-const std::vector<LevelSettings::MainStage>* MainStages(GameMode mode) {
-    switch (mode) {
-        case GameMode::StoryMode:
-            return &LevelSettings::StoryStage();
-        case GameMode::ChallengeMode:
-            return &LevelSettings::ChallengeStage();
-        default:
-            return nullptr;
-    }
-}
-
 void LogMissingStage(GameMode mode, int stage, int subStage) {
     engine::LogOnce(spdlog::level::warn, "DATA : no " + std::string(engine::EnumName(mode)) + " stage " +
                                              std::to_string(stage) + "-" + std::to_string(subStage) +
@@ -37,39 +27,36 @@ void LogMissingStage(GameMode mode, int stage, int subStage) {
 }  // namespace
 
 StageProgress ProgressOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::StoryMode:
-            return {GameData::storyStage, GameData::storySubStage};
-        case GameMode::ChallengeMode:
-            return {GameData::challengeStage, GameData::challengeSubStage};
-        default:
-            return {};
-    }
+    const ModeRow& row = ModeRowOf(mode);
+    if (!row.progressStage || !row.progressSubStage) return {};
+    return {*row.progressStage, *row.progressSubStage};
 }
 
 bool IsStageUnlocked(GameMode mode, int stage, int subStage) {
-    if (!MainStages(mode)) return false;
+    if (ModeRowOf(mode).stages != StageKind::Map) return false;
     const StageProgress p = ProgressOf(mode);
     return stage < p.stage || (stage == p.stage && subStage <= p.subStage);
 }
 
 const LevelSettings::SubStage* FindStageRecord(GameMode mode, int stage, int subStage) {
-    const LevelSettings::SubStage* record = nullptr;
-    if (const auto* stages = MainStages(mode)) {
-        if (const LevelSettings::MainStage* main = NumberedEntry(*stages, stage))
-            record = NumberedEntry(main->subStage, subStage);
-    } else if (mode == GameMode::DailyBattleMode) {
-        return &LevelSettings::DailyBattleStage();
-    } else if (mode == GameMode::TournamentMode) {
-        return &LevelSettings::TournamentStage();
-    } else if (mode == GameMode::SpecialMode) {
-        const LevelSettings::CustomStage* special = FindSpecialStage(stage);
-        return special ? &special->stage : nullptr;
-    } else {
-        return nullptr;
+    const ModeRow& row = ModeRowOf(mode);
+    switch (row.stages) {
+        case StageKind::Map: {
+            const LevelSettings::SubStage* record = nullptr;
+            if (const LevelSettings::MainStage* main = NumberedEntry(row.mainStages(), stage))
+                record = NumberedEntry(main->subStage, subStage);
+            if (!record) LogMissingStage(mode, stage, subStage);
+            return record;
+        }
+        case StageKind::Single:
+            return &row.singleStage();
+        case StageKind::Special: {
+            const LevelSettings::CustomStage* special = FindSpecialStage(stage);
+            return special ? &special->stage : nullptr;
+        }
+        default:
+            return nullptr;
     }
-    if (!record) LogMissingStage(mode, stage, subStage);
-    return record;
 }
 
 const LevelSettings::CustomStage* FindSpecialStage(int index) {
@@ -82,9 +69,7 @@ const LevelSettings::CustomStage* FindSpecialStage(int index) {
 }
 
 int StageScore(GameMode mode, int stage, int subStage) {
-    const std::vector<std::vector<int>>* scores = nullptr;
-    if (mode == GameMode::StoryMode) scores = &GameData::storyScore;
-    if (mode == GameMode::ChallengeMode) scores = &GameData::challengeScore;
+    const std::vector<std::vector<int>>* scores = ModeRowOf(mode).stageScores;
     if (!scores || stage < 0 || static_cast<size_t>(stage) >= scores->size()) return 0;
     const std::vector<int>& row = (*scores)[static_cast<size_t>(stage)];
     if (subStage < 0 || static_cast<size_t>(subStage) >= row.size()) return 0;
@@ -97,14 +82,11 @@ std::array<bool, 3> StarsLit(int score) {
 }
 
 std::optional<StageRationing> RationingOf(GameMode mode, int stage) {
-    switch (mode) {
-        case GameMode::DailyBattleMode:
-            return StageRationing{
-                LevelSettings::DailyBattleTimerKey(), LevelSettings::LimitType::Cooldown, {}};
-        case GameMode::TournamentMode:
-            return StageRationing{LevelSettings::TournamentTimerKey(), LevelSettings::TournamentLimitType(),
-                                  LevelSettings::TournamentOpenDay()};
-        case GameMode::SpecialMode:
+    const ModeRow& row = ModeRowOf(mode);
+    switch (row.stages) {
+        case StageKind::Single:
+            return StageRationing{row.timerKey(), row.limitType(), row.openDay()};
+        case StageKind::Special:
             if (const LevelSettings::CustomStage* special = FindSpecialStage(stage))
                 return StageRationing{special->timerKey, special->limitType, special->openDay};
             return std::nullopt;

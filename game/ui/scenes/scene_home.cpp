@@ -1,10 +1,13 @@
 #include "game/ui/scenes/scene_home.h"
 
+#include <string>
+
 #include "engine/assets/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_animation.h"
 #include "game/data/game_data.h"
-#include "game/ui/scenes/scene_names.h"
+#include "game/data/game_modes.h"
+#include "game/data/scene_names.h"
 
 namespace game {
 
@@ -16,7 +19,8 @@ void Scene_Home::OnSceneStart() {
 void Scene_Home::OnStart() {
     // A build that ships no tutorial battle lets a new player in through the main scene instead of
     // leaving the start button dead.
-    const bool tutorialShipped = engine::SceneFileExists(BattleSceneName(GameMode::Tutorial));
+    const std::string tutorialScene(ModeRowOf(GameMode::Tutorial).battleScene);
+    const bool tutorialShipped = engine::SceneFileExists(tutorialScene);
     if (!tutorialShipped && !GameData::tutorial)
         engine::LogOnce(spdlog::level::warn,
                         "Scene_Home: no tutorial battle in this build; opening the main scene");
@@ -25,7 +29,7 @@ void Scene_Home::OnStart() {
         nextScene = kMainScene;
     } else {
         GameData::gameMode = GameMode::Tutorial;
-        nextScene = BattleSceneName(GameMode::Tutorial);
+        nextScene = tutorialScene;
     }
     LoadNextScene();
 }

@@ -2,7 +2,8 @@
 
 #include "engine/services/adverts.h"
 #include "game/data/game_data.h"
-#include "game/ui/scenes/scene_names.h"
+#include "game/data/game_modes.h"
+#include "game/data/scene_names.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ engine::Routine Scene_Load::FirstVisit() {
 
 engine::Routine Scene_Load::OpenBattle() {
     co_await engine::WaitSeconds(kBattleWait);
-    nextScene = BattleSceneName(GameData::gameMode);
+    nextScene = std::string(PlayedModeRow().battleScene);
     LoadNextScene();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/services/links.h"
 #include "engine/services/rate_dialog.h"
 #include "game/data/game_data.h"
-#include "game/ui/scenes/scene_names.h"
+#include "game/data/scene_names.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/scenes/scene_start.h"
 
-#include "game/ui/scenes/scene_names.h"
+#include "game/data/scene_names.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
+#include "game/data/game_modes.h"
 #include "game/levels/main_stage_level.h"
 #include "game/ui/hud/panel.h"
-#include "game/ui/scenes/scene_names.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
@@ -37,7 +37,7 @@ TEST_P(BattleSceneTest, TheFirstStagePlaysFromItsSceneHeadless) {
     GameData::Load();
     GameData::gameMode = GetParam();
     GameData::playStage = GameData::playSubStage = 1;
-    ASSERT_TRUE(engine.LoadSceneNow(BattleSceneName(GetParam())));
+    ASSERT_TRUE(engine.LoadSceneNow(ModeRowOf(GetParam()).battleScene));
     auto* level = dynamic_cast<MainStageLevel*>(Level::Get());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->levelTitle, "Level 1-1");

@@ -108,8 +108,8 @@ const ModeRow& ModeRowOf(GameMode mode) {
     const auto& rows = ModeRows();
     const auto index = static_cast<size_t>(mode);
     if (index < rows.size()) return rows[index];
-    engine::LogOnce(spdlog::level::warn,
-                    "DATA : game mode " + std::to_string(static_cast<int>(mode)) + " has no row; none is played");
+    engine::LogOnce(spdlog::level::warn, "DATA : game mode " + std::to_string(static_cast<int>(mode)) +
+                                             " has no row; none is played");
     return rows.front();
 }
 

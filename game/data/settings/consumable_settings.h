@@ -6,6 +6,7 @@
 
 #include "engine/core/settings_asset.h"
 #include "engine/core/template_ref.h"
+#include "game/data/settings/item_listing.h"
 #include "game/data/types.h"
 
 namespace game {
@@ -13,17 +14,8 @@ namespace game {
 struct ConsumableSettings : engine::SettingsAsset<ConsumableSettings> {
     static constexpr std::string_view SettingsAssetName = "ConsumableSettings";
 
-    struct ConsumableDic {
-        std::string iconName;
+    struct ConsumableDic : ItemListing {
         std::string controlIconName;  // shown on the battle item button
-        std::string dropIconName;     // "null": use the kind's generic drop icon
-        std::string name = "???";
-        std::string description = "???";
-        bool sellInShop = false;
-        UnlockCondition unlockType = UnlockCondition::None;
-        int stageValue = 0;
-        CurrencyType priceType = CurrencyType::Coin;
-        int priceBuy = 0;
         int maxAmount = 10;
         FireKind type = FireKind::Bullet;
         engine::TemplateRef bulletTemplate;  // the projectile a Bullet consumable fires
@@ -32,16 +24,8 @@ struct ConsumableSettings : engine::SettingsAsset<ConsumableSettings> {
 
         template <class V>
         void Fields(V& v) {
-            v("iconName", iconName);
+            ListingFields(v);
             v("controlIconName", controlIconName);
-            v("dropIconName", dropIconName);
-            v("name", name);
-            v("description", description);
-            v("sellInShop", sellInShop);
-            v("unlockType", unlockType);
-            v("stageValue", stageValue);
-            v("priceType", priceType);
-            v("priceBuy", priceBuy);
             v("maxAmount", maxAmount);
             v("type", type);
             v("bulletTemplate", bulletTemplate);

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/settings_asset.h"
 #include "game/data/bonus_status.h"
+#include "game/data/settings/item_listing.h"
 #include "game/data/types.h"
 
 namespace game {
@@ -19,17 +20,9 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     // One stat's extra bonus of a piece; the stat is its position in bonusStatus. 0 means no bonus.
     using BonusStatus = game::BonusStatus;
 
-    struct EquipmentDic {
-        std::string iconName;
-        std::string dropIconName;  // "null": use the kind's generic drop icon
-        std::string name = "???";
-        std::string description = "???";
-        bool sellInShop = false;
-        UnlockCondition unlockType = UnlockCondition::None;
-        int stageValue = 0;
-        CurrencyType priceType = CurrencyType::Coin;
-        int priceBuy = 100;
-        int priceSell = 10;  // always paid in coins
+    struct EquipmentDic : ItemListing {
+        EquipmentDic() { priceBuy = 100; }  // a piece whose entry names no price costs 100
+        int priceSell = 10;                 // always paid in coins
         EquipmentRarity rarity = EquipmentRarity::Common;
         game::EquipmentSlotType type = game::EquipmentSlotType::Armor;
         StatusType baseStatusType = StatusType::MaxHp;
@@ -38,15 +31,7 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
 
         template <class V>
         void Fields(V& v) {
-            v("iconName", iconName);
-            v("dropIconName", dropIconName);
-            v("name", name);
-            v("description", description);
-            v("sellInShop", sellInShop);
-            v("unlockType", unlockType);
-            v("stageValue", stageValue);
-            v("priceType", priceType);
-            v("priceBuy", priceBuy);
+            ListingFields(v);
             v("priceSell", priceSell);
             v("rarity", rarity);
             v("type", type);

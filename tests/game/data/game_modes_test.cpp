@@ -56,8 +56,8 @@ const ExpectedRow kRows[] = {
      nullptr, nullptr, nullptr, nullptr, nullptr, &GameData::tournamentScore, &LS::TournamentStage,
      &LS::TournamentDescription, &LS::TournamentTimerKey, "Tournament", "Tournament", "Winner reward"},
     {GameMode::SpecialMode, "BattleSpecialMode", StageKind::Special, "special", nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr, &GameData::specialScore, nullptr, nullptr, nullptr, nullptr, "", "SpecialMode",
-     "Stage reward"},
+     nullptr, nullptr, nullptr, &GameData::specialScore, nullptr, nullptr, nullptr, nullptr, "",
+     "SpecialMode", "Stage reward"},
     {GameMode::Tutorial, "BattleTutorial", StageKind::None, "tutorial", nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "", "", ""},
 };

@@ -190,6 +190,44 @@ TEST_F(StageInfoTest, FirstClearRewardNeedsSlotsUntilTheStageIsCleared) {
     EXPECT_EQ(GameData::stageRewardSlots, 1);
 }
 
+TEST_F(StageInfoTest, TheStartNeedsAtLeastAsManyBlankSlotsAsTheRewardsRequire) {
+    GameData::storyStage = 1;
+    GameData::storySubStage = 1;
+    struct Case {
+        int equipmentRewards;  // each needs a blank slot, on top of the one every stage needs
+        int blankSlots;
+        bool starts;
+    } cases[] = {
+        {2, 2, false}, {2, 3, true}, {2, 4, true}, {0, 0, false}, {0, 1, true}, {0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.blankSlots) + " blank, " + std::to_string(c.equipmentRewards) +
+                     " equipment rewards");
+        auto& record = StoryRecord(1, 1);
+        record.sizeBonusClear = c.equipmentRewards;
+        record.bonusClear.assign(static_cast<size_t>(c.equipmentRewards),
+                                 Reward(RewardType::Equipment, 0, 3));
+        StageInfo::Show(GameMode::StoryMode, 1, 1);
+        const int required = c.equipmentRewards + 1;
+        ASSERT_EQ(panel->requiredSlots, required);
+        SetBlankSlots(c.blankSlots);
+        engine::Ref<engine::TextMesh> notice(Scene::Get()->noticeText);
+        notice->SetText("");
+        GameData::gameMode = GameMode::None;
+        const int selectedBefore = counter->selected;
+
+        panel->OnStart();
+        EXPECT_EQ(counter->selected - selectedBefore, c.starts ? 1 : 0);
+        EXPECT_EQ(GameData::gameMode, c.starts ? GameMode::StoryMode : GameMode::None);
+        EXPECT_EQ(Text(notice), c.starts ? std::string()
+                                         : "Require least " + std::to_string(required) +
+                                               " blank inventory slot to play this stage !!");
+        if (c.starts) {
+            EXPECT_EQ(GameData::stageRewardSlots, required);
+        }
+    }
+}
+
 TEST_F(StageInfoTest, RewardRowLaysTilesOutAndSkipsUnknownKinds) {
     GameData::storyStage = 1;
     GameData::storySubStage = 1;

@@ -2,6 +2,20 @@
 // The one store of the player's progress: static fields hold the whole saved state in memory, and the
 // operations copy it to and from the key-value store one area at a time. Callers change the fields,
 // then call the save of the area they changed. Nothing here is an instance; the class is never made.
+//
+// The class is defined across this folder, one file per topic:
+//   game_data_areas.h         every saved area declared once: its keys, fields and new-save values
+//   game_data_keys.h/.cpp     key building and the stored form of a moment
+//   game_data_checks.h        checked reads of settings tables and saved records
+//   game_data.cpp             the fields, the start-up load and new save, each area's load/save/defaults
+//   game_data_progress.cpp    stage progress, best scores, claimable action rewards and achievements
+//   game_data_wallet.cpp      the wallet, short number texts, the store and social page links
+//   game_data_timers.cpp      named timers
+//   game_data_formulas.cpp    upgrade formulas: status values and prices, equipment upgrades
+//   game_data_stats.cpp       hero stats and ratings, level raises and unlocks
+//   game_data_equipment.cpp   inventory and wear slots, upgrade and level-loss rolls
+//   game_data_texts.cpp       description texts of equipment, stats and skill effects
+// What is chosen by game mode (scores, progress, stage tables, scenes) is in the mode table, game_modes.h.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -27,7 +27,7 @@ plant engine/runtime/root.cpp engine/ui/item.h 0          # the top may include 
 plant engine/core/base2.h engine/ui/item.h 1              # upwards
 plant engine/platform/input.cpp engine/render/display.h 1 # upwards by one floor
 plant engine/render/sprite.cpp engine/physics/body.h 1    # a sibling on the same floor
-plant engine/physics/body.cpp game/combat/pool.h 1        # the game
+plant engine/physics/body.cpp game/pool/pool.h 1        # the game
 plant engine/extra/thing.h engine/core/base.h 1           # a folder on no floor
 
 if [ "$failures" -ne 0 ]; then exit 1; fi

@@ -1,4 +1,4 @@
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 #include <gtest/gtest.h>
 

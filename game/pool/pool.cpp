@@ -1,4 +1,4 @@
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 #include "engine/core/current.h"
 #include "engine/core/engine.h"

@@ -49,9 +49,9 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         SCOPED_TRACE(c.name);
         FireHit hit;
         hit.damage = c.damage;
-        hit.damageRate = c.damageRate;
-        hit.criticalRate = c.criticalRate;
-        hit.superCriticalRate = c.superCriticalRate;
+        hit.hitValues.damageRate = c.damageRate;
+        hit.hitValues.criticalRate = c.criticalRate;
+        hit.hitValues.superCriticalRate = c.superCriticalRate;
         hit.isIgnoreGuard = c.ignoreGuard;
         engine::Random::Instance().Script(c.draws);
         EXPECT_EQ(hit.ComputeDamage(c.defense, c.guarding), c.expected);
@@ -59,8 +59,8 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         EXPECT_EQ(hit.lastDamage, c.expected);
         EXPECT_EQ(hit.IsCritical(), c.critical);
         EXPECT_EQ(hit.IsSuperCritical(), c.superCritical);
-        EXPECT_FLOAT_EQ(hit.knockbackRange, c.superCritical ? 250.f : 0.f);
-        EXPECT_FLOAT_EQ(hit.stunDuration, c.superCritical ? 2.5f : 0.f);
+        EXPECT_FLOAT_EQ(hit.hitValues.knockbackRange, c.superCritical ? 250.f : 0.f);
+        EXPECT_FLOAT_EQ(hit.hitValues.stunDuration, c.superCritical ? 2.5f : 0.f);
     }
     engine::Random::Instance().ClearScript();
 }
@@ -68,7 +68,7 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
 TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalStays) {
     FireHit hit;
     hit.damage = 100;
-    hit.superCriticalRate = 100;
+    hit.hitValues.superCriticalRate = 100;
     for (int i = 0; i < 200; ++i) {
         hit.ComputeDamage(100, false);
         ASSERT_FALSE(hit.IsCritical());
@@ -83,10 +83,10 @@ TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalS
 
 TEST(FireDamageTest, RollsGiveTheirValueBelowTheRateOnly) {
     FireHit hit;
-    hit.knockbackRange = 300;
-    hit.knockbackRate = 40;
-    hit.stunDuration = 1.5f;
-    hit.stunRate = 40;
+    hit.hitValues.knockbackRange = 300;
+    hit.hitValues.knockbackRate = 40;
+    hit.hitValues.stunDuration = 1.5f;
+    hit.hitValues.stunRate = 40;
     engine::Random::Instance().Script({39, 40, 39, 40});
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 300);
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 0);
@@ -160,8 +160,8 @@ TEST_F(FireFlightTest, ShotsOfOneSideDoNotClash) {
 
 TEST_F(FireFlightTest, LaunchShowsTheShotAndFinishHidesItAndReturnsItAfterItsHits) {
     AddHitTemplate("ShotA", [](Fire& f) {
-        f.damageHit = 3;
-        f.damageHitDelay = 0.1f;
+        f.hitValues.damageHit = 3;
+        f.hitValues.damageHitDelay = 0.1f;
         f.speed = 250;
     });
     Fire& shot = Launch("ShotA", Character::Side::Alliance, 0, -1);
@@ -182,13 +182,13 @@ TEST_F(FireFlightTest, LaunchShowsTheShotAndFinishHidesItAndReturnsItAfterItsHit
 
 TEST_F(FireFlightTest, ARecycledCopyCancelsItsReturnAndComesBackWithItsTemplateValues) {
     AddHitTemplate("ShotA", [](Fire& f) {
-        f.knockbackRange = 10;
+        f.hitValues.knockbackRange = 10;
         f.duration = 5;
     });
     Fire& shot = Launch("ShotA", Character::Side::Alliance, 0, 1);
     shot.damage = 77;
-    shot.attackLevel = 4;        // a skill overwrote it
-    shot.knockbackRange += 250;  // a super critical raised it
+    shot.attackLevel = 4;                  // a skill overwrote it
+    shot.hitValues.knockbackRange += 250;  // a super critical raised it
     shot.hitTargets.push_back(9);
     shot.Finish(false);
     Pool::Recycle(&shot.gameObject());  // recycled early (a clash) while its return is pending
@@ -196,7 +196,7 @@ TEST_F(FireFlightTest, ARecycledCopyCancelsItsReturnAndComesBackWithItsTemplateV
     ASSERT_EQ(&again, &shot);  // the same copy, reused
     EXPECT_EQ(again.damage, 0);
     EXPECT_EQ(again.attackLevel, 1);
-    EXPECT_FLOAT_EQ(again.knockbackRange, 10);
+    EXPECT_FLOAT_EQ(again.hitValues.knockbackRange, 10);
     EXPECT_TRUE(again.hitTargets.empty());
     EXPECT_FALSE(again.user);
     engine.RunFixedSteps(20);  // the old return's moment passes

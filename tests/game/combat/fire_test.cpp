@@ -22,10 +22,15 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         {"ratio 0.5", 100, 100, false, 100, 0, 0, false, {50.f, 100.f}, 50, false, false},
         {"ratio 1", 100, 25, false, 100, 0, 0, false, {100.f, 100.f}, 100, false, false},
         {"ratio 0.1, exact tenth", 30, 1000, false, 100, 0, 0, false, {3.f, 100.f}, 3, false, false},
+        // Bases with a fraction round up: 100 x 100 / 140 = 71.4 and 31 / 10 = 3.1. The spread draw asks
+        // for the base as its top, so a base rounded any other way refuses the scripted draw.
+        {"ratio base rounds up", 100, 70, false, 100, 0, 0, false, {72.f, 100.f}, 72, false, false},
+        {"ratio 0.1 base rounds up", 31, 1000, false, 100, 0, 0, false, {4.f, 100.f}, 4, false, false},
         {"defence 0", 40, 0, false, 100, 0, 0, false, {40.f, 100.f}, 40, false, false},
         {"defence below 0", 40, -5, false, 100, 0, 0, false, {40.f, 100.f}, 40, false, false},
         {"spread rounds up", 100, 100, false, 100, 0, 0, false, {45.2f, 100.f}, 46, false, false},
         {"damage rate", 100, 100, false, 150, 0, 0, false, {50.f, 100.f}, 75, false, false},
+        {"damage rate rounds up", 100, 100, false, 130, 0, 0, false, {47.f, 100.f}, 62, false, false},
         {"damage 0 still 1", 0, 100, false, 100, 0, 0, false, {0.f, 100.f}, 1, false, false},
         {"critical", 100, 25, false, 100, 50, 0, false, {100.f, 10.f, 100.f}, 150, true, false},
         {"super critical", 100, 25, false, 100, 50, 50, false, {100.f, 10.f, 20.f}, 300, true, true},

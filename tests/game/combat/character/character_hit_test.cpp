@@ -256,6 +256,26 @@ TEST_F(HitTest, TheHitThatEmptiesHealthEndsTheRoutineAndTheDeathClipPutsAnEnemyA
     }
 }
 
+TEST_F(HitTest, TheKillingHitEndsTheLoopAndCreditsTheUserInTheSameStep) {
+    // Hits of 90 to 100: the third of five kills. No fourth or fifth hit follows, and the hit object's
+    // reward comes with the kill, as at the end of a loop that ran out.
+    Character& target =
+        AddTarget(100, [](Character& t) { t.characterMode = Character::CharacterKind::Player; });
+    target.hp = 250;
+    attacker.sp = 0;
+    Shoot([](Fire& f) {
+        f.hitValues.damageHit = 5;
+        f.hitValues.damageHitDelay = 0.1f;
+    });
+    ASSERT_TRUE(StepUntil([&] { return !target.isAlive(); }));
+    EXPECT_EQ(attacker.hitCombo, 3);
+    EXPECT_EQ(attacker.sp, 25);
+    engine.RunFixedSteps(30);  // past the moments of the two hits left
+    EXPECT_EQ(attacker.hitCombo, 3);
+    EXPECT_EQ(attacker.sp, 25);
+    EXPECT_EQ(target.hp, 0);
+}
+
 TEST_F(HitTest, APiercingShotReachesEachFighterOnceAndReturnsAfterItsFlight) {
     Character& first = AddTarget(100);
     Character& second = AddTarget(300);

@@ -127,9 +127,9 @@ void EachAuthored(A& live, B& kept, F f) {
     f(live.isIgnoreClash, kept.isIgnoreClash);
     f(live.isIgnoreGuard, kept.isIgnoreGuard);
     f(live.isIgnoreDodge, kept.isIgnoreDodge);
+    f(live.hitValues, kept.hitValues);
     f(live.duration, kept.duration);
     f(live.speed, kept.speed);
-    f(live.hitValues, kept.hitValues);
 }
 
 bool IsFireTag(const std::string& tag) {

@@ -68,9 +68,9 @@ class Fire : public engine::Behaviour<Fire> {
         bool isIgnoreClash = false;
         bool isIgnoreGuard = false;
         bool isIgnoreDodge = false;
+        HitValues hitValues;
         float duration = 0.5f;
         float speed = 100;
-        HitValues hitValues;
     };
 
     template <class V>

@@ -11,6 +11,7 @@
 #include "game/data/game_data.h"
 #include "game/ui/hud/panel.h"
 #include "screenshots.h"
+#include "stub_level.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     ASSERT_NE(Panel::Get(), nullptr);
     EXPECT_NE(Panel::GetMainCamera(), nullptr);
 
-    auto& level = engine.scene().CreateObject("Level").AddComponent<testing_support::FightLevel>();
+    auto& level = engine.scene().CreateObject("Level").AddComponent<testing_support::StubLevel>();
     game::Level::direction = game::FlipDirection::ToRight;
     game::Level::state = game::Level::State::Playing;
     level.leftBound = -650;
@@ -74,12 +75,12 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     input.FingerUp(1);
     engine.RunFrames(2);
 
-    const int attacks = level.actions[static_cast<size_t>(game::ActionType::Attack)];
+    const int attacks = level.actionCounts[static_cast<size_t>(game::ActionType::Attack)];
     input.FingerDown(2, ScreenOf("Control/Buttons/Attack"));
     engine.RunFrames(2);
     input.FingerUp(2);
     engine.RunFrames(30);
-    EXPECT_GT(level.actions[static_cast<size_t>(game::ActionType::Attack)], attacks);
+    EXPECT_GT(level.actionCounts[static_cast<size_t>(game::ActionType::Attack)], attacks);
 
     // The item button uses the selected consumable and shows what is left; the switch moves on.
     game::GameData::consumables = {{2}, {0}, {1}, {0}};

@@ -5,8 +5,12 @@
 // whatever order the suite runs in. Scene tests stand on TestWorld, which builds the engine.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -43,6 +47,14 @@ inline void ResetEngineWorld() {
     engine::KeyMap::Unload();
     engine::PhysicsSettings::Unload();
     engine::RenderSettings::Unload();
+}
+
+// A file or folder of this process's own in the temp folder ("shot.png" -> "shot-<pid>.png"): the suites
+// run as separate processes side by side.
+inline std::filesystem::path TempPath(const std::string& name) {
+    const std::filesystem::path given(name);
+    return std::filesystem::temp_directory_path() /
+           (given.stem().string() + "-" + std::to_string(::getpid()) + given.extension().string());
 }
 
 // Runs a reset before every test (the engine's, or the game's, which includes it).

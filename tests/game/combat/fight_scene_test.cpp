@@ -14,6 +14,7 @@
 #include "fight_scene.h"
 #include "game/combat/fire.h"
 #include "screenshots.h"
+#include "test_world.h"
 
 namespace game::testing {
 namespace {
@@ -52,8 +53,7 @@ struct Seen {
     int popupsAtShot = 0;
 };
 
-struct FightSceneTest : ::testing::Test {
-    engine::Engine engine;
+struct FightSceneTest : testing_support::TestWorld {
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
     engine::RenderService& window = engine::AddRenderServices(engine, {.headless = true, .vsync = false});
     FightScene fight;

@@ -23,6 +23,7 @@
 #include "game/levels/level.h"
 #include "game/levels/level_story.h"
 #include "stub_level.h"
+#include "test_world.h"
 
 namespace game::testing {
 
@@ -34,7 +35,7 @@ inline LevelSettings::Wave Brawlers(int count, float width = 1000) {
     return wave;
 }
 
-struct LevelWorld : ::testing::Test {
+struct LevelWorld : testing_support::TestWorld {
     static constexpr float kStep = engine::TimeState::kFixedDeltaTime;
     static int StepsOf(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
 
@@ -147,7 +148,6 @@ struct LevelWorld : ::testing::Test {
     void RunSeconds(float seconds) { engine.RunFixedSteps(StepsOf(seconds)); }
     int EnemiesOut() const { return enemies->transform().childCount(); }
 
-    engine::Engine engine;
     engine::LogCapture log;
     engine::Camera* camera = nullptr;
     engine::GameObject* leftWall = nullptr;

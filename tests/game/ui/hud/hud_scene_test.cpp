@@ -12,14 +12,15 @@
 #include "game/ui/hud/panel.h"
 #include "screenshots.h"
 #include "stub_level.h"
+#include "test_world.h"
 
 namespace {
 
 using game::Character;
 using game::Panel;
 
-struct HudSceneTest : ::testing::Test {
-    HudSceneTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {}
+struct HudSceneTest : testing_support::TestWorld {
+    HudSceneTest() : window(InstallServices()) {}
     ~HudSceneTest() override {
         game::GameData::consumables = savedConsumables;
         Panel::ConsumableSelectedId = 0;
@@ -35,7 +36,6 @@ struct HudSceneTest : ::testing::Test {
         return {p.x + 640, p.y + 360};  // the HUD's camera looks at the origin
     }
 
-    engine::Engine engine;
     engine::RenderService& window;
     std::vector<game::GameData::ConsumableData> savedConsumables = game::GameData::consumables;
 };

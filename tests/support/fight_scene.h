@@ -14,8 +14,8 @@
 #include "engine/platform/random.h"
 #include "engine/render/animation_service.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 #include "stub_level.h"
 
 namespace testing_support {

@@ -20,8 +20,8 @@
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/levels/level.h"
-#include "game/roster/stage_info_item.h"
 #include "game/ui/hud/panel.h"
+#include "game/ui/widgets/stage_info_item.h"
 #include "test_world.h"
 
 namespace testing_support {

@@ -1,8 +1,9 @@
 #pragma once
 // The world every test starts from. Before each test the runner puts back what outlives a test in the
 // process (the random source and its seed, the store, the advert answers, the once-logged lines, the
-// recorded links and vibrations, the clock, the settings assets), so no test sees another's leftovers
-// whatever order the suite runs in. Scene tests stand on TestWorld, which builds the engine.
+// recorded links and vibrations, the clock, the settings assets, the loaded templates, clips, sprites and
+// sounds), so no test sees another's leftovers whatever order the suite runs in. Scene tests stand on
+// TestWorld, which builds the engine.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <random>
 #include <string>
 
+#include "engine/assets/template_library.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_settings.h"
@@ -19,7 +22,9 @@
 #include "engine/platform/input_key_map.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/random.h"
+#include "engine/render/clip_library.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_library.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
@@ -30,7 +35,8 @@ namespace testing_support {
 // The seed of a fresh process: a test run alone draws what it draws in the shuffled suite.
 inline constexpr uint32_t kTestSeed = std::mt19937::default_seed;
 
-// Puts the engine's class-wide state back to a fresh process's.
+// Puts the engine's class-wide state back to a fresh process's. The loaded assets go too: a test that
+// adds a template or a clip in code must not hand it to the tests after it.
 inline void ResetEngineWorld() {
     engine::Random::Instance().ClearScript();
     engine::Random::Instance().Seed(kTestSeed);
@@ -47,6 +53,10 @@ inline void ResetEngineWorld() {
     engine::KeyMap::Unload();
     engine::PhysicsSettings::Unload();
     engine::RenderSettings::Unload();
+    engine::TemplateLibrary::Instance().Clear();
+    engine::ClipLibraries::Instance().Clear();
+    engine::SpriteLibrary::Instance().Clear();
+    engine::AudioClipCache::Instance().Clear();
 }
 
 // A file or folder of this process's own in the temp folder ("shot.png" -> "shot-<pid>.png"): the suites

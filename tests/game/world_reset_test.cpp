@@ -28,7 +28,8 @@ class WorldResetTest : public testing::TestWithParam<int> {};
 
 TEST_P(WorldResetTest, EachTestFindsTheWorldOfAFreshProcessWhateverTheOneBeforeItLeft) {
     engine::Random fresh(testing_support::kTestSeed);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(engine::Random::Instance().Range(0, 1 << 20), fresh.Range(0, 1 << 20));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(engine::Random::Instance().Range(0, 1 << 20), fresh.Range(0, 1 << 20));
     EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
     EXPECT_FALSE(engine::KeyValueStore::Instance().HasKey(kKey));
     EXPECT_EQ(engine::Adverts::QueuedHeadlessAnswers(), 0u);

@@ -105,7 +105,6 @@ TEST(GameModesTest, TheDailyBattleWaitsForItsTimerOnlyAndTheTournamentFollowsIts
 }
 
 TEST(GameModesTest, AValueOutsideTheEnumerationGetsTheRowOfNone) {
-    engine::ResetLogOnce();
     engine::LogCapture log;
     for (const int value : {-1, 7, 99}) {
         const ModeRow& row = ModeRowOf(static_cast<GameMode>(value));

@@ -216,6 +216,8 @@ class Level : public engine::Component {
     static void ShowDirectionArrow(FlipDirection toward, float seconds);
     // Schedules a result step; the state buttons wait for it (a pause cannot skip its grants and saves).
     void ScheduleResult(const char* step, float delay);
+    // Ends the running burst of every fighter in the scene.
+    void EndAllBursts();
 
   private:
     void MeasureStage();

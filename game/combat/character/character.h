@@ -481,6 +481,10 @@ class Character : public engine::Behaviour<Character> {
     void Damage(bool forced);
     void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     void ActionStop();
+    // True while a burst or a repeating skill has blows still to come.
+    bool IsBursting() const;
+    // Ends a running burst or repeating skill the way the stop-action does; nothing when none runs.
+    void EndBurst();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     // The id a hit object keeps in its hit list for this fighter.
     int HitTargetId() const;

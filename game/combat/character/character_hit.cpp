@@ -118,6 +118,19 @@ void Character::DieCompleted(engine::SpriteAnimator& /*animator*/, const std::st
     if (!isPlayer() && !playerMode) Pool::Recycle(&gameObject());
 }
 
+bool Character::IsBursting() const {
+    if (continuousHit > 0 && isProcessed) return true;
+    for (std::string_view step : kPendingSteps)
+        if (IsInvoking(step)) return true;
+    return false;
+}
+
+void Character::EndBurst() {
+    if (!isAlive_ || !IsBursting()) return;
+    continuousHit = 0;
+    ActionStop();
+}
+
 void Character::ActionStop() {
     isIdle = false;
     ChargeStop();

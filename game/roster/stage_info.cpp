@@ -9,12 +9,12 @@
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/text_format.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
-#include "game/input/cooldown_helper.h"
-#include "game/roster/stage_info_item.h"
+#include "game/pool/pool.h"
 #include "game/roster/stage_records.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
+#include "game/ui/widgets/cooldown_helper.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
 namespace {

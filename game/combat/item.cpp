@@ -11,15 +11,14 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
-#include "game/ui/hud/panel.h"
 #include "game/ui/widgets/popup.h"
 
 namespace game {
@@ -200,23 +199,17 @@ void Item::Collect(Character& /*collector*/) {
 bool Item::CollectCurrency(CurrencyType type) {
     struct Kind {
         float factor;
-        int* total;
         const char* label;
-        void (*refresh)();
     };
-    const Kind kind =
-        type == CurrencyType::Coin
-            ? Kind{GameSettings::CoinMultiple(), &Level::coin, "Coin +", &Panel::UpdateCoinPanel}
-        : type == CurrencyType::Diamond
-            ? Kind{GameSettings::DiamondMultiple(), &Level::diamond, "Diamond +", &Panel::UpdateDiamondPanel}
-            : Kind{GameSettings::RubyMultiple(), &Level::ruby, "Ruby +", &Panel::UpdateRubyPanel};
+    const Kind kind = type == CurrencyType::Coin      ? Kind{GameSettings::CoinMultiple(), "Coin +"}
+                      : type == CurrencyType::Diamond ? Kind{GameSettings::DiamondMultiple(), "Diamond +"}
+                                                      : Kind{GameSettings::RubyMultiple(), "Ruby +"};
     const int amount = ScaledAmount(itemValue, kind.factor);
-    *kind.total += amount;
     GameData::AddCurrency(type, amount);
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({kind.label, GameData::ShortNumberText(amount, true)}));
     PlaySound(collectSound);
-    kind.refresh();
+    BattleArena::Current().AddCurrency(type, amount);
     return true;
 }
 
@@ -241,7 +234,7 @@ bool Item::CollectConsumable() {
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({entry->name, " +", std::to_string(itemValue)}));
     PlaySound(collectSound);
-    Panel::RefreshConsumables();
+    BattleArena::Current().ConsumablesChanged();
     return true;
 }
 
@@ -267,8 +260,8 @@ engine::Routine Item::BounceRoutine() {
 void Item::ShowInfoPopup(engine::Transform& at, const std::string& text) {
     engine::GameObject* popup = infoPopup.Get();
     if (!popup) return;
-    engine::GameObject* copy =
-        Pool::Spawn(popup, Level::EffectParent(), at.position() + engine::Vec3{0, 25, 0}, at.rotation());
+    engine::GameObject* copy = Pool::Spawn(popup, BattleArena::Current().EffectParent(),
+                                           at.position() + engine::Vec3{0, 25, 0}, at.rotation());
     if (auto* shown = copy ? copy->GetComponent<Popup>() : nullptr) shown->ShowText(text);
 }
 

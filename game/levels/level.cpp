@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/services/device.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
@@ -17,6 +18,63 @@
 #include "game/ui/hud/panel.h"
 
 namespace game {
+
+namespace {
+
+// The arena of every battle: the running level's services, through the level's class-wide operations,
+// which act on the level of the running scene and do nothing without one.
+class LevelArena final : public BattleArena {
+  public:
+    void PlayerAction(ActionType action) override { Level::PlayerAction(action); }
+    void PlayerDie() override { Level::PlayerDie(); }
+    void EnemyDie() override { Level::EnemyDie(); }
+    void AllyDie() override { Level::AllyDie(); }
+    void ConsumablesChanged() override { Panel::RefreshConsumables(); }
+
+    Character* Player() const override { return Level::Player(); }
+    bool IsPlaying() const override { return Level::IsPlaying(); }
+    FlipDirection Direction() const override { return Level::direction; }
+    engine::Transform* EnemyParent() const override { return Level::EnemyParent(); }
+    engine::Transform* EffectParent() const override { return Level::EffectParent(); }
+    engine::Transform* FireParent() const override { return Level::FireParent(); }
+    engine::Transform* BuffParent() const override { return Level::BuffParent(); }
+    engine::Transform* ItemParent() const override { return Level::ItemParent(); }
+    float LeftBound() const override { return Level::LeftBound(); }
+    float RightBound() const override { return Level::RightBound(); }
+    void Shake(float seconds, float magnitude) override { Level::Shake(seconds, magnitude); }
+    void Vibrate() override { Level::Vibrate(); }
+    void PlayMusic(const std::string& clip) override { Level::PlayMusic(clip); }
+    int Currency(CurrencyType type) const override { return *Counter(type); }
+    void AddCurrency(CurrencyType type, int amount) override {
+        *Counter(type) += amount;
+        switch (type) {
+            case CurrencyType::Coin:
+                Panel::UpdateCoinPanel();
+                break;
+            case CurrencyType::Diamond:
+                Panel::UpdateDiamondPanel();
+                break;
+            case CurrencyType::Ruby:
+                Panel::UpdateRubyPanel();
+                break;
+        }
+    }
+
+  private:
+    static int* Counter(CurrencyType type) {
+        return type == CurrencyType::Coin      ? &Level::coin
+               : type == CurrencyType::Diamond ? &Level::diamond
+                                               : &Level::ruby;
+    }
+};
+
+LevelArena arena;
+
+}  // namespace
+
+void Level::InstallArena() {
+    BattleArena::Install(&arena);
+}
 
 engine::CurrentInstance<Level> Level::current_;
 FlipDirection Level::direction = FlipDirection::None;

@@ -108,6 +108,10 @@ class Level : public engine::Component {
     // "02:05": the battle timer's text of a time left.
     static std::string TimerText(float seconds);
 
+    // Installs the arena through which every combat object reaches the running level (once, when the
+    // game registers its components).
+    static void InstallArena();
+
     // --- Hooks of the modes ---
     // Set-up: the level becomes the current one, the statics start afresh, the walls give the stage
     // edges and the player's hero is spawned hidden. Every mode calls the base first.

@@ -1,6 +1,7 @@
 #include "game/levels/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
 #include "game/levels/level_complete_dialog.h"
 #include "game/levels/level_fail_dialog.h"
@@ -16,6 +17,7 @@ void RegisterLevelComponents() {
     r.Register<StageAlert>();
     r.Register<LevelCompleteDialog>();
     r.Register<LevelFailDialog>();
+    Level::InstallArena();
 }
 
 }  // namespace game

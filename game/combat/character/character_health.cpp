@@ -9,11 +9,11 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/input/controller.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 
@@ -348,7 +348,7 @@ void Character::Die(float n, bool summonDie) {
     const bool summon = characterMode == CharacterKind::Summon;
     chState(n == 0 && summon ? State::WARP : State::DIE, true);
     playSound(dieSound);
-    if (n != 0 || !summonDie) Level::Shake(kDieShakeTime, kDieShakeMagnitude);
+    if (n != 0 || !summonDie) BattleArena::Current().Shake(kDieShakeTime, kDieShakeMagnitude);
     if (n == 0 && !summonDie) n = direction == 1 ? -1.f : 1.f;
     pointTarget();
     if (engine::Rigidbody* rb = Body()) {
@@ -366,13 +366,13 @@ void Character::Die(float n, bool summonDie) {
     resetPanel();
     if (summon) return;
     if (isPlayer()) {
-        Level::PlayerDie();
+        BattleArena::Current().PlayerDie();
         return;
     }
     if (characterTag == Side::Enemy)
-        Level::EnemyDie();
+        BattleArena::Current().EnemyDie();
     else
-        Level::AllyDie();
+        BattleArena::Current().AllyDie();
     Drops();
 }
 

@@ -8,10 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
 #include "game/data/percent_roll.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -100,7 +100,7 @@ void Character::Block() {
     if (isGuard || isBarrier || isProcessed) return;
     chState(State::BLOCK, true);
     playSound(blockSound, false);
-    Level::Shake(kBlockShake, kBlockShakeMagnitude);
+    BattleArena::Current().Shake(kBlockShake, kBlockShakeMagnitude);
 }
 
 void Character::Dodge() {

@@ -7,10 +7,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
 #include "game/input/controller.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 
@@ -152,7 +152,7 @@ void Character::Skill(State slotState, int id, int level,
     // A kind that gave up at once has completed: it is neither reported nor shown as processed.
     const SlotRow* row = SlotOf(skillState);
     if (!row) return;
-    if (isPlayer()) Level::PlayerAction(row->report);
+    if (isPlayer()) BattleArena::Current().PlayerAction(row->report);
     if (panelMode == PanelKind::Player)
         if (Controller* button = row->button()) button->SetState(Controller::State::Processed, false);
 }
@@ -224,7 +224,7 @@ void Character::skillFire(engine::Transform* parent, engine::Vec3 position, floa
     copy->SetTag(characterTag == Side::Alliance ? "FireAlliance" : "FireEnemy");
     fire->user = this;
     fire->Launch(direction, 0);
-    if (s->shakeEffect) Level::Shake(s->shakeDuration, s->shakeRichter);
+    if (s->shakeEffect) BattleArena::Current().Shake(s->shakeDuration, s->shakeRichter);
 }
 
 void Character::skillSummon(engine::Transform* parent, engine::Vec3 position, float rotation) {
@@ -244,7 +244,7 @@ void Character::skillSummon(engine::Transform* parent, engine::Vec3 position, fl
     summon->SetSummon(this, characterTag, direction, s->summonReferUserStatus, l->summonDuration,
                       l->summonMaxHp, l->summonAttackBonus, l->summonDefenseBonus);
     summoned.emplace_back(summon);
-    if (s->shakeEffect) Level::Shake(s->shakeDuration, s->shakeRichter);
+    if (s->shakeEffect) BattleArena::Current().Shake(s->shakeDuration, s->shakeRichter);
 }
 
 }  // namespace game

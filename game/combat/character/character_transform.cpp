@@ -3,9 +3,9 @@
 // Skill_TransformModeCompleted (the skill's cool-down, the level's duration). TransformBack lowers the
 // form by one and, when the lower form is timed too, schedules the next step down.
 #include "engine/core/game_object.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/input/controller.h"
-#include "game/levels/level.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void Character::TransformMode(bool forced) {
     hideEffect(form.effect);
     playEffect(form.transformEffect);
     playSound(form.transformSound);
-    if (isPlayer()) Level::PlayerAction(ActionType::TransformMode);
+    if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::TransformMode);
     if (panelMode == PanelKind::Player)
         if (Controller* button = Panel::GetTransformControl())
             button->SetState(Controller::State::Processed, false);

@@ -14,6 +14,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
 #include "game/pool/pool.h"
+#include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
 
@@ -21,10 +22,11 @@ namespace game {
 
 namespace {
 
-// The arena of every battle: the running level's services, through the level's class-wide operations,
-// which act on the level of the running scene and do nothing without one.
-class LevelArena final : public BattleArena {
+// The arena of every battle and the HUD's controls: the running level's services, through the level's
+// class-wide operations, which act on the level of the running scene and do nothing without one.
+class LevelServices final : public BattleArena, public BattleControls {
   public:
+    // --- The arena ---
     void PlayerAction(ActionType action) override { Level::PlayerAction(action); }
     void PlayerDie() override { Level::PlayerDie(); }
     void EnemyDie() override { Level::EnemyDie(); }
@@ -60,6 +62,18 @@ class LevelArena final : public BattleArena {
         }
     }
 
+    // --- The HUD's controls ---
+    void StateControl() override { Level::StateControl(); }
+    void StateExit() override { Level::StateExit(); }
+    void StateRestart() override { Level::StateRestart(); }
+    void Reborn() override { Level::Reborn(); }
+    bool HasResult() const override { return Level::IsComplete() || Level::IsFail(); }
+    bool AllowRetry() const override { return Level::allowRetry; }
+    bool AllowReborn() const override { return Level::allowReborn; }
+    bool BonusClear() const override { return Level::bonusClear; }
+    int Score() const override { return Level::score; }
+    float LevelTime() const override { return Level::levelTime; }
+
   private:
     static int* Counter(CurrencyType type) {
         return type == CurrencyType::Coin      ? &Level::coin
@@ -68,12 +82,13 @@ class LevelArena final : public BattleArena {
     }
 };
 
-LevelArena arena;
+LevelServices services;
 
 }  // namespace
 
-void Level::InstallArena() {
-    BattleArena::Install(&arena);
+void Level::InstallServices() {
+    BattleArena::Install(&services);
+    BattleControls::Install(&services);
 }
 
 engine::CurrentInstance<Level> Level::current_;

@@ -108,9 +108,9 @@ class Level : public engine::Component {
     // "02:05": the battle timer's text of a time left.
     static std::string TimerText(float seconds);
 
-    // Installs the arena through which every combat object reaches the running level (once, when the
-    // game registers its components).
-    static void InstallArena();
+    // Installs the arena through which every combat object reaches the running level, and the controls
+    // the HUD's buttons and dialogs reach it by (once, when the game registers its components).
+    static void InstallServices();
 
     // --- Hooks of the modes ---
     // Set-up: the level becomes the current one, the statics start afresh, the walls give the stage

@@ -14,8 +14,8 @@
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
-#include "game/levels/result_texts.h"
 #include "game/ui/hud/panel.h"
+#include "game/ui/hud/result_texts.h"
 #include "game/ui/scenes/scene_names.h"
 #include "game/ui/widgets/text_panel.h"
 

@@ -3,8 +3,6 @@
 #include "engine/core/component_type.h"
 #include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
-#include "game/levels/level_complete_dialog.h"
-#include "game/levels/level_fail_dialog.h"
 #include "game/levels/level_story.h"
 #include "game/levels/stage_alert.h"
 
@@ -15,9 +13,7 @@ void RegisterLevelComponents() {
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
     r.Register<StageAlert>();
-    r.Register<LevelCompleteDialog>();
-    r.Register<LevelFailDialog>();
-    Level::InstallArena();
+    Level::InstallServices();
 }
 
 }  // namespace game

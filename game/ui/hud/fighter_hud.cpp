@@ -1,12 +1,12 @@
-// The fighter's binding to the battle HUD: the player's hero drives the player's bars, buttons, pad and
-// combo counter, a boss the layered boss bar, any fighter its own small bar. A fighter takes its widget
-// when enabled, refreshes it every physics step and gives it back when it dies or changes its kind.
+// The fighters' binding to the battle HUD: taking and giving back the widget of a fighter's kind, and
+// the handlers of the fighter's signals that keep it up to date.
+#include "game/ui/hud/fighter_hud.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
-#include "game/combat/character/character.h"
 #include "game/input/controller.h"
 #include "game/input/vpad.h"
 #include "game/ui/hud/panel.h"
@@ -33,6 +33,9 @@ void SetButton(Controller* button, ButtonState state, bool force) {
     if (button) button->SetState(state, force);
 }
 
+using Change = Character::Change;
+using PanelKind = Character::PanelKind;
+
 // The skill button of each slot and the form's skill in it.
 struct SkillButton {
     Controller* (*button)();
@@ -57,75 +60,84 @@ int RequiredSp(SkillId skill) {
     return skills[index].requireSp;
 }
 
-}  // namespace
-
-void Character::setPanel() {
-    switch (panelMode) {
-        case PanelKind::None:
-            if (miniBarPanel) miniBarPanel->SetActive(false);
-            break;
-        case PanelKind::Player: {
-            if (!isPlayer() || Panel::IsControlEnabled()) break;
-            if (AutoBarPanel* health = Panel::GetHealthBar()) {
-                health->SetText(engine::FormatN0(hp));
-                health->SetValue(Fraction(hp, maxHp), true);
-                health->Show(true);
-            }
-            if (AutoBarPanel* spirit = Panel::GetStaminaBar()) {
-                spirit->SetValue(Fraction(sp, maxSp), true);
-                spirit->Show(true);
-            }
-            Panel::RefreshConsumables();
-            Panel::UpdateSkillIcons(mode, 1);
-            Panel::EnableControl();
-            isUsePlayerPanel = true;
-            break;
-        }
-        case PanelKind::Boss: {
-            AutoLayerBarPanel* bar = Panel::GetBossHealthBar();
-            if (!bar || bar->IsShown()) break;
-            const float value = Fraction(hp, maxHp);
-            bar->SetLayerCount(bossBarLevel);
-            bar->SetMainLayers(value);
-            bar->SetSubLayers(value);
-            bar->currentValue = value;
-            bar->Show(false);
-            isUseBossPanel = true;
-            break;
-        }
-        case PanelKind::Mini:
-            if (!miniBarPanel) break;
-            if (auto* bar = miniBarPanel->GetComponent<AutoBarPanel>())
-                bar->SetValue(Fraction(hp, maxHp), true);
-            miniBarPanel->SetActive(true);
-            isUseMiniPanel = true;
-            break;
+Controller* ButtonOf(Character::ActionButton button) {
+    switch (button) {
+        case Character::ActionButton::Skill1:
+            return Panel::GetSkill1Control();
+        case Character::ActionButton::Skill2:
+            return Panel::GetSkill2Control();
+        case Character::ActionButton::Skill3:
+            return Panel::GetSkill3Control();
+        case Character::ActionButton::Ultimate:
+            return Panel::GetUltimateControl();
+        case Character::ActionButton::Transform:
+            return Panel::GetTransformControl();
     }
+    return nullptr;
 }
 
-void Character::UpdatePanel() {
-    if (panelMode == PanelKind::Mini && isUseMiniPanel && miniBarPanel) {
-        if (auto* bar = miniBarPanel->GetComponent<AutoBarPanel>()) bar->SetValue(Fraction(hp, maxHp), false);
+void ShowHealth(const Character& c) {
+    if (c.panelMode == PanelKind::Mini && c.isUseMiniPanel && c.miniBarPanel) {
+        if (auto* bar = c.miniBarPanel->GetComponent<AutoBarPanel>())
+            bar->SetValue(Fraction(c.hp, c.maxHp), false);
     }
-    if (panelMode == PanelKind::Boss && isUseBossPanel) {
+    if (c.panelMode == PanelKind::Boss && c.isUseBossPanel) {
         if (AutoLayerBarPanel* bar = Panel::GetBossHealthBar()) {
-            bar->SetText(engine::FormatN0(hp));
-            bar->SetValue(Fraction(hp, maxHp), false);
+            bar->SetText(engine::FormatN0(c.hp));
+            bar->SetValue(Fraction(c.hp, c.maxHp), false);
         }
     }
-    if (panelMode == PanelKind::Player && isUsePlayerPanel) UpdatePlayerPanel();
+    if (c.panelMode == PanelKind::Player && c.isUsePlayerPanel) {
+        if (AutoBarPanel* health = Panel::GetHealthBar()) {
+            health->SetText(engine::FormatN0(c.hp));
+            health->SetValue(Fraction(c.hp, c.maxHp), false);
+        }
+    }
 }
 
-void Character::UpdatePlayerPanel() {
-    if (AutoBarPanel* health = Panel::GetHealthBar()) {
-        health->SetText(engine::FormatN0(hp));
-        health->SetValue(Fraction(hp, maxHp), false);
-    }
-    if (AutoBarPanel* spirit = Panel::GetStaminaBar()) spirit->SetValue(Fraction(sp, maxSp), false);
+void ShowSpirit(const Character& c) {
+    if (c.panelMode != PanelKind::Player || !c.isUsePlayerPanel) return;
+    if (AutoBarPanel* spirit = Panel::GetStaminaBar()) spirit->SetValue(Fraction(c.sp, c.maxSp), false);
+}
 
-    // None of these is forced: a button in its reload or processed look keeps it until that ends.
+// The HUD's combo counter shows from the second hit and hides when the combo ends.
+void ShowCombo(const Character& c) {
+    if (!c.isUsePlayerPanel) return;
+    if (c.hitCombo == 0) {
+        if (TextPanel* combo = Panel::GetComboPanel()) combo->Hide();
+        return;
+    }
+    if (c.hitCombo <= 1) return;
+    TextPanel* combo = Panel::GetComboPanel();
+    if (!combo) return;
+    combo->Show(true);
+    combo->SetText(std::to_string(c.hitCombo));
+    combo->PlayEffect();
+}
+
+void OnChange(const Character& c, Change change) {
+    switch (change) {
+        case Change::Hp:
+            ShowHealth(c);
+            break;
+        case Change::Sp:
+            ShowSpirit(c);
+            break;
+        case Change::Combo:
+            ShowCombo(c);
+            break;
+        case Change::Form:
+            if (c.isUsePlayerPanel) Panel::UpdateSkillIcons(c.mode);
+            break;
+    }
+}
+
+// The player's buttons, read from the hero's state at the end of its step. None of these is forced: a
+// button in its reload or processed look keeps it until that ends.
+void RefreshButtons(Character& c) {
+    if (c.panelMode != PanelKind::Player || !c.isUsePlayerPanel) return;
     VPad* pad = Panel::GetVPad();
-    if (isProcessed) {
+    if (c.isProcessed) {
         if (pad) pad->SetState(VPad::State::Unready, false);
         for (Controller* button :
              {Panel::GetAttackControl(), Panel::GetGuardControl(), Panel::GetChargeControl()})
@@ -134,48 +146,64 @@ void Character::UpdatePlayerPanel() {
         if (pad) pad->SetState(VPad::State::Ready, false);
         SetButton(Panel::GetAttackControl(), ButtonState::Ready, false);
         SetButton(Panel::GetChargeControl(), ButtonState::Ready, false);
-        SetButton(Panel::GetGuardControl(), ReadyIf(sp > 0 || ignoreSp), false);
+        SetButton(Panel::GetGuardControl(), ReadyIf(c.sp > 0 || c.ignoreSp), false);
     }
 
-    const Setting& form = CurrentSetting();
+    const Character::Setting& form = c.CurrentSetting();
     for (const SkillButton& row : kSkillButtons) {
         const int required = RequiredSp(form.*row.skill);
-        const bool ready = required >= 0 && (sp >= required || ignoreSp) && !isProcessed;
+        const bool ready = required >= 0 && (c.sp >= required || c.ignoreSp) && !c.isProcessed;
         SetButton(row.button(), ReadyIf(ready), false);
     }
 
-    const bool canTransform = (sp >= form.transformRequireSp || ignoreSp) && !isProcessed;
-    SetButton(Panel::GetTransformControl(), ReadyIf(canTransform && !isMaxTransform()), false);
+    const bool canTransform = (c.sp >= form.transformRequireSp || c.ignoreSp) && !c.isProcessed;
+    SetButton(Panel::GetTransformControl(), ReadyIf(canTransform && !c.isMaxTransform()), false);
 }
 
-void Character::resetPanel() {
-    switch (panelMode) {
-        case PanelKind::Mini:
-            if (!isUseMiniPanel) break;
-            if (miniBarPanel) {
-                if (auto* bar = miniBarPanel->GetComponent<AutoBarPanel>()) bar->SetValue(0, false);
-                miniBarPanel->SetActive(false);
-            }
-            isUseMiniPanel = false;
-            break;
-        case PanelKind::Boss:
-            if (!isUseBossPanel) break;
-            if (AutoLayerBarPanel* bar = Panel::GetBossHealthBar()) {
-                bar->SetText("0");
-                bar->SetValue(0, false);
-                bar->Hide();
-            }
-            isUseBossPanel = false;
-            break;
-        case PanelKind::Player:
-            if (isUsePlayerPanel) resetPlayerPanel();
-            break;
-        case PanelKind::None:
-            break;
+// Follows the fighter's signals while it holds a widget; the player's hero also drives the buttons.
+void Link(Character& c) {
+    auto& links = c.panelLinks;
+    if (links[0] == 0) links[0] = c.changed.Subscribe([&c](Change change) { OnChange(c, change); });
+    if (c.panelMode != PanelKind::Player) return;
+    if (links[1] == 0) links[1] = c.stepped.Subscribe([&c] { RefreshButtons(c); });
+    if (links[2] == 0)
+        links[2] = c.buttonProcessed.Subscribe([](Character::ActionButton b) {
+            if (Controller* button = ButtonOf(b)) button->SetState(ButtonState::Processed, false);
+        });
+    if (links[3] == 0)
+        links[3] = c.reloadStarted.Subscribe([](Character::ActionButton b, float seconds) {
+            if (Controller* button = ButtonOf(b)) button->StartReload(seconds);
+        });
+}
+
+void Unlink(Character& c) {
+    auto& links = c.panelLinks;
+    c.changed.Unsubscribe(links[0]);
+    c.stepped.Unsubscribe(links[1]);
+    c.buttonProcessed.Unsubscribe(links[2]);
+    c.reloadStarted.Unsubscribe(links[3]);
+    links.fill(0);
+}
+
+void TakePlayerPanel(Character& c) {
+    if (!c.isPlayer() || Panel::IsControlEnabled()) return;
+    if (AutoBarPanel* health = Panel::GetHealthBar()) {
+        health->SetText(engine::FormatN0(c.hp));
+        health->SetValue(Fraction(c.hp, c.maxHp), true);
+        health->Show(true);
     }
+    if (AutoBarPanel* spirit = Panel::GetStaminaBar()) {
+        spirit->SetValue(Fraction(c.sp, c.maxSp), true);
+        spirit->Show(true);
+    }
+    Panel::RefreshConsumables();
+    Panel::UpdateSkillIcons(c.mode, 1);
+    Panel::EnableControl();
+    c.isUsePlayerPanel = true;
+    Link(c);
 }
 
-void Character::resetPlayerPanel() {
+void ResetPlayerPanel(Character& c) {
     if (AutoBarPanel* health = Panel::GetHealthBar()) {
         health->SetText("0");
         health->SetValue(0, false);
@@ -198,29 +226,86 @@ void Character::resetPlayerPanel() {
     }
     Panel::ClearAllControls();
     Panel::DisableControl();
-    isUsePlayerPanel = false;
+    c.isUsePlayerPanel = false;
 }
 
-void Character::SwitchPanelMode(PanelKind panelmode) {
-    resetPanel();
-    panelMode = panelmode;
-    setPanel();
+FighterHud binding;
+
+}  // namespace
+
+void FighterHud::Install() {
+    FighterPanels::Install(&binding);
 }
 
-// --- Combo counter ---
-
-void Character::ShowHitCombo() {
-    if (!isUsePlayerPanel || hitCombo <= 1) return;
-    TextPanel* combo = Panel::GetComboPanel();
-    if (!combo) return;
-    combo->Show(true);
-    combo->SetText(std::to_string(hitCombo));
-    combo->PlayEffect();
+void FighterHud::setPanel(Character& c) {
+    switch (c.panelMode) {
+        case PanelKind::None:
+            if (c.miniBarPanel) c.miniBarPanel->SetActive(false);
+            break;
+        case PanelKind::Player:
+            TakePlayerPanel(c);
+            break;
+        case PanelKind::Boss: {
+            AutoLayerBarPanel* bar = Panel::GetBossHealthBar();
+            if (!bar || bar->IsShown()) break;
+            const float value = Fraction(c.hp, c.maxHp);
+            bar->SetLayerCount(c.bossBarLevel);
+            bar->SetMainLayers(value);
+            bar->SetSubLayers(value);
+            bar->currentValue = value;
+            bar->Show(false);
+            c.isUseBossPanel = true;
+            Link(c);
+            break;
+        }
+        case PanelKind::Mini:
+            if (!c.miniBarPanel) break;
+            if (auto* bar = c.miniBarPanel->GetComponent<AutoBarPanel>())
+                bar->SetValue(Fraction(c.hp, c.maxHp), true);
+            c.miniBarPanel->SetActive(true);
+            c.isUseMiniPanel = true;
+            Link(c);
+            break;
+    }
 }
 
-void Character::HideHitCombo() {
-    if (!isUsePlayerPanel) return;
-    if (TextPanel* combo = Panel::GetComboPanel()) combo->Hide();
+void FighterHud::UpdatePanel(Character& c) {
+    ShowHealth(c);
+    ShowSpirit(c);
+}
+
+void FighterHud::resetPanel(Character& c) {
+    switch (c.panelMode) {
+        case PanelKind::Mini:
+            if (!c.isUseMiniPanel) break;
+            if (c.miniBarPanel) {
+                if (auto* bar = c.miniBarPanel->GetComponent<AutoBarPanel>()) bar->SetValue(0, false);
+                c.miniBarPanel->SetActive(false);
+            }
+            c.isUseMiniPanel = false;
+            break;
+        case PanelKind::Boss:
+            if (!c.isUseBossPanel) break;
+            if (AutoLayerBarPanel* bar = Panel::GetBossHealthBar()) {
+                bar->SetText("0");
+                bar->SetValue(0, false);
+                bar->Hide();
+            }
+            c.isUseBossPanel = false;
+            break;
+        case PanelKind::Player:
+            if (c.isUsePlayerPanel) ResetPlayerPanel(c);
+            break;
+        case PanelKind::None:
+            break;
+    }
+    Unlink(c);
+}
+
+void FighterHud::SwitchPanelMode(Character& c, Character::PanelKind panelmode) {
+    binding.resetPanel(c);
+    c.panelMode = panelmode;
+    binding.setPanel(c);
 }
 
 }  // namespace game

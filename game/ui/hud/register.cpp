@@ -1,6 +1,7 @@
 #include "game/ui/hud/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/ui/hud/fighter_hud.h"
 #include "game/ui/hud/level_complete_dialog.h"
 #include "game/ui/hud/level_fail_dialog.h"
 #include "game/ui/hud/navigator_panel.h"
@@ -14,6 +15,7 @@ void RegisterHudComponents() {
     r.Register<NavigatorPanel>();
     r.Register<LevelCompleteDialog>();
     r.Register<LevelFailDialog>();
+    FighterHud::Install();
 }
 
 }  // namespace game

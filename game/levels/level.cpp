@@ -1,5 +1,6 @@
-// The level's statics and class-wide services, and its set-up: the stage edges from the walls and the
-// player's hero, spawned hidden until the battle begins.
+// The level's statics and class-wide services, the arena and controls it installs for the combat
+// objects and the HUD, and its set-up: the stage edges from the walls and the player's hero, spawned
+// hidden until the battle begins.
 #include "game/levels/level.h"
 
 #include <string>

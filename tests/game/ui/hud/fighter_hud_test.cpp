@@ -2,6 +2,7 @@
 // the end of a step raises into them, how they are given back, and the combo counter.
 #include <gtest/gtest.h>
 
+#include "allocation_counter.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/scene.h"
 #include "engine/platform/text_format.h"
@@ -180,6 +181,55 @@ TEST_F(FighterHudTest, SwitchingFromBossToSmallBar) {
     FighterHud::SwitchPanelMode(boss, Kind::None);
     EXPECT_FALSE(mini.activeSelf());
     EXPECT_FALSE(boss.isUseMiniPanel);
+}
+
+// The HUD writes a bar when the fighter raises a change, not every step: a step without a change
+// leaves what the bar shows alone, and makes no heap allocation.
+TEST_F(FighterHudTest, AStepWithoutAChangeLeavesTheBarsAloneAndAllocatesNothing) {
+    Character& hero = Hero();
+    hero.RaiseChanges();
+    hud->healthBar->progressText->text = "stale";
+    {
+        testing_support::AllocationCounter allocations;
+        hero.RaiseChanges();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(hud->healthBar->progressText->text, "stale");
+    hero.hp -= 1;
+    hero.RaiseChanges();
+    EXPECT_EQ(hud->healthBar->progressText->text, engine::FormatN0(hero.hp));
+}
+
+// Only the fighter holding a widget is followed, once, and no longer once it gave the widget back.
+TEST_F(FighterHudTest, OnlyTheHolderOfAWidgetIsFollowedAndOnlyWhileItHoldsIt) {
+    Character& stranger = WithPanel(Kind::Player);
+    EXPECT_EQ(stranger.changed.Count(), 0u);
+    Character& hero = Hero();
+    EXPECT_EQ(hero.changed.Count(), 1u);
+    EXPECT_EQ(hero.stepped.Count(), 1u);
+    FighterPanels::Current().setPanel(hero);  // taken already: not followed twice
+    EXPECT_EQ(hero.changed.Count(), 1u);
+    FighterPanels::Current().resetPanel(hero);
+    EXPECT_EQ(hero.changed.Count(), 0u);
+    EXPECT_EQ(hero.stepped.Count(), 0u);
+    hud->healthBar->progressText->text = "given back";
+    hero.hp -= 1;
+    hero.RaiseChanges();
+    EXPECT_EQ(hud->healthBar->progressText->text, "given back");
+
+    Character& boss = WithPanel(Kind::Boss);
+    EXPECT_EQ(boss.changed.Count(), 1u);
+    EXPECT_EQ(boss.stepped.Count(), 0u) << "only the player's hero drives the buttons";
+}
+
+// The skill and transformation cues reach the buttons of the player's HUD.
+TEST_F(FighterHudTest, ButtonCuesReachTheHeldHudsButtons) {
+    Character& hero = Hero();
+    hero.buttonProcessed.Emit(Character::ActionButton::Skill2);
+    EXPECT_EQ(hud->skill2Control->state(), ButtonState::Processed);
+    hero.reloadStarted.Emit(Character::ActionButton::Transform, 4);
+    EXPECT_TRUE(hud->transformControl->IsReloading());
+    EXPECT_FALSE(hud->skill1Control->IsReloading());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // BattleListener and BattleArena: how the fighters, hit objects, pick-ups and effects reach the battle
 // they take part in, without knowing the level that runs it. The listener hears what the fighters report
-// (the player's actions, deaths by side, a collected consumable); the arena gives the services of the stage
+// (the player's actions, deaths by side); the arena gives the services of the stage
 // (the parents of spawned objects, the stage's edges and side, the shake, the vibration, the music, the
 // player's hero, whether the battle runs, the currencies collected in it).
 //
@@ -23,8 +23,6 @@ class BattleListener {
     virtual void PlayerDie() {}
     virtual void EnemyDie() {}
     virtual void AllyDie() {}
-    // The player's stock of consumables changed (a pick-up was collected).
-    virtual void ConsumablesChanged() {}
 
   protected:
     ~BattleListener() = default;
@@ -51,8 +49,7 @@ class BattleArena : public BattleListener {
     virtual void Vibrate() {}
     // Restarts the music on the clip (the stage's own music when empty).
     virtual void PlayMusic(const std::string& /*clip*/) {}
-    // The currency of a kind collected in the running battle, and a collected amount added to it (the
-    // battle shows the new total).
+    // The currency of a kind collected in the running battle, and a collected amount added to it.
     virtual int Currency(CurrencyType /*type*/) const { return 0; }
     virtual void AddCurrency(CurrencyType /*type*/, int /*amount*/) {}
 

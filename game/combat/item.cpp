@@ -172,23 +172,23 @@ void Item::OnCollisionEnter(const engine::Collision& collision) {
     if (collector && collector->isPlayer()) Collect(*collector);
 }
 
-void Item::Collect(Character& /*collector*/) {
+void Item::Collect(Character& collector) {
     bool taken = false;
     switch (itemType) {
         case RewardType::Coin:
-            taken = CollectCurrency(CurrencyType::Coin);
+            taken = CollectCurrency(collector, CurrencyType::Coin);
             break;
         case RewardType::Diamond:
-            taken = CollectCurrency(CurrencyType::Diamond);
+            taken = CollectCurrency(collector, CurrencyType::Diamond);
             break;
         case RewardType::Ruby:
-            taken = CollectCurrency(CurrencyType::Ruby);
+            taken = CollectCurrency(collector, CurrencyType::Ruby);
             break;
         case RewardType::Equipment:
             taken = CollectEquipment();
             break;
         case RewardType::Consumable:
-            taken = CollectConsumable();
+            taken = CollectConsumable(collector);
             break;
     }
     if (taken) return;
@@ -196,20 +196,24 @@ void Item::Collect(Character& /*collector*/) {
     ShowInfoPopup(transform(), std::string(kInventoryFull));
 }
 
-bool Item::CollectCurrency(CurrencyType type) {
+bool Item::CollectCurrency(Character& collector, CurrencyType type) {
     struct Kind {
         float factor;
         const char* label;
+        Character::Change change;
     };
-    const Kind kind = type == CurrencyType::Coin      ? Kind{GameSettings::CoinMultiple(), "Coin +"}
-                      : type == CurrencyType::Diamond ? Kind{GameSettings::DiamondMultiple(), "Diamond +"}
-                                                      : Kind{GameSettings::RubyMultiple(), "Ruby +"};
+    const Kind kind = type == CurrencyType::Coin
+                          ? Kind{GameSettings::CoinMultiple(), "Coin +", Character::Change::Coin}
+                      : type == CurrencyType::Diamond
+                          ? Kind{GameSettings::DiamondMultiple(), "Diamond +", Character::Change::Diamond}
+                          : Kind{GameSettings::RubyMultiple(), "Ruby +", Character::Change::Ruby};
     const int amount = ScaledAmount(itemValue, kind.factor);
     GameData::AddCurrency(type, amount);
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({kind.label, GameData::ShortNumberText(amount, true)}));
     PlaySound(collectSound);
     BattleArena::Current().AddCurrency(type, amount);
+    collector.changed.Emit(kind.change);
     return true;
 }
 
@@ -223,7 +227,7 @@ bool Item::CollectEquipment() {
     return true;
 }
 
-bool Item::CollectConsumable() {
+bool Item::CollectConsumable(Character& collector) {
     const int id = static_cast<int>(consumable);
     const auto* entry = data_checks::At(ConsumableSettings::Id(), id, "consumable");
     auto* held = data_checks::At(GameData::consumables, id, "owned consumable");
@@ -234,7 +238,7 @@ bool Item::CollectConsumable() {
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({entry->name, " +", std::to_string(itemValue)}));
     PlaySound(collectSound);
-    BattleArena::Current().ConsumablesChanged();
+    collector.changed.Emit(Character::Change::Consumables);
     return true;
 }
 

@@ -32,7 +32,6 @@ class LevelServices final : public BattleArena, public BattleControls {
     void PlayerDie() override { Level::PlayerDie(); }
     void EnemyDie() override { Level::EnemyDie(); }
     void AllyDie() override { Level::AllyDie(); }
-    void ConsumablesChanged() override { Panel::RefreshConsumables(); }
 
     Character* Player() const override { return Level::Player(); }
     bool IsPlaying() const override { return Level::IsPlaying(); }
@@ -48,20 +47,7 @@ class LevelServices final : public BattleArena, public BattleControls {
     void Vibrate() override { Level::Vibrate(); }
     void PlayMusic(const std::string& clip) override { Level::PlayMusic(clip); }
     int Currency(CurrencyType type) const override { return *Counter(type); }
-    void AddCurrency(CurrencyType type, int amount) override {
-        *Counter(type) += amount;
-        switch (type) {
-            case CurrencyType::Coin:
-                Panel::UpdateCoinPanel();
-                break;
-            case CurrencyType::Diamond:
-                Panel::UpdateDiamondPanel();
-                break;
-            case CurrencyType::Ruby:
-                Panel::UpdateRubyPanel();
-                break;
-        }
-    }
+    void AddCurrency(CurrencyType type, int amount) override { *Counter(type) += amount; }
 
     // --- The HUD's controls ---
     void StateControl() override { Level::StateControl(); }

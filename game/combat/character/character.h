@@ -495,8 +495,9 @@ class Character : public engine::Behaviour<Character> {
     // The id a hit object keeps in its hit list for this fighter.
     int HitTargetId() const;
     // --- What the HUD follows (run-time only, not part of data) ---
-    // The values a widget shows; each is raised when it changed.
-    enum class Change { Hp, Sp, Combo, Form };
+    // The values a widget shows; each is raised when it changed (the currencies collected in the battle
+    // and the stock of consumables by the pick-up the fighter collected).
+    enum class Change { Hp, Sp, Combo, Form, Coin, Diamond, Ruby, Consumables };
     // The skill and transformation buttons of the player's HUD.
     enum class ActionButton { Skill1, Skill2, Skill3, Ultimate, Transform };
     engine::Signal<Change> changed;

@@ -129,6 +129,18 @@ void OnChange(const Character& c, Change change) {
         case Change::Form:
             if (c.isUsePlayerPanel) Panel::UpdateSkillIcons(c.mode);
             break;
+        case Change::Coin:
+            if (c.isUsePlayerPanel) Panel::UpdateCoinPanel();
+            break;
+        case Change::Diamond:
+            if (c.isUsePlayerPanel) Panel::UpdateDiamondPanel();
+            break;
+        case Change::Ruby:
+            if (c.isUsePlayerPanel) Panel::UpdateRubyPanel();
+            break;
+        case Change::Consumables:
+            if (c.isUsePlayerPanel) Panel::RefreshConsumables();
+            break;
     }
 }
 

@@ -3,8 +3,9 @@
 // buttons, pad and combo counter, a boss the layered boss bar, any fighter its own small bar. A fighter
 // takes its widget when it comes up and gives it back when it dies or changes its kind; in between the
 // widget follows the fighter's signals: its bars change when its hit points or spirit do, the combo
-// counter and the skill icons when its combo and form do, and the player's buttons read the hero's state
-// at the end of each of its physics steps.
+// counter, the skill icons, the currency counters and the item control when its combo, form, collected
+// currencies and consumables do, and the player's buttons read the hero's state at the end of each of
+// its physics steps.
 #include "game/combat/character/character.h"
 #include "game/combat/character/fighter_panels.h"
 

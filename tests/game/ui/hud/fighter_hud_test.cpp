@@ -232,5 +232,22 @@ TEST_F(FighterHudTest, ButtonCuesReachTheHeldHudsButtons) {
     EXPECT_FALSE(hud->skill1Control->IsReloading());
 }
 
+// A collected currency shows the battle's new total on the HUD of the hero that collected it.
+TEST_F(FighterHudTest, ACollectedCurrencyShowsTheBattlesTotal) {
+    Character& hero = Hero();
+    Character& second = Hero();  // holds no HUD
+    Level::coin = 1520;
+    Level::ruby = 3;
+    second.changed.Emit(Character::Change::Coin);
+    EXPECT_NE(hud->coinPanel->mainText->text, GameData::ShortNumberText(1520, true));
+    hero.changed.Emit(Character::Change::Coin);
+    EXPECT_EQ(hud->coinPanel->mainText->text, GameData::ShortNumberText(1520, true));
+    EXPECT_NE(hud->rubyPanel->mainText->text, "3") << "only the currency that changed";
+    hero.changed.Emit(Character::Change::Ruby);
+    EXPECT_EQ(hud->rubyPanel->mainText->text, "3");
+    Level::coin = 0;
+    Level::ruby = 0;
+}
+
 }  // namespace
 }  // namespace game::testing

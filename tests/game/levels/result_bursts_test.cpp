@@ -5,28 +5,15 @@
 #include "engine/assets/template_library.h"
 #include "game/combat/character/strike_fixture.h"
 #include "game/levels/level.h"
+#include "stub_level.h"
 
 namespace game::testing {
 namespace {
 
-// A mode that decides its result when told; its set-up only makes it the running level.
-class ResultLevel : public engine::Behaviour<ResultLevel, Level> {
-  public:
-    static constexpr std::string_view kTypeName = "ResultLevel";
-    template <class V>
-    void Fields(V& v) {
-        LevelFields(v);
-    }
-    static void Methods(engine::MethodTable<ResultLevel>& m) { LevelMethods(m); }
-    void InitLevel() override { BecomeCurrent(); }
-    void Decide(const char* step, float delay) { ScheduleResult(step, delay); }
-};
-
 struct ResultBurstTest : StrikeWorld {
     ResultBurstTest() {
         AddHitTemplate("TestPlain", [](Fire& f) { f.duration = 100; });
-        level = &engine.scene().CreateObject("Level").AddComponent<ResultLevel>();
-        engine.RunFixedSteps(1);  // the level starts: ready
+        level = &engine.scene().CreateObject("Level").AddComponent<testing_support::StubLevel>();
     }
     ~ResultBurstTest() override { Level::state = Level::State::None; }
 
@@ -44,7 +31,7 @@ struct ResultBurstTest : StrikeWorld {
     static void StartBurst(Character& c, bool fire) { fire ? c.ContinuousFire() : c.ContinuousAttack(); }
     int Blows() { return Pool::CountSpawned(engine::TemplateLibrary::Instance().Get("TestPlain")); }
 
-    ResultLevel* level = nullptr;
+    testing_support::StubLevel* level = nullptr;
 };
 
 TEST_F(ResultBurstTest, ADecidedResultEndsEveryFightersBurstAndNoBlowPlaysBehindTheDialog) {

@@ -510,7 +510,7 @@ class Character : public engine::Behaviour<Character> {
     // last step, then `stepped`.
     void RaiseChanges();
     // The HUD's subscriptions while the fighter holds a widget (0: none).
-    std::array<int, 5> panelLinks{};
+    std::array<int, 4> panelLinks{};
 
   private:
     // Takes and gives back the widget of the fighter's kind.

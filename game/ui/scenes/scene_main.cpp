@@ -38,16 +38,18 @@ std::vector<E> WokenAtCreation() {
     return woken;
 }
 
+constexpr auto kRowIndices = std::make_index_sequence<Scene_Main::kElementCount>{};
+
 }  // namespace
 
 void Scene_Main::Methods(engine::MethodTable<Scene_Main>& m) {
     SceneMethods(m);
-    [&m]<size_t... I>(std::index_sequence<I...>) {
+    const auto addRowOperations = [&m]<size_t... I>(std::index_sequence<I...>) {
         ((m.Add<&Scene_Main::ShowRow<static_cast<E>(I)>>(kElements[I].show),
           m.Add<&Scene_Main::HideRow<static_cast<E>(I)>>(kElements[I].hide)),
          ...);
-    }
-    (std::make_index_sequence<kElementCount>{});
+    };
+    addRowOperations(kRowIndices);
     m.Add<&Scene_Main::ShowMainScreen>("ShowMainScreen");
     m.Add<&Scene_Main::HideMainScreen>("HideMainScreen");
     m.Add<&Scene_Main::ShowMenu>("ShowMenu");
@@ -79,7 +81,7 @@ void Scene_Main::OnSceneStart() {
     Scene::OnSceneStart();
     // Waking an element runs its views' creation, so their class-wide instances exist before anything
     // asks them to fill in. In this engine an element's hidden look is inactive, so each goes back to
-    // sleep at once, except the frame, which animates only its children and stays up under them. This
+    // sleep at once, except one that animates only its children (the frame) and stays up under them. This
     // waits for the first frame: while the scene file is still being taken in, the roots after this
     // controller's are not active yet, and an element under them would not wake.
     for (E element : WokenAtCreation()) {
@@ -95,7 +97,7 @@ void Scene_Main::OnSceneStart() {
             o->SetActive(true);
             o->SetActive(false);
         }
-        Invoke("ShowDailyReward", kOpenDelay);
+        Invoke(Row(E::DailyReward).show, kOpenDelay);
     } else {
         Invoke("ShowMainScreen", kOpenDelay);
     }
@@ -104,7 +106,7 @@ void Scene_Main::OnSceneStart() {
 }
 
 void Scene_Main::RegisterListeners() {
-    [this]<size_t... I>(std::index_sequence<I...>) {
+    const auto addRowListeners = [this]<size_t... I>(std::index_sequence<I...>) {
         ((kElements[I].showEvent
               ? AddListener<&Scene_Main::ShowRow<static_cast<E>(I)>>(*kElements[I].showEvent, *this)
               : void()),
@@ -113,8 +115,8 @@ void Scene_Main::RegisterListeners() {
               ? AddListener<&Scene_Main::HideRow<static_cast<E>(I)>>(*kElements[I].hideEvent, *this)
               : void()),
          ...);
-    }
-    (std::make_index_sequence<kElementCount>{});
+    };
+    addRowListeners(kRowIndices);
     AddListener<&Scene_Main::ShowMenu>(SceneEvent::ShowMenu, *this);
     AddListener<&Scene_Main::HideMenu>(SceneEvent::HideMenu, *this);
     AddListener<&Scene_Main::UpdateGuide>(SceneEvent::UpdateCoin, *this);

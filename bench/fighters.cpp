@@ -9,8 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/game.h"
+#include "game/pool/pool.h"
 
 namespace {
 

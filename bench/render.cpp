@@ -22,8 +22,8 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "game/combat/pool.h"
 #include "game/game.h"
+#include "game/pool/pool.h"
 
 namespace {
 

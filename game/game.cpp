@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/input/register.h"
 #include "game/levels/register.h"
+#include "game/pool/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
 #include "game/ui/hud/register.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void RegisterGameComponents() {
     engine::RegisterEngineComponents();
+    RegisterPoolComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterShopComponents();

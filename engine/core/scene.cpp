@@ -122,8 +122,12 @@ GameObject& Scene::Instantiate(const GameObject& original, Vec3 position, float 
     return InstantiateAt(original, parent, &position, rotation);
 }
 
+GameObject& Scene::InstantiateInactive(const GameObject& original, Transform* parent) {
+    return InstantiateAt(original, parent, nullptr, 0, true);
+}
+
 GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
-                                 float rotation) {
+                                 float rotation, bool rootInactive) {
     CopyRecord rec;
     GameObject* root = CopyStructure(original, rec);
     // Fields are copied once the whole tree exists, so inner handles can be re-pointed.
@@ -131,7 +135,7 @@ GameObject& Scene::InstantiateAt(const GameObject& original, Transform* parent, 
     for (auto& [from, to] : rec.objects) to->activeSelf_ = from->activeSelf();
     for (auto& m : rec.made) Append(std::move(m));
     // Placed before its hooks run, so Awake and OnEnable see the final place.
-    bool active = root->activeSelf_;
+    bool active = root->activeSelf_ && !rootInactive;
     root->activeSelf_ = false;
     if (parent) root->transform().SetParent(parent, false);
     if (position) {

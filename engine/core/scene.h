@@ -28,6 +28,9 @@ class Scene {
     GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation,
                             Transform* parent = nullptr);
+    // The same copy with its root inactive whatever the original's flag, so none of the copy's hooks run
+    // yet and the original is left as it is (a scene object copied this way sees no hooks either).
+    GameObject& InstantiateInactive(const GameObject& original, Transform* parent = nullptr);
 
     // Lookups over live objects: active ones only unless includeInactive.
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
@@ -81,7 +84,7 @@ class Scene {
     // Puts the object into, or takes it out of, the list of one frame call (a Hook bit number).
     void SetListed(GameObject& object, size_t hook, bool listed);
     GameObject& InstantiateAt(const GameObject& original, Transform* parent, const Vec3* position,
-                              float rotation);
+                              float rotation, bool rootInactive = false);
     template <uint16_t Hook, class F>
     void ForEachLiveComponent(F&& f);
 

@@ -1,6 +1,6 @@
 #include "game/combat/auto_remove.h"
 
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

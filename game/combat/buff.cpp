@@ -10,11 +10,11 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

@@ -12,11 +12,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/percent_roll.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 #include "game/ui/widgets/popup.h"
 
 namespace game {

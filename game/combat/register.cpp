@@ -8,13 +8,11 @@
 #include "game/combat/exp.h"
 #include "game/combat/fire.h"
 #include "game/combat/item.h"
-#include "game/combat/pool.h"
 
 namespace game {
 
 void RegisterCombatComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<Pool>();
     r.Register<Character>();
     r.Register<AutoFlip>();
     r.Register<AutoFlip_RealTime>();

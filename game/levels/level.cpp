@@ -10,9 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/services/device.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
+#include "game/pool/pool.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
 

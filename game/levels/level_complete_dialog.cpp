@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
 #include "game/levels/result_texts.h"
-#include "game/roster/stage_info_item.h"
+#include "game/pool/pool.h"
 #include "game/ui/widgets/reward_row.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/widgets/text_panel.h"
 

@@ -3,14 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/data/types.h"
+#include "game/pool/pool.h"
 #include "game/roster/character_info_skill_item.h"
 #include "game/roster/hero_figure.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 #include "game/ui/widgets/list_layout.h"
 
 namespace game {

@@ -17,8 +17,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_scroll_area.h"
 #include "game/data/bonus_status.h"
-#include "game/input/character_base.h"
 #include "game/roster/panel_instance.h"
+#include "game/ui/widgets/color32.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ class CharacterInfo : public engine::Behaviour<CharacterInfo> {
     void Refresh();
 
     // The inline text colour code of a colour: white gives "^CFFFFFFFF".
-    static std::string ColorCode(Color32 color) { return CharacterBase::ColorCode(color); }
+    static std::string ColorCode(Color32 color) { return TextColorCode(color); }
     // The one-line summary of a form's status bonuses, in stat order, positive ones only.
     static std::string BonusSummary(const std::vector<BonusStatus>& bonuses);
 

@@ -6,11 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_system.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/pool/pool.h"
 #include "game/roster/character_list_item.h"
 #include "game/roster/hero_figure.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 #include "game/ui/widgets/list_layout.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
 #include "game/roster/hero_figure.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
+#include "game/pool/pool.h"
 #include "game/roster/hero_figure.h"
 
 namespace game {

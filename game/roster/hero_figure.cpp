@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/combat/pool.h"
 #include "game/data/settings/character_settings.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
 #include "game/roster/stage_info.h"
-#include "game/roster/stage_info_item.h"
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
@@ -27,7 +26,6 @@ void RegisterRosterComponents() {
     r.Register<CharacterUnlockPopup>();
     r.Register<SkillInfo>();
     r.Register<StageInfo>();
-    r.Register<StageInfoItem>();
     r.Register<StagePad>();
     r.Register<StagePadControl>();
     r.Register<StagePadItem>();

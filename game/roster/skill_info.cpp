@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
 #include "game/data/settings/buff_settings.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/text_format.h"
 #include "game/data/game_data.h"
-#include "game/input/cooldown_helper.h"
 #include "game/roster/stage_records.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
+#include "game/ui/widgets/cooldown_helper.h"
 #include "game/ui/widgets/reward_row.h"
 
 namespace game {

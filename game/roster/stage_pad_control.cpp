@@ -6,9 +6,9 @@
 #include "engine/core/enum.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

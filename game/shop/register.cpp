@@ -1,6 +1,7 @@
 #include "game/shop/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/shop/character_base.h"
 #include "game/shop/equipment_inventory_item.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterShopComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<EquipmentInventoryItem>();
+    r.Register<CharacterBase>();
 }
 
 }  // namespace game

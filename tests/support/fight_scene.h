@@ -15,8 +15,8 @@
 #include "engine/platform/random.h"
 #include "engine/render/animation_service.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace testing_support {
 

@@ -9,8 +9,8 @@
 #include "game/combat/character/character.h"
 #include "game/combat/character/character_burst.h"
 #include "game/combat/fire.h"
-#include "game/combat/pool.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

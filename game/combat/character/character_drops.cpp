@@ -10,12 +10,12 @@
 #include "game/combat/buff.h"
 #include "game/combat/character/character.h"
 #include "game/combat/item.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

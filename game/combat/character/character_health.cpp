@@ -10,11 +10,11 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/input/controller.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "engine/platform/random.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
-#include "game/combat/pool.h"
 #include "game/data/percent_roll.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

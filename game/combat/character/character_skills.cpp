@@ -9,9 +9,9 @@
 #include "engine/core/log.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
-#include "game/combat/pool.h"
 #include "game/input/controller.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {

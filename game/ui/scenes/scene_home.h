@@ -3,7 +3,7 @@
 // the dialog's start button opens the main scene, or the tutorial battle while the tutorial is not
 // done.
 #include "engine/core/behaviour.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

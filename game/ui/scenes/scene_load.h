@@ -6,7 +6,7 @@
 // notice line or saved volumes of its own.
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

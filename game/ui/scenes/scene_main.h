@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_animation.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 #include "game/ui/scenes/guides.h"
 
 namespace game {

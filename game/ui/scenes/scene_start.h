@@ -2,7 +2,7 @@
 // Scene_Start: the controller of the start scene. It shows the logo and leaves for the loading scene
 // one second later. The start scene has no event bus, notice line or saved volumes of its own.
 #include "engine/core/behaviour.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/popup.h"
 
 #include "engine/core/time.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/combat/pool.h"
-#include "game/roster/stage_info_item.h"
+#include "game/pool/pool.h"
 #include "game/ui/widgets/list_layout.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
 

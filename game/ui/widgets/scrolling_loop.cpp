@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

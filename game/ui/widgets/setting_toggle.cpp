@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/game_data.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

@@ -60,6 +60,20 @@ TEST_F(CloneTest, InactiveTemplateChildrenStayInactiveAndHooksRunOnTheCopy) {
     EXPECT_FALSE(copy.transform().Find("child")->gameObject().activeSelf());
 }
 
+TEST_F(CloneTest, InactiveCopyOfAnActiveSceneObjectRunsNoHooksOnEither) {
+    auto& root = scene().CreateObject("root");
+    root.AddComponent<Recorder>().label = "t";
+    auto& holder = scene().CreateObject("holder");
+    HookLog().clear();
+    GameObject& copy = scene().InstantiateInactive(root, &holder.transform());
+    EXPECT_TRUE(HookLog().empty());
+    EXPECT_TRUE(root.activeSelf());
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_EQ(copy.transform().parent(), &holder.transform());
+    copy.SetActive(true);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+}
+
 TEST_F(CloneTest, CopyUnderParentAndAtPosition) {
     auto& holder = scene().CreateObject("holder");
     holder.transform().SetLocalPosition({100, 0, 0});

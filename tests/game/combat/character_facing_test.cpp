@@ -6,7 +6,7 @@
 #include "engine/render/particle_effect.h"
 #include "game/combat/auto_flip.h"
 #include "game/combat/auto_remove.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace {
 

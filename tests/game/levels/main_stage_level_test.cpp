@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/pool.h"
 #include "game/levels/level_challenge.h"
+#include "game/pool/pool.h"
 #include "level_fixture.h"
 
 namespace game::testing {

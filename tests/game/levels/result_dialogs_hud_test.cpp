@@ -13,7 +13,7 @@
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level_complete_dialog.h"
 #include "game/levels/level_fail_dialog.h"
-#include "game/roster/stage_info_item.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/levels/main_stage_level.h"
-#include "game/roster/stage_info_item.h"
+#include "game/ui/widgets/stage_info_item.h"
 #include "story_play_fixture.h"
 
 namespace game::story_play {

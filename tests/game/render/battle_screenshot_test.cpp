@@ -8,8 +8,8 @@
 #include "engine/render/screenshot_compare.h"
 #include "engine/render/sprite_library.h"
 #include "game/combat/character/character.h"
-#include "game/combat/pool.h"
 #include "game/levels/level.h"
+#include "game/pool/pool.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/platform/key_value_store.h"
 #include "engine/ui/ui_item.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 #include "game/roster/character_list_item.h"
 #include "roster_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 #include "roster_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/combat/character/character.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace roster_test {
 

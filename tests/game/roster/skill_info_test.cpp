@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/skill_settings.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/text_mesh.h"
 #include "game/data/game_data_fixture.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game::testing {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/combat/pool.h"
-#include "game/roster/stage_info_item.h"
+#include "game/pool/pool.h"
+#include "game/ui/widgets/stage_info_item.h"
 #include "stage_fixture.h"
 
 namespace game::testing {

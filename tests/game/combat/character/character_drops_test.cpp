@@ -4,7 +4,7 @@
 #include "../pickup_fixture.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game::testing {
 namespace {

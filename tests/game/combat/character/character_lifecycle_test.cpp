@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "character_fixture.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game::testing {
 namespace {

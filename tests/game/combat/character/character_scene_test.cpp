@@ -8,8 +8,8 @@
 #include "character_fixture.h"
 #include "engine/assets/template_library.h"
 #include "engine/render/render_service.h"
-#include "game/combat/pool.h"
 #include "game/data/settings/character_settings.h"
+#include "game/pool/pool.h"
 
 namespace game::testing {
 namespace {

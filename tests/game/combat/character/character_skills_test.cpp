@@ -10,8 +10,8 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/log.h"
 #include "engine/render/animation_service.h"
-#include "game/combat/pool.h"
 #include "game/data/settings/skill_settings.h"
+#include "game/pool/pool.h"
 
 namespace game::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/random.h"
 #include "engine/render/animation_service.h"
 #include "game/combat/fire.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace game::testing {
 

@@ -7,8 +7,8 @@
 #include "engine/render/render_service.h"
 #include "engine/runtime/engine_services.h"
 #include "fight_scene.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
+#include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 #include "screenshots.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 #include "game/ui/widgets/move_loop.h"
 #include "game/ui/widgets/parallax.h"
 #include "game/ui/widgets/scrolling_loop.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 namespace {
 

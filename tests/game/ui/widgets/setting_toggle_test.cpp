@@ -11,7 +11,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/data/game_data.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/input/cooldown_helper.h"
+#include "game/ui/widgets/cooldown_helper.h"
 
 #include <algorithm>
 #include <limits>

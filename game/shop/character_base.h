@@ -3,7 +3,6 @@
 // the hero wears at one point per wear slot, the power rating and the stat lines (the hero's own value
 // and the worn equipment's bonus, in two colours). While enabled it rebuilds itself when the scene
 // announces a change of hero, of equipment or of status levels.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,9 @@
 #include "engine/core/template_ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/text_mesh.h"
+#include "game/ui/widgets/color32.h"
 
 namespace game {
-
-// A colour as four bytes, as the text colour codes write it.
-struct Color32 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    template <class V>
-    void Fields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
-    }
-};
 
 class CharacterBase : public engine::Behaviour<CharacterBase> {
   public:
@@ -71,7 +59,7 @@ class CharacterBase : public engine::Behaviour<CharacterBase> {
     void ShowStats();
 
     // The inline text colour code of a colour: white gives "^CFFFFFFFF".
-    static std::string ColorCode(Color32 color);
+    static std::string ColorCode(Color32 color) { return TextColorCode(color); }
 };
 
 }  // namespace game

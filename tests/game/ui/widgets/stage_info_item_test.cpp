@@ -1,6 +1,6 @@
 // The reward tile, copied from its shipped template: the fill of each reward kind, the claim mark and
 // the view button.
-#include "game/roster/stage_info_item.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 #include <gtest/gtest.h>
 

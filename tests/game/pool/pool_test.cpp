@@ -1,4 +1,4 @@
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,45 @@ TEST_F(PoolTest, FillingAPoolSwitchesASceneTemplateOffAndOnOnce) {
     Pool::CreatePool(&original, 3);
     EXPECT_EQ(HookLog(), (std::vector<std::string>{"arrow.OnDisable", "arrow.OnEnable"}));
     EXPECT_EQ(Pool::CountPooled(&original), 3);
+}
+
+// Only filling a pool in advance switches its template off and on; registering none and making a single
+// copy later leave a template that lives in the scene alone: its flag and hooks are untouched, and the
+// only hooks are the copy's own.
+TEST(PoolTemplate, RegisteringNoCopiesAndCopyingOneLaterLeaveTheSceneTemplateAlone) {
+    using Log = std::vector<std::string>;
+    const Log copyActivated{"arrow.Awake", "arrow.OnEnable"};
+    struct Case {
+        const char* what;
+        bool activeTemplate;
+        int poolSize;  // -1: never registered
+        bool spawn;    // else the pool is only registered
+        Log hooks;     // the hooks from registering (and spawning) on
+    };
+    const Case cases[] = {
+        {"a pool of no copies", true, 0, false, {}},
+        {"a spawn that grows the pool", true, 0, true, copyActivated},
+        {"a spawn that grows a used pool", true, 1, true, copyActivated},
+        {"a spawn of an unregistered template", true, -1, true, copyActivated},
+        {"an inactive template's grown spawn", false, 0, true, copyActivated},
+        {"an inactive template's unregistered spawn", false, -1, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine fresh;
+        GameObject& tmpl = fresh.scene().CreateObject("Arrow");
+        tmpl.AddComponent<Recorder>().label = "arrow";
+        tmpl.SetActive(c.activeTemplate);
+        if (c.poolSize > 0) {
+            Pool::CreatePool(&tmpl, c.poolSize);
+            for (int i = 0; i < c.poolSize; ++i) Pool::Spawn(&tmpl, nullptr, {0, 0, 0}, 0);
+        }
+        HookLog().clear();
+        if (c.poolSize == 0) Pool::CreatePool(&tmpl, 0);
+        if (c.spawn) Pool::Spawn(&tmpl, nullptr, {0, 0, 0}, 0);
+        EXPECT_EQ(HookLog(), c.hooks);
+        EXPECT_EQ(tmpl.activeSelf(), c.activeTemplate);
+    }
 }
 
 TEST_F(PoolTest, ACopyDestroyedWhileOutStopsCounting) {

@@ -1,4 +1,4 @@
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 #include <algorithm>
 #include <utility>

@@ -15,7 +15,7 @@
 #include "engine/render/animation_service.h"
 #include "engine/render/clip_library.h"
 #include "game/combat/fire.h"
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 #include "game/ui/widgets/popup.h"
 
 namespace game {

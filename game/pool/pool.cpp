@@ -1,4 +1,4 @@
-#include "game/combat/pool.h"
+#include "game/pool/pool.h"
 
 #include "engine/core/current.h"
 #include "engine/core/engine.h"
@@ -49,28 +49,13 @@ void Pool::CreateStartupPools() {
         for (const StartupPool& entry : *list) pool.CreatePoolHere(entry.template_.Get(), entry.size);
 }
 
-namespace {
-// Copies are made with the template switched off, so their hooks first run when they are spawned. The
-// template is switched once for the whole batch: a template in the scene sees one pair of hooks.
-template <class Each>
-void MakeCopies(GameObject& original, engine::Transform& under, int count, Each&& each) {
-    const bool wasActive = original.activeSelf();
-    original.SetActive(false);
-    for (int i = 0; i < count; ++i) {
-        GameObject& copy = under.gameObject().scene()->Instantiate(original, &under);
-        // Readied for its first spawn (clip files read, buffers sized) now, so spawning it later
-        // allocates nothing.
-        copy.Preload();
-        each(copy);
-    }
-    original.SetActive(wasActive);
-}
-}  // namespace
-
 GameObject& Pool::CopyOf(GameObject& original) {
-    GameObject* copy = nullptr;
-    MakeCopies(original, transform(), 1, [&](GameObject& made) { copy = &made; });
-    return *copy;
+    // Made inactive, so its hooks first run when it is spawned; the template itself is not touched.
+    GameObject& copy = gameObject().scene()->InstantiateInactive(original, &transform());
+    // Readied for its first spawn (clip files read, buffers sized) now, so spawning it later allocates
+    // nothing.
+    copy.Preload();
+    return copy;
 }
 
 void Pool::CreatePool(GameObject* original, int initialSize) {
@@ -80,13 +65,20 @@ void Pool::CreatePool(GameObject* original, int initialSize) {
 void Pool::CreatePoolHere(GameObject* original, int initialSize) {
     if (!original || pooledObjects.count(original)) return;  // a second call never resizes a pool
     IdleList& idle = pooledObjects[original];
-    MakeCopies(*original, transform(), initialSize, [&](GameObject& copy) {
+    if (initialSize <= 0) return;
+    // Filling a pool switches its template off for the whole batch and back: a template in the scene
+    // sees one pair of hooks, however many copies are made.
+    const bool wasActive = original->activeSelf();
+    original->SetActive(false);
+    for (int i = 0; i < initialSize; ++i) {
+        GameObject& copy = CopyOf(*original);
         idle.emplace_back(&copy);
         idleObjects.insert(copy.Handle());
         // The entry the copy takes while it is out is made now and handed back to the node pool, so
         // spawning it later reuses that entry.
         spawnedObjects.erase(spawnedObjects.emplace(copy.Handle(), Spawned{}).first);
-    });
+    }
+    original->SetActive(wasActive);
     spawnedObjects.reserve(spawnedObjects.size() + idleObjects.size());
 }
 

@@ -1,4 +1,4 @@
-#include "game/input/stat_helper.h"
+#include "game/ui/widgets/stat_helper.h"
 
 #include <string>
 

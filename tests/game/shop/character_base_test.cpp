@@ -14,9 +14,9 @@
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "game/input/character_base.h"
+#include "game/shop/character_base.h"
 #include "game/shop/equipment_inventory_item.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 #include "game/ui/scenes/scene_main.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "game/input/money_helper.h"
+#include "game/ui/widgets/money_helper.h"
 
 #include "game/data/game_data.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
 #include "game/data/game_data.h"
-#include "game/input/cooldown_helper.h"
-#include "game/input/money_helper.h"
-#include "game/input/stat_helper.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
+#include "game/ui/widgets/cooldown_helper.h"
+#include "game/ui/widgets/money_helper.h"
+#include "game/ui/widgets/stat_helper.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "game/ui/scene_event.h"
+#include "game/ui/scene/scene_event.h"
 
 namespace game {
 

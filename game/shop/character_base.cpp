@@ -1,16 +1,16 @@
-#include "game/input/character_base.h"
+#include "game/shop/character_base.h"
 
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
-#include "game/combat/pool.h"
 #include "game/data/game_data.h"
 #include "game/data/types.h"
+#include "game/pool/pool.h"
 #include "game/roster/hero_figure.h"
 #include "game/shop/equipment_inventory_item.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 
@@ -88,11 +88,6 @@ void CharacterBase::ShowStats() {
         text->SetText(baseCode + GameData::StatusNumberText(StatAt(base, line.stat), k) + bonusCode + " +" +
                       engine::FormatN0(StatAt(bonus, line.stat)));
     }
-}
-
-std::string CharacterBase::ColorCode(Color32 color) {
-    return "^C" + engine::FormatX2(color.r) + engine::FormatX2(color.g) + engine::FormatX2(color.b) +
-           engine::FormatX2(color.a);
 }
 
 }  // namespace game

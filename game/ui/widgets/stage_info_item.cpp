@@ -1,4 +1,4 @@
-#include "game/roster/stage_info_item.h"
+#include "game/ui/widgets/stage_info_item.h"
 
 #include <string>
 

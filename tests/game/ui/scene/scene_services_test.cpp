@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/data/game_data.h"
-#include "game/ui/scene.h"
+#include "game/ui/scene/scene.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+// Registers the object pool's component type (idempotent).
+void RegisterPoolComponents();
+}  // namespace game

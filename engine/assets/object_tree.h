@@ -15,15 +15,23 @@
 // file is laid over its base's data (with the base's own base merged in first; bases may chain):
 //  - object keys (name, tag, layer, active, position, rotation, scale) given in the file replace the base's;
 //  - a component matches the base's component of the same type (the second of a type matches the
-//    base's second of it, and so on); the fields it gives replace the base's, the others are kept;
-//    a component with no match is added after the base's;
+//    base's second of it, and so on); the fields it gives are laid over the base's by the two rules
+//    below, the others are kept; a component with no match is added after the base's;
+//  - a field that holds a list of records (objects that are not references, like a fighter's
+//    "setting" list) merges with the base's list by index: element i is laid over the base's element
+//    i field by field, by these same two rules (so a list of records inside it merges too); elements
+//    past the end of the base's list are added, and the base's elements past the end of the file's
+//    list are kept (a shorter list changes the first elements only, [] changes none). Elements match
+//    by position alone, never by a name field;
+//  - every other field value replaces the base's whole: a plain value, a list of plain values
+//    ("baseStatus", a size), a list of references, a lone record (a reference, a call);
 //  - a child matches the base's child of the same name (by order among siblings of one name) and is
-//    merged by these same rules, recursively; a child with no match is added after the base's;
-//  - lists and values inside a field are replaced whole, never merged.
-// Nothing can be removed. Only a template's root names a base, and a base is a template file of its
-// own (so it loads, and is checked, on its own too). A missing base or a cycle of bases is reported at
-// the file's "base" and the file loads without it; problems in the merged data are reported against
-// the file being loaded, at their path in the merged tree.
+//    merged by these same rules, recursively; a child with no match is added after the base's.
+// Nothing can be removed: a list of records cannot be shortened or replaced whole, so a base holds
+// only the elements that every file over it has. Only a template's root names a base, and a base is
+// a template file of its own (so it loads, and is checked, on its own too). A missing base or a cycle
+// of bases is reported at the file's "base" and the file loads without it; problems in the merged
+// data are reported against the file being loaded, at their path in the merged tree.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>

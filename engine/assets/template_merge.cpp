@@ -1,5 +1,6 @@
 #include "engine/assets/template_merge.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,39 @@ bool IsTyped(const json& component) {
 
 bool IsNamed(const json& object) {
     return object.is_object() && object.contains("name") && object["name"].is_string();
+}
+
+// A reference ({"ref": path}) is one value, not a record of fields.
+bool IsRecord(const json& value) {
+    return value.is_object() && !value.contains("ref");
+}
+
+bool IsRecordList(const json& value) {
+    return value.is_array() && std::all_of(value.begin(), value.end(), IsRecord);
+}
+
+json MergeRecord(const json& base, const json& derived);
+
+// A field's value over the base's: a list of records merges by index (element i over the base's
+// element i, extra elements added, the base's later ones kept); any other value replaces the base's.
+json MergeField(const json& base, const json& derived) {
+    if (!IsRecordList(base) || !IsRecordList(derived)) return derived;
+    json out = base;
+    for (size_t i = 0; i < derived.size(); ++i) {
+        if (i < out.size())
+            out[i] = MergeRecord(out[i], derived[i]);
+        else
+            out.push_back(derived[i]);
+    }
+    return out;
+}
+
+// The fields a record gives are merged over the base's (MergeField); the others are kept.
+json MergeRecord(const json& base, const json& derived) {
+    json out = base;
+    for (auto it = derived.begin(); it != derived.end(); ++it)
+        out[it.key()] = out.contains(it.key()) ? MergeField(out[it.key()], it.value()) : it.value();
+    return out;
 }
 
 // The index in list of the nth entry (counting from 0) for which same(entry) holds, or list.size().
@@ -43,7 +77,7 @@ json MergeComponents(const json& base, const json& derived) {
             out.push_back(component);
             continue;
         }
-        for (auto it = component.begin(); it != component.end(); ++it) out[at][it.key()] = it.value();
+        out[at] = MergeRecord(out[at], component);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -80,10 +81,14 @@ class Engine {
         services_.push_back({std::type_index(typeid(T)), std::move(owned)});
         return ref;
     }
+    // The first service added as exactly T (a service is found under the type it was added as, not
+    // under its bases), or nullptr when there is none.
     template <class T>
     T* GetService() const {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        const std::type_index type(typeid(T));
         for (const auto& s : services_)
-            if (auto* t = dynamic_cast<T*>(s.service.get())) return t;
+            if (s.type == type) return static_cast<T*>(s.service.get());
         return nullptr;
     }
     // Runs at the end of every frame after destroys (the store commit is one).

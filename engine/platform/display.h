@@ -11,8 +11,11 @@ struct Display {
 
     // Window pixels (origin top-left, y down) to logical screen coordinates, through the letterbox.
     static Vec2 WindowToScreen(Vec2 windowPixels);
-    // Logical screen coordinates to logical pixels for drawing (origin top-left, y down).
+    // Logical screen coordinates to logical pixels for drawing (origin top-left, y down): the pixels of
+    // the drawn frame and of its screenshot.
     static Vec2 ScreenToLogicalPixels(Vec2 screen) { return {screen.x, kLogicalHeight - screen.y}; }
+    // Logical pixels back to logical screen coordinates.
+    static Vec2 LogicalPixelsToScreen(Vec2 pixels) { return {pixels.x, kLogicalHeight - pixels.y}; }
     // The window's drawable size and the letterbox viewport inside it (set by the window).
     static void SetWindowSize(int width, int height);
     static Vec2 WindowSize();

@@ -267,16 +267,17 @@ void Input::PlayScript(InputScript script) {
 
 void Input::Deliver(const InputScript::Entry& e) {
     using Action = InputScript::Entry::Action;
+    const Vec2 screen = Display::LogicalPixelsToScreen(e.position);
     switch (e.action) {
         case Action::Down:
-            FingerDown(e.finger, e.position);
+            FingerDown(e.finger, screen);
             break;
         case Action::Move:
-            FingerMove(e.finger, e.position);
+            FingerMove(e.finger, screen);
             break;
         case Action::Up:
             if (e.hasPosition)
-                FingerUp(e.finger, e.position);
+                FingerUp(e.finger, screen);
             else
                 FingerUp(e.finger);
             break;

@@ -3,9 +3,9 @@
 // entry per line. Each entry has "frame" (1 is the first frame played after the script starts) or "time"
 // (unscaled seconds since the start), and one action:
 //
-//   {"frame": 10, "down": [640, 200], "finger": 1}   finger down at a logical screen position
-//   {"frame": 12, "move": [700, 200], "finger": 1}   (finger defaults to 1)
-//   {"time": 0.5, "up": [700, 200], "finger": 1}     "up": true lifts it where it is
+//   {"frame": 10, "down": [640, 520], "finger": 1}   finger down at a pixel of the 1280 x 720 frame
+//   {"frame": 12, "move": [700, 520], "finger": 1}   (finger defaults to 1)
+//   {"time": 0.5, "up": [700, 520], "finger": 1}     "up": true lifts it where it is
 //   {"frame": 30, "keyDown": "J"}                    key by SDL name, through the key map
 //   {"frame": 31, "keyUp": "J"}
 //   {"frame": 5, "setClock": "2025-03-01 23:59:50"}  the game's clock becomes a fake at this local time
@@ -15,6 +15,8 @@
 //
 // The clock entries go through Clock::SetFake and Clock::AdvanceFake: from the first of them, the game's
 // clock moves only when a script or test moves it. Advert answers queue up, one for each show.
+// Positions are the pixels of the screenshot (the logical frame, whatever the window's size): origin at
+// the top-left corner, y pointing down, so a tap at what a screenshot shows lands on it.
 // Entries are played in file order once due; a bad entry is logged with its place and skipped.
 #include <filesystem>
 #include <optional>
@@ -36,7 +38,7 @@ class InputScript {
         Action action = Action::Down;
         int finger = 1;
         bool hasPosition = false;
-        Vec2 position;
+        Vec2 position;  // a pixel of the logical frame (origin top-left, y down)
         std::string key;
         DateTime clockTime;  // SetClock
         double seconds = 0;  // AdvanceClock

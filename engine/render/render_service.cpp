@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/logical_frame.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderable.h"
@@ -119,6 +120,9 @@ void RenderService::DrawFrame() {
     if (window_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != outputWidth_ || h != outputHeight_)
+            Log().info("the window's output is {} x {} pixels", w, h);  // resized, fullscreen
+        outputWidth_ = w, outputHeight_ = h;
         Display::SetWindowSize(w, h);
     }
     resources_->texts.NextFrame();
@@ -199,6 +203,11 @@ SDL_Surface* RenderService::ReadFrame() {
     if (!renderer_) return nullptr;
     DrawPendingFrame();
     if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    // A window of any size gives the logical frame, as headless.
+    return LogicalFrameOf(ReadOutput());
+}
+
+SDL_Surface* RenderService::ReadOutput() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -44,9 +44,11 @@ class RenderService : public EngineService {
     void Draw() override;
     // Draws the current scene into the frame without showing it.
     void DrawFrame();
-    // The drawn frame as an RGBA surface (caller frees it); nullptr on failure.
+    // The drawn frame as an RGBA surface of the logical 1280 x 720 size, in a window of any size too
+    // (caller frees it); nullptr on failure.
     SDL_Surface* ReadFrame();
-    // Draws the current scene and writes it as PNG; false (logged) on failure.
+    // Draws the current scene and writes it (the logical frame, as ReadFrame) as PNG; false (logged) on
+    // failure.
     bool SaveScreenshot(const std::string& path);
 
     void SetFullscreen(bool fullscreen);
@@ -75,6 +77,8 @@ class RenderService : public EngineService {
 
   private:
     bool CameraDraws(const Camera& camera, const std::string& layer) const;
+    // The window's whole output as an RGBA surface.
+    SDL_Surface* ReadOutput();
     void DrawPendingFrame() {
         if (framePending_) DrawFrame();
     }
@@ -89,7 +93,8 @@ class RenderService : public EngineService {
     bool fullscreen_ = false;
     bool videoStarted_ = false;
     int lastQuads_ = 0;
-    bool framePending_ = false;  // headless: the engine ended a frame that nobody has read yet
+    bool framePending_ = false;               // headless: the engine ended a frame that nobody has read yet
+    int outputWidth_ = 0, outputHeight_ = 0;  // the window's drawable size at the last frame
 };
 
 // Adds the animation service and the window service to the engine; returns the window service.

@@ -1,5 +1,6 @@
 #pragma once
-// Fighter poses and the clip table: which frames every animation clip of a fighter has.
+// Fighter poses and the clip table: which frames every animation clip of a fighter has (built by
+// clip family, see fighter_clips.h).
 #include <string>
 #include <vector>
 

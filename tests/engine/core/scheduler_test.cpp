@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -75,6 +77,76 @@ TEST_F(SchedulerTest, FrozenAtTimeScaleZeroAndKeptWhileInactive) {
     RunSeconds(0.2f);
     EXPECT_EQ(r.ticks, 1);  // delayed calls keep their schedule while the object is inactive
 }
+
+// Schedules its call from its own Update (a frame's update phase, before the delayed-call phase) and
+// keeps the frames the call ran on.
+class FrameCaller : public engine::Behaviour<FrameCaller> {
+  public:
+    static constexpr std::string_view kTypeName = "SchedulerFrameCaller";
+    template <class V>
+    void Fields(V&) {}
+    static void Methods(engine::MethodTable<FrameCaller>& m) { m.Add<&FrameCaller::Call>("Call"); }
+    void Update() override {
+        if (!scheduleInUpdate) return;
+        scheduleInUpdate = false;
+        Schedule();
+    }
+    void Schedule() {
+        if (repeat < 0)
+            Invoke("Call", delay);
+        else
+            InvokeRepeating("Call", delay, repeat);
+    }
+    void Call() { ranOn.push_back(engine::Time::FrameCount()); }
+
+    float delay = 0;
+    float repeat = -1;  // < 0: once
+    bool scheduleInUpdate = false;
+    std::vector<int64_t> ranOn;
+};
+
+struct DueCase {
+    const char* name;
+    float scale;
+    bool fromUpdate;  // scheduled in the first frame's update, else before the first frame
+    float delay;
+    float repeat;
+    std::vector<int64_t> ranOn;  // frames counted from 1, of eight frames of 0.02 s
+};
+
+class DelayedCallsDue : public SchedulerTest, public ::testing::WithParamInterface<DueCase> {};
+
+// A call runs in the delayed-call phase of the frame whose game time reaches its due time, also when that
+// frame is the one it was scheduled in and time stands still; calls due later wait for their frame.
+// 0.02 s frames reach 0.04 s exactly on the second frame.
+TEST_P(DelayedCallsDue, RunInTheFrameTheyBecomeDue) {
+    const DueCase& c = GetParam();
+    auto& caller = engine.scene().CreateObject("caller").AddComponent<FrameCaller>();
+    engine::Time::SetScale(c.scale);
+    caller.delay = c.delay;
+    caller.repeat = c.repeat;
+    const int64_t before = engine::Time::FrameCount();
+    if (c.fromUpdate)
+        caller.scheduleInUpdate = true;
+    else
+        caller.Schedule();
+    engine.RunFrames(8, 0.02f);
+    std::vector<int64_t> ranOn;
+    for (int64_t frame : caller.ranOn) ranOn.push_back(frame - before);
+    EXPECT_EQ(ranOn, c.ranOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DelayedCallsDue,
+    ::testing::Values(DueCase{"NoDelayFromUpdate", 1, true, 0, -1, {1}},
+                      DueCase{"NoDelayFromUpdatePaused", 0, true, 0, -1, {1}},
+                      DueCase{"NoDelayBetweenFramesPaused", 0, false, 0, -1, {1}},
+                      DueCase{"DueExactlyOnAFrame", 1, false, 0.04f, -1, {2}},
+                      DueCase{"DueBetweenFramesWaitsForTheNext", 1, false, 0.05f, -1, {3}},
+                      DueCase{"LaterCallWaitsWhilePaused", 0, true, 0.02f, -1, {}},
+                      DueCase{"RepeatsOnTheFramesTheyFallOn", 1, false, 0.04f, 0.04f, {2, 4, 6, 8}},
+                      DueCase{"RepeatRunsOnceThenWaitsWhilePaused", 0, true, 0, 0.1f, {1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, UnknownOperationIsLoggedAndNotScheduled) {
     auto& r = Make();

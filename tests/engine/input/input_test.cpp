@@ -250,7 +250,7 @@ TEST(InputScriptTest, EntriesBecomeDueAtTheirFrameOrTime) {
 TEST_F(InputTest, ScriptFileDrivesKeysAndFingers) {
     auto file =
         std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()) + ".jsonl");
-    std::ofstream(file) << "{\"frame\": 1, \"keyDown\": \"Escape\"}\n{\"frame\": 2, \"down\": [10, 20]}\n"
+    std::ofstream(file) << "{\"frame\": 1, \"keyDown\": \"Escape\"}\n{\"frame\": 2, \"down\": [10, 700]}\n"
                            "{\"frame\": 2, \"keyDown\": \"Nope\"}\n";
     ASSERT_TRUE(input.PlayScript(file));
     auto& probe = engine.scene().CreateObject("Probe").AddComponent<BackProbe>();
@@ -259,7 +259,7 @@ TEST_F(InputTest, ScriptFileDrivesKeysAndFingers) {
     Frame();
     EXPECT_EQ(probe.seen, (std::vector<bool>{true, false}));
     ASSERT_EQ(input.Fingers().size(), 1u);
-    EXPECT_EQ(input.Fingers()[0].position, (Vec2{10, 20}));
+    EXPECT_EQ(input.Fingers()[0].position, (Vec2{10, 20})) << "the script's pixel 20 above the bottom edge";
     EXPECT_TRUE(log.Contains("unknown key name \"Nope\""));
     EXPECT_TRUE(input.ScriptFinished());
     std::filesystem::remove(file);

@@ -33,8 +33,10 @@ class SpriteAnimatorTest : public ::testing::Test {
     void SetUp() override {
         ClipLibraries::Instance().Clear();
         ClipLibrary lib{"fighter", "fighter_atlas", {}};
-        lib.clips = {Clip("idle", 4, true, {}),  Clip("walk", 4, true, {2}), Clip("spin", 3, true, {0}),
-                     Clip("atk", 5, false, {2}), Clip("die", 3, false, {}),  Clip("hit_last", 3, false, {2})};
+        lib.clips = {Clip("idle", 4, true, {}),     Clip("walk", 4, true, {2}),
+                     Clip("spin", 3, true, {0}),    Clip("atk", 5, false, {2}),
+                     Clip("die", 3, false, {}),     Clip("hit_last", 3, false, {2}),
+                     Clip("cast", 4, false, {0, 2})};
         ClipLibraries::Instance().Add(lib);
         ClipLibrary form{
             "fighter_form1", "form_atlas", {Clip("idle", 2, true, {}), Clip("walk", 6, true, {2})}};
@@ -163,6 +165,54 @@ TEST_F(SpriteAnimatorTest, FinishedOnceClipPlaysAgainFromTheStart) {
     Run(1, 0.05f);
     EXPECT_EQ(completed, 2);
 }
+
+enum class Replay { Play, PlayWithRestart, Restart };
+
+struct ReplayCase {
+    const char* name;
+    float firstPlay;  // seconds the first play runs before the clip is played again
+    Replay replay;
+};
+
+class ReplayedClip : public SpriteAnimatorTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+// "cast": 4 frames at 10 fps that do not loop, events on frames 0 and 2. Every play, after the clip
+// ended or in its middle, fires each of its frame events once, frame 0's included.
+TEST_P(ReplayedClip, FiresEveryFrameEventOncePerPlay) {
+    const ReplayCase& c = GetParam();
+    std::vector<int> frames;
+    int completed = 0;
+    animator->SetClipEventCallback(
+        [&](SpriteAnimator&, const std::string&, int frame) { frames.push_back(frame); });
+    animator->SetClipCompletedCallback([&](SpriteAnimator&, const std::string&) { ++completed; });
+    animator->Play("cast");
+    Run(c.firstPlay, 0.05f);
+    EXPECT_EQ(frames, (std::vector<int>{0, 2}));
+    switch (c.replay) {
+        case Replay::Play:
+            animator->Play("cast");
+            break;
+        case Replay::PlayWithRestart:
+            animator->Play("cast", true);
+            break;
+        case Replay::Restart:
+            animator->Restart();
+            break;
+    }
+    Run(1, 0.05f);
+    EXPECT_EQ(frames, (std::vector<int>{0, 2, 0, 2}));
+    EXPECT_EQ(completed, c.firstPlay >= 0.4f ? 2 : 1);
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, ReplayedClip,
+    ::testing::Values(ReplayCase{"PlayedAfterItEnded", 1, Replay::Play},
+                      ReplayCase{"PlayedWithRestartAfterItEnded", 1, Replay::PlayWithRestart},
+                      ReplayCase{"RestartedAfterItEnded", 1, Replay::Restart},
+                      ReplayCase{"PlayedWithRestartMidway", 0.25f, Replay::PlayWithRestart},
+                      ReplayCase{"RestartedMidway", 0.25f, Replay::Restart}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpriteAnimatorTest, CompletedCallbackReplacedInsideTheEventCallbackRunsTheNewOneOnly) {
     std::vector<std::string> calls;

@@ -358,11 +358,11 @@ TEST_F(TouchDispatch, ScriptedTouchesPressAtTheirFrames) {
     item.pressEvent.Subscribe([&] { log.emplace_back("press", engine::Time::FrameCount()); });
     item.releaseEvent.Subscribe([&] { log.emplace_back("release", engine::Time::FrameCount()); });
     input.PlayScript(engine::InputScript::Parse(R"([
-        {"frame": 3, "down": [640, 200], "finger": 2},
-        {"frame": 5, "move": [900, 500], "finger": 2},
+        {"frame": 3, "down": [640, 520], "finger": 2},
+        {"frame": 5, "move": [900, 220], "finger": 2},
         {"frame": 7, "up": true, "finger": 2},
-        {"time": 0.2, "down": [650, 210]},
-        {"time": 0.25, "up": [650, 210]}])",
+        {"time": 0.2, "down": [650, 510]},
+        {"time": 0.25, "up": [650, 510]}])",
                                                 "test"));
     for (int i = 0; i < 20; ++i) Frame(0.05f);
     // 0.2 s at 0.05 s a frame is frame 4; 0.25 s is frame 5.

@@ -61,7 +61,8 @@ class ChecksumRecorder : public engine::Behaviour<ChecksumRecorder> {
     std::vector<uint64_t> sums;
 };
 
-// The player's script: play, walk right to the first enemies, strike, jump, guard and walk on.
+// The player's script: play (the button's pixel), walk right to the first enemies, strike, jump, guard and
+// walk on.
 std::string PlayerScript(engine::Vec2 play) {
     std::string script = fmt::format(
         "{{\"frame\": 30, \"down\": [{}, {}]}}\n{{\"frame\": 33, \"up\": true}}\n", play.x, play.y);
@@ -100,7 +101,7 @@ BattleRun PlayStoryOneOne(uint32_t seed, int frames) {
         if (!play) return run;
         const engine::Vec3 at = play->position();
         engine.GetService<engine::Input>()->PlayScript(
-            engine::InputScript::Parse(PlayerScript({at.x + 640, at.y + 360}), "player script"));
+            engine::InputScript::Parse(PlayerScript({at.x + 640, 360 - at.y}), "player script"));
         engine.RunFrames(frames);
         run.sums = recorder.sums;
         run.state = Level::state;

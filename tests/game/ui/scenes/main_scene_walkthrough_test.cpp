@@ -67,13 +67,13 @@ class MainSceneWalkthroughTest : public ::testing::Test {
         for (float waited = 0; waited < seconds && engine.scene().name() != name; waited += 0.5f)
             RunSeconds(0.5f);
     }
-    void TapScreen(engine::Vec2 at) {
-        test_support::PlayTap(at);
+    void TapPixel(engine::Vec2 pixel) {
+        test_support::PlayTap(pixel);
         RunSeconds(0.7f);
     }
     void Tap(const engine::Transform& target) {
         ASSERT_TRUE(target.gameObject().activeInHierarchy()) << target.gameObject().name();
-        TapScreen(test_support::UiScreenPoint(target));
+        TapPixel(test_support::UiPixel(target));
     }
     // A tap on the centre of a hub object, wherever the layout puts it.
     void Tap(const std::string& pathInCanvas) {
@@ -118,7 +118,7 @@ TEST_F(MainSceneWalkthroughTest, FromTheTitleThroughEveryDialogTheHeroListAndASt
 
     ASSERT_TRUE(engine.LoadSceneNow("Home"));
     RunSeconds(0.7f);
-    TapScreen({640, 200});  // the title's START
+    TapPixel({640, 520});  // the title's START
     ASSERT_EQ(engine.scene().name(), "Main");
     RunSeconds(0.5f);
     EXPECT_EQ(Title(), "MAIN MENU");

@@ -198,8 +198,8 @@ class FirstRunTest : public MenuScenesTest {
 };
 
 TEST_F(FirstRunTest, LogoLoadingAndTitleThenTheStartButton) {
-    // The start button sits at (0, -160) of the UI: 160 below the screen's centre (screen y points up).
-    std::ofstream(script) << R"([{"frame": 420, "down": [640, 200]}, {"frame": 425, "up": true}])";
+    // The start button sits at (0, -160) of the UI: 160 below the screen's centre, on pixel row 520.
+    std::ofstream(script) << R"([{"frame": 420, "down": [640, 520]}, {"frame": 425, "up": true}])";
     ASSERT_TRUE(engine::Input::Get()->PlayScript(script));
     ASSERT_TRUE(engine.LoadSceneNow("Start"));
 

@@ -54,14 +54,15 @@ int64_t BaseDamage(int64_t damage, int64_t defense) {
 // Critical and super critical rolls; the super critical raises the knock-back and the stun of the holder.
 template <class H>
 int64_t RollCriticals(H& h, int64_t d) {
-    h.isCritical = RealPercentRoll(h.criticalRate);
+    HitValues& values = h.hitValues;
+    h.isCritical = RealPercentRoll(values.criticalRate);
     if (!h.isCritical) return d;  // a super critical from an earlier hit of the flight stays
-    d = CeilDiv(d * h.criticalDamage, 100);
-    h.isSuperCritical = RealPercentRoll(h.superCriticalRate);
+    d = CeilDiv(d * values.criticalDamage, 100);
+    h.isSuperCritical = RealPercentRoll(values.superCriticalRate);
     if (h.isSuperCritical) {
         d *= 2;
-        h.knockbackRange += kSuperCriticalKnockback;
-        h.stunDuration = kSuperCriticalStun;
+        values.knockbackRange += kSuperCriticalKnockback;
+        values.stunDuration = kSuperCriticalStun;
     }
     return d;
 }
@@ -72,7 +73,7 @@ int ComputeDamageOf(H& h, int defense, bool guarding) {
     int64_t d = BaseDamage(h.damage, defense);
     d = static_cast<int64_t>(
         std::ceil(engine::Random::Instance().Range(static_cast<float>(d) * 0.9f, static_cast<float>(d))));
-    d = CeilDiv(d * h.damageRate, 100);
+    d = CeilDiv(d * h.hitValues.damageRate, 100);
     d = RollCriticals(h, d);
     if (guarding && !h.isIgnoreGuard && !h.isSuperCritical) d = CeilDiv(d, 10);
     h.lastDamage = static_cast<int>(std::clamp<int64_t>(d, 1, INT32_MAX));
@@ -126,18 +127,9 @@ void EachAuthored(A& live, B& kept, F f) {
     f(live.isIgnoreClash, kept.isIgnoreClash);
     f(live.isIgnoreGuard, kept.isIgnoreGuard);
     f(live.isIgnoreDodge, kept.isIgnoreDodge);
-    f(live.damageRate, kept.damageRate);
-    f(live.damageHit, kept.damageHit);
-    f(live.damageHitDelay, kept.damageHitDelay);
+    f(live.hitValues, kept.hitValues);
     f(live.duration, kept.duration);
     f(live.speed, kept.speed);
-    f(live.criticalDamage, kept.criticalDamage);
-    f(live.criticalRate, kept.criticalRate);
-    f(live.superCriticalRate, kept.superCriticalRate);
-    f(live.knockbackRange, kept.knockbackRange);
-    f(live.knockbackRate, kept.knockbackRate);
-    f(live.stunDuration, kept.stunDuration);
-    f(live.stunRate, kept.stunRate);
 }
 
 bool IsFireTag(const std::string& tag) {
@@ -152,10 +144,10 @@ int FireHit::ComputeDamage(int defense, bool guarding) {
     return ComputeDamageOf(*this, defense, guarding);
 }
 float FireHit::RollKnockback() {
-    return RollChance(knockbackRate, knockbackRange);
+    return RollChance(hitValues.knockbackRate, hitValues.knockbackRange);
 }
 float FireHit::RollStun() {
-    return RollChance(stunRate, stunDuration);
+    return RollChance(hitValues.stunRate, hitValues.stunDuration);
 }
 void FireHit::SpawnHitEffect(engine::Transform& at) const {
     SpawnEffect(at, EffectFor(hitExp, criticalExp, superCriticalExp, isCritical, isSuperCritical),
@@ -227,7 +219,8 @@ void Fire::Finish(bool expired) {
     if ((isPierceAttack && !expired) || IsInvoking("ReturnToPool")) return;
     SetFlying(false);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity({0, 0});
-    Invoke("ReturnToPool", damageHitDelay * static_cast<float>(damageHit) + kReturnMargin);
+    Invoke("ReturnToPool",
+           hitValues.damageHitDelay * static_cast<float>(hitValues.damageHit) + kReturnMargin);
 }
 
 void Fire::ReturnToPool() {
@@ -272,21 +265,21 @@ int Fire::ComputeDamage(int defense, bool guarding) {
 }
 
 bool Fire::RollCritical() {
-    isCritical = RealPercentRoll(criticalRate);
+    isCritical = RealPercentRoll(hitValues.criticalRate);
     return isCritical;
 }
 
 bool Fire::RollSuperCritical() {
-    isSuperCritical = RealPercentRoll(superCriticalRate);
+    isSuperCritical = RealPercentRoll(hitValues.superCriticalRate);
     return isSuperCritical;
 }
 
 float Fire::RollKnockback() {
-    return RollChance(knockbackRate, knockbackRange);
+    return RollChance(hitValues.knockbackRate, hitValues.knockbackRange);
 }
 
 float Fire::RollStun() {
-    return RollChance(stunRate, stunDuration);
+    return RollChance(hitValues.stunRate, hitValues.stunDuration);
 }
 
 void Fire::SpawnHitEffect(engine::Transform& at) {
@@ -315,16 +308,7 @@ void Fire::PlaySound() {
 FireHit Fire::Snapshot() const {
     FireHit h;
     h.damage = damage;
-    h.damageRate = damageRate;
-    h.damageHit = damageHit;
-    h.damageHitDelay = damageHitDelay;
-    h.criticalDamage = criticalDamage;
-    h.criticalRate = criticalRate;
-    h.superCriticalRate = superCriticalRate;
-    h.knockbackRange = knockbackRange;
-    h.knockbackRate = knockbackRate;
-    h.stunDuration = stunDuration;
-    h.stunRate = stunRate;
+    h.hitValues = hitValues;
     h.isExplosion = isExplosion;
     h.isIgnoreGuard = isIgnoreGuard;
     h.direction = direction;

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template_ref.h"
 #include "engine/render/sprite_animator.h"
+#include "game/data/hit_values.h"
 #include "game/data/types.h"
 
 namespace engine {
@@ -30,16 +31,7 @@ inline int HalfDamage(int attack) {
 // clash or a return to the pool in the same step cannot change or zero them under the routine.
 struct FireHit {
     int damage = 0;
-    int damageRate = 100;
-    int damageHit = 1;
-    float damageHitDelay = 0.1f;
-    int criticalDamage = 150;
-    int criticalRate = 0;
-    int superCriticalRate = 0;
-    float knockbackRange = 0;
-    int knockbackRate = 0;
-    float stunDuration = 0;
-    int stunRate = 0;
+    HitValues hitValues;
     bool isExplosion = false;
     bool isIgnoreGuard = false;
     float direction = 0;
@@ -76,18 +68,9 @@ class Fire : public engine::Behaviour<Fire> {
         bool isIgnoreClash = false;
         bool isIgnoreGuard = false;
         bool isIgnoreDodge = false;
-        int damageRate = 100;
-        int damageHit = 1;
-        float damageHitDelay = 0.1f;
+        HitValues hitValues;
         float duration = 0.5f;
         float speed = 100;
-        int criticalDamage = 150;
-        int criticalRate = 0;
-        int superCriticalRate = 0;
-        float knockbackRange = 0;
-        int knockbackRate = 0;
-        float stunDuration = 0;
-        int stunRate = 0;
     };
 
     template <class V>
@@ -102,18 +85,9 @@ class Fire : public engine::Behaviour<Fire> {
     bool isIgnoreClash = false;
     bool isIgnoreGuard = false;
     bool isIgnoreDodge = false;
-    int damageRate = 100;  // percent
-    int damageHit = 1;     // hits dealt to each target
-    float damageHitDelay = 0.1f;
+    HitValues hitValues;    // damage rate, hits, criticals, knock-back and stun
     float duration = 0.5f;  // flight time, seconds
     float speed = 100;      // world units per second
-    int criticalDamage = 150;
-    int criticalRate = 0;
-    int superCriticalRate = 0;
-    float knockbackRange = 0;
-    int knockbackRate = 0;
-    float stunDuration = 0;
-    int stunRate = 0;
     engine::Ref<engine::SpriteAnimator> animator;
     engine::TemplateRef hitExp;
     engine::TemplateRef criticalExp;
@@ -184,18 +158,9 @@ void Fire::Fields(V& v) {
     v("isIgnoreClash", isIgnoreClash);
     v("isIgnoreGuard", isIgnoreGuard);
     v("isIgnoreDodge", isIgnoreDodge);
-    v("damageRate", damageRate);
-    v("damageHit", damageHit);
-    v("damageHitDelay", damageHitDelay);
+    hitValues.Fields(v);
     v("duration", duration);
     v("speed", speed);
-    v("criticalDamage", criticalDamage);
-    v("criticalRate", criticalRate);
-    v("superCriticalRate", superCriticalRate);
-    v("knockbackRange", knockbackRange);
-    v("knockbackRate", knockbackRate);
-    v("stunDuration", stunDuration);
-    v("stunRate", stunRate);
     v("animator", animator);
     v("hitExp", hitExp);
     v("criticalExp", criticalExp);

@@ -108,7 +108,8 @@ std::string GameData::SkillEffectText(int skillId, int skillLevelIndex) {
     if (!skill) return "";
     const auto* level = At(skill->level, skillLevelIndex, "skill level");
     if (!level) return "";
-    const std::string damage = std::to_string(int64_t{level->damageRate} * level->damageHit);
+    const std::string damage =
+        std::to_string(int64_t{level->hitValues.damageRate} * level->hitValues.damageHit);
     switch (skill->type) {
         case SkillType::NormalAttack:
         case SkillType::BlinkAttack:

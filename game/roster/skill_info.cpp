@@ -71,12 +71,12 @@ BuffSettings::BuffLevel BuffLevelEntry(const BuffSettings::BuffDic* buff, int le
 
 std::vector<SkillInfo::Row> AttackRows(const SkillSettings::SkillDic& skill,
                                        const SkillSettings::SkillLevel& l) {
-    const int64_t damage = static_cast<int64_t>(l.damageRate) * l.damageHit;
+    const int64_t damage = static_cast<int64_t>(l.hitValues.damageRate) * l.hitValues.damageHit;
     return {
         {"Dmg : ", std::to_string(damage) + "%"},
-        {"Dmg Hit : ", std::to_string(l.damageHit)},
+        {"Dmg Hit : ", std::to_string(l.hitValues.damageHit)},
         {"Times : ", skill.HitCountText(skill.type)},
-        {"Effect : ", l.stunDuration > 0 ? "Stun " + Seconds(l.stunDuration) : "None"},
+        {"Effect : ", l.hitValues.stunDuration > 0 ? "Stun " + Seconds(l.hitValues.stunDuration) : "None"},
         {"Delay : ", Seconds(l.skillDelay)},
     };
 }

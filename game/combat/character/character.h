@@ -37,6 +37,7 @@
 #include "engine/render/sprite_animator.h"
 #include "game/combat/character/character_types.h"
 #include "game/data/game_data.h"
+#include "game/data/hit_values.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/types.h"
@@ -280,6 +281,10 @@ class Character : public engine::Behaviour<Character> {
     int getHitCombo() const { return hitCombo; }
     int getMode() const { return mode; }
     int getStatus(StatusType type) const;
+    // The critical values of the fighter's own hit objects, from its status; a burst's blows and the
+    // shots never roll a super critical.
+    enum class SuperCritical { Rolled, Never };
+    HitCriticals StatusCriticals(SuperCritical super) const;
     int getSkillLv(SkillSlot slot) const;
     bool isSpEnough(int amount) const { return ignoreSp || sp >= amount; }
     bool isMaxTransform() const { return mode >= static_cast<int>(setting.size()) - 1; }
@@ -366,8 +371,7 @@ class Character : public engine::Behaviour<Character> {
     void FireSpecialTriggered();
     void FireSpecialCompleted();
     // The shared spawn step of an action's hit object; nullptr when the template is missing or no Fire.
-    game::Fire* SpawnFire(const engine::TemplateRef& hitObject, int damage, int criticalDamage,
-                          int criticalRate, int superCriticalRate);
+    game::Fire* SpawnFire(const engine::TemplateRef& hitObject, int damage, const HitCriticals& criticals);
     void Skill1();
     void Skill2();
     void Skill3();

@@ -28,8 +28,8 @@ Blow BlowOf(const Character::Setting& form, int attackCombo) {
 
 }  // namespace
 
-game::Fire* Character::SpawnFire(const engine::TemplateRef& hitObject, int damage, int criticalDamage,
-                                 int criticalRate, int superCriticalRate) {
+game::Fire* Character::SpawnFire(const engine::TemplateRef& hitObject, int damage,
+                                 const HitCriticals& criticals) {
     engine::GameObject* original = hitObject.Get();
     engine::Transform* at = attackPoint.Get();
     if (!original || !at || !original->GetComponent<game::Fire>()) {
@@ -42,9 +42,7 @@ game::Fire* Character::SpawnFire(const engine::TemplateRef& hitObject, int damag
     auto* fire = copy ? copy->GetComponent<game::Fire>() : nullptr;
     if (!fire) return nullptr;
     fire->damage = damage;
-    fire->criticalDamage = criticalDamage;
-    fire->criticalRate = criticalRate;
-    fire->superCriticalRate = superCriticalRate;
+    fire->hitValues.criticals() = criticals;
     copy->SetTag(characterTag == Side::Alliance ? "FireAlliance" : "FireEnemy");
     fire->user = this;
     fire->Launch(direction, 0);
@@ -85,8 +83,7 @@ void Character::AttackTriggered() {
     const engine::TemplateRef& hitObject = blow == Blow::Final   ? form.attackComboFinalTemplate
                                            : blow == Blow::Combo ? form.attackComboTemplate
                                                                  : form.attackTemplate;
-    SpawnFire(hitObject, getStatus(StatusType::Attack), getStatus(StatusType::CriticalDamage),
-              getStatus(StatusType::CriticalRate), getStatus(StatusType::SuperCriticalRate));
+    SpawnFire(hitObject, getStatus(StatusType::Attack), StatusCriticals(SuperCritical::Rolled));
     if (blow == Blow::Final) attackCombo = 0;
 }
 
@@ -123,7 +120,7 @@ void Character::ContinuousAttackProcessed() {
 
 void Character::ContinuousAttackTriggered() {
     SpawnFire(CurrentSetting().attackTemplate, HalfDamage(getStatus(StatusType::Attack)),
-              getStatus(StatusType::CriticalDamage), getStatus(StatusType::CriticalRate), 0);
+              StatusCriticals(SuperCritical::Never));
     Invoke("ContinuousAttackProcessed", CurrentSetting().continuousAttackHitDelay);
 }
 

@@ -44,6 +44,11 @@ int Character::getStatus(StatusType type) const {
     return static_cast<int>(at(base) + at(equipmentStatus) + at(buffStatus) + at(modeStatus));
 }
 
+HitCriticals Character::StatusCriticals(SuperCritical super) const {
+    return {getStatus(StatusType::CriticalDamage), getStatus(StatusType::CriticalRate),
+            super == SuperCritical::Rolled ? getStatus(StatusType::SuperCriticalRate) : 0};
+}
+
 void Character::setModeStatus() {
     const Setting& form = CurrentSetting();
     const std::vector<int>& base = characterMode == CharacterKind::Summon ? summonStatus : baseStatus;

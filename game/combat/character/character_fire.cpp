@@ -38,7 +38,7 @@ void Character::Fire() {
 
 void Character::FireTriggered() {
     SpawnFire(CurrentSetting().fireTemplate, getStatus(StatusType::Attack),
-              getStatus(StatusType::CriticalDamage), getStatus(StatusType::CriticalRate), 0);
+              StatusCriticals(SuperCritical::Never));
 }
 
 void Character::FireCompleted() {
@@ -72,7 +72,7 @@ void Character::ContinuousFireProcessed() {
 
 void Character::ContinuousFireTriggered() {
     SpawnFire(CurrentSetting().fireTemplate, HalfDamage(getStatus(StatusType::Attack)),
-              getStatus(StatusType::CriticalDamage), getStatus(StatusType::CriticalRate), 0);
+              StatusCriticals(SuperCritical::Never));
     Invoke("ContinuousFireProcessed", CurrentSetting().continuousFireHitDelay);
 }
 
@@ -107,8 +107,7 @@ void Character::FireSpecialTriggered() {
     // Without a chosen bullet the hero's special shot spawns nothing (the spawn step logs it once).
     const engine::TemplateRef& hitObject =
         FiresBullet(*this) ? bulletTemplate : CurrentSetting().fireSpecialTemplate;
-    SpawnFire(hitObject, getStatus(StatusType::Attack), getStatus(StatusType::CriticalDamage),
-              getStatus(StatusType::CriticalRate), 0);
+    SpawnFire(hitObject, getStatus(StatusType::Attack), StatusCriticals(SuperCritical::Never));
     bulletTemplate = engine::TemplateRef{};
 }
 

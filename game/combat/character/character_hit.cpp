@@ -67,7 +67,7 @@ void Character::OnTriggerEnter(engine::Collider& other) {
 
 engine::Routine Character::OnHitFire(FireHit hit) {
     isDamage = true;
-    for (int i = 1; i <= hit.damageHit; ++i) {
+    for (int i = 1; i <= hit.hitValues.damageHit; ++i) {
         const bool blocked = PercentRoll(getStatus(StatusType::BlockRate)) || isBarrier;
         if (blocked) {
             Block();
@@ -89,7 +89,7 @@ engine::Routine Character::OnHitFire(FireHit hit) {
                 break;
             }
         }
-        co_await engine::WaitSeconds(hit.damageHitDelay);
+        co_await engine::WaitSeconds(hit.hitValues.damageHitDelay);
     }
     if (Character* user = Credited(hit.user)) user->increaseSp(kSpPerHitObject);
     StartRoutine(Stun(hit.RollStun()));

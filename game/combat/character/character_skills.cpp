@@ -202,18 +202,9 @@ void Character::skillFire(engine::Transform* parent, engine::Vec3 position, floa
     fire->damage = getStatus(StatusType::Attack);
     if (const SkillSettings::SkillLevel* l = RunningSkillLevel()) {
         // A skill's critical values come from its level, not from the fighter's status.
-        fire->damageRate = l->damageRate;
-        fire->damageHit = l->damageHit;
-        fire->damageHitDelay = l->damageHitDelay;
+        fire->hitValues = l->hitValues;
         fire->duration = l->duration;
         fire->speed = l->speed;
-        fire->criticalDamage = l->criticalDamage;
-        fire->criticalRate = l->criticalRate;
-        fire->superCriticalRate = l->superCriticalRate;
-        fire->knockbackRange = l->knockbackRange;
-        fire->knockbackRate = l->knockbackRate;
-        fire->stunDuration = l->stunDuration;
-        fire->stunRate = l->stunRate;
     }
     fire->attackLevel = s->attackLevel;
     fire->isExplosion = s->isExplosion;

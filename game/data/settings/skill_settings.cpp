@@ -22,7 +22,7 @@ std::string SkillSettings::SkillDic::DamageText(int levelIndex) const {
     }
     const SkillLevel& l = level[static_cast<size_t>(levelIndex)];
     // Wide product so a large rate times many hits cannot overflow.
-    return std::to_string(static_cast<int64_t>(l.damageRate) * l.damageHit);
+    return std::to_string(static_cast<int64_t>(l.hitValues.damageRate) * l.hitValues.damageHit);
 }
 
 }  // namespace game

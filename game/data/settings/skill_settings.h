@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/settings_asset.h"
 #include "engine/core/template_ref.h"
+#include "game/data/hit_values.h"
 #include "game/data/types.h"
 
 namespace game {
@@ -18,18 +19,9 @@ struct SkillSettings : engine::SettingsAsset<SkillSettings> {
     ENGINE_NESTED_ENUM(TargetArea, Range, FrontTarget, BacksideTarget)
 
     struct SkillLevel {
-        int damageRate = 100;
-        int damageHit = 1;
-        float damageHitDelay = 0.1f;
+        HitValues hitValues;  // what the skill's hit object carries
         float duration = 0.5f;
         float speed = 100;
-        int criticalDamage = 150;
-        int criticalRate = 0;
-        int superCriticalRate = 0;
-        float knockbackRange = 0;
-        int knockbackRate = 0;
-        float stunDuration = 0;
-        int stunRate = 0;
         int buffLevel = 0;
         int summonAmount = 1;
         float summonDelay = 0.1f;
@@ -43,18 +35,9 @@ struct SkillSettings : engine::SettingsAsset<SkillSettings> {
 
         template <class V>
         void Fields(V& v) {
-            v("damageRate", damageRate);
-            v("damageHit", damageHit);
-            v("damageHitDelay", damageHitDelay);
+            hitValues.Fields(v);
             v("duration", duration);
             v("speed", speed);
-            v("criticalDamage", criticalDamage);
-            v("criticalRate", criticalRate);
-            v("superCriticalRate", superCriticalRate);
-            v("knockbackRange", knockbackRange);
-            v("knockbackRate", knockbackRate);
-            v("stunDuration", stunDuration);
-            v("stunRate", stunRate);
             v("buffLevel", buffLevel);
             v("summonAmount", summonAmount);
             v("summonDelay", summonDelay);

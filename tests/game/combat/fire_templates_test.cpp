@@ -50,7 +50,7 @@ void ExpectHitObject(const engine::TemplateRef& ref) {
     const engine::GameObject* popup = fire->damagePopup.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->GetComponent<Popup>(), nullptr);
-    EXPECT_GE(fire->damageHit, 1);
+    EXPECT_GE(fire->hitValues.damageHit, 1);
     EXPECT_GT(fire->duration, 0);
 }
 

@@ -22,10 +22,15 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         {"ratio 0.5", 100, 100, false, 100, 0, 0, false, {50.f, 100.f}, 50, false, false},
         {"ratio 1", 100, 25, false, 100, 0, 0, false, {100.f, 100.f}, 100, false, false},
         {"ratio 0.1, exact tenth", 30, 1000, false, 100, 0, 0, false, {3.f, 100.f}, 3, false, false},
+        // Bases with a fraction round up: 100 x 100 / 140 = 71.4 and 31 / 10 = 3.1. The spread draw asks
+        // for the base as its top, so a base rounded any other way refuses the scripted draw.
+        {"ratio base rounds up", 100, 70, false, 100, 0, 0, false, {72.f, 100.f}, 72, false, false},
+        {"ratio 0.1 base rounds up", 31, 1000, false, 100, 0, 0, false, {4.f, 100.f}, 4, false, false},
         {"defence 0", 40, 0, false, 100, 0, 0, false, {40.f, 100.f}, 40, false, false},
         {"defence below 0", 40, -5, false, 100, 0, 0, false, {40.f, 100.f}, 40, false, false},
         {"spread rounds up", 100, 100, false, 100, 0, 0, false, {45.2f, 100.f}, 46, false, false},
         {"damage rate", 100, 100, false, 150, 0, 0, false, {50.f, 100.f}, 75, false, false},
+        {"damage rate rounds up", 100, 100, false, 130, 0, 0, false, {47.f, 100.f}, 62, false, false},
         {"damage 0 still 1", 0, 100, false, 100, 0, 0, false, {0.f, 100.f}, 1, false, false},
         {"critical", 100, 25, false, 100, 50, 0, false, {100.f, 10.f, 100.f}, 150, true, false},
         {"super critical", 100, 25, false, 100, 50, 50, false, {100.f, 10.f, 20.f}, 300, true, true},
@@ -49,9 +54,9 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         SCOPED_TRACE(c.name);
         FireHit hit;
         hit.damage = c.damage;
-        hit.damageRate = c.damageRate;
-        hit.criticalRate = c.criticalRate;
-        hit.superCriticalRate = c.superCriticalRate;
+        hit.hitValues.damageRate = c.damageRate;
+        hit.hitValues.criticalRate = c.criticalRate;
+        hit.hitValues.superCriticalRate = c.superCriticalRate;
         hit.isIgnoreGuard = c.ignoreGuard;
         engine::Random::Instance().Script(c.draws);
         EXPECT_EQ(hit.ComputeDamage(c.defense, c.guarding), c.expected);
@@ -59,8 +64,8 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
         EXPECT_EQ(hit.lastDamage, c.expected);
         EXPECT_EQ(hit.IsCritical(), c.critical);
         EXPECT_EQ(hit.IsSuperCritical(), c.superCritical);
-        EXPECT_FLOAT_EQ(hit.knockbackRange, c.superCritical ? 250.f : 0.f);
-        EXPECT_FLOAT_EQ(hit.stunDuration, c.superCritical ? 2.5f : 0.f);
+        EXPECT_FLOAT_EQ(hit.hitValues.knockbackRange, c.superCritical ? 250.f : 0.f);
+        EXPECT_FLOAT_EQ(hit.hitValues.stunDuration, c.superCritical ? 2.5f : 0.f);
     }
     engine::Random::Instance().ClearScript();
 }
@@ -68,7 +73,7 @@ TEST(FireDamageTest, ComputeDamageFollowsTheRatioSpreadRateCriticalAndGuard) {
 TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalStays) {
     FireHit hit;
     hit.damage = 100;
-    hit.superCriticalRate = 100;
+    hit.hitValues.superCriticalRate = 100;
     for (int i = 0; i < 200; ++i) {
         hit.ComputeDamage(100, false);
         ASSERT_FALSE(hit.IsCritical());
@@ -83,10 +88,10 @@ TEST(FireDamageTest, WithoutCriticalRateNoCriticalEverAndAnEarlierSuperCriticalS
 
 TEST(FireDamageTest, RollsGiveTheirValueBelowTheRateOnly) {
     FireHit hit;
-    hit.knockbackRange = 300;
-    hit.knockbackRate = 40;
-    hit.stunDuration = 1.5f;
-    hit.stunRate = 40;
+    hit.hitValues.knockbackRange = 300;
+    hit.hitValues.knockbackRate = 40;
+    hit.hitValues.stunDuration = 1.5f;
+    hit.hitValues.stunRate = 40;
     engine::Random::Instance().Script({39, 40, 39, 40});
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 300);
     EXPECT_FLOAT_EQ(hit.RollKnockback(), 0);
@@ -160,8 +165,8 @@ TEST_F(FireFlightTest, ShotsOfOneSideDoNotClash) {
 
 TEST_F(FireFlightTest, LaunchShowsTheShotAndFinishHidesItAndReturnsItAfterItsHits) {
     AddHitTemplate("ShotA", [](Fire& f) {
-        f.damageHit = 3;
-        f.damageHitDelay = 0.1f;
+        f.hitValues.damageHit = 3;
+        f.hitValues.damageHitDelay = 0.1f;
         f.speed = 250;
     });
     Fire& shot = Launch("ShotA", Character::Side::Alliance, 0, -1);
@@ -182,13 +187,13 @@ TEST_F(FireFlightTest, LaunchShowsTheShotAndFinishHidesItAndReturnsItAfterItsHit
 
 TEST_F(FireFlightTest, ARecycledCopyCancelsItsReturnAndComesBackWithItsTemplateValues) {
     AddHitTemplate("ShotA", [](Fire& f) {
-        f.knockbackRange = 10;
+        f.hitValues.knockbackRange = 10;
         f.duration = 5;
     });
     Fire& shot = Launch("ShotA", Character::Side::Alliance, 0, 1);
     shot.damage = 77;
-    shot.attackLevel = 4;        // a skill overwrote it
-    shot.knockbackRange += 250;  // a super critical raised it
+    shot.attackLevel = 4;                  // a skill overwrote it
+    shot.hitValues.knockbackRange += 250;  // a super critical raised it
     shot.hitTargets.push_back(9);
     shot.Finish(false);
     Pool::Recycle(&shot.gameObject());  // recycled early (a clash) while its return is pending
@@ -196,7 +201,7 @@ TEST_F(FireFlightTest, ARecycledCopyCancelsItsReturnAndComesBackWithItsTemplateV
     ASSERT_EQ(&again, &shot);  // the same copy, reused
     EXPECT_EQ(again.damage, 0);
     EXPECT_EQ(again.attackLevel, 1);
-    EXPECT_FLOAT_EQ(again.knockbackRange, 10);
+    EXPECT_FLOAT_EQ(again.hitValues.knockbackRange, 10);
     EXPECT_TRUE(again.hitTargets.empty());
     EXPECT_FALSE(again.user);
     engine.RunFixedSteps(20);  // the old return's moment passes

@@ -155,8 +155,8 @@ TEST_F(DescriptionTextsTest, SkillEffects) {
         skill.focusAttackHit = 4;
         skill.level.resize(2);  // levels are numbered from 1
         auto& level = skill.level[1];
-        level.damageRate = c.damageRate;
-        level.damageHit = c.damageHit;
+        level.hitValues.damageRate = c.damageRate;
+        level.hitValues.damageHit = c.damageHit;
         level.buffLevel = c.buffLevel;
         level.summonMaxHp = 500;
         level.summonDuration = 10;
@@ -172,7 +172,7 @@ TEST_F(DescriptionTextsTest, ContinuousAttackWithAFixedHitCount) {
     skill.type = SkillType::ContinuousAttack;
     skill.continuousAttackHit = 5;
     skill.level = {{}, {}};
-    skill.level[1].damageRate = 30;
+    skill.level[1].hitValues.damageRate = 30;
     EXPECT_EQ(GameData::SkillEffectText(0, 1), "Dmg : 30% x (5) Times");
 }
 

@@ -64,9 +64,9 @@ constexpr std::array<engine::Ref<engine::GameObject> SkillInfo::*, 5> kArrows = 
 // A level entry with figures away from every default, so a figure read from the wrong field shows.
 SkillSettings::SkillLevel Level(int rate, int hits, float stun, float delay) {
     SkillSettings::SkillLevel l;
-    l.damageRate = rate;
-    l.damageHit = hits;
-    l.stunDuration = stun;
+    l.hitValues.damageRate = rate;
+    l.hitValues.damageHit = hits;
+    l.hitValues.stunDuration = stun;
     l.skillDelay = delay;
     l.transformDuration = 12.5f;
     l.summonMaxHp = 12500;

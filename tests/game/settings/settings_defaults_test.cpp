@@ -149,9 +149,9 @@ TEST(NewSettingsEntries, StartWithTheAuthoringDefaults) {
     EXPECT_TRUE(skill.level.empty());
     EXPECT_EQ(skill.buff, BuffId::Regeneration);
     const SkillSettings::SkillLevel level;
-    EXPECT_EQ(level.damageRate, 100);
-    EXPECT_EQ(level.damageHit, 1);
-    EXPECT_EQ(level.criticalDamage, 150);
+    EXPECT_EQ(level.hitValues.damageRate, 100);
+    EXPECT_EQ(level.hitValues.damageHit, 1);
+    EXPECT_EQ(level.hitValues.criticalDamage, 150);
 
     const EquipmentSettings::EquipmentDic piece;
     EXPECT_EQ(piece.name, "???");
@@ -218,10 +218,10 @@ TEST(NewSettingsEntries, EveryOtherFieldStartsAtItsAuthoringDefault) {
     EXPECT_FALSE(skill.isIgnoreDodge);
     EXPECT_EQ(skill.sizeLevel, 2);
     const SkillSettings::SkillLevel level;
-    EXPECT_FLOAT_EQ(level.damageHitDelay, 0.1f);
+    EXPECT_FLOAT_EQ(level.hitValues.damageHitDelay, 0.1f);
     EXPECT_FLOAT_EQ(level.duration, 0.5f);
     EXPECT_FLOAT_EQ(level.speed, 100);
-    EXPECT_EQ(level.criticalRate, 0);
+    EXPECT_EQ(level.hitValues.criticalRate, 0);
     EXPECT_EQ(level.buffLevel, 0);
     EXPECT_EQ(level.summonAmount, 1);
     EXPECT_FLOAT_EQ(level.summonDelay, 0.1f);

@@ -40,8 +40,8 @@ TEST(SkillHitCountText, ByTheKindTheCallerAsksFor) {
 TEST(SkillDamageText, RateTimesHitsOfTheLevel) {
     SkillSettings::SkillDic s;
     s.level.resize(3);
-    s.level[2].damageRate = 150;
-    s.level[2].damageHit = 3;
+    s.level[2].hitValues.damageRate = 150;
+    s.level[2].hitValues.damageHit = 3;
     EXPECT_EQ(s.DamageText(2), "450");
     EXPECT_EQ(s.DamageText(0), "100");
 }
@@ -61,8 +61,8 @@ TEST(SkillDamageText, LevelOutsideTheTableGivesZeroAndLogsOnce) {
 TEST(SkillDamageText, LargeFiguresDoNotOverflow) {
     SkillSettings::SkillDic s;
     s.level.resize(1);
-    s.level[0].damageRate = 2000000000;
-    s.level[0].damageHit = 3;
+    s.level[0].hitValues.damageRate = 2000000000;
+    s.level[0].hitValues.damageHit = 3;
     EXPECT_EQ(s.DamageText(0), "6000000000");
 }
 

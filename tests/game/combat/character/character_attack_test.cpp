@@ -155,7 +155,7 @@ TEST_F(AttackTest, BurstBlowsAndShotsDealHalfTheAttackRoundedUp) {
             ASSERT_TRUE(StepUntil([&] { return LiveShots().size() > before; }));
             const Fire* shot = LiveShots().back();
             EXPECT_EQ(shot->damage, c.expected);
-            EXPECT_EQ(shot->superCriticalRate, 0);
+            EXPECT_EQ(shot->hitValues.superCriticalRate, 0);
             EXPECT_EQ(shot->gameObject().tag(), "FireAlliance");
             EXPECT_EQ(shot->user.Get(), &fighter);
         }
@@ -176,9 +176,9 @@ TEST_F(AttackTest, SingleBlowsCarryTheFullStatusValues) {
         (fighter.*c.trigger)();
         const Fire* shot = LiveShots().back();
         EXPECT_EQ(shot->damage, 100);
-        EXPECT_EQ(shot->criticalDamage, 180);
-        EXPECT_EQ(shot->criticalRate, 30);
-        EXPECT_EQ(shot->superCriticalRate, c.superCritical);
+        EXPECT_EQ(shot->hitValues.criticalDamage, 180);
+        EXPECT_EQ(shot->hitValues.criticalRate, 30);
+        EXPECT_EQ(shot->hitValues.superCriticalRate, c.superCritical);
         EXPECT_EQ(shot->direction, fighter.direction);
     }
 }

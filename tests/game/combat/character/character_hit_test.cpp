@@ -37,7 +37,7 @@ struct HitTest : StrikeWorld {
     template <class F>
     Fire& Shoot(F&& configure) {
         attacker.flip(1);
-        Fire* shot = attacker.SpawnFire({"TestShot"}, 100, 150, 0, 0);
+        Fire* shot = attacker.SpawnFire({"TestShot"}, 100, {150, 0, 0});
         EXPECT_NE(shot, nullptr);
         configure(*shot);
         return *shot;
@@ -50,11 +50,11 @@ struct HitTest : StrikeWorld {
 TEST_F(HitTest, RandomDrawsOfOneHitObjectComeInTheirOrder) {
     Character& target = AddTarget();
     Fire& shot = Shoot([](Fire& f) {
-        f.damageHit = 2;
-        f.criticalRate = 50;
-        f.superCriticalRate = 50;
-        f.knockbackRate = 100;
-        f.stunRate = 100;
+        f.hitValues.damageHit = 2;
+        f.hitValues.criticalRate = 50;
+        f.hitValues.superCriticalRate = 50;
+        f.hitValues.knockbackRate = 100;
+        f.hitValues.stunRate = 100;
     });
     (void)shot;
     engine::Random::Instance().Script({
@@ -178,8 +178,8 @@ TEST_F(HitTest, EveryHitComesAfterItsDelayAndTheUserGainsSpOnceAtTheEnd) {
         attacker.hitCombo = 0;
         Character& target = AddTarget(100);
         Fire& shot = Shoot([&](Fire& f) {
-            f.damageHit = c.hits;
-            f.damageHitDelay = 0.2f;
+            f.hitValues.damageHit = c.hits;
+            f.hitValues.damageHitDelay = 0.2f;
         });
         ASSERT_TRUE(StepUntil([&] { return !shot.hitTargets.empty(); }));
         engine.RunFixedSteps(c.stepsToEnd / 2);
@@ -195,8 +195,8 @@ TEST_F(HitTest, EveryHitComesAfterItsDelayAndTheUserGainsSpOnceAtTheEnd) {
 TEST_F(HitTest, AHitRoutineKeepsTheValuesItTookWhenTheShotIsRecycledMeanwhile) {
     Character& target = AddTarget(100);
     Fire& shot = Shoot([](Fire& f) {
-        f.damageHit = 3;
-        f.damageHitDelay = 0.1f;
+        f.hitValues.damageHit = 3;
+        f.hitValues.damageHitDelay = 0.1f;
     });
     ASSERT_TRUE(StepUntil([&] { return !shot.hitTargets.empty(); }));
     Pool::Recycle(
@@ -210,8 +210,8 @@ TEST_F(HitTest, AHitRoutineKeepsTheValuesItTookWhenTheShotIsRecycledMeanwhile) {
 TEST_F(HitTest, SpAndComboCreditSkipAUserThatIsGone) {
     Character& target = AddTarget(100);
     Fire& shot = Shoot([](Fire& f) {
-        f.damageHit = 2;
-        f.damageHitDelay = 0.1f;
+        f.hitValues.damageHit = 2;
+        f.hitValues.damageHitDelay = 0.1f;
     });
     ASSERT_TRUE(StepUntil([&] { return !shot.hitTargets.empty(); }));
     EXPECT_EQ(attacker.hitCombo, 1);
@@ -239,8 +239,8 @@ TEST_F(HitTest, TheHitThatEmptiesHealthEndsTheRoutineAndTheDeathClipPutsAnEnemyA
         target.playerMode = c.playerMode;
         target.hp = 150;
         Fire& shot = Shoot([](Fire& f) {
-            f.damageHit = 5;
-            f.damageHitDelay = 0.1f;
+            f.hitValues.damageHit = 5;
+            f.hitValues.damageHitDelay = 0.1f;
         });
         ASSERT_TRUE(StepUntil([&] { return !target.isAlive(); }));
         EXPECT_EQ(target.hp, 0);
@@ -254,6 +254,26 @@ TEST_F(HitTest, TheHitThatEmptiesHealthEndsTheRoutineAndTheDeathClipPutsAnEnemyA
         // Put away: an enemy that no pool spawned is destroyed by the pool, one it spawned waits inactive.
         EXPECT_EQ(object && object->activeSelf(), !c.putAway);
     }
+}
+
+TEST_F(HitTest, TheKillingHitEndsTheLoopAndCreditsTheUserInTheSameStep) {
+    // Hits of 90 to 100: the third of five kills. No fourth or fifth hit follows, and the hit object's
+    // reward comes with the kill, as at the end of a loop that ran out.
+    Character& target =
+        AddTarget(100, [](Character& t) { t.characterMode = Character::CharacterKind::Player; });
+    target.hp = 250;
+    attacker.sp = 0;
+    Shoot([](Fire& f) {
+        f.hitValues.damageHit = 5;
+        f.hitValues.damageHitDelay = 0.1f;
+    });
+    ASSERT_TRUE(StepUntil([&] { return !target.isAlive(); }));
+    EXPECT_EQ(attacker.hitCombo, 3);
+    EXPECT_EQ(attacker.sp, 25);
+    engine.RunFixedSteps(30);  // past the moments of the two hits left
+    EXPECT_EQ(attacker.hitCombo, 3);
+    EXPECT_EQ(attacker.sp, 25);
+    EXPECT_EQ(target.hp, 0);
 }
 
 TEST_F(HitTest, APiercingShotReachesEachFighterOnceAndReturnsAfterItsFlight) {
@@ -289,7 +309,7 @@ TEST_F(HitTest, EachHitShowsItsEffectAndItsNumberOrBlockOverTheTarget) {
             t.baseStatus[static_cast<size_t>(StatusType::BlockRate)] = c.blockRate;
         });
         Fire& shot = Shoot([&](Fire& f) {
-            f.criticalRate = c.criticalRate;
+            f.hitValues.criticalRate = c.criticalRate;
             f.hitExp = {"exp_hit"};
             f.criticalExp = {"exp_hit_critical"};
             f.superCriticalExp = {"exp_hit_super_critical"};

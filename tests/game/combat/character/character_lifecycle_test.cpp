@@ -228,6 +228,39 @@ TEST_F(CharacterLifecycleTest, PuttingAwayCancelsTheFightersOwnPendingCalls) {
     }
 }
 
+TEST_F(CharacterLifecycleTest, DeathCancelsEveryDelayedCallOfTheFighter) {
+    // Each call as the fighter schedules it, in the middle of what schedules it: a burst with blows
+    // left, a timed form, a summon's time, a skill's next step, a rebirth.
+    const char* calls[] = {"ContinuousAttackProcessed",
+                           "ContinuousFireProcessed",
+                           "Skill_ContinuousAttackProcessed",
+                           "Skill_FocusAttackProcessed",
+                           "Skill_SummonProcessed",
+                           "TransformBack",
+                           "SummondDie",
+                           "EnableCharacter"};
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        Character& f = AddFighter({}, [](Character& c) {
+            c.playerMode = true;  // not put away at the end of its death clip
+            c.setting.resize(2, c.setting[0]);
+        });
+        engine.RunFixedSteps(1);
+        f.mode = 1;
+        f.continuousHit = 3;
+        f.Invoke(call, 0.5f);
+        f.Die(1, false);
+        EXPECT_FALSE(f.IsInvoking(call));
+        engine.RunFixedSteps(50);  // a second: past the moment of the call
+        EXPECT_FALSE(f.isAlive());
+        EXPECT_EQ(f.state, Character::State::DIE);
+        EXPECT_EQ(f.mode, 1);
+        EXPECT_EQ(f.continuousHit, 3);
+        f.gameObject().Destroy();
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(CharacterLifecycleTest, ARebirthDueAfterTheFighterWentBackToThePoolLeavesItIdle) {
     Character& original = AddFighter();
     original.gameObject().SetActive(false);

@@ -213,6 +213,49 @@ TEST_F(SkillTest, CoolDownAndActionLockCountFromTheSkillsEnd) {
     EXPECT_EQ(f.skill2DelayTime, 0);  // the other slots keep their moments
 }
 
+TEST_F(SkillTest, EachSlotRunsItsOwnSkillInItsOwnStateAndCoolsDownItsOwnMoment) {
+    struct Case {
+        const char* name;
+        void (Character::*action)();
+        State state;
+        float Character::*delayTime;
+    };
+    const Case cases[] = {
+        {"skill 1", &Character::Skill1, State::SKILL1, &Character::skill1DelayTime},
+        {"skill 2", &Character::Skill2, State::SKILL2, &Character::skill2DelayTime},
+        {"skill 3", &Character::Skill3, State::SKILL3, &Character::skill3DelayTime},
+        {"ultimate", &Character::Ultimate, State::ULTIMATE, &Character::ultimateDelayTime},
+    };
+    // A skill and a level of its own for every slot (skill 0 at level 1, skill 1 at level 2, ...), each
+    // with a cool-down of its own: 10 s for skill 0, 11 s for skill 1, ...
+    SkillSettings::SkillDic skill = S();
+    const SkillSettings::SkillLevel level = skill.level[1];
+    skill.level.resize(std::size(cases) + 1, level);
+    skills->skill.assign(std::size(cases), skill);
+    for (size_t id = 0; id < std::size(cases); ++id)
+        S(static_cast<int>(id)).level[id + 1].skillDelay = 10.f + static_cast<float>(id);
+    Character& f = Fighter({}, [](Character& c) {
+        Character::Setting& form = c.setting[0];
+        form.skill2Name = static_cast<SkillId>(1);
+        form.skill3Name = static_cast<SkillId>(2);
+        form.skillUltimateName = static_cast<SkillId>(3);
+        form.skill2Lv = 2;
+        form.skill3Lv = 3;
+        form.skillUltimateLv = 4;
+    });
+    engine.RunFixedSteps(1);
+    for (size_t id = 0; id < std::size(cases); ++id) {
+        const Case& c = cases[id];
+        SCOPED_TRACE(c.name);
+        (f.*c.action)();
+        EXPECT_EQ(f.skillState, c.state);
+        EXPECT_EQ(f.skillId, static_cast<int>(id));
+        EXPECT_EQ(f.skillLv, static_cast<int>(id) + 1);
+        RunUntilSkillEnds(f);
+        EXPECT_FLOAT_EQ(f.*c.delayTime, f.aliveTime + 10.f + static_cast<float>(id));
+    }
+}
+
 TEST_F(SkillTest, PlayersSkillIsReportedUnlessItsKindGaveUpAtOnce) {
     Character& hero = Fighter();
     hero.characterMode = Character::CharacterKind::Player;

@@ -1,6 +1,6 @@
 #pragma once
 // The headless fight: the FightTest scene with the knight as the player's hero, played by its own AI,
-// against a brawler and an archer from the scene's pools, and a playing level that records what the
+// against a brawler and an archer from the scene's pools, and a playing stub level that counts what the
 // fighters report. Shared by the fight's scene tests and the battle benchmarks.
 #include <array>
 #include <bit>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/assets/template_library.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -17,28 +16,9 @@
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
 #include "game/pool/pool.h"
+#include "stub_level.h"
 
 namespace testing_support {
-
-// A level that plays while it exists and counts the fighters' reports.
-class FightLevel : public engine::Behaviour<FightLevel, game::Level> {
-  public:
-    static constexpr std::string_view kTypeName = "FightLevel";
-    template <class V>
-    void Fields(V& v) {
-        LevelFields(v);
-    }
-    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
-    void InitLevel() override { BecomeCurrent(); }
-    void Start() override {}
-    void UpdateLevel() override {}
-    void OnPlayerAction(game::ActionType action) override { ++actions[static_cast<size_t>(action)]; }
-    void OnPlayerDie() override { ++playerDeaths; }
-    void OnEnemyDie() override { ++enemyDeaths; }
-
-    std::array<int, 32> actions{};  // reports per ActionType
-    int playerDeaths = 0, enemyDeaths = 0;
-};
 
 class FightScene {
   public:
@@ -57,7 +37,8 @@ class FightScene {
         if (!engine.GetService<engine::AnimationService>()) engine.AddService<engine::AnimationService>();
         engine::Random::Instance().Seed(seed);
         if (!engine.LoadSceneNow("FightTest")) return false;
-        level = &engine.scene().CreateObject("Level").AddComponent<FightLevel>();
+        level = &engine.scene().CreateObject("Level").AddComponent<StubLevel>();
+        level->keepOrder = false;
         game::Level::direction = game::FlipDirection::ToRight;  // the level's set-up cleared it
         level->leftBound = -650;
         level->rightBound = 650;
@@ -120,7 +101,7 @@ class FightScene {
         return sum;
     }
 
-    FightLevel* level = nullptr;
+    StubLevel* level = nullptr;
     engine::Ref<game::Character> hero;
     std::vector<engine::Ref<game::Character>> enemies;
 

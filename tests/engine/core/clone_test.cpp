@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "recorder.h"
+#include "test_world.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -10,8 +11,7 @@ using testing_support::Recorder;
 
 namespace {
 
-struct CloneTest : ::testing::Test {
-    engine::Engine engine;
+struct CloneTest : testing_support::TestWorld {
     engine::Scene& scene() { return engine.scene(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "test_world.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ class EnableCurrent : public engine::Behaviour<EnableCurrent> {
     void OnEnable() override { current.Set(*this); }
 };
 
-class CurrentInstanceTest : public ::testing::Test {
+class CurrentInstanceTest : public testing_support::TestWorld {
   protected:
-    engine::Engine engine;
     template <class T>
     T& Add(const std::string& name) {
         return engine.scene().CreateObject(name).AddComponent<T>();

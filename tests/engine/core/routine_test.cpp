@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "test_world.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ class Runner : public engine::Behaviour<Runner> {
     }
 };
 
-struct RoutineTest : ::testing::Test {
-    engine::Engine engine;
+struct RoutineTest : testing_support::TestWorld {
     Runner& runner = engine.scene().CreateObject("o").AddComponent<Runner>();
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.02f) engine.Frame(0.02f);

@@ -6,13 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "recorder.h"
+#include "test_world.h"
 
 using testing_support::Recorder;
 
 namespace {
 
-struct SchedulerTest : ::testing::Test {
-    engine::Engine engine;
+struct SchedulerTest : testing_support::TestWorld {
     Recorder& Make() { return engine.scene().CreateObject("o").AddComponent<Recorder>(); }
     void RunSeconds(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.02f) engine.Frame(0.02f);

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "test_world.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ class Listener : public engine::Behaviour<Listener> {
     void Fields(V&) {}
 };
 
-struct SignalTest : ::testing::Test {
-    engine::Engine engine;
+struct SignalTest : testing_support::TestWorld {
     engine::Signal<int> signal;
     std::vector<std::string> calls;
 

@@ -6,11 +6,11 @@
 
 #include "allocation_counter.h"
 #include "engine/core/engine.h"
+#include "test_world.h"
 
 namespace {
 
-struct TagLookupTest : ::testing::Test {
-    engine::Engine engine;
+struct TagLookupTest : testing_support::TestWorld {
     engine::Scene& scene() { return engine.scene(); }
     engine::GameObject& Tagged(const char* name, const char* tag) {
         auto& o = scene().CreateObject(name);

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/display.h"
+#include "test_world.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class BackProbe : public engine::Behaviour<BackProbe> {
     std::vector<bool> seen;
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::TestWorld {
   protected:
     InputTest() : input(engine.AddService<Input>()) {
         engine::Display::SetWindowSize(1280, 720);
@@ -73,7 +74,6 @@ class InputTest : public ::testing::Test {
     }
     void Frame() { engine.Frame(1.0f / 60); }
 
-    engine::Engine engine;
     Input& input;
 };
 

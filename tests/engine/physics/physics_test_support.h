@@ -14,6 +14,7 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "test_world.h"
 
 namespace physics_test {
 
@@ -67,7 +68,7 @@ struct Spec {
     std::string layer = "Default";
 };
 
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public testing_support::TestWorld {
   protected:
     engine::GameObject& Make(const Spec& s, engine::Transform* parent = nullptr) {
         engine::GameObject& go = engine.scene().CreateObject(s.name, parent);
@@ -97,7 +98,6 @@ class PhysicsFixture : public ::testing::Test {
         return *go.GetComponent<engine::Collider>();
     }
 
-    engine::Engine engine;
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
 };
 

@@ -7,13 +7,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "test_world.h"
 
 namespace {
 
 using engine::Camera;
 using engine::GameObject;
 
-struct CameraLookupTest : ::testing::Test {
+struct CameraLookupTest : testing_support::TestWorld {
     CameraLookupTest() { engine.NewScene("cameras"); }
 
     // A camera on a new object; an object made asleep wakes (and lists its camera) only when activated.
@@ -26,7 +27,6 @@ struct CameraLookupTest : ::testing::Test {
         c.depth = depth;
         return c;
     }
-    engine::Engine engine;
 };
 
 TEST_F(CameraLookupTest, TheMainCameraIsTheFirstMainInSceneOrderElseTheFirstWorldCamera) {

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/text_mesh.h"
+#include "test_world.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(DemoScene, LoadsWithoutReportsAndDrawsItsFightersTextsAndUi) {
     // Backdrop, ground, walls, fighters, projectile, particles, bar, button and glyphs.
     EXPECT_GT(render.lastQuadCount(), 40);
 
-    auto file = std::filesystem::temp_directory_path() / "brawl_demo_scene_test.png";
+    auto file = testing_support::TempPath("brawl_demo_scene_test.png");
     ASSERT_TRUE(render.SaveScreenshot(file.string()));
     SDL_Surface* png = IMG_Load(file.string().c_str());
     ASSERT_NE(png, nullptr);

@@ -19,6 +19,7 @@
 #include "engine/render/clip_library.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_library.h"
+#include "test_world.h"
 
 namespace render_test {
 
@@ -30,7 +31,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         static int counter = 0;
@@ -107,7 +108,6 @@ class RenderFixture : public ::testing::Test {
         frame_ = nullptr;
     }
 
-    engine::Engine engine;
     engine::RenderService* render = nullptr;
     std::filesystem::path dir_;
 

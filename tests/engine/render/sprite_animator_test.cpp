@@ -10,6 +10,7 @@
 #include "engine/render/animation_service.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "test_world.h"
 
 using engine::ClipLibraries;
 using engine::ClipLibrary;
@@ -28,7 +29,7 @@ SpriteClip Clip(std::string name, int frames, bool loop, std::vector<int> events
     return c;
 }
 
-class SpriteAnimatorTest : public ::testing::Test {
+class SpriteAnimatorTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         ClipLibraries::Instance().Clear();
@@ -55,7 +56,6 @@ class SpriteAnimatorTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) animator->Advance(step);
     }
 
-    engine::Engine engine;
     engine::SpriteRenderer* renderer = nullptr;
     SpriteAnimator* animator = nullptr;
 };

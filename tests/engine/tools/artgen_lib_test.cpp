@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_world.h"
 #include "tools/artgen/art_sets.h"
 #include "tools/artgen/atlas.h"
 #include "tools/artgen/output.h"
@@ -197,7 +198,7 @@ TEST(ArtgenSound, NotesWavAndBadInput) {
 }
 
 TEST(ArtgenWriter, RewritesAndRemovesOnlyItsOwnStaleFiles) {
-    const fs::path dir = fs::temp_directory_path() / "artgen_writer_test";
+    const fs::path dir = testing_support::TempPath("artgen_writer_test");
     fs::remove_all(dir);
     fs::create_directories(dir / "atlases");
     std::ofstream(dir / "atlases" / "someone_else.png") << "x";

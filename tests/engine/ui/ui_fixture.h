@@ -10,6 +10,7 @@
 #include "engine/render/fadable.h"
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_system.h"
+#include "test_world.h"
 
 namespace ui_test {
 
@@ -35,7 +36,7 @@ class Target : public engine::Behaviour<Target> {
     int hits = 0;
 };
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public testing_support::TestWorld {
   protected:
     UiFixture() : ui(engine::AddUiServices(engine)), input(*engine.GetService<engine::Input>()) {
         input.SetKeyMap({});
@@ -60,7 +61,6 @@ class UiFixture : public ::testing::Test {
 
     void Frame(float dt = 1.0f / 60) { engine.Frame(dt); }
 
-    engine::Engine engine;
     engine::UiSystem& ui;
     engine::Input& input;
     engine::Camera* camera = nullptr;

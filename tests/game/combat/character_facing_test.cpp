@@ -7,14 +7,14 @@
 #include "game/combat/auto_flip.h"
 #include "game/combat/auto_remove.h"
 #include "game/pool/pool.h"
+#include "test_world.h"
 
 namespace game {
 namespace {
 
 using engine::Vec3;
 
-struct FacingTest : ::testing::Test {
-    engine::Engine engine;
+struct FacingTest : testing_support::TestWorld {
     engine::GameObject& target = engine.scene().CreateObject("Target");
 
     template <class T>
@@ -86,8 +86,7 @@ TEST_F(FacingTest, LengthScaleTurnsOnlyStretchedParticles) {
     }
 }
 
-struct AutoRemoveTest : ::testing::Test {
-    engine::Engine engine;
+struct AutoRemoveTest : testing_support::TestWorld {
     engine::GameObject& original = MakeTemplate();
     engine::GameObject& MakeTemplate() {
         auto& t = engine.scene().CreateObject("Spark");

@@ -10,6 +10,7 @@
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
 #include "game/pool/pool.h"
+#include "test_world.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr float kSparkLength = 4 / 20.0f;  // the shipped "hit_spark" clip: 4 fr
 constexpr const char* kLongSound = "level_complete";
 
 // Pooled effects: the shipped hit spark animation, optional particles, and a sound longer than both.
-class ExpTest : public ::testing::Test {
+class ExpTest : public testing_support::TestWorld {
   protected:
     ExpTest() { engine.AddService<engine::AnimationService>(); }
     ~ExpTest() override {
@@ -56,7 +57,6 @@ class ExpTest : public ::testing::Test {
     void Run(float seconds) { engine.RunFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
     static float SoundLength() { return engine::AudioClipCache::Instance().Get(kLongSound)->length; }
 
-    engine::Engine engine;
     engine::GameObject* original = nullptr;
     float savedVolume = GameData::volumeSound;
 };

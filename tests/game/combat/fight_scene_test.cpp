@@ -14,6 +14,7 @@
 #include "fight_scene.h"
 #include "game/combat/fire.h"
 #include "screenshots.h"
+#include "test_world.h"
 
 namespace game::testing {
 namespace {
@@ -52,8 +53,7 @@ struct Seen {
     int popupsAtShot = 0;
 };
 
-struct FightSceneTest : ::testing::Test {
-    engine::Engine engine;
+struct FightSceneTest : testing_support::TestWorld {
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
     engine::RenderService& window = engine::AddRenderServices(engine, {.headless = true, .vsync = false});
     FightScene fight;
@@ -114,10 +114,10 @@ TEST_F(FightSceneTest, HeroFightsTheShippedEnemiesToTheDeath) {
     EXPECT_TRUE(seen.heroHurt);
     EXPECT_TRUE(seen.enemyHurt);
     EXPECT_TRUE(seen.combo);
-    const int skills = fight.level->actions[static_cast<size_t>(ActionType::Skill1)] +
-                       fight.level->actions[static_cast<size_t>(ActionType::Skill2)] +
-                       fight.level->actions[static_cast<size_t>(ActionType::Skill3)] +
-                       fight.level->actions[static_cast<size_t>(ActionType::Ultimate)];
+    const int skills = fight.level->actionCounts[static_cast<size_t>(ActionType::Skill1)] +
+                       fight.level->actionCounts[static_cast<size_t>(ActionType::Skill2)] +
+                       fight.level->actionCounts[static_cast<size_t>(ActionType::Skill3)] +
+                       fight.level->actionCounts[static_cast<size_t>(ActionType::Ultimate)];
     EXPECT_GT(skills, 0);
     EXPECT_EQ(fight.level->enemyDeaths, 2);
 

@@ -20,22 +20,9 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/ui/widgets/popup.h"
+#include "stub_level.h"
 
 namespace game::testing {
-
-// The smallest mode component: a level whose statics the pick-ups read.
-class TestLevel : public engine::Behaviour<TestLevel, Level> {
-  public:
-    static constexpr std::string_view kTypeName = "TestLevel";
-    template <class V>
-    void Fields(V& v) {
-        LevelFields(v);
-    }
-    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
-    void InitLevel() override { BecomeCurrent(); }
-    void Start() override {}
-    void UpdateLevel() override {}
-};
 
 inline constexpr const char* kPopupTemplate = "TestInfoPopup";
 inline constexpr const char* kTemplateIcon = "icon_template";
@@ -105,7 +92,7 @@ struct PickupWorld : FighterWorld {
         AddFloor();
         auto& levelObject = engine.scene().CreateObject("Level");
         levelObject.SetActive(false);
-        level = &levelObject.AddComponent<TestLevel>();
+        level = &levelObject.AddComponent<testing_support::StubLevel>();
         effects = &engine.scene().CreateObject("Effects").transform();
         level->effectParent = engine::Ref<engine::Transform>(effects);
         levelObject.SetActive(true);
@@ -192,7 +179,7 @@ struct PickupWorld : FighterWorld {
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 50), 0.02f); }
 
     int popupsSeen = 0;
-    TestLevel* level = nullptr;
+    testing_support::StubLevel* level = nullptr;  // its statics the pick-ups read
     engine::Transform* effects = nullptr;
 };
 

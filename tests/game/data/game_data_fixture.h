@@ -17,6 +17,7 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game_world.h"
 
 namespace game::testing {
 
@@ -34,32 +35,9 @@ constexpr int kDailyBattleEnemies = 3;
 inline const std::vector<int> kStorySubStages = {1, 4, 5};
 inline const std::vector<int> kChallengeSubStages = {2, 3};
 
-// Value-initialises every field of the save areas' declaration, as it is before anything is loaded.
-struct UnloadedValues {
-    void Int(std::string_view, int& field, int, int (*)() = nullptr) { field = 0; }
-    void Flag(std::string_view, bool& field, bool) { field = false; }
-    void Float(std::string_view, float& field, float start) { field = start; }  // the volumes start at 1
-    void Time(std::string_view, engine::DateTime& field) { field = {}; }
-};
-
-// Puts the store's statics back to their state before anything is loaded (the game's settings must be
-// installed: the declaration reads its defaults from them).
-inline void ResetGameData() {
-    GameData::isLoaded = false;
-    GameData::gameMode = GameMode::None;
-    GameData::playStage = GameData::playSubStage = GameData::stageRewardSlots = 0;
-    GameData::characters.clear();
-    GameData::consumables.clear();
-    GameData::equipments.clear();
-    GameData::actions.clear();
-    GameData::achievements.clear();
-    GameData::storyScore.clear();
-    GameData::challengeScore.clear();
-    GameData::specialScore.clear();
-    GameData::stats.assign(engine::EnumCount<AchievementType>(), 0);
-    UnloadedValues unloaded;
-    save_areas::VisitAll(unloaded);
-}
+// The store's statics before anything is loaded (the game's settings must be installed: the declaration
+// reads its defaults from them).
+using testing_support::ResetGameData;
 
 inline LevelSettings::MainStage Stage(int sizeSubStage) {
     LevelSettings::MainStage stage;
@@ -115,7 +93,7 @@ inline void UnloadSettings() {
     AchievementSettings::Unload();
 }
 
-class GameDataTest : public ::testing::Test {
+class GameDataTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         engine::KeyValueStore::Instance().Reset();

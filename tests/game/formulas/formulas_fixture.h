@@ -14,6 +14,7 @@
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/game.h"
+#include "test_world.h"
 
 namespace formulas_test {
 
@@ -41,7 +42,7 @@ inline game::EquipmentSettings::EquipmentDic Item(game::StatusType base, int bas
     return item;
 }
 
-class FormulasTest : public ::testing::Test {
+class FormulasTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         // Every table the operations read is installed, so no test depends on the shipped files.

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/ui_system.h"
+#include "test_world.h"
 
 namespace input_test {
 
@@ -17,7 +18,7 @@ inline constexpr const char* kTestAtlas = "controls_test";
 inline constexpr const char* kPadSprite = "controls_test_pad";               // 200 x 200, pivot in the middle
 inline constexpr const char* kCornerPadSprite = "controls_test_pad_corner";  // 200 x 200, pivot bottom left
 
-class InputFixture : public ::testing::Test {
+class InputFixture : public testing_support::TestWorld {
   protected:
     InputFixture() : input(engine.AddService<engine::Input>()), ui(engine.AddService<engine::UiSystem>()) {
         input.SetKeyMap({});
@@ -47,7 +48,6 @@ class InputFixture : public ::testing::Test {
 
     void Frame() { engine.Frame(1.0f / 60); }
 
-    engine::Engine engine;
     engine::Input& input;
     engine::UiSystem& ui;
     engine::Camera* camera = nullptr;

@@ -22,21 +22,10 @@
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
 #include "game/levels/level_story.h"
+#include "stub_level.h"
+#include "test_world.h"
 
 namespace game::testing {
-
-// A mode with no battle of its own: it lets a test decide a result as a mode would.
-class BareLevel : public engine::Behaviour<BareLevel, Level> {
-  public:
-    static constexpr std::string_view kTypeName = "BareLevel";
-    template <class V>
-    void Fields(V& v) {
-        LevelFields(v);
-    }
-    static void Methods(engine::MethodTable<BareLevel>& m) { LevelMethods(m); }
-    void Decide(const char* step, float delay) { ScheduleResult(step, delay); }
-    using Level::MainCamera;
-};
 
 // A wave of `count` brawlers.
 inline LevelSettings::Wave Brawlers(int count, float width = 1000) {
@@ -46,7 +35,7 @@ inline LevelSettings::Wave Brawlers(int count, float width = 1000) {
     return wave;
 }
 
-struct LevelWorld : ::testing::Test {
+struct LevelWorld : testing_support::TestWorld {
     static constexpr float kStep = engine::TimeState::kFixedDeltaTime;
     static int StepsOf(float seconds) { return static_cast<int>(seconds / kStep + 0.5f); }
 
@@ -123,7 +112,7 @@ struct LevelWorld : ::testing::Test {
 
     // Creates the level with the scene's references set, as a scene file would, and wakes it.
     template <class T>
-    T& MakeLevel() {
+    T& MakeLevel(void (*configure)(T&) = nullptr) {
         auto& object = engine.scene().CreateObject("Level");
         object.SetActive(false);
         T& level = object.template AddComponent<T>();
@@ -138,8 +127,15 @@ struct LevelWorld : ::testing::Test {
         level.levelMusic = "music_story";
         level.completeMusic = "level_complete";
         level.failMusic = "level_fail";
+        if (configure) configure(level);
         object.SetActive(true);
         return level;
+    }
+
+    // A mode with no battle of its own: the level's own set-up, and a test decides a result as a mode would.
+    testing_support::StubLevel& MakeBareLevel() {
+        return MakeLevel<testing_support::StubLevel>(
+            [](testing_support::StubLevel& l) { l.ownSetUp = true; });
     }
 
     // Runs the first frame (the level starts: ready) and presses the pause/play button (playing).
@@ -152,7 +148,6 @@ struct LevelWorld : ::testing::Test {
     void RunSeconds(float seconds) { engine.RunFixedSteps(StepsOf(seconds)); }
     int EnemiesOut() const { return enemies->transform().childCount(); }
 
-    engine::Engine engine;
     engine::LogCapture log;
     engine::Camera* camera = nullptr;
     engine::GameObject* leftWall = nullptr;

@@ -19,9 +19,9 @@ struct LevelBaseTest : LevelWorld {
         InstallStage(TwoWaves());
         GameData::gameMode = GameMode::ChallengeMode;  // a mode the quit must clear
         BuildScene();
-        level = &MakeLevel<BareLevel>();
+        level = &MakeBareLevel();
     }
-    BareLevel* level = nullptr;
+    testing_support::StubLevel* level = nullptr;
 };
 
 TEST_F(LevelBaseTest, SetUpStartsTheStaticsAfreshMeasuresTheWallsAndSpawnsTheHeroHidden) {
@@ -87,7 +87,7 @@ TEST_F(LevelBaseTest, ThePausePlayButtonActsByState) {
         SCOPED_TRACE(std::string(engine::EnumName(k.from)) + (k.allowRetry ? " retry" : " no retry"));
         engine.NewScene("LevelTest");
         BuildScene();
-        MakeLevel<BareLevel>();
+        MakeBareLevel();
         GameData::gameMode = GameMode::ChallengeMode;
         engine::Time::SetScale(k.from == Level::State::Paused ? 0.f : 1.f);
         Level::state = k.from;
@@ -137,7 +137,7 @@ TEST_F(LevelBaseTest, ExitAndRestartActOnlyOutsideThePlayingStateAndRestartHonou
         SCOPED_TRACE(std::string(engine::EnumName(k.from)) + (k.restart ? " restart" : " exit"));
         engine.NewScene("LevelTest");
         BuildScene();
-        MakeLevel<BareLevel>();
+        MakeBareLevel();
         GameData::gameMode = GameMode::ChallengeMode;
         Level::state = k.from;
         Level::allowRetry = k.allowRetry;
@@ -316,7 +316,7 @@ TEST_F(LevelBaseTest, TheCameraFollowsTheHeroWithinItsLimitsAndNeverBelowTheGrou
         SCOPED_TRACE(std::to_string(k.leftWall) + ".." + std::to_string(k.rightWall));
         engine.NewScene("LevelTest");
         BuildScene(k.leftWall, k.rightWall);
-        BareLevel& lv = MakeLevel<BareLevel>();
+        testing_support::StubLevel& lv = MakeBareLevel();
         Begin();
         Character& hero = *Level::Player();
         hero.gameObject().SetActive(false);  // holds the hero where the case puts it

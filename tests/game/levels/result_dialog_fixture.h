@@ -12,10 +12,11 @@
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
+#include "test_world.h"
 
 namespace game {
 
-class ResultDialogTest : public ::testing::Test {
+class ResultDialogTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         saved_ = Saved::Take();
@@ -52,8 +53,6 @@ class ResultDialogTest : public ::testing::Test {
         text.SetText("untouched");
         return text;
     }
-
-    engine::Engine engine;
 
   private:
     // The statics the tests change, as they were before.

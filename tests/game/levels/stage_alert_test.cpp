@@ -16,6 +16,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/stage_alert.h"
+#include "test_world.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ struct Watch {
     bool daily = false, tournament = false, special = false;
 };
 
-class StageAlertTest : public ::testing::Test {
+class StageAlertTest : public testing_support::TestWorld {
   protected:
     void SetUp() override { Reset(); }
 
@@ -98,7 +99,6 @@ class StageAlertTest : public ::testing::Test {
     bool Lit() const { return icon->activeSelf(); }
     size_t PendingCalls() { return engine.scheduler().Count(); }
 
-    engine::Engine engine;
     std::shared_ptr<engine::FakeMonotonicClock> mono;
     LevelSettings* level = nullptr;
     engine::GameObject* icon = nullptr;
@@ -290,8 +290,7 @@ TEST_F(StageAlertTest, DeactivatingTheButtonPausesThePollLikeDisabling) {
 }
 
 TEST_F(StageAlertTest, AWeekdayListShorterThanSevenReadsTheMissingDaysAsClosed) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "stage_alert_short_days.asset";
+    const std::filesystem::path file = testing_support::TempPath("stage_alert_short_days.asset");
     {
         std::ofstream out(file);
         out << R"({"tournamentLimitType": "DayOfWeek", "tournamentOpenDay": [true, false, false]})";

@@ -21,15 +21,15 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/levels/level.h"
-#include "game/scene_state.h"
 #include "game/ui/hud/panel.h"
 #include "keyboard_player.h"
 #include "screenshots.h"
+#include "test_world.h"
 
 namespace game::story_play {
 
-struct StoryPlayTest : ::testing::Test {
-    StoryPlayTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {
+struct StoryPlayTest : testing_support::TestWorld {
+    StoryPlayTest() : window(InstallServices()) {
         engine::KeyValueStore::Instance().Reset();
         testing::ResetGameData();
         std::filesystem::remove_all(dir);
@@ -38,7 +38,7 @@ struct StoryPlayTest : ::testing::Test {
     }
     ~StoryPlayTest() override {
         Level::state = Level::State::None;
-        testing::ResetSceneState();
+        engine::KeyValueStore::Instance().Reset();  // the save file closes before its folder goes
         std::filesystem::remove_all(dir);
     }
 
@@ -116,7 +116,6 @@ struct StoryPlayTest : ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("brawl-story-play-test-" + std::to_string(getpid()));
     std::filesystem::path save = dir / "progress.db";
-    engine::Engine engine;
     engine::RenderService& window;
     engine::LogCapture log;
     testing_support::KeyboardPlayer player{engine};

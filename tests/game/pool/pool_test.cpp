@@ -5,6 +5,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "recorder.h"
+#include "test_world.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -14,8 +15,7 @@ using testing_support::Recorder;
 
 namespace {
 
-struct PoolTest : ::testing::Test {
-    engine::Engine engine;
+struct PoolTest : testing_support::TestWorld {
     GameObject& original = MakeTemplate();
     GameObject& MakeTemplate() {
         auto& t = engine.scene().CreateObject("Arrow");

@@ -18,6 +18,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/combat/character/character.h"
 #include "game/ui/scene/scene.h"
+#include "test_world.h"
 
 namespace roster_test {
 
@@ -143,7 +144,6 @@ class RosterTest : public formulas_test::FormulasTest {
         for (float t = 0; t < seconds - 1e-4f; t += kStep) engine.Frame(kStep);
     }
 
-    engine::Engine engine;
     EventCounter* events = nullptr;
 };
 

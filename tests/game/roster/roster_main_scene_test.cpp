@@ -22,21 +22,20 @@
 #include "game/roster/character_selected.h"
 #include "game/roster/character_unlock.h"
 #include "game/roster/skill_info.h"
-#include "game/scene_state.h"
 #include "game/shop/character_base.h"
 #include "game/ui/scenes/scene_main.h"
 #include "screenshots.h"
+#include "test_world.h"
 #include "ui_input.h"
 
 namespace {
 
 using game::GameData;
 
-class RosterMainSceneTest : public ::testing::Test {
+class RosterMainSceneTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        game::testing::ResetSceneState();
-        render = &engine::InstallEngineServices(engine, {.headless = true});
+        render = &InstallServices();
         GameData::Load();
         // Every shipped hero owned and already announced; the Knight chosen.
         for (auto& hero : GameData::characters) hero.isUnlock = hero.isAlert = true;
@@ -49,7 +48,6 @@ class RosterMainSceneTest : public ::testing::Test {
         hub->Hide(game::Scene_Main::Element::DailyReward);
         RunSeconds(1.5f);
     }
-    void TearDown() override { game::testing::ResetSceneState(); }
 
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     template <class T>
@@ -75,7 +73,6 @@ class RosterMainSceneTest : public ::testing::Test {
         return game::CharacterSettings::Id()[static_cast<size_t>(hero)].name;
     }
 
-    engine::Engine engine;
     engine::RenderService* render = nullptr;
     engine::LogCapture log;
     game::Scene_Main* hub = nullptr;

@@ -15,6 +15,7 @@
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/ui/scene/scene.h"
+#include "test_world.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ SkillSettings::SkillDic Skill(SkillType type) {
     return s;
 }
 
-class SkillInfoTest : public ::testing::Test {
+class SkillInfoTest : public testing_support::TestWorld {
   protected:
     SkillInfoTest() {
         engine.scene().CreateObject("SceneController").AddComponent<TestScene>();
@@ -159,7 +160,6 @@ class SkillInfoTest : public ::testing::Test {
         return shown;
     }
 
-    engine::Engine engine;
     SkillSettings* skills = nullptr;
     EventCounter* counter = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/data/game_data_fixture.h"
 #include "game/ui/scene/scene.h"
+#include "test_world.h"
 
 namespace game::testing {
 
@@ -139,7 +140,6 @@ class StageTest : public GameDataTest {
         return object;
     }
 
-    engine::Engine engine;
     StageEventCounter* counter = nullptr;
     LevelSettings* levels = nullptr;
 };

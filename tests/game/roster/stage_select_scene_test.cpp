@@ -24,26 +24,24 @@
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
-#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
+#include "test_world.h"
 
 namespace game {
 namespace {
 
 using E = Scene_Main::Element;
 
-class StageSelectSceneTest : public ::testing::Test {
+class StageSelectSceneTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        testing::ResetSceneState();
-        render = &engine::InstallEngineServices(engine, {.headless = true});
+        render = &InstallServices();
         engine::Clock::SetFake(testing::kStartTime);
         GameData::Load();
         GameData::SetTimer("DailyReward", testing::kStartTime.AddDays(1));
         GameData::rateApp = true;
         GameData::guide = 99;  // the guided tour is over, so its pointer stays out of the frames
     }
-    void TearDown() override { testing::ResetSceneState(); }
 
     void Open() {
         ASSERT_TRUE(engine.LoadSceneNow("Main"));
@@ -71,7 +69,6 @@ class StageSelectSceneTest : public ::testing::Test {
         engine.RunFrames(2);
     }
 
-    engine::Engine engine;
     engine::RenderService* render = nullptr;
     Scene_Main* hub = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/data/settings/status_settings.h"
+#include "test_world.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,7 @@ class MissingSettingsFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         savedRoot_ = engine::AssetPaths::Root();
-        emptyRoot_ =
-            std::filesystem::temp_directory_path() /
-            ("settings_missing_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        emptyRoot_ = testing_support::TempPath("settings_missing");
         std::filesystem::create_directories(emptyRoot_);
         engine::AssetPaths::SetRoot(emptyRoot_);
         UnloadAll();

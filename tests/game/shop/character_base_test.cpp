@@ -149,8 +149,6 @@ class CharacterBaseTest : public formulas_test::FormulasTest {
         const auto shown = Shown(point);
         return shown.size() == 1 ? shown[0] : nullptr;
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(CharacterBaseTest, EachLineShowsItsOwnStatusWithTheEquipmentBonus) {

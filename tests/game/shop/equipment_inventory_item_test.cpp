@@ -46,7 +46,6 @@ class EquipmentInventoryItemTest : public formulas_test::FormulasTest {
         return engine.scene().CreateObject("Part", &cellObject.transform()).AddComponent<T>();
     }
 
-    engine::Engine engine;
     EquipmentInventoryItem* cell = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_animator.h"
 #include "game/combat/character/character.h"
 #include "game/levels/level.h"
+#include "test_world.h"
 
 namespace game::testing {
 
@@ -43,14 +44,13 @@ inline void AddTestClips() {
     engine::ClipLibraries::Instance().Add(lib);
 }
 
-struct FighterWorld : ::testing::Test {
+struct FighterWorld : testing_support::TestWorld {
     FighterWorld() {
         AddTestClips();
         Level::direction = FlipDirection::None;
     }
     ~FighterWorld() override { Level::direction = FlipDirection::None; }
 
-    engine::Engine engine;
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
 
     // A static floor whose top is at y 0.

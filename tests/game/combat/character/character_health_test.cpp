@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/rigidbody.h"
 #include "game/data/settings/buff_settings.h"
-#include "recording_level.h"
+#include "playing_level.h"
 
 namespace game::testing {
 namespace {
@@ -21,7 +21,7 @@ constexpr size_t kDefense = static_cast<size_t>(StatusType::Defense);
 
 struct HealthTest : FighterWorld {
     PlayingLevel playing{engine.scene()};
-    RecordingLevel& level = *playing.level;
+    testing_support::StubLevel& level = *playing.level;
 
     Character& Fighter(int maxHp = 100, int maxSp = 100) {
         Character& c = AddFighter({}, [&](Character& f) {

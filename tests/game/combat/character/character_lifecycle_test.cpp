@@ -3,6 +3,7 @@
 
 #include "character_fixture.h"
 #include "game/pool/pool.h"
+#include "stub_level.h"
 
 namespace game::testing {
 namespace {
@@ -285,30 +286,13 @@ TEST_F(CharacterLifecycleTest, ARebirthDueAfterTheFighterWentBackToThePoolLeaves
 namespace game::testing {
 namespace {
 
-class TestLevel : public engine::Behaviour<TestLevel> {
-  public:
-    static constexpr std::string_view kTypeName = "TestLevel";
-    template <class V>
-    void Fields(V&) {}
-};
-
-// A mode component: a Level and an engine behaviour at once.
-class ModeLevel : public Level {
-  public:
-    const engine::ComponentType& Type() const override { return TestLevel::StaticType(); }
-    void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
-    void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
-    void CopyFieldsFrom(const engine::Component&, engine::CloneContext&) override {}
-    void InitLevel() override { BecomeCurrent(); }  // the statics only: the test brings its own hero
-};
-
 TEST_F(CharacterLifecycleTest, LevelStaticsActOnTheRunningLevelAndAreSafeWithoutOne) {
     EXPECT_EQ(Level::Player(), nullptr);
     EXPECT_EQ(Level::EnemyParent(), nullptr);
     Level::direction = FlipDirection::ToLeft;
     auto& go = engine.scene().CreateObject("Level");
     go.SetActive(false);
-    auto& level = static_cast<ModeLevel&>(go.AddComponent(std::make_unique<ModeLevel>()));
+    auto& level = go.AddComponent<testing_support::StubLevel>();
     Character& hero = AddFighter();
     level.player = engine::Ref<Character>(&hero);
     level.enemyParent = engine::Ref<engine::Transform>(&go.transform());

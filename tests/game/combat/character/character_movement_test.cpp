@@ -5,7 +5,7 @@
 #include "allocation_counter.h"
 #include "character_fixture.h"
 #include "engine/platform/random.h"
-#include "recording_level.h"
+#include "playing_level.h"
 
 namespace game::testing {
 namespace {
@@ -16,7 +16,7 @@ constexpr size_t kMoveSpeed = static_cast<size_t>(StatusType::MoveSpeed);
 
 struct MovementTest : FighterWorld {
     PlayingLevel playing{engine.scene()};
-    RecordingLevel& level = *playing.level;
+    testing_support::StubLevel& level = *playing.level;
 
     ~MovementTest() override { engine::Random::Instance().ClearScript(); }
 

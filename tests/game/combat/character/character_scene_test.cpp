@@ -10,6 +10,7 @@
 #include "engine/render/render_service.h"
 #include "game/data/settings/character_settings.h"
 #include "game/pool/pool.h"
+#include "test_world.h"
 
 namespace game::testing {
 namespace {
@@ -95,11 +96,10 @@ TEST(CharacterTemplatesTest, EveryHeroFormNamesTheNextFourSkillsInSlotOrder) {
     EXPECT_EQ(next, static_cast<int>(engine::EnumCount<SkillId>()));
 }
 
-struct BattleSceneTest : ::testing::Test {
+struct BattleSceneTest : testing_support::TestWorld {
     BattleSceneTest() { Level::direction = FlipDirection::ToRight; }
     ~BattleSceneTest() override { Level::direction = FlipDirection::None; }
 
-    engine::Engine engine;
     engine::PhysicsWorld& world = engine.AddService<engine::PhysicsWorld>();
     engine::RenderService& window = engine::AddRenderServices(engine, {.headless = true, .vsync = false});
     bool loaded = engine.LoadSceneNow("FighterTestBattle");

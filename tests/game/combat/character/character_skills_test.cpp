@@ -12,6 +12,7 @@
 #include "engine/render/animation_service.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/pool/pool.h"
+#include "stub_level.h"
 
 namespace game::testing {
 namespace {
@@ -44,25 +45,6 @@ void AddSkillClips() {
     engine::ClipLibraries::Instance().Add(lib);
 }
 
-// A mode that records the actions its player reports.
-struct RecordingLevel : Level {
-    struct Type : engine::Behaviour<Type> {
-        static constexpr std::string_view kTypeName = "SkillTestLevel";
-        template <class V>
-        void Fields(V&) {}
-    };
-    const engine::ComponentType& Type() const override { return Type::StaticType(); }
-    void ReadFields(engine::FieldReader& r) override { LevelFields(r); }
-    void WriteFields(engine::FieldWriter& w) override { LevelFields(w); }
-    void CopyFieldsFrom(const engine::Component&, engine::CloneContext&) override {}
-    // Only the statics of a level: no stage, no spawned hero, no ready state, no camera to move.
-    void InitLevel() override { BecomeCurrent(); }
-    void Start() override {}
-    void UpdateLevel() override {}
-    void OnPlayerAction(ActionType action) override { reports.push_back(action); }
-    std::vector<ActionType> reports;
-};
-
 struct SkillTest : FighterWorld {
     SkillTest() {
         engine.AddService<engine::AnimationService>();
@@ -86,7 +68,7 @@ struct SkillTest : FighterWorld {
         skills = &SkillSettings::Override(std::move(table));
         auto& go = engine.scene().CreateObject("Level");
         go.SetActive(false);
-        level = &static_cast<RecordingLevel&>(go.AddComponent(std::make_unique<RecordingLevel>()));
+        level = &go.AddComponent<testing_support::StubLevel>();
         level->leftBound = -1000;
         level->rightBound = 1000;
         go.SetActive(true);
@@ -128,7 +110,7 @@ struct SkillTest : FighterWorld {
     }
 
     SkillSettings* skills = nullptr;
-    RecordingLevel* level = nullptr;
+    testing_support::StubLevel* level = nullptr;
     engine::GameObject* hitTemplate = nullptr;
 };
 
@@ -263,7 +245,7 @@ TEST_F(SkillTest, PlayersSkillIsReportedUnlessItsKindGaveUpAtOnce) {
     S().requireSp = 10;
     engine.RunFixedSteps(1);
     hero.Skill1();
-    EXPECT_EQ(level->reports, std::vector<ActionType>{ActionType::Skill1});
+    EXPECT_EQ(level->actions, std::vector<ActionType>{ActionType::Skill1});
     RunUntilSkillEnds(hero);
 
     // A blink at a target with no enemy about: SP spent, cool-down and lock started, nothing reported.
@@ -275,7 +257,7 @@ TEST_F(SkillTest, PlayersSkillIsReportedUnlessItsKindGaveUpAtOnce) {
     EXPECT_EQ(hero.sp, 80);
     EXPECT_FLOAT_EQ(hero.skill1DelayTime, hero.aliveTime + 5);
     EXPECT_FLOAT_EQ(hero.actionDelayTime, hero.aliveTime + 0.5f);
-    EXPECT_EQ(level->reports.size(), 1u);
+    EXPECT_EQ(level->actions.size(), 1u);
 }
 
 TEST_F(SkillTest, SkillOfNoKnownKindEndsAtOnce) {

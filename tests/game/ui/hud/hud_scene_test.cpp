@@ -11,14 +11,16 @@
 #include "game/pool/pool.h"
 #include "game/ui/hud/panel.h"
 #include "screenshots.h"
+#include "stub_level.h"
+#include "test_world.h"
 
 namespace {
 
 using game::Character;
 using game::Panel;
 
-struct HudSceneTest : ::testing::Test {
-    HudSceneTest() : window(engine::InstallEngineServices(engine, {.headless = true})) {}
+struct HudSceneTest : testing_support::TestWorld {
+    HudSceneTest() : window(InstallServices()) {}
     ~HudSceneTest() override {
         game::GameData::consumables = savedConsumables;
         Panel::ConsumableSelectedId = 0;
@@ -34,7 +36,6 @@ struct HudSceneTest : ::testing::Test {
         return {p.x + 640, p.y + 360};  // the HUD's camera looks at the origin
     }
 
-    engine::Engine engine;
     engine::RenderService& window;
     std::vector<game::GameData::ConsumableData> savedConsumables = game::GameData::consumables;
 };
@@ -46,7 +47,7 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     ASSERT_NE(Panel::Get(), nullptr);
     EXPECT_NE(Panel::GetMainCamera(), nullptr);
 
-    auto& level = engine.scene().CreateObject("Level").AddComponent<testing_support::FightLevel>();
+    auto& level = engine.scene().CreateObject("Level").AddComponent<testing_support::StubLevel>();
     game::Level::direction = game::FlipDirection::ToRight;
     game::Level::state = game::Level::State::Playing;
     level.leftBound = -650;
@@ -74,12 +75,12 @@ TEST_F(HudSceneTest, ThePlayersHeroIsSteeredThroughTheHud) {
     input.FingerUp(1);
     engine.RunFrames(2);
 
-    const int attacks = level.actions[static_cast<size_t>(game::ActionType::Attack)];
+    const int attacks = level.actionCounts[static_cast<size_t>(game::ActionType::Attack)];
     input.FingerDown(2, ScreenOf("Control/Buttons/Attack"));
     engine.RunFrames(2);
     input.FingerUp(2);
     engine.RunFrames(30);
-    EXPECT_GT(level.actions[static_cast<size_t>(game::ActionType::Attack)], attacks);
+    EXPECT_GT(level.actionCounts[static_cast<size_t>(game::ActionType::Attack)], attacks);
 
     // The item button uses the selected consumable and shows what is left; the switch moves on.
     game::GameData::consumables = {{2}, {0}, {1}, {0}};

@@ -13,6 +13,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/data/game_data.h"
 #include "game/ui/scene/scene.h"
+#include "test_world.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct Sample {
     float text = 0, bg = 0;
 };
 
-class SceneServicesTest : public ::testing::Test {
+class SceneServicesTest : public testing_support::TestWorld {
   protected:
     void TearDown() override {
         engine::Time::SetScale(1);
@@ -79,7 +80,6 @@ class SceneServicesTest : public ::testing::Test {
         return static_cast<int>(seconds / engine::Time::FixedDeltaTime() + 0.5f);
     }
 
-    engine::Engine engine;
     engine::TextMesh* text = nullptr;
     engine::SpriteRenderer* bg = nullptr;
     engine::AudioSource* music = nullptr;

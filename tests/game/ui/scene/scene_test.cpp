@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
+#include "test_world.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class View : public engine::Behaviour<View> {
     }
 };
 
-class SceneEventTest : public ::testing::Test {
+class SceneEventTest : public testing_support::TestWorld {
   protected:
     Scene& MakeScene() { return engine.scene().CreateObject("SceneController").AddComponent<TestScene>(); }
     View& MakeView(const std::string& label) {
@@ -64,7 +65,6 @@ class SceneEventTest : public ::testing::Test {
         return log;
     }
 
-    engine::Engine engine;
     std::string log;
 };
 

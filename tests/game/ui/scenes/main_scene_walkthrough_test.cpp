@@ -29,21 +29,20 @@
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
-#include "game/scene_state.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/scenes/scene_main.h"
 #include "screenshots.h"
+#include "test_world.h"
 #include "ui_input.h"
 
 namespace {
 
 using game::GameData;
 
-class MainSceneWalkthroughTest : public ::testing::Test {
+class MainSceneWalkthroughTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        game::testing::ResetSceneState();
-        render = &engine::InstallEngineServices(engine, {.headless = true});
+        render = &InstallServices();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(engine::KeyValueStore::Instance().OpenFile(save));
@@ -57,7 +56,7 @@ class MainSceneWalkthroughTest : public ::testing::Test {
     }
     void TearDown() override {
         game::Level::state = game::Level::State::None;
-        game::testing::ResetSceneState();
+        engine::KeyValueStore::Instance().Reset();  // the save file closes before its folder goes
         std::filesystem::remove_all(dir);
     }
 
@@ -103,7 +102,6 @@ class MainSceneWalkthroughTest : public ::testing::Test {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("brawl-walkthrough-test-" + std::to_string(getpid()));
     std::filesystem::path save = dir / "progress.db";
-    engine::Engine engine;
     engine::RenderService* render = nullptr;
 };
 

@@ -21,8 +21,8 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/game_settings.h"
-#include "game/scene_state.h"
 #include "game/ui/scenes/scene_home.h"
+#include "test_world.h"
 
 namespace {
 
@@ -30,13 +30,9 @@ namespace fs = std::filesystem;
 using game::GameData;
 using game::GameMode;
 
-class MenuScenesTest : public ::testing::Test {
+class MenuScenesTest : public testing_support::TestWorld {
   protected:
-    void SetUp() override {
-        game::testing::ResetSceneState();
-        engine::InstallEngineServices(engine, {.headless = true});
-    }
-    void TearDown() override { game::testing::ResetSceneState(); }
+    void SetUp() override { InstallServices(); }
 
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     const std::string& SceneName() { return engine.scene().name(); }
@@ -57,7 +53,6 @@ class MenuScenesTest : public ::testing::Test {
             EXPECT_TRUE(log.Contains("no scene named \"" + scene + "\"")) << scene;
     }
 
-    engine::Engine engine;
     engine::LogCapture log;
 };
 
@@ -168,7 +163,7 @@ class FirstRunTest : public MenuScenesTest {
         ASSERT_TRUE(engine::KeyValueStore::Instance().OpenFile(file));
     }
     void TearDown() override {
-        MenuScenesTest::TearDown();
+        engine::KeyValueStore::Instance().Reset();  // the file closes before it is removed
         RemoveFiles();
     }
     void RemoveFiles() {

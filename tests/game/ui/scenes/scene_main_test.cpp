@@ -17,9 +17,9 @@
 #include "engine/ui/ui_animation.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
-#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
 #include "game/ui/widgets/scrolling_loop.h"
+#include "test_world.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ using game::SceneEvent;
 using E = Scene_Main::Element;
 using Strings = std::vector<std::string>;
 
-class SceneMainTest : public ::testing::Test {
+class SceneMainTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        game::testing::ResetSceneState();
-        engine::InstallEngineServices(engine, {.headless = true});
+        InstallServices();
         engine::Clock::SetFake(game::testing::kStartTime);
         GameData::Load();
         SetDailyRewardDue(false);
@@ -42,7 +41,6 @@ class SceneMainTest : public ::testing::Test {
     }
     void TearDown() override {
         if (engine::RateDialog::IsOpen()) engine::RateDialog::Choose(engine::RateResult::Later);
-        game::testing::ResetSceneState();
     }
 
     void SetDailyRewardDue(bool due) {
@@ -79,7 +77,6 @@ class SceneMainTest : public ::testing::Test {
         return true;
     }
 
-    engine::Engine engine;
     engine::LogCapture log;
     Scene_Main* hub = nullptr;
 };

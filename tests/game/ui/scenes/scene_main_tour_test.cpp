@@ -15,8 +15,8 @@
 #include "engine/ui/ui_toggle.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
-#include "game/scene_state.h"
 #include "game/ui/scenes/scene_main.h"
+#include "test_world.h"
 
 namespace {
 
@@ -26,11 +26,10 @@ using game::GuideAction;
 using game::Scene_Main;
 using game::SceneEvent;
 
-class GuidedTourTest : public ::testing::Test {
+class GuidedTourTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        game::testing::ResetSceneState();
-        engine::InstallEngineServices(engine, {.headless = true});
+        InstallServices();
         engine::Clock::SetFake(game::testing::kStartTime);
         GameData::Load();
         GameData::SetTimer("DailyReward", game::testing::kStartTime.AddDays(1));
@@ -39,7 +38,6 @@ class GuidedTourTest : public ::testing::Test {
         GameData::guide = 0;
         GameData::coin = 400;
     }
-    void TearDown() override { game::testing::ResetSceneState(); }
 
     // Loads the main scene; its tour is evaluated 0.1 seconds in.
     Scene_Main& Open(float seconds = 0.6f) {
@@ -74,7 +72,6 @@ class GuidedTourTest : public ::testing::Test {
         return saved;
     }
 
-    engine::Engine engine;
     Scene_Main* hub = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_system.h"
+#include "test_world.h"
 
 namespace bars_test {
 
@@ -18,7 +19,7 @@ inline constexpr int kDelaySteps = 25;     // 0.5 s
 inline constexpr int kStepsPerTenth = 20;  // 0.1 of the whole at 0.25 per second
 inline constexpr float kStep = 0.005f;     // 0.02 s x 0.5 x 0.5
 
-class BarFixture : public ::testing::Test {
+class BarFixture : public testing_support::TestWorld {
   protected:
     BarFixture() { engine.AddService<engine::UiSystem>(); }
 
@@ -48,7 +49,6 @@ class BarFixture : public ::testing::Test {
         for (int i = 0; i < 120 && animation->IsRunning(); ++i) engine.Frame(1.0f / 60);
     }
 
-    engine::Engine engine;
     engine::GameObject* body = nullptr;
     engine::UiAnimation* animation = nullptr;
     engine::TextMesh* text = nullptr;

@@ -10,13 +10,14 @@
 #include "engine/ui/ui_system.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
+#include "test_world.h"
 
 namespace {
 
 using game::AutoBarPanel;
 using game::AutoLayerBarPanel;
 
-class BarTemplates : public ::testing::Test {
+class BarTemplates : public testing_support::TestWorld {
   protected:
     BarTemplates() { engine.AddService<engine::UiSystem>(); }
 
@@ -34,8 +35,6 @@ class BarTemplates : public ::testing::Test {
     }
 
     void RunUntilSettled() { engine.RunFixedSteps(400); }
-
-    engine::Engine engine;
 };
 
 TEST_F(BarTemplates, PlayerBarsAreWiredAndFollowALoss) {

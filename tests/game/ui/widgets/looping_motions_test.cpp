@@ -14,6 +14,7 @@
 #include "game/ui/widgets/parallax.h"
 #include "game/ui/widgets/scrolling_loop.h"
 #include "game/ui/widgets/spin_loop.h"
+#include "test_world.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using engine::Vec3;
 // Frames of a quarter second: every time and position below is exact in binary.
 constexpr float kFrame = 0.25f;
 
-class LoopingMotionTest : public ::testing::Test {
+class LoopingMotionTest : public testing_support::TestWorld {
   protected:
     // An inactive object under a parent placed away from the origin, so local and world positions differ.
     engine::GameObject& MakeObject(const char* name) {
@@ -42,8 +43,6 @@ class LoopingMotionTest : public ::testing::Test {
         }
         return xs;
     }
-
-    engine::Engine engine;
 };
 
 // --- MoveLoop ---

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "game/pool/pool.h"
+#include "test_world.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using game::Pool;
 using game::Popup;
 
 // A pooled popup template whose text sits on the popup object itself, as in the shipped template.
-class PopupTest : public ::testing::Test {
+class PopupTest : public testing_support::TestWorld {
   protected:
     PopupTest() {
         original.SetActive(false);
@@ -31,7 +32,6 @@ class PopupTest : public ::testing::Test {
     static engine::TextMesh& Text(Popup& p) { return *p.popupText; }
     void Frames(int n) { engine.RunFrames(n, 1.0f / 60); }
 
-    engine::Engine engine;
     engine::GameObject& original = engine.scene().CreateObject("Popup");
 };
 

@@ -16,6 +16,7 @@
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
+#include "test_world.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::vector<int>& OpenedInfo() {
     return opened;
 }
 
-class StageInfoItemTest : public ::testing::Test {
+class StageInfoItemTest : public testing_support::TestWorld {
   protected:
     StageInfoItemTest() {
         OpenedInfo().clear();
@@ -66,8 +67,6 @@ class StageInfoItemTest : public ::testing::Test {
     static void ClickView(const StageInfoItem& t) {
         t.viewButton->GetComponent<engine::UiItem>()->onClick.Run(*t.viewButton);
     }
-
-    engine::Engine engine;
 };
 
 struct FillCase {

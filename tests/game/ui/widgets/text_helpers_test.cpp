@@ -13,6 +13,7 @@
 #include "game/ui/widgets/cooldown_helper.h"
 #include "game/ui/widgets/money_helper.h"
 #include "game/ui/widgets/stat_helper.h"
+#include "test_world.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class TestScene : public engine::Behaviour<TestScene, Scene> {
 };
 
 // A running menu scene with a controller; the wallet and statistics are put back afterwards.
-class TextHelperTest : public ::testing::Test {
+class TextHelperTest : public testing_support::TestWorld {
   protected:
     TextHelperTest() { engine.scene().CreateObject("SceneController").AddComponent<TestScene>(); }
     ~TextHelperTest() override {
@@ -57,7 +58,6 @@ class TextHelperTest : public ::testing::Test {
         int coin = GameData::coin, diamond = GameData::diamond, ruby = GameData::ruby;
         std::vector<int> stats = GameData::stats;
     } saved;
-    engine::Engine engine;
 };
 
 TEST_F(TextHelperTest, MoneyHelperShowsItsBalanceAndFollowsItsEventWhileEnabled) {
@@ -165,7 +165,7 @@ TEST(CooldownHelperFormat, WholeHoursThenMinutesAndSecondsCutTowardsZero) {
 }
 
 // A cooldown text on the timer "Tournament", on a fake clock and an empty store.
-class CooldownHelperTest : public ::testing::Test {
+class CooldownHelperTest : public testing_support::TestWorld {
   protected:
     CooldownHelperTest() {
         engine::KeyValueStore::Instance().Reset();
@@ -194,7 +194,6 @@ class CooldownHelperTest : public ::testing::Test {
     }
 
     static inline const engine::DateTime kNow = engine::DateTime::FromParts(2024, 5, 15, 10, 30, 0);
-    engine::Engine engine;
 };
 
 TEST_F(CooldownHelperTest, ShowsTheTimeLeftThenTheReadyMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "test_world.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using engine::UiAnimation;
 using game::TextPanel;
 
 // A box that fades in and out, with an animated child line, a title, a main text and an effect.
-class TextPanelTest : public ::testing::Test {
+class TextPanelTest : public testing_support::TestWorld {
   protected:
     TextPanelTest() {
         engine::GameObject& box = engine.scene().CreateObject("Box");
@@ -39,7 +40,6 @@ class TextPanelTest : public ::testing::Test {
         childAnimation->Finish();
     }
 
-    engine::Engine engine;
     UiAnimation* boxAnimation = nullptr;
     UiAnimation* childAnimation = nullptr;
     engine::TextMesh* title = nullptr;

@@ -1,0 +1,96 @@
+#pragma once
+// The game's part of the world every test starts from: on top of the engine's, the save's statics as
+// they are before anything is loaded, the level's and the battle panel's statics as a new process has
+// them, and every game settings asset dropped, so the next use reads the shipped file again.
+#include <string_view>
+
+#include "engine/core/enum.h"
+#include "engine/platform/clock.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_areas.h"
+#include "game/data/settings/achievement_settings.h"
+#include "game/data/settings/action_reward_settings.h"
+#include "game/data/settings/buff_settings.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/consumable_settings.h"
+#include "game/data/settings/equipment_settings.h"
+#include "game/data/settings/game_settings.h"
+#include "game/data/settings/level_settings.h"
+#include "game/data/settings/link_settings.h"
+#include "game/data/settings/skill_settings.h"
+#include "game/data/settings/status_settings.h"
+#include "game/levels/level.h"
+#include "game/ui/hud/panel.h"
+#include "game/ui/widgets/stage_info_item.h"
+#include "test_world.h"
+
+namespace testing_support {
+
+// Value-initialises every field of the save areas' declaration, as it is before anything is loaded.
+struct UnloadedValues {
+    void Int(std::string_view, int& field, int, int (*)() = nullptr) { field = 0; }
+    void Flag(std::string_view, bool& field, bool) { field = false; }
+    void Float(std::string_view, float& field, float start) { field = start; }  // the volumes start at 1
+    void Time(std::string_view, engine::DateTime& field) { field = {}; }
+};
+
+// Puts the store's statics back to their state before anything is loaded (the declaration reads its
+// defaults from the game's settings, shipped or installed by the test).
+inline void ResetGameData() {
+    using game::GameData;
+    GameData::isLoaded = false;
+    GameData::gameMode = game::GameMode::None;
+    GameData::playStage = GameData::playSubStage = GameData::stageRewardSlots = 0;
+    GameData::characters.clear();
+    GameData::consumables.clear();
+    GameData::equipments.clear();
+    GameData::actions.clear();
+    GameData::achievements.clear();
+    GameData::storyScore.clear();
+    GameData::challengeScore.clear();
+    GameData::specialScore.clear();
+    GameData::stats.assign(engine::EnumCount<game::AchievementType>(), 0);
+    UnloadedValues unloaded;
+    game::save_areas::VisitAll(unloaded);
+}
+
+// The level's statics as they are defined; the running level itself leaves with its scene.
+inline void ResetLevelStatics() {
+    using game::Level;
+    Level::direction = game::FlipDirection::None;
+    Level::state = Level::State::None;
+    Level::coin = Level::diamond = Level::ruby = 0;
+    Level::allowRetry = true;
+    Level::allowReborn = false;
+    Level::bonusClear = false;
+    Level::duration = 0;
+    Level::score = 0;
+    Level::levelTime = 0;
+    game::Panel::ConsumableAvailableSlot = 0;
+    game::Panel::ConsumableSelectedId = 0;
+}
+
+inline void UnloadGameSettings() {
+    game::AchievementSettings::Unload();
+    game::ActionRewardSettings::Unload();
+    game::BuffSettings::Unload();
+    game::CharacterSettings::Unload();
+    game::ConsumableSettings::Unload();
+    game::EquipmentSettings::Unload();
+    game::GameSettings::Unload();
+    game::LevelSettings::Unload();
+    game::LinkSettings::Unload();
+    game::SkillSettings::Unload();
+    game::StatusSettings::Unload();
+}
+
+// Puts the engine's and the game's class-wide state back to a fresh process's.
+inline void ResetGameWorld() {
+    ResetEngineWorld();
+    UnloadGameSettings();
+    ResetGameData();
+    ResetLevelStatics();
+    game::StageInfoItem::showEquipmentInfo = nullptr;
+}
+
+}  // namespace testing_support

@@ -9,11 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/random.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -63,14 +63,14 @@ engine::Routine Buff::Routine() {
     PlaySound();
     co_await engine::WaitSeconds(0.5f);
     SetColliderEnabled(true);
-    if (!autoCollect || !Level::Player()) co_return;
+    if (!autoCollect || !BattleArena::Current().Player()) co_return;
     auto& random = engine::Random::Instance();
     const engine::Vec3 start = transform().position();
     const engine::Vec3 offset{static_cast<float>(random.Range(100, 300)),
                               static_cast<float>(random.Range(-150, 150)), 0};
     const float flight = random.Range(0.5f, 1.f);
     const float t0 = engine::Time::GameTime();
-    engine::Ref<Character> hero(Level::Player());
+    engine::Ref<Character> hero(BattleArena::Current().Player());
     while (hero && engine::Time::GameTime() < t0 + flight) {
         const float s = std::clamp((engine::Time::GameTime() - t0) / flight, 0.f, 1.f);
         const engine::Vec3 end = hero->transform().position();

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/combat/battle_arena.h"
 #include "game/data/game_data.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -65,7 +65,7 @@ void Exp::OnAnimationCompleted(engine::SpriteAnimator& /*animator*/, const std::
 void Exp::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (Level::IsPlaying())
+    if (BattleArena::Current().IsPlaying())
         StartRoutine(WaitForSound());
     else
         Recycle();

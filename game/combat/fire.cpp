@@ -11,11 +11,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/percent_roll.h"
 #include "game/data/settings/level_settings.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 #include "game/ui/widgets/popup.h"
 
@@ -93,10 +93,11 @@ engine::GameObject* EffectFor(engine::GameObject* hit, engine::GameObject* criti
 void SpawnEffect(engine::Transform& at, engine::GameObject* effect, bool isSuperCritical) {
     // An unset effect template places nothing and draws no position.
     if (effect)
-        Pool::Spawn(effect, Level::EffectParent(), Fire::RandomPointNear(at, kEffectRange), at.rotation());
+        Pool::Spawn(effect, BattleArena::Current().EffectParent(), Fire::RandomPointNear(at, kEffectRange),
+                    at.rotation());
     if (isSuperCritical) {
-        Level::Shake(kSuperCriticalShake, kSuperCriticalShakeStrength);
-        Level::Vibrate();
+        BattleArena::Current().Shake(kSuperCriticalShake, kSuperCriticalShakeStrength);
+        BattleArena::Current().Vibrate();
     }
 }
 

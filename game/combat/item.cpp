@@ -11,15 +11,14 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
-#include "game/ui/hud/panel.h"
 #include "game/ui/widgets/popup.h"
 
 namespace game {
@@ -173,23 +172,23 @@ void Item::OnCollisionEnter(const engine::Collision& collision) {
     if (collector && collector->isPlayer()) Collect(*collector);
 }
 
-void Item::Collect(Character& /*collector*/) {
+void Item::Collect(Character& collector) {
     bool taken = false;
     switch (itemType) {
         case RewardType::Coin:
-            taken = CollectCurrency(CurrencyType::Coin);
+            taken = CollectCurrency(collector, CurrencyType::Coin);
             break;
         case RewardType::Diamond:
-            taken = CollectCurrency(CurrencyType::Diamond);
+            taken = CollectCurrency(collector, CurrencyType::Diamond);
             break;
         case RewardType::Ruby:
-            taken = CollectCurrency(CurrencyType::Ruby);
+            taken = CollectCurrency(collector, CurrencyType::Ruby);
             break;
         case RewardType::Equipment:
             taken = CollectEquipment();
             break;
         case RewardType::Consumable:
-            taken = CollectConsumable();
+            taken = CollectConsumable(collector);
             break;
     }
     if (taken) return;
@@ -197,26 +196,24 @@ void Item::Collect(Character& /*collector*/) {
     ShowInfoPopup(transform(), std::string(kInventoryFull));
 }
 
-bool Item::CollectCurrency(CurrencyType type) {
+bool Item::CollectCurrency(Character& collector, CurrencyType type) {
     struct Kind {
         float factor;
-        int* total;
         const char* label;
-        void (*refresh)();
+        Character::Change change;
     };
-    const Kind kind =
-        type == CurrencyType::Coin
-            ? Kind{GameSettings::CoinMultiple(), &Level::coin, "Coin +", &Panel::UpdateCoinPanel}
-        : type == CurrencyType::Diamond
-            ? Kind{GameSettings::DiamondMultiple(), &Level::diamond, "Diamond +", &Panel::UpdateDiamondPanel}
-            : Kind{GameSettings::RubyMultiple(), &Level::ruby, "Ruby +", &Panel::UpdateRubyPanel};
+    const Kind kind = type == CurrencyType::Coin
+                          ? Kind{GameSettings::CoinMultiple(), "Coin +", Character::Change::Coin}
+                      : type == CurrencyType::Diamond
+                          ? Kind{GameSettings::DiamondMultiple(), "Diamond +", Character::Change::Diamond}
+                          : Kind{GameSettings::RubyMultiple(), "Ruby +", Character::Change::Ruby};
     const int amount = ScaledAmount(itemValue, kind.factor);
-    *kind.total += amount;
     GameData::AddCurrency(type, amount);
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({kind.label, GameData::ShortNumberText(amount, true)}));
     PlaySound(collectSound);
-    kind.refresh();
+    BattleArena::Current().AddCurrency(type, amount);
+    collector.changed.Emit(kind.change);
     return true;
 }
 
@@ -230,7 +227,7 @@ bool Item::CollectEquipment() {
     return true;
 }
 
-bool Item::CollectConsumable() {
+bool Item::CollectConsumable(Character& collector) {
     const int id = static_cast<int>(consumable);
     const auto* entry = data_checks::At(ConsumableSettings::Id(), id, "consumable");
     auto* held = data_checks::At(GameData::consumables, id, "owned consumable");
@@ -241,7 +238,7 @@ bool Item::CollectConsumable() {
     StartRoutine(CollectRoutine());
     ShowInfoPopup(transform(), PopupText({entry->name, " +", std::to_string(itemValue)}));
     PlaySound(collectSound);
-    Panel::RefreshConsumables();
+    collector.changed.Emit(Character::Change::Consumables);
     return true;
 }
 
@@ -267,8 +264,8 @@ engine::Routine Item::BounceRoutine() {
 void Item::ShowInfoPopup(engine::Transform& at, const std::string& text) {
     engine::GameObject* popup = infoPopup.Get();
     if (!popup) return;
-    engine::GameObject* copy =
-        Pool::Spawn(popup, Level::EffectParent(), at.position() + engine::Vec3{0, 25, 0}, at.rotation());
+    engine::GameObject* copy = Pool::Spawn(popup, BattleArena::Current().EffectParent(),
+                                           at.position() + engine::Vec3{0, 25, 0}, at.rotation());
     if (auto* shown = copy ? copy->GetComponent<Popup>() : nullptr) shown->ShowText(text);
 }
 

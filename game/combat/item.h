@@ -98,9 +98,9 @@ class Item : public engine::Behaviour<Item> {
     void SetupConsumableLook();
     void SetIcon(const std::string& sprite);
     void SetColliderEnabled(bool enabled);
-    bool CollectCurrency(CurrencyType type);
+    bool CollectCurrency(Character& collector, CurrencyType type);
     bool CollectEquipment();
-    bool CollectConsumable();
+    bool CollectConsumable(Character& collector);
     engine::Rigidbody* Body() const;
 };
 

@@ -1,5 +1,6 @@
-// The level's statics and class-wide services, and its set-up: the stage edges from the walls and the
-// player's hero, spawned hidden until the battle begins.
+// The level's statics and class-wide services, the arena and controls it installs for the combat
+// objects and the HUD, and its set-up: the stage edges from the walls and the player's hero, spawned
+// hidden until the battle begins.
 #include "game/levels/level.h"
 
 #include <string>
@@ -9,14 +10,73 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/services/device.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
 #include "game/pool/pool.h"
+#include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {
+
+namespace {
+
+// The arena of every battle and the HUD's controls: the running level's services, through the level's
+// class-wide operations, which act on the level of the running scene and do nothing without one.
+class LevelServices final : public BattleArena, public BattleControls {
+  public:
+    // --- The arena ---
+    void PlayerAction(ActionType action) override { Level::PlayerAction(action); }
+    void PlayerDie() override { Level::PlayerDie(); }
+    void EnemyDie() override { Level::EnemyDie(); }
+    void AllyDie() override { Level::AllyDie(); }
+
+    Character* Player() const override { return Level::Player(); }
+    bool IsPlaying() const override { return Level::IsPlaying(); }
+    FlipDirection Direction() const override { return Level::direction; }
+    engine::Transform* EnemyParent() const override { return Level::EnemyParent(); }
+    engine::Transform* EffectParent() const override { return Level::EffectParent(); }
+    engine::Transform* FireParent() const override { return Level::FireParent(); }
+    engine::Transform* BuffParent() const override { return Level::BuffParent(); }
+    engine::Transform* ItemParent() const override { return Level::ItemParent(); }
+    float LeftBound() const override { return Level::LeftBound(); }
+    float RightBound() const override { return Level::RightBound(); }
+    void Shake(float seconds, float magnitude) override { Level::Shake(seconds, magnitude); }
+    void Vibrate() override { Level::Vibrate(); }
+    void PlayMusic(const std::string& clip) override { Level::PlayMusic(clip); }
+    int Currency(CurrencyType type) const override { return *Counter(type); }
+    void AddCurrency(CurrencyType type, int amount) override { *Counter(type) += amount; }
+
+    // --- The HUD's controls ---
+    void StateControl() override { Level::StateControl(); }
+    void StateExit() override { Level::StateExit(); }
+    void StateRestart() override { Level::StateRestart(); }
+    void Reborn() override { Level::Reborn(); }
+    bool HasResult() const override { return Level::IsComplete() || Level::IsFail(); }
+    bool AllowRetry() const override { return Level::allowRetry; }
+    bool AllowReborn() const override { return Level::allowReborn; }
+    bool BonusClear() const override { return Level::bonusClear; }
+    int Score() const override { return Level::score; }
+    float LevelTime() const override { return Level::levelTime; }
+
+  private:
+    static int* Counter(CurrencyType type) {
+        return type == CurrencyType::Coin      ? &Level::coin
+               : type == CurrencyType::Diamond ? &Level::diamond
+                                               : &Level::ruby;
+    }
+};
+
+LevelServices services;
+
+}  // namespace
+
+void Level::InstallServices() {
+    BattleArena::Install(&services);
+    BattleControls::Install(&services);
+}
 
 engine::CurrentInstance<Level> Level::current_;
 FlipDirection Level::direction = FlipDirection::None;

@@ -4,9 +4,20 @@
 // follows the hero between the walls, the screen shake, the music, the hero spawned at set-up, the
 // score and first-clear rewards, and the three result steps the modes schedule after a delay.
 //
-// The statics are the services fighters, hit objects and pick-ups use (the stage's side, the parents
-// of spawned objects, the music); they act on Level::Get(), the level of the running scene, and are
-// harmless when no battle runs.
+// The statics are the services the floors above use (the scenes, the stage screens, the tests); they act
+// on Level::Get(), the level of the running scene, and are harmless when no battle runs. Fighters, hit
+// objects and pick-ups reach the same services through the battle arena, and the HUD's buttons and
+// result dialogs through the battle controls; the level installs both (InstallServices).
+//
+// The class is defined across this folder, one file per topic:
+//   level.cpp           the statics and the installed arena and controls, the set-up (stage edges, the
+//                       hero), the parents of spawned objects, the engine hooks
+//   level_state.cpp     the state machine: the state buttons, the transitions, the result steps, what
+//                       a result saves, the end of every burst once a result is decided, the timer text
+//   level_camera.cpp    the camera that follows the hero, and the screen shake
+//   level_rewards.cpp   the score from the time left and the first-clear rewards
+// The modes build on it: main_stage_level.* (the story and challenge battles, level_story.h and
+// level_challenge.h).
 #include <string>
 #include <vector>
 
@@ -107,6 +118,10 @@ class Level : public engine::Component {
     static void GrantBonus(const std::vector<LevelSettings::Bonus>& bonuses);
     // "02:05": the battle timer's text of a time left.
     static std::string TimerText(float seconds);
+
+    // Installs the arena through which every combat object reaches the running level, and the controls
+    // the HUD's buttons and dialogs reach it by (once, when the game registers its components).
+    static void InstallServices();
 
     // --- Hooks of the modes ---
     // Set-up: the level becomes the current one, the statics start afresh, the walls give the stage
@@ -216,6 +231,8 @@ class Level : public engine::Component {
     static void ShowDirectionArrow(FlipDirection toward, float seconds);
     // Schedules a result step; the state buttons wait for it (a pause cannot skip its grants and saves).
     void ScheduleResult(const char* step, float delay);
+    // Ends the running burst of every fighter in the scene.
+    void EndAllBursts();
 
   private:
     void MeasureStage();

@@ -8,13 +8,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/services/adverts.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/levels/level.h"
-#include "game/levels/result_texts.h"
 #include "game/ui/hud/panel.h"
+#include "game/ui/hud/result_texts.h"
 #include "game/ui/scenes/scene_names.h"
 #include "game/ui/widgets/text_panel.h"
 
@@ -125,7 +126,16 @@ void Level::GoToLoadScene() {
 
 void Level::ScheduleResult(const char* step, float delay) {
     resultPending_ = true;
+    EndAllBursts();
     Invoke(step, delay);
+}
+
+void Level::EndAllBursts() {
+    // Once a result is decided no blow of a burst may land, neither while its step waits nor behind the
+    // dialog; a burst begun in the wait ends when the step runs.
+    const engine::Scene* scene = gameObject().scene();
+    if (!scene) return;
+    for (Character* fighter : scene->FindObjectsOfType<Character>()) fighter->EndBurst();
 }
 
 void Level::SaveResult(bool withScores) {
@@ -138,6 +148,7 @@ void Level::SaveResult(bool withScores) {
 
 void Level::LevelComplete() {
     resultPending_ = false;
+    EndAllBursts();
     state = State::Complete;
     levelTime -= completeDelay;  // the clock ran on during the delay
     if (Character* hero = player.Get()) {
@@ -153,6 +164,7 @@ void Level::LevelComplete() {
 
 void Level::LevelFail() {
     resultPending_ = false;
+    EndAllBursts();
     state = State::Fail;
     levelTime -= failDelay;
     if (Character* hero = player.Get()) {

@@ -1,9 +1,8 @@
 #include "game/levels/register.h"
 
 #include "engine/core/component_type.h"
+#include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
-#include "game/levels/level_complete_dialog.h"
-#include "game/levels/level_fail_dialog.h"
 #include "game/levels/level_story.h"
 #include "game/levels/stage_alert.h"
 
@@ -14,8 +13,7 @@ void RegisterLevelComponents() {
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
     r.Register<StageAlert>();
-    r.Register<LevelCompleteDialog>();
-    r.Register<LevelFailDialog>();
+    Level::InstallServices();
 }
 
 }  // namespace game

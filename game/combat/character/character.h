@@ -21,7 +21,8 @@
 //   character_health.cpp      hit points, spirit, combo, buffs, knock-back, stun, summons, death, rebirth
 //   character_transform.cpp   transformation and the way back
 //   character_hit.cpp         hit handling
-//   character_hud.cpp         the battle HUD binding
+//   character_signals.cpp     the signals the HUD follows
+// The HUD's binding to these signals is in game/ui/hud/fighter_hud.cpp.
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/core/template_ref.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_animator.h"
@@ -485,22 +487,37 @@ class Character : public engine::Behaviour<Character> {
     void Damage(bool forced);
     void DieCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     void ActionStop();
+    // True while a burst or a repeating skill has blows still to come.
+    bool IsBursting() const;
+    // Ends a running burst or repeating skill the way the stop-action does; nothing when none runs.
+    void EndBurst();
     void AnimationCompleted(engine::SpriteAnimator& animator, const std::string& clip);
     // The id a hit object keeps in its hit list for this fighter.
     int HitTargetId() const;
-    // --- Battle HUD binding ---
-    void setPanel();
-    void UpdatePanel();
-    void resetPanel();
-    // Gives back the widget of the old kind and takes the one of the new.
-    void SwitchPanelMode(PanelKind panelmode);
+    // --- What the HUD follows (run-time only, not part of data) ---
+    // The values a widget shows; each is raised when it changed (the currencies collected in the battle
+    // and the stock of consumables by the pick-up the fighter collected).
+    enum class Change { Hp, Sp, Combo, Form, Coin, Diamond, Ruby, Consumables };
+    // The skill and transformation buttons of the player's HUD.
+    enum class ActionButton { Skill1, Skill2, Skill3, Ultimate, Transform };
+    engine::Signal<Change> changed;
+    // A skill or the transformation began (its button shows it processed), or its reload began.
+    engine::Signal<ActionButton> buttonProcessed;
+    engine::Signal<ActionButton, float> reloadStarted;
+    // The fighter's physics step has run (the player's buttons follow the hero's state every step).
+    engine::Signal<> stepped;
+    // The end of the physics step: raises a change of hit points or spirit (or their maxima) since the
+    // last step, then `stepped`.
+    void RaiseChanges();
+    // The HUD's subscriptions while the fighter holds a widget (0: none).
+    std::array<int, 4> panelLinks{};
 
   private:
-    void UpdatePlayerPanel();
-    void resetPlayerPanel();
-    // The HUD's combo counter, for the hero that holds the player HUD.
-    void ShowHitCombo();
-    void HideHitCombo();
+    // Takes and gives back the widget of the fighter's kind.
+    void setPanel();
+    void resetPanel();
+    // The values last raised.
+    int raisedHp_ = 0, raisedMaxHp_ = 0, raisedSp_ = 0, raisedMaxSp_ = 0;
     void Probe();
     void LandAt(float x);
     void RefreshMaxima();

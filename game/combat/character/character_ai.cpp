@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "game/combat/authored_range.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
-#include "game/levels/level.h"
 
 namespace game {
 
@@ -107,7 +107,7 @@ void Character::UpdateAI() {
         }
     }
     standOrFall();
-    if (!Level::IsPlaying() || aliveTime <= nextActionTime) return;
+    if (!BattleArena::Current().IsPlaying() || aliveTime <= nextActionTime) return;
     // In its last form the refused transformation would take every decision, so the AI acts instead.
     if (isAutoTransform() && !isMaxTransform()) {
         autoTransformMode();

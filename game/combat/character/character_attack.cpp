@@ -6,10 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/combat/authored_range.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/combat/character/character_burst.h"
 #include "game/combat/fire.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -38,7 +38,8 @@ game::Fire* Character::SpawnFire(const engine::TemplateRef& hitObject, int damag
                             "' or its attack point is missing");
         return nullptr;
     }
-    engine::GameObject* copy = Pool::Spawn(original, Level::FireParent(), at->position(), at->rotation());
+    engine::GameObject* copy =
+        Pool::Spawn(original, BattleArena::Current().FireParent(), at->position(), at->rotation());
     auto* fire = copy ? copy->GetComponent<game::Fire>() : nullptr;
     if (!fire) return nullptr;
     fire->damage = damage;
@@ -74,7 +75,7 @@ void Character::Attack() {
             playSound(form.attackSound, false);
             break;
     }
-    if (isPlayer()) Level::PlayerAction(ActionType::Attack);
+    if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Attack);
 }
 
 void Character::AttackTriggered() {

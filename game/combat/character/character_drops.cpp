@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/buff.h"
 #include "game/combat/character/character.h"
 #include "game/combat/item.h"
@@ -14,7 +15,6 @@
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/game_settings.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -74,8 +74,8 @@ void Character::Drops() {
                 const auto* entry = data_checks::At(BuffSettings::Id(), static_cast<int>(drop.buff), "buff");
                 engine::GameObject* original = entry ? entry->templateRef.Get() : nullptr;
                 if (!original) break;
-                engine::GameObject* copy = Pool::Spawn(original, Level::BuffParent(), transform().position(),
-                                                       transform().rotation());
+                engine::GameObject* copy = Pool::Spawn(original, BattleArena::Current().BuffParent(),
+                                                       transform().position(), transform().rotation());
                 if (auto* pickUp = copy ? copy->GetComponent<game::Buff>() : nullptr)
                     pickUp->Setup(drop.buff, drop.level);
                 break;
@@ -87,8 +87,8 @@ void Character::Drops() {
 void Character::DropItem(const Drop& drop) {
     engine::GameObject* original = ItemTemplate(drop.itemType).Get();
     if (!original) return;
-    engine::GameObject* copy =
-        Pool::Spawn(original, Level::ItemParent(), transform().position(), transform().rotation());
+    engine::GameObject* copy = Pool::Spawn(original, BattleArena::Current().ItemParent(),
+                                           transform().position(), transform().rotation());
     Item* item = copy ? copy->GetComponent<Item>() : nullptr;
     if (!item) return;
     switch (drop.itemType) {
@@ -213,10 +213,10 @@ engine::Routine Character::smoothStopSound() {
 }
 
 void Character::playMusic() {
-    if (!themeMusic.empty()) Level::PlayMusic(themeMusic);
+    if (!themeMusic.empty()) BattleArena::Current().PlayMusic(themeMusic);
 }
 void Character::stopMusic() {
-    if (!themeMusic.empty()) Level::PlayMusic("");
+    if (!themeMusic.empty()) BattleArena::Current().PlayMusic("");
 }
 
 }  // namespace game

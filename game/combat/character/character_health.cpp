@@ -9,13 +9,11 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
-#include "game/input/controller.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
-#include "game/ui/hud/panel.h"
 
 namespace game {
 
@@ -107,12 +105,13 @@ void Character::setMaxSp(bool resetSp, float resetSpRate) {
 
 void Character::increaseHitCombo() {
     hitCombo += 1;
-    ShowHitCombo();
+    changed.Emit(Change::Combo);
 }
 void Character::resetCombo() {
+    const bool hadCombo = hitCombo != 0;
     hitCombo = 0;
     if (state != State::ATK_COMBO && state != State::ATK_COMBO_FINAL) attackCombo = 0;
-    HideHitCombo();
+    if (hadCombo) changed.Emit(Change::Combo);
 }
 
 // --- Buff values ---
@@ -348,7 +347,7 @@ void Character::Die(float n, bool summonDie) {
     const bool summon = characterMode == CharacterKind::Summon;
     chState(n == 0 && summon ? State::WARP : State::DIE, true);
     playSound(dieSound);
-    if (n != 0 || !summonDie) Level::Shake(kDieShakeTime, kDieShakeMagnitude);
+    if (n != 0 || !summonDie) BattleArena::Current().Shake(kDieShakeTime, kDieShakeMagnitude);
     if (n == 0 && !summonDie) n = direction == 1 ? -1.f : 1.f;
     pointTarget();
     if (engine::Rigidbody* rb = Body()) {
@@ -366,13 +365,13 @@ void Character::Die(float n, bool summonDie) {
     resetPanel();
     if (summon) return;
     if (isPlayer()) {
-        Level::PlayerDie();
+        BattleArena::Current().PlayerDie();
         return;
     }
     if (characterTag == Side::Enemy)
-        Level::EnemyDie();
+        BattleArena::Current().EnemyDie();
     else
-        Level::AllyDie();
+        BattleArena::Current().AllyDie();
     Drops();
 }
 
@@ -380,15 +379,12 @@ void Character::Reborn() {
     if (isAlive_) return;
     mode = 0;
     if (panelMode == PanelKind::Player) {
-        const std::pair<Controller*, float> reloads[] = {
-            {Panel::GetSkill1Control(), skill1DelayTime},
-            {Panel::GetSkill2Control(), skill2DelayTime},
-            {Panel::GetSkill3Control(), skill3DelayTime},
-            {Panel::GetUltimateControl(), ultimateDelayTime},
-            {Panel::GetTransformControl(), transformModeDelayTime},
+        const std::pair<ActionButton, float> reloads[] = {
+            {ActionButton::Skill1, skill1DelayTime},           {ActionButton::Skill2, skill2DelayTime},
+            {ActionButton::Skill3, skill3DelayTime},           {ActionButton::Ultimate, ultimateDelayTime},
+            {ActionButton::Transform, transformModeDelayTime},
         };
-        for (const auto& [control, moment] : reloads)
-            if (control) control->StartReload(moment - aliveTime);
+        for (const auto& [button, moment] : reloads) reloadStarted.Emit(button, moment - aliveTime);
     }
     playEffect(reviveEffect);
     playSound(reviveSound);

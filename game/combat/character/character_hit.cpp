@@ -8,10 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
 #include "game/data/percent_roll.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -100,7 +100,7 @@ void Character::Block() {
     if (isGuard || isBarrier || isProcessed) return;
     chState(State::BLOCK, true);
     playSound(blockSound, false);
-    Level::Shake(kBlockShake, kBlockShakeMagnitude);
+    BattleArena::Current().Shake(kBlockShake, kBlockShakeMagnitude);
 }
 
 void Character::Dodge() {
@@ -116,6 +116,19 @@ void Character::Damage(bool forced) {
 void Character::DieCompleted(engine::SpriteAnimator& /*animator*/, const std::string& /*clip*/) {
     if (engine::Rigidbody* rb = Body()) rb->SetVelocity({0, 0});
     if (!isPlayer() && !playerMode) Pool::Recycle(&gameObject());
+}
+
+bool Character::IsBursting() const {
+    if (continuousHit > 0 && isProcessed) return true;
+    for (std::string_view step : kPendingSteps)
+        if (IsInvoking(step)) return true;
+    return false;
+}
+
+void Character::EndBurst() {
+    if (!isAlive_ || !IsBursting()) return;
+    continuousHit = 0;
+    ActionStop();
 }
 
 void Character::ActionStop() {

@@ -4,7 +4,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/clip_library.h"
 #include "game/combat/character/character.h"
-#include "game/levels/level.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/random.h"
 #include "game/combat/authored_range.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
-#include "game/levels/level.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void Character::setDirection(float n) {
         return;
     }
     const float heroSide = isPlayer() ? 1.f : -1.f;
-    switch (Level::direction) {
+    switch (BattleArena::Current().Direction()) {
         case FlipDirection::None:
         case FlipDirection::ToRight:
             flip(heroSide);
@@ -164,7 +164,7 @@ void Character::Charge() {
         chState(State::CHARGE, true);
         playEffect(form.chargeEffect);
         playSound(chargeSound);
-        if (isPlayer()) Level::PlayerAction(ActionType::Charge);
+        if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Charge);
     }
     chState(State::CHARGE, false);
     chargeTime -= Dt();
@@ -191,7 +191,7 @@ void Character::Guard() {
         chState(State::GUARD, true);
         playEffect(form.guardEffect);
         playSound(guardSound);
-        if (isPlayer()) Level::PlayerAction(ActionType::Guard);
+        if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Guard);
     }
     chState(State::GUARD, false);
     guardTime -= Dt();
@@ -215,7 +215,7 @@ void Character::Forward() {
         if (!isForward) {
             isForward = true;
             flip(1);
-            if (isPlayer()) Level::PlayerAction(ActionType::Forward);
+            if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Forward);
         }
         if (!isDash && !isWallFront) move(speed, 1);
         return;
@@ -239,7 +239,7 @@ void Character::Backward() {
         if (!isBackward) {
             isBackward = true;
             flip(-1);
-            if (isPlayer()) Level::PlayerAction(ActionType::Backward);
+            if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Backward);
         }
         if (!isDash && !isWallFront) move(speed, -1);
         return;
@@ -299,7 +299,7 @@ void Character::Dash() {
         oldPosition = transform().position();
         moveRange = kManualDashRange;
         start();
-        if (isPlayer()) Level::PlayerAction(ActionType::Dash);
+        if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::Dash);
     }
     moveTime -= Dt();
     move(speed, direction);
@@ -410,8 +410,8 @@ void Character::LandAt(float x) {
     engine::Vec3 at = transform().position();
     if (isTargetAlive()) {
         const float y = target->transform().position().y;
-        if (x < Level::LeftBound()) x = Level::LeftBound() + kBoundMargin;
-        if (x > Level::RightBound()) x = Level::RightBound() - kBoundMargin;
+        if (x < BattleArena::Current().LeftBound()) x = BattleArena::Current().LeftBound() + kBoundMargin;
+        if (x > BattleArena::Current().RightBound()) x = BattleArena::Current().RightBound() - kBoundMargin;
         at = {x, y < at.y ? at.y : y, at.z};
         transform().SetPosition(at);
     }

@@ -8,8 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "game/combat/authored_range.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
-#include "game/levels/level.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ void Character::skillTriggeredCue() {
 
 void Character::skillHitAtAttackPoint() {
     const engine::Transform& at = attackPoint ? *attackPoint : transform();
-    skillFire(Level::FireParent(), at.position(), at.rotation());
+    skillFire(BattleArena::Current().FireParent(), at.position(), at.rotation());
 }
 
 void Character::turnIfNeeded() {
@@ -150,8 +150,8 @@ void Character::Skill_BlinkAttack_BlinkTriggered() {
         p = aim->transform().position() + engine::Vec3{range * aim->direction, 0, 0};
     else if (aim && s->blinkTypes == TargetArea::BacksideTarget)
         p = aim->transform().position() + engine::Vec3{range * (aim->direction == 1 ? -1.f : 1.f), 0, 0};
-    if (p.x < Level::LeftBound()) p.x = Level::LeftBound() + kBoundInset;
-    if (p.x > Level::RightBound()) p.x = Level::RightBound() - kBoundInset;
+    if (p.x < BattleArena::Current().LeftBound()) p.x = BattleArena::Current().LeftBound() + kBoundInset;
+    if (p.x > BattleArena::Current().RightBound()) p.x = BattleArena::Current().RightBound() - kBoundInset;
     p.y = std::max(p.y, oldPosition.y);
     transform().SetPosition(p);
     showEffect(CurrentSetting().effect);
@@ -251,7 +251,8 @@ void Character::Skill_ContinuousAttackTriggered() {
     const SkillSettings::SkillDic* s = RunningSkill();
     if (!s) return;
     const engine::Transform& at = attackPoint ? *attackPoint : transform();
-    skillFire(Level::FireParent(), at.position() + RandomOffset(s->continuousRandomPoint), at.rotation());
+    skillFire(BattleArena::Current().FireParent(), at.position() + RandomOffset(s->continuousRandomPoint),
+              at.rotation());
     playEffect(skillTriggeredEffect);
     playSound(s->triggeredSound, true);
     Invoke("Skill_ContinuousAttackProcessed", s->continuousAttackHitDelay);
@@ -333,7 +334,7 @@ void Character::Skill_FocusAttackTriggered() {
     // A dead target leaves the spot where it was last seen.
     if (s->focusLockTarget && LiveTarget()) oldPosition = target->transform().position();
     const engine::Transform& at = attackPoint ? *attackPoint : transform();
-    skillFire(Level::FireParent(),
+    skillFire(BattleArena::Current().FireParent(),
               oldPosition + Mirrored(s->focusOffset, direction) + RandomOffset(s->focusRandomPoint),
               at.rotation());
     playEffect(skillTriggeredEffect);
@@ -379,7 +380,8 @@ void Character::Skill_SummonTriggered() {
     const SkillSettings::SkillLevel* l = RunningSkillLevel();
     if (!s || !l) return;
     const engine::Transform& at = attackPoint ? *attackPoint : transform();
-    skillSummon(Level::EnemyParent(), at.position() + Mirrored(s->summonOffset, direction), at.rotation());
+    skillSummon(BattleArena::Current().EnemyParent(), at.position() + Mirrored(s->summonOffset, direction),
+                at.rotation());
     playEffect(skillTriggeredEffect);
     playSound(s->triggeredSound, true);
     Invoke("Skill_SummonProcessed", l->summonDelay);

@@ -7,12 +7,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/combat/fire.h"
-#include "game/input/controller.h"
-#include "game/levels/level.h"
 #include "game/pool/pool.h"
-#include "game/ui/hud/panel.h"
 
 namespace game {
 
@@ -29,24 +27,24 @@ struct SlotRow {
     SkillId Setting::*skill;
     engine::Ref<engine::ParticleEffect> Setting::*beginEffect;
     engine::Ref<engine::ParticleEffect> Setting::*triggeredEffect;
-    Controller* (*button)();
+    Character::ActionButton button;
     ActionType report;
 };
 
 // Indexed by SkillSlot.
 constexpr std::array<SlotRow, 4> kSlots = {{
     {SkillSlot::Skill1, State::SKILL1, &Character::skill1DelayTime, &Setting::skill1Name,
-     &Setting::skill1BeginEffect, &Setting::skill1TriggeredEffect, &Panel::GetSkill1Control,
+     &Setting::skill1BeginEffect, &Setting::skill1TriggeredEffect, Character::ActionButton::Skill1,
      ActionType::Skill1},
     {SkillSlot::Skill2, State::SKILL2, &Character::skill2DelayTime, &Setting::skill2Name,
-     &Setting::skill2BeginEffect, &Setting::skill2TriggeredEffect, &Panel::GetSkill2Control,
+     &Setting::skill2BeginEffect, &Setting::skill2TriggeredEffect, Character::ActionButton::Skill2,
      ActionType::Skill2},
     {SkillSlot::Skill3, State::SKILL3, &Character::skill3DelayTime, &Setting::skill3Name,
-     &Setting::skill3BeginEffect, &Setting::skill3TriggeredEffect, &Panel::GetSkill3Control,
+     &Setting::skill3BeginEffect, &Setting::skill3TriggeredEffect, Character::ActionButton::Skill3,
      ActionType::Skill3},
     {SkillSlot::Ultimate, State::ULTIMATE, &Character::ultimateDelayTime, &Setting::skillUltimateName,
-     &Setting::skillUltimateBeginEffect, &Setting::skillUltimateTriggeredEffect, &Panel::GetUltimateControl,
-     ActionType::Ultimate},
+     &Setting::skillUltimateBeginEffect, &Setting::skillUltimateTriggeredEffect,
+     Character::ActionButton::Ultimate, ActionType::Ultimate},
 }};
 
 // The slot whose state a skill runs in; nullptr for IDLE or any other state.
@@ -152,9 +150,8 @@ void Character::Skill(State slotState, int id, int level,
     // A kind that gave up at once has completed: it is neither reported nor shown as processed.
     const SlotRow* row = SlotOf(skillState);
     if (!row) return;
-    if (isPlayer()) Level::PlayerAction(row->report);
-    if (panelMode == PanelKind::Player)
-        if (Controller* button = row->button()) button->SetState(Controller::State::Processed, false);
+    if (isPlayer()) BattleArena::Current().PlayerAction(row->report);
+    if (panelMode == PanelKind::Player) buttonProcessed.Emit(row->button);
 }
 
 void Character::skillComplete() {
@@ -165,8 +162,7 @@ void Character::skillComplete() {
     const float actionDelay = l ? l->actionDelay : 0.f;
     if (const SlotRow* row = SlotOf(skillState)) {
         this->*row->delayTime = aliveTime + skillDelay;
-        if (panelMode == PanelKind::Player)
-            if (Controller* button = row->button()) button->StartReload(skillDelay);
+        if (panelMode == PanelKind::Player) reloadStarted.Emit(row->button, skillDelay);
     }
     actionDelayTime = aliveTime + actionDelay;
     skillReset();
@@ -215,7 +211,7 @@ void Character::skillFire(engine::Transform* parent, engine::Vec3 position, floa
     copy->SetTag(characterTag == Side::Alliance ? "FireAlliance" : "FireEnemy");
     fire->user = this;
     fire->Launch(direction, 0);
-    if (s->shakeEffect) Level::Shake(s->shakeDuration, s->shakeRichter);
+    if (s->shakeEffect) BattleArena::Current().Shake(s->shakeDuration, s->shakeRichter);
 }
 
 void Character::skillSummon(engine::Transform* parent, engine::Vec3 position, float rotation) {
@@ -235,7 +231,7 @@ void Character::skillSummon(engine::Transform* parent, engine::Vec3 position, fl
     summon->SetSummon(this, characterTag, direction, s->summonReferUserStatus, l->summonDuration,
                       l->summonMaxHp, l->summonAttackBonus, l->summonDefenseBonus);
     summoned.emplace_back(summon);
-    if (s->shakeEffect) Level::Shake(s->shakeDuration, s->shakeRichter);
+    if (s->shakeEffect) BattleArena::Current().Shake(s->shakeDuration, s->shakeRichter);
 }
 
 }  // namespace game

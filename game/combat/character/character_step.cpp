@@ -59,7 +59,7 @@ constexpr std::array<Operation, 2> kControlRoutines = {&Character::UpdateAI, &Ch
 void Character::FixedUpdate() {
     if (!isAlive_) return;
     UpdateCharacter();
-    UpdatePanel();
+    RaiseChanges();
     aliveTime += engine::Time::FixedDeltaTime();
 }
 

@@ -3,10 +3,8 @@
 // Skill_TransformModeCompleted (the skill's cool-down, the level's duration). TransformBack lowers the
 // form by one and, when the lower form is timed too, schedules the next step down.
 #include "engine/core/game_object.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
-#include "game/input/controller.h"
-#include "game/levels/level.h"
-#include "game/ui/hud/panel.h"
 
 namespace game {
 
@@ -42,10 +40,8 @@ void Character::TransformMode(bool forced) {
     hideEffect(form.effect);
     playEffect(form.transformEffect);
     playSound(form.transformSound);
-    if (isPlayer()) Level::PlayerAction(ActionType::TransformMode);
-    if (panelMode == PanelKind::Player)
-        if (Controller* button = Panel::GetTransformControl())
-            button->SetState(Controller::State::Processed, false);
+    if (isPlayer()) BattleArena::Current().PlayerAction(ActionType::TransformMode);
+    if (panelMode == PanelKind::Player) buttonProcessed.Emit(ActionButton::Transform);
 }
 
 void Character::TransformModeCompleted() {
@@ -63,8 +59,8 @@ void Character::TransformModeCompleted() {
     isProcessed = false;
     isTransform = false;
     if (panelMode == PanelKind::Player) {
-        Panel::UpdateSkillIcons(mode);
-        if (Controller* button = Panel::GetTransformControl()) button->StartReload(transformDelay);
+        changed.Emit(Change::Form);
+        reloadStarted.Emit(ActionButton::Transform, transformDelay);
     }
     if (CurrentSetting().duration > 0) Invoke("TransformBack", CurrentSetting().duration);
 }
@@ -82,7 +78,7 @@ void Character::Skill_TransformModeCompleted() {
     const float transformDuration = l ? l->transformDuration : 0.f;
     skillComplete();
     isTransform = false;
-    if (panelMode == PanelKind::Player) Panel::UpdateSkillIcons(mode);
+    if (panelMode == PanelKind::Player) changed.Emit(Change::Form);
     if (transformDuration > 0) Invoke("TransformBack", transformDuration);
 }
 
@@ -97,7 +93,7 @@ void Character::TransformBack() {
     chState(State::TRANSFORM_BACK, false);
     showEffect(CurrentSetting().effect);
     playEffect(transformBackEffect);
-    if (panelMode == PanelKind::Player) Panel::UpdateSkillIcons(mode);
+    if (panelMode == PanelKind::Player) changed.Emit(Change::Form);
     if (CurrentSetting().duration > 0) Invoke("TransformBack", CurrentSetting().duration);
 }
 

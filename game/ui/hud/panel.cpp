@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "game/input/controller.h"
 #include "game/input/vpad.h"
-#include "game/levels/level.h"
+#include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
@@ -263,7 +263,7 @@ void Panel::OpenDialog(const engine::Ref<engine::GameObject>& dialog) {
 }
 
 void Panel::ShowRestartControls() {
-    for (const auto& button : restartControls) SetActive(button, Level::allowRetry);
+    for (const auto& button : restartControls) SetActive(button, BattleControls::Current().AllowRetry());
 }
 
 void Panel::ShowStartDialog() {
@@ -340,13 +340,13 @@ void Panel::ClearAllControls() {
 // --- State buttons ---
 
 void Panel::StateControl() {
-    Level::StateControl();
+    BattleControls::Current().StateControl();
 }
 void Panel::StateExit() {
-    Level::StateExit();
+    BattleControls::Current().StateExit();
 }
 void Panel::StateRestart() {
-    Level::StateRestart();
+    BattleControls::Current().StateRestart();
 }
 
 }  // namespace game

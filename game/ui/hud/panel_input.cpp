@@ -2,9 +2,10 @@
 // step that turns the pad and the held controls into movement, guard and charge.
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/input/vpad.h"
-#include "game/levels/level.h"
+#include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/panel.h"
 
 namespace game {
@@ -18,12 +19,12 @@ constexpr float kHoldSeconds = 0.05f;
 
 void Panel::SendAction(ActionType action) {
     actionSent.Emit(action);
-    if (Character* hero = Level::Player()) hero->Action(action);
+    if (Character* hero = BattleArena::Current().Player()) hero->Action(action);
 }
 
 void Panel::SendStop(StopActionType action) {
     stopSent.Emit(action);
-    if (Character* hero = Level::Player()) hero->Action(action);
+    if (Character* hero = BattleArena::Current().Player()) hero->Action(action);
 }
 
 void Panel::LateUpdate() {
@@ -33,7 +34,7 @@ void Panel::LateUpdate() {
 void Panel::ProcessInput() {
     if (!controlEnabled) return;
     if (engine::Input* input = engine::Input::Get(); input && input->ConsumeBackPressed())
-        Level::StateControl();
+        BattleControls::Current().StateControl();
 
     if (VPad* pad = vpad.Get(); pad && pad->IsTouching()) {
         if (pad->IsLeft()) {

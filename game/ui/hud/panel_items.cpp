@@ -5,13 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/services/adverts.h"
+#include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/input/controller.h"
-#include "game/levels/level.h"
+#include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/widgets/text_panel.h"
 
@@ -88,7 +89,7 @@ void Panel::DrawItemControl() {
 
 void Panel::OnItemControlDown() {
     ClearAllControlPress();
-    Character* hero = Level::Player();
+    Character* hero = BattleArena::Current().Player();
     if (hero && hero->UseConsumable(static_cast<ConsumableId>(ConsumableSelectedId))) RefreshConsumables();
 }
 
@@ -133,15 +134,16 @@ engine::Routine Panel::SkillIconsLater(int form, float delay) {
 
 void Panel::UpdateCoinPanel() {
     if (TextPanel* text = FieldOf("UpdateCoinPanel", &Panel::coinPanel))
-        text->SetText(GameData::ShortNumberText(Level::coin, true));
+        text->SetText(GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Coin), true));
 }
 void Panel::UpdateDiamondPanel() {
     if (TextPanel* text = FieldOf("UpdateDiamondPanel", &Panel::diamondPanel))
-        text->SetText(GameData::ShortNumberText(Level::diamond, true));
+        text->SetText(
+            GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Diamond), true));
 }
 void Panel::UpdateRubyPanel() {
     if (TextPanel* text = FieldOf("UpdateRubyPanel", &Panel::rubyPanel))
-        text->SetText(GameData::ShortNumberText(Level::ruby, true));
+        text->SetText(GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Ruby), true));
 }
 
 // --- Rewarded video ---
@@ -158,7 +160,7 @@ void Panel::WatchVideo() {
 
 void Panel::OnWatchVideoComplete() {
     HideFailDialog();
-    Level::Reborn();
+    BattleControls::Current().Reborn();
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
-#include "game/levels/result_texts.h"
+#include "game/ui/hud/result_texts.h"
 #include "level_fixture.h"
 
 namespace game::testing {

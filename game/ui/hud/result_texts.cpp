@@ -1,4 +1,4 @@
-#include "game/levels/result_texts.h"
+#include "game/ui/hud/result_texts.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,9 @@
 #include "engine/core/enum.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
+#include "game/combat/battle_arena.h"
 #include "game/data/game_data.h"
-#include "game/levels/level.h"
+#include "game/ui/hud/battle_controls.h"
 
 namespace game {
 namespace {
@@ -67,12 +68,13 @@ void SetTextOf(const engine::Ref<engine::TextMesh>& text, const std::string& val
 }
 
 void ResultTexts::Fill() const {
+    const BattleArena& arena = BattleArena::Current();
     if (const std::optional<int> best = BestScoreOf(GameData::gameMode))
         SetTextOf(hightScoreText, GameData::ShortNumberText(*best, true));
-    SetTextOf(timeText, BattleTimeText(Level::levelTime));
-    SetTextOf(coinText, PickedUpText(Level::coin));
-    SetTextOf(diamondText, PickedUpText(Level::diamond));
-    SetTextOf(rubyText, PickedUpText(Level::ruby));
+    SetTextOf(timeText, BattleTimeText(BattleControls::Current().LevelTime()));
+    SetTextOf(coinText, PickedUpText(arena.Currency(CurrencyType::Coin)));
+    SetTextOf(diamondText, PickedUpText(arena.Currency(CurrencyType::Diamond)));
+    SetTextOf(rubyText, PickedUpText(arena.Currency(CurrencyType::Ruby)));
     SetTextOf(modeText, ModeText(GameData::gameMode));
 }
 

@@ -1,5 +1,5 @@
 // The won battle's dialog: its stars, texts and reward row as the panel shows it, for every mode.
-#include "game/levels/level_complete_dialog.h"
+#include "game/ui/hud/level_complete_dialog.h"
 
 #include <gtest/gtest.h>
 

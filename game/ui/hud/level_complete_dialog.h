@@ -1,6 +1,6 @@
 #pragma once
 // LevelCompleteDialog: the result dialog of a won battle. The level has granted and saved everything
-// before the battle panel shows it; each time it is enabled it fills itself from the level's statics,
+// before the battle panel shows it; each time it is enabled it fills itself from the battle's result,
 // the save store and the level settings: stars, score, best score, time, currencies picked up, the
 // mode's name and the row of clear rewards.
 #include <string_view>

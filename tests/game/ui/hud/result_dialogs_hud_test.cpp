@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "../ui/hud/hud_fixture.h"
 #include "engine/render/text_mesh.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
 #include "game/data/settings/level_settings.h"
-#include "game/levels/level_complete_dialog.h"
-#include "game/levels/level_fail_dialog.h"
+#include "game/ui/hud/level_complete_dialog.h"
+#include "game/ui/hud/level_fail_dialog.h"
 #include "game/ui/widgets/stage_info_item.h"
+#include "hud_fixture.h"
 
 namespace game {
 namespace {

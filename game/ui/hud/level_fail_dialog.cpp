@@ -1,16 +1,16 @@
-#include "game/levels/level_fail_dialog.h"
+#include "game/ui/hud/level_fail_dialog.h"
 
 #include "engine/services/adverts.h"
 #include "game/data/settings/game_settings.h"
-#include "game/levels/level.h"
-#include "game/levels/result_texts.h"
+#include "game/ui/hud/battle_controls.h"
+#include "game/ui/hud/result_texts.h"
 
 namespace game {
 
 void LevelFailDialog::Fill() {
-    if (Level::state != Level::State::Complete && Level::state != Level::State::Fail) return;
+    if (!BattleControls::Current().HasResult()) return;
     if (rebornButton)
-        rebornButton->SetActive(Level::allowReborn &&
+        rebornButton->SetActive(BattleControls::Current().AllowReborn() &&
                                 engine::Adverts::IsReady(GameSettings::RewardVideoZoneId()));
     SetTextOf(scoreText, "0");
     ResultTexts{hightScoreText, timeText, coinText, diamondText, rubyText, modeText}.Fill();

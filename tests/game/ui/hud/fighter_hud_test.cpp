@@ -1,11 +1,13 @@
 // The fighters' binding to the battle HUD: who takes the player HUD, the boss bar and a small bar, what
-// a step writes into them, how they are given back, and the combo counter.
+// the end of a step raises into them, how they are given back, and the combo counter.
 #include <gtest/gtest.h>
 
-#include "character_fixture.h"
+#include "allocation_counter.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/scene.h"
 #include "engine/platform/text_format.h"
+#include "game/combat/character/character_fixture.h"
+#include "game/ui/hud/fighter_hud.h"
 #include "game/ui/hud/panel.h"
 
 namespace game::testing {
@@ -14,13 +16,13 @@ namespace {
 using Kind = Character::PanelKind;
 using ButtonState = Controller::State;
 
-struct CharacterHudTest : FighterWorld {
-    CharacterHudTest() {
+struct FighterHudTest : FighterWorld {
+    FighterHudTest() {
         engine::GameObject* original = engine::TemplateLibrary::Instance().Get("battle_hud");
         EXPECT_NE(original, nullptr);
         hud = engine.scene().Instantiate(*original).GetComponent<Panel>();
     }
-    ~CharacterHudTest() override { Level::allowRetry = true; }
+    ~FighterHudTest() override { Level::allowRetry = true; }
 
     Character& Hero() {
         Character& c = AddFighter();
@@ -35,14 +37,14 @@ struct CharacterHudTest : FighterWorld {
         });
         c.hp = hp;
         c.maxHp = maxHp;
-        c.SwitchPanelMode(kind);
+        FighterHud::SwitchPanelMode(c, kind);
         return c;
     }
 
     Panel* hud = nullptr;
 };
 
-TEST_F(CharacterHudTest, ThePlayersHeroTakesThePlayerHudOnce) {
+TEST_F(FighterHudTest, ThePlayersHeroTakesThePlayerHudOnce) {
     ASSERT_NE(hud, nullptr);
     Character& stranger = WithPanel(Kind::Player);
     EXPECT_FALSE(stranger.isUsePlayerPanel) << "only the player's hero takes the player HUD";
@@ -58,23 +60,23 @@ TEST_F(CharacterHudTest, ThePlayersHeroTakesThePlayerHudOnce) {
     EXPECT_FALSE(second.isUsePlayerPanel);
 }
 
-TEST_F(CharacterHudTest, AStepWritesHitPointsAndSpiritIntoTheBars) {
+TEST_F(FighterHudTest, AStepWritesHitPointsAndSpiritIntoTheBars) {
     Character& hero = Hero();
     hero.maxHp = 2000;
     hero.hp = 1234;
     hero.maxSp = 200;
     hero.sp = 50;
-    hero.UpdatePanel();
+    hero.RaiseChanges();
     EXPECT_EQ(hud->healthBar->progressText->text, "1,234");
     EXPECT_FLOAT_EQ(hud->healthBar->currentValue, 0.617f);
     EXPECT_FLOAT_EQ(hud->staminaBar->currentValue, 0.25f);
 
     hero.maxHp = 0;  // a fighter with no maximum shows an empty bar rather than a broken one
-    hero.UpdatePanel();
+    hero.RaiseChanges();
     EXPECT_FLOAT_EQ(hud->healthBar->currentValue, 0);
 }
 
-TEST_F(CharacterHudTest, ButtonsFollowSpiritAndABusyHero) {
+TEST_F(FighterHudTest, ButtonsFollowSpiritAndABusyHero) {
     Character& hero = Hero();
     struct Case {
         int sp;
@@ -91,7 +93,7 @@ TEST_F(CharacterHudTest, ButtonsFollowSpiritAndABusyHero) {
         hero.sp = c.sp;
         hero.ignoreSp = c.ignoreSp;
         hero.isProcessed = c.processed;
-        hero.UpdatePanel();
+        hero.RaiseChanges();
         EXPECT_EQ(hud->guardControl->state(), c.guard) << c.sp << " " << c.ignoreSp << " " << c.processed;
         EXPECT_EQ(hud->attackControl->state(), c.attack);
         EXPECT_EQ(hud->chargeControl->state(), c.attack);
@@ -99,11 +101,11 @@ TEST_F(CharacterHudTest, ButtonsFollowSpiritAndABusyHero) {
     }
 }
 
-TEST_F(CharacterHudTest, GivingThePlayerHudBackLetsGoOfEverything) {
+TEST_F(FighterHudTest, GivingThePlayerHudBackLetsGoOfEverything) {
     Character& hero = Hero();
     hud->leftPressed = hud->guardPressed = true;
     hud->skill1Control->StartReload(5);
-    hero.resetPanel();
+    FighterPanels::Current().resetPanel(hero);
     EXPECT_FALSE(hero.isUsePlayerPanel);
     EXPECT_FALSE(Panel::IsControlEnabled());
     EXPECT_FALSE(hud->leftPressed || hud->guardPressed);
@@ -117,7 +119,7 @@ TEST_F(CharacterHudTest, GivingThePlayerHudBackLetsGoOfEverything) {
     EXPECT_TRUE(next.isUsePlayerPanel) << "a given-back HUD is free for the next hero";
 }
 
-TEST_F(CharacterHudTest, TheComboCounterShowsFromTheSecondHit) {
+TEST_F(FighterHudTest, TheComboCounterShowsFromTheSecondHit) {
     Character& hero = Hero();
     TextPanel* combo = hud->comboPanel.Get();
     hero.increaseHitCombo();
@@ -139,7 +141,7 @@ TEST_F(CharacterHudTest, TheComboCounterShowsFromTheSecondHit) {
     EXPECT_TRUE(combo->isShown);
 }
 
-TEST_F(CharacterHudTest, OneBossAtATimeHoldsTheBossBar) {
+TEST_F(FighterHudTest, OneBossAtATimeHoldsTheBossBar) {
     Character& first = WithPanel(Kind::Boss, 600, 1000);
     Character& second = WithPanel(Kind::Boss);
     AutoLayerBarPanel* bar = hud->bossHealthBar.Get();
@@ -150,35 +152,101 @@ TEST_F(CharacterHudTest, OneBossAtATimeHoldsTheBossBar) {
     EXPECT_FLOAT_EQ(bar->currentValue, 0.6f);
 
     first.hp = 250;
-    first.UpdatePanel();
+    first.RaiseChanges();
     EXPECT_EQ(bar->progressText->text, "250");
     EXPECT_FLOAT_EQ(bar->currentValue, 0.25f);
 
-    first.resetPanel();
+    FighterPanels::Current().resetPanel(first);
     EXPECT_FALSE(bar->IsShown());
     EXPECT_EQ(bar->progressText->text, "0");
-    second.UpdatePanel();
+    second.RaiseChanges();
     EXPECT_FALSE(second.isUseBossPanel) << "the free bar waits for the second boss's own set-up";
-    second.setPanel();
+    FighterPanels::Current().setPanel(second);
     EXPECT_TRUE(second.isUseBossPanel);
 }
 
-TEST_F(CharacterHudTest, SwitchingFromBossToSmallBar) {
+TEST_F(FighterHudTest, SwitchingFromBossToSmallBar) {
     engine::GameObject& mini =
         engine.scene().Instantiate(*engine::TemplateLibrary::Instance().Get("stamina_bar"));
     mini.SetActive(false);
     Character& boss = WithPanel(Kind::Boss, 300, 1200, &mini);
     ASSERT_TRUE(boss.isUseBossPanel);
-    boss.SwitchPanelMode(Kind::Mini);
+    FighterHud::SwitchPanelMode(boss, Kind::Mini);
     EXPECT_FALSE(hud->bossHealthBar->IsShown());
     EXPECT_FALSE(boss.isUseBossPanel);
     EXPECT_TRUE(boss.isUseMiniPanel);
     EXPECT_TRUE(mini.activeSelf());
     EXPECT_FLOAT_EQ(mini.GetComponent<AutoBarPanel>()->currentValue, 0.25f);
 
-    boss.SwitchPanelMode(Kind::None);
+    FighterHud::SwitchPanelMode(boss, Kind::None);
     EXPECT_FALSE(mini.activeSelf());
     EXPECT_FALSE(boss.isUseMiniPanel);
+}
+
+// The HUD writes a bar when the fighter raises a change, not every step: a step without a change
+// leaves what the bar shows alone, and makes no heap allocation.
+TEST_F(FighterHudTest, AStepWithoutAChangeLeavesTheBarsAloneAndAllocatesNothing) {
+    Character& hero = Hero();
+    hero.RaiseChanges();
+    hud->healthBar->progressText->text = "stale";
+    {
+        testing_support::AllocationCounter allocations;
+        hero.RaiseChanges();
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(hud->healthBar->progressText->text, "stale");
+    hero.hp -= 1;
+    hero.RaiseChanges();
+    EXPECT_EQ(hud->healthBar->progressText->text, engine::FormatN0(hero.hp));
+}
+
+// Only the fighter holding a widget is followed, once, and no longer once it gave the widget back.
+TEST_F(FighterHudTest, OnlyTheHolderOfAWidgetIsFollowedAndOnlyWhileItHoldsIt) {
+    Character& stranger = WithPanel(Kind::Player);
+    EXPECT_EQ(stranger.changed.Count(), 0u);
+    Character& hero = Hero();
+    EXPECT_EQ(hero.changed.Count(), 1u);
+    EXPECT_EQ(hero.stepped.Count(), 1u);
+    FighterPanels::Current().setPanel(hero);  // taken already: not followed twice
+    EXPECT_EQ(hero.changed.Count(), 1u);
+    FighterPanels::Current().resetPanel(hero);
+    EXPECT_EQ(hero.changed.Count(), 0u);
+    EXPECT_EQ(hero.stepped.Count(), 0u);
+    hud->healthBar->progressText->text = "given back";
+    hero.hp -= 1;
+    hero.RaiseChanges();
+    EXPECT_EQ(hud->healthBar->progressText->text, "given back");
+
+    Character& boss = WithPanel(Kind::Boss);
+    EXPECT_EQ(boss.changed.Count(), 1u);
+    EXPECT_EQ(boss.stepped.Count(), 0u) << "only the player's hero drives the buttons";
+}
+
+// The skill and transformation cues reach the buttons of the player's HUD.
+TEST_F(FighterHudTest, ButtonCuesReachTheHeldHudsButtons) {
+    Character& hero = Hero();
+    hero.buttonProcessed.Emit(Character::ActionButton::Skill2);
+    EXPECT_EQ(hud->skill2Control->state(), ButtonState::Processed);
+    hero.reloadStarted.Emit(Character::ActionButton::Transform, 4);
+    EXPECT_TRUE(hud->transformControl->IsReloading());
+    EXPECT_FALSE(hud->skill1Control->IsReloading());
+}
+
+// A collected currency shows the battle's new total on the HUD of the hero that collected it.
+TEST_F(FighterHudTest, ACollectedCurrencyShowsTheBattlesTotal) {
+    Character& hero = Hero();
+    Character& second = Hero();  // holds no HUD
+    Level::coin = 1520;
+    Level::ruby = 3;
+    second.changed.Emit(Character::Change::Coin);
+    EXPECT_NE(hud->coinPanel->mainText->text, GameData::ShortNumberText(1520, true));
+    hero.changed.Emit(Character::Change::Coin);
+    EXPECT_EQ(hud->coinPanel->mainText->text, GameData::ShortNumberText(1520, true));
+    EXPECT_NE(hud->rubyPanel->mainText->text, "3") << "only the currency that changed";
+    hero.changed.Emit(Character::Change::Ruby);
+    EXPECT_EQ(hud->rubyPanel->mainText->text, "3");
+    Level::coin = 0;
+    Level::ruby = 0;
 }
 
 }  // namespace

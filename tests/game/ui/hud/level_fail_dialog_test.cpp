@@ -1,5 +1,5 @@
 // The lost battle's dialog: the reborn offer and the texts it shares with the won battle's dialog.
-#include "game/levels/level_fail_dialog.h"
+#include "game/ui/hud/level_fail_dialog.h"
 
 #include <gtest/gtest.h>
 

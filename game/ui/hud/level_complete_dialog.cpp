@@ -1,13 +1,13 @@
-#include "game/levels/level_complete_dialog.h"
+#include "game/ui/hud/level_complete_dialog.h"
 
 #include <string>
 
 #include "engine/core/log.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
-#include "game/levels/level.h"
-#include "game/levels/result_texts.h"
 #include "game/pool/pool.h"
+#include "game/ui/hud/battle_controls.h"
+#include "game/ui/hud/result_texts.h"
 #include "game/ui/widgets/reward_row.h"
 #include "game/ui/widgets/stage_info_item.h"
 
@@ -68,17 +68,18 @@ RewardSource RewardSourceOf(GameMode mode) {
 }  // namespace
 
 void LevelCompleteDialog::Fill() {
-    if (Level::state != Level::State::Complete && Level::state != Level::State::Fail) return;
+    if (!BattleControls::Current().HasResult()) return;
     ShowStars();
-    SetTextOf(scoreText, GameData::ShortNumberText(Level::score, true));
+    SetTextOf(scoreText, GameData::ShortNumberText(BattleControls::Current().Score(), true));
     ResultTexts{hightScoreText, timeText, coinText, diamondText, rubyText, modeText}.Fill();
     ShowRewardGroup();
 }
 
 void LevelCompleteDialog::ShowStars() {
-    SetShown(starIcon1, Level::score >= GameSettings::Star1score());
-    SetShown(starIcon2, Level::score >= GameSettings::Star2score());
-    SetShown(starIcon3, Level::score >= GameSettings::Star3score());
+    const int score = BattleControls::Current().Score();
+    SetShown(starIcon1, score >= GameSettings::Star1score());
+    SetShown(starIcon2, score >= GameSettings::Star2score());
+    SetShown(starIcon3, score >= GameSettings::Star3score());
 }
 
 void LevelCompleteDialog::ShowRewardGroup() {
@@ -86,7 +87,7 @@ void LevelCompleteDialog::ShowRewardGroup() {
     if (mode == GameMode::None) return;  // no battle of a mode: the group stays as it is
     ClearBonusItems();
     const RewardSource source = RewardSourceOf(mode);
-    if (!source.record || source.record->sizeBonusClear <= 0 || !Level::bonusClear) {
+    if (!source.record || source.record->sizeBonusClear <= 0 || !BattleControls::Current().BonusClear()) {
         SetShown(bonusClaer, false);
         return;
     }

@@ -26,7 +26,7 @@ void SetTextOf(const engine::Ref<engine::TextMesh>& text, const std::string& val
 // The text fields the two dialogs share.
 struct ResultTexts {
     engine::Ref<engine::TextMesh> hightScoreText, timeText, coinText, diamondText, rubyText, modeText;
-    // Fills them from the level's statics and the save store.
+    // Fills them from the battle's result and the save store.
     void Fill() const;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/component_type.h"
 #include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_item.h"
-#include "engine/ui/ui_list.h"
 #include "engine/ui/ui_progress_bar.h"
 #include "engine/ui/ui_scroll_area.h"
 #include "engine/ui/ui_toggle.h"
@@ -17,7 +16,6 @@ void RegisterUiComponents() {
     r.Register<UiToggleGroup>();
     r.Register<UiProgressBar>();
     r.Register<UiScrollArea>();
-    r.Register<UiList>();
     r.Register<UiAnimation>();
 }
 

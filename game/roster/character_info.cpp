@@ -1,7 +1,5 @@
 #include "game/roster/character_info.h"
 
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
 #include "game/combat/character/character.h"
@@ -13,6 +11,7 @@
 #include "game/roster/character_info_skill_item.h"
 #include "game/roster/hero_figure.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/list_layout.h"
 
 namespace game {
 
@@ -123,29 +122,23 @@ void CharacterInfo::ShowSkills() {
     for (engine::Transform* child : parent->children())
         if (!child->gameObject().CompareTag(kFixedTag)) child->gameObject().Destroy();
     skillOrigin = parent->position();
-    skillCursor = {skillItemWidth * 0.5f + skillItemSpace, -(skillItemHeight * 0.5f + skillItemSpace), 0};
+    const engine::UiAxis axis = skillAxes == 1 ? engine::UiAxis::Vertical : engine::UiAxis::Horizontal;
+    const ListLayout layout = ListLayout::Line(axis, skillItemWidth, skillItemHeight, skillItemSpace);
+    int shown = 0;
+    skillCursor = layout.EntryOffset(shown);
     engine::GameObject* prefab = skillPrefab.Get();
     if (!prefab)
         engine::LogOnce(spdlog::level::warn,
                         "CharacterInfo: skillPrefab '" + skillPrefab.name + "' not found");
-    const bool vertical = skillAxes == 1;
     for (int slot = 0; slot < kSkillSlots && prefab; ++slot) {
         engine::GameObject* copy = Pool::Spawn(prefab, parent, skillOrigin + skillCursor, 0);
         if (auto* icon = copy ? copy->GetComponent<CharacterInfoSkillItem>() : nullptr)
             icon->Setup(characterId, slot);
-        if (vertical)
-            skillCursor.y -= skillItemHeight + skillItemSpace;
-        else
-            skillCursor.x += skillItemWidth + skillItemSpace;
+        skillCursor = layout.EntryOffset(++shown);
     }
-    area->axis = vertical ? engine::UiAxis::Vertical : engine::UiAxis::Horizontal;
-    if (vertical) {
-        area->SetContentLength(std::fabs(skillCursor.y + skillItemHeight * 0.5f));
-        area->SetVisibleLength(skillHeight);
-    } else {
-        area->SetContentLength(skillCursor.x - skillItemWidth * 0.5f);
-        area->SetVisibleLength(skillWidth);
-    }
+    area->axis = axis;
+    area->SetContentLength(layout.ContentLength(shown));
+    area->SetVisibleLength(axis == engine::UiAxis::Vertical ? skillHeight : skillWidth);
 }
 
 std::string CharacterInfo::BonusSummary(const std::vector<BonusStatus>& bonuses) {

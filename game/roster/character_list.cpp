@@ -11,6 +11,7 @@
 #include "game/roster/character_list_item.h"
 #include "game/roster/hero_figure.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/list_layout.h"
 
 namespace game {
 
@@ -66,7 +67,10 @@ void CharacterList::RefreshList() {
     }
     content = parent;
     contentOrigin = parent->position();
-    cursor = {displayItemWidth * 0.5f + displayItemSpace, -(displayItemHeight * 0.5f + displayItemSpace), 0};
+    const ListLayout layout =
+        ListLayout::Line(engine::UiAxis::Horizontal, displayItemWidth, displayItemHeight, displayItemSpace);
+    int listed = 0;
+    cursor = layout.EntryOffset(listed);
     ClearChildren(*parent);
     engine::GameObject* prefab = itemPrefab.Get();
     if (!prefab)
@@ -76,9 +80,9 @@ void CharacterList::RefreshList() {
         if (!heroes[static_cast<size_t>(hero)].isUnlock || hero == GameData::playerCharacter) continue;
         engine::GameObject* copy = Pool::Spawn(prefab, parent, contentOrigin + cursor, 0);
         if (auto* item = copy ? copy->GetComponent<CharacterListItem>() : nullptr) item->Setup(hero);
-        cursor.x += displayItemWidth + displayItemSpace;
+        cursor = layout.EntryOffset(++listed);
     }
-    area->SetContentLength(cursor.x - displayItemWidth * 0.5f);
+    area->SetContentLength(layout.ContentLength(listed));
     OnScroll();
 }
 

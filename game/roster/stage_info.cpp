@@ -11,11 +11,10 @@
 #include "engine/platform/text_format.h"
 #include "game/data/game_data.h"
 #include "game/data/game_modes.h"
-#include "game/pool/pool.h"
 #include "game/roster/stage_records.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/cooldown_helper.h"
-#include "game/ui/widgets/stage_info_item.h"
+#include "game/ui/widgets/reward_row.h"
 
 namespace game {
 namespace {
@@ -195,36 +194,11 @@ void StageInfo::ShowRationedStart() {
 
 void StageInfo::SpawnRewardItems(engine::Transform* parent, const std::vector<LevelSettings::Bonus>& bonus,
                                  bool claimed, bool countEquipment) {
+    if (countEquipment) requiredSlots += RewardRow::CountEquipment(bonus);
     engine::GameObject* tile = itemPrefab.Get();
     if (!tile && itemPrefab)
         engine::LogOnce(spdlog::level::warn, "StageInfo: no reward tile " + itemPrefab.name);
-    const engine::Vec3 start = parent ? parent->position() : engine::Vec3{};
-    for (size_t i = 0; i < bonus.size(); ++i) {
-        const LevelSettings::Bonus& b = bonus[i];
-        int value = b.itemValue;
-        int id = 0;
-        switch (b.itemType) {
-            case RewardType::Coin:
-            case RewardType::Diamond:
-            case RewardType::Ruby:
-                break;
-            case RewardType::Equipment:
-                value = 0;
-                id = static_cast<int>(b.equipment);
-                if (countEquipment) ++requiredSlots;
-                break;
-            case RewardType::Consumable:
-                id = static_cast<int>(b.consumable);
-                break;
-            default:
-                continue;  // no tile; its place in the row stays empty
-        }
-        const engine::Vec3 at = start + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
-        if (!tile || !parent) continue;
-        engine::GameObject* copy = Pool::Spawn(tile, parent, at, 0);
-        if (StageInfoItem* item = copy ? copy->GetComponent<StageInfoItem>() : nullptr)
-            item->Setup(b.itemType, value, id, claimed);
-    }
+    if (tile && parent) RewardRow{itemWidth, itemSpace}.Spawn(*tile, *parent, bonus, claimed);
 }
 
 void StageInfo::StartCountdown() {

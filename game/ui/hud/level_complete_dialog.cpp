@@ -10,6 +10,7 @@
 #include "game/pool/pool.h"
 #include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/result_texts.h"
+#include "game/ui/widgets/reward_row.h"
 #include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
@@ -108,32 +109,8 @@ void LevelCompleteDialog::ShowBonusItems(engine::Transform& point,
     }
     // Tiles of a cleared row go back to the pool for the next row instead of being destroyed.
     Pool::CreatePool(original, 0);
-    for (size_t i = 0; i < bonuses.size(); ++i) {
-        const LevelSettings::Bonus& bonus = bonuses[i];
-        int value = 0, id = 0;
-        switch (bonus.itemType) {
-            case RewardType::Coin:
-            case RewardType::Diamond:
-            case RewardType::Ruby:
-                value = bonus.itemValue;
-                break;
-            case RewardType::Equipment:
-                id = static_cast<int>(bonus.equipment);
-                break;
-            case RewardType::Consumable:
-                value = bonus.itemValue;
-                id = static_cast<int>(bonus.consumable);
-                break;
-            default:
-                continue;  // an unknown kind leaves its slot empty
-        }
-        const engine::Vec3 at =
-            point.position() + engine::Vec3{static_cast<float>(i) * (itemWidth + itemSpace), 0, 0};
-        engine::GameObject* copy = Pool::Spawn(original, &point, at, 0);
-        if (!copy) continue;
+    for (engine::GameObject* copy : RewardRow{itemWidth, itemSpace}.Spawn(*original, point, bonuses, false))
         shownItems_.emplace_back(copy);
-        copy->GetComponent<StageInfoItem>()->Setup(bonus.itemType, value, id, false);
-    }
 }
 
 void LevelCompleteDialog::ClearBonusItems() {

@@ -9,6 +9,7 @@
 // Every show and hide follows one rule: a show of an element already shown, or a hide of one already
 // hidden, or either while the element still animates, is dropped and runs none of what follows it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
   public:
     static constexpr std::string_view kTypeName = "Scene_Main";
 
-    // The hub's animated elements, in the order of their fields.
+    // The hub's animated elements, in the order of their fields. Adding one: a value here and its row
+    // in kElements.
     enum class Element {
         Frame,
         MainMenu,
@@ -51,6 +53,35 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     };
     static constexpr int kElementCount = 21;
 
+    // What an element is to the hub.
+    enum class ElementKind {
+        Part,        // a part of the main screen
+        FullScreen,  // replaces the main screen, titled; its hide brings the main screen back
+        Info,        // lies over everything; while any is open only the "UI" layer can be touched
+    };
+    // One element of the hub: its field in the scene file, what it is, what its show and hide animate,
+    // its step in the wake-up at creation (from 1; 0: it keeps its authored state), the operations by
+    // which the scene's buttons and delayed calls show and hide it, a full-screen dialog's title, the
+    // scene events that show and hide it, and one its show raises.
+    struct ElementRow {
+        Element element;
+        const char* field;
+        ElementKind kind;
+        engine::UiScope scope;
+        int wakeStep;
+        const char* show;
+        const char* hide;
+        const char* title = "";
+        std::optional<SceneEvent> showEvent = std::nullopt;
+        std::optional<SceneEvent> hideEvent = std::nullopt;
+        std::optional<SceneEvent> raisedOnShow = std::nullopt;  // the credits restart their roll
+    };
+    // The rows, at the end of this file.
+    static const ElementRow kElements[kElementCount];
+    static constexpr const ElementRow& Row(Element element) {
+        return kElements[static_cast<size_t>(element)];
+    }
+
     // Titles of the screens.
     static constexpr const char* kMainTitle = "MAIN MENU";
     // The touch layers: the information dialogs lie on the first, the rest of the hub on the second.
@@ -70,27 +101,7 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
         SceneFields(v);
         v("uiControl", uiControl);
         v("titleText", titleText);
-        v("frame", frame);
-        v("mainMenu", mainMenu);
-        v("subMenu", subMenu);
-        v("popup", popup);
-        v("characterSelectedDialog", characterSelectedDialog);
-        v("characterListDialog", characterListDialog);
-        v("dailyRewardDialog", dailyRewardDialog);
-        v("stageSelectDialog", stageSelectDialog);
-        v("characterShopDialog", characterShopDialog);
-        v("characterBaseDialog", characterBaseDialog);
-        v("inventoryDialog", inventoryDialog);
-        v("shopDialog", shopDialog);
-        v("actionRewardDialog", actionRewardDialog);
-        v("achievementDialog", achievementDialog);
-        v("settingDialog", settingDialog);
-        v("creditDialog", creditDialog);
-        v("stageInfoDialog", stageInfoDialog);
-        v("characterInfoDialog", characterInfoDialog);
-        v("skillInfoDialog", skillInfoDialog);
-        v("equipmentInfoDialog", equipmentInfoDialog);
-        v("consumableInfoDialog", consumableInfoDialog);
+        for (int i = 0; i < kElementCount; ++i) v(kElements[i].field, elements_[static_cast<size_t>(i)]);
         v("guidePointer", guidePointer);
         v("guides", guides);
     }
@@ -99,73 +110,25 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     std::string mainTitle = kMainTitle;
     engine::Ref<engine::Camera> uiControl;  // its touch layers decide what can be touched
     engine::Ref<engine::TextMesh> titleText;
-    engine::Ref<engine::GameObject> frame, mainMenu, subMenu, popup;
-    engine::Ref<engine::GameObject> characterSelectedDialog, characterListDialog;
-    engine::Ref<engine::GameObject> dailyRewardDialog, stageSelectDialog, characterShopDialog,
-        characterBaseDialog, inventoryDialog, shopDialog, actionRewardDialog, achievementDialog,
-        settingDialog, creditDialog;
-    engine::Ref<engine::GameObject> stageInfoDialog, characterInfoDialog, skillInfoDialog,
-        equipmentInfoDialog, consumableInfoDialog;
-
     // The guided tour.
     engine::Ref<engine::GameObject> guidePointer;
     std::vector<Guides> guides;
     int guideIndex = 0;        // the current step
     bool guideActive = false;  // the current step is offered and the pointer shown
 
-    // The main screen's parts.
-    void ShowFrame();
-    void HideFrame();
-    void ShowMainMenu();
-    void HideMainMenu();
-    void ShowSubMenu();
-    void HideSubMenu();
-    void ShowPopup();
-    void HidePopup();
-    void ShowharacterSelected();
-    void HideCharacterSelected();
-    void ShowharacterList();
-    void HideCharacterList();
+    // Shows or hides one element by its kind: a part of the main screen alone; a full-screen dialog
+    // with the main screen hidden and its title set, or the main screen back; an information dialog
+    // with the touch layers narrowed to "UI", or widened again once the last one closes.
+    void Show(Element element);
+    void Hide(Element element);
+
+    // The main screen's groups of parts.
     void ShowMainScreen();
     void HideMainScreen();
     void ShowMenu();
     void HideMenu();
     void ShowMainDialog();
     void HideMainDialog();
-
-    // Full-screen dialogs: a show hides the main screen and sets the title; a hide shows the main screen.
-    void ShowStageSelectDialog();
-    void HideStageSelectDialog();
-    void ShowCharacterBase();
-    void HideCharacterBase();
-    void ShowharacterShop();
-    void HideCharacterShop();
-    void ShowShop();
-    void HideShop();
-    void ShowInventory();
-    void HideInventory();
-    void ShowAction();
-    void HideAction();
-    void ShowAchievement();
-    void HideAchievement();
-    void ShowSettingDialog();
-    void HideSettingDialog();
-    void ShowCreditDialog();
-    void HideCreditDialog();
-    void ShowDailyReward();
-    void HideDailyReward();
-
-    // Information dialogs: while any is open only the "UI" layer can be touched.
-    void ShowStageInfo();
-    void HideStageInfo();
-    void ShowCharacterInfo();
-    void HideCharacterInfo();
-    void ShowSkillInfo();
-    void HideSkillInfo();
-    void ShowEquipmentInfo();
-    void HideEquipmentInfo();
-    void ShowConsumableInfo();
-    void HideConsumableInfo();
 
     // Leaves for the loading scene 0.25 seconds later (a stage was chosen).
     void OnStageSelect();
@@ -190,13 +153,27 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     void OnSceneUpdate() override;
 
   private:
+    // Short names for the rows.
+    using E = Element;
+    using Kind = ElementKind;
+    using Scope = engine::UiScope;
+
     // The show rule; true when the element was shown (false: refused, nothing else may follow).
     bool ShowElement(Element element, engine::UiScope scope);
     bool HideElement(Element element, engine::UiScope scope);
-    void ShowFullScreen(Element element, const char* title);
+    void ShowFullScreen(Element element);
     void HideFullScreen(Element element);
     void ShowInfo(Element element);
     void HideInfo(Element element);
+    // The named operations and listeners of the rows.
+    template <Element element>
+    void ShowRow() {
+        Show(element);
+    }
+    template <Element element>
+    void HideRow() {
+        Hide(element);
+    }
     void SetTitle(const std::string& title);
     void SetTouchLayers(std::vector<std::string> layers);
     void RegisterListeners();
@@ -208,10 +185,64 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     void MovePointer(const engine::Ref<engine::GameObject>& target);
     void ScrollGuideList(const Guides& step);
 
+    std::array<engine::Ref<engine::GameObject>, kElementCount> elements_;
     std::array<bool, kElementCount> shown_{};
     // The step that was offered when the frame's touches began; an action started then still counts
     // for it when paying for the action took the balance below the step's requirement.
     int offeredAtFrameStart_ = -1;
 };
+
+// The hub's elements, one row each, in the order of Scene_Main::Element: element, field, kind, scope and
+// wake step; then the show and hide operations, the title, the show and hide events and the event raised
+// on show.
+// clang-format off
+inline constexpr Scene_Main::ElementRow Scene_Main::kElements[kElementCount] = {
+    {E::Frame,             "frame",                   Kind::Part,       Scope::Children,        1,
+     "ShowFrame", "HideFrame", "", SceneEvent::ShowFrame, SceneEvent::HideFrame},
+    {E::MainMenu,          "mainMenu",                Kind::Part,       Scope::SelfAndChildren, 2,
+     "ShowMainMenu", "HideMainMenu"},
+    {E::SubMenu,           "subMenu",                 Kind::Part,       Scope::SelfAndChildren, 3,
+     "ShowSubMenu", "HideSubMenu"},
+    {E::Popup,             "popup",                   Kind::Part,       Scope::SelfAndChildren, 4,
+     "ShowPopup", "HidePopup", "", SceneEvent::ShowPopup, SceneEvent::HidePopup},
+    {E::CharacterSelected, "characterSelectedDialog", Kind::Part,       Scope::SelfAndChildren, 7,
+     "ShowharacterSelected", "HideCharacterSelected"},
+    {E::CharacterList,     "characterListDialog",     Kind::Part,       Scope::SelfAndChildren, 8,
+     "ShowharacterList", "HideCharacterList"},
+    {E::DailyReward,       "dailyRewardDialog",       Kind::FullScreen, Scope::Self,            0,
+     "ShowDailyReward", "HideDailyReward", "DAILY REWARD"},
+    {E::StageSelect,       "stageSelectDialog",       Kind::FullScreen, Scope::SelfAndChildren, 5,
+     "ShowStageSelectDialog", "HideStageSelectDialog", "STAGE SELECT"},
+    {E::CharacterShop,     "characterShopDialog",     Kind::FullScreen, Scope::SelfAndChildren, 9,
+     "ShowharacterShop", "HideCharacterShop", "CHARACTER SHOP"},
+    {E::CharacterBase,     "characterBaseDialog",     Kind::FullScreen, Scope::SelfAndChildren, 10,
+     "ShowCharacterBase", "HideCharacterBase", "CHARACTER INFO"},
+    {E::Inventory,         "inventoryDialog",         Kind::FullScreen, Scope::SelfAndChildren, 13,
+     "ShowInventory", "HideInventory", "INVENTORY"},
+    {E::Shop,              "shopDialog",              Kind::FullScreen, Scope::SelfAndChildren, 16,
+     "ShowShop", "HideShop", "SHOP"},
+    {E::ActionReward,      "actionRewardDialog",      Kind::FullScreen, Scope::SelfAndChildren, 17,
+     "ShowAction", "HideAction", "FREE COIN"},
+    {E::Achievement,       "achievementDialog",       Kind::FullScreen, Scope::SelfAndChildren, 18,
+     "ShowAchievement", "HideAchievement", "ACHIEVEMENT"},
+    {E::Setting,           "settingDialog",           Kind::FullScreen, Scope::SelfAndChildren, 19,
+     "ShowSettingDialog", "HideSettingDialog", "SETTING"},
+    {E::Credit,            "creditDialog",            Kind::FullScreen, Scope::SelfAndChildren, 20,
+     "ShowCreditDialog", "HideCreditDialog", "CREDIT", std::nullopt, std::nullopt, SceneEvent::RestartScroll},
+    {E::StageInfo,         "stageInfoDialog",         Kind::Info,       Scope::Self,            6,
+     "ShowStageInfo", "HideStageInfo", "", SceneEvent::ShowStageInfo, SceneEvent::HideStageInfo},
+    {E::CharacterInfo,     "characterInfoDialog",     Kind::Info,       Scope::Self,            11,
+     "ShowCharacterInfo", "HideCharacterInfo", "",
+     SceneEvent::ShowCharacterInfo, SceneEvent::HideCharacterInfo},
+    {E::SkillInfo,         "skillInfoDialog",         Kind::Info,       Scope::Self,            12,
+     "ShowSkillInfo", "HideSkillInfo", "", SceneEvent::ShowSkillInfo, SceneEvent::HideSkillInfo},
+    {E::EquipmentInfo,     "equipmentInfoDialog",     Kind::Info,       Scope::Self,            14,
+     "ShowEquipmentInfo", "HideEquipmentInfo", "",
+     SceneEvent::ShowEquipmentInfo, SceneEvent::HideEquipmentInfo},
+    {E::ConsumableInfo,    "consumableInfoDialog",    Kind::Info,       Scope::Self,            15,
+     "ShowConsumableInfo", "HideConsumableInfo", "",
+     SceneEvent::ShowConsumableInfo, SceneEvent::HideConsumableInfo},
+};
+// clang-format on
 
 }  // namespace game

@@ -45,7 +45,7 @@ class RosterMainSceneTest : public testing_support::TestWorld {
         // A new save opens on the daily reward; closing it shows the main screen.
         hub = engine.scene().FindObjectOfType<game::Scene_Main>();
         ASSERT_NE(hub, nullptr);
-        hub->HideDailyReward();
+        hub->Hide(game::Scene_Main::Element::DailyReward);
         RunSeconds(1.5f);
     }
 
@@ -164,7 +164,7 @@ TEST_F(RosterMainSceneTest, TheHeroBaseDialogHoldsTheStatPanel) {
                 panel.blockRateText && panel.dodgeRateText);
     ASSERT_EQ(panel.equipmentSlotPoint.size(), 5u);
     for (const auto& point : panel.equipmentSlotPoint) EXPECT_TRUE(point);
-    hub->ShowCharacterBase();
+    hub->Show(game::Scene_Main::Element::CharacterBase);
     EXPECT_TRUE(panel.isActiveAndEnabled());
     EXPECT_EQ(panel.characterPoint->childCount(), 1);
 }

@@ -48,7 +48,7 @@ class StageSelectSceneTest : public testing_support::TestWorld {
         hub = dynamic_cast<Scene_Main*>(Scene::Get());
         ASSERT_NE(hub, nullptr);
         RunSeconds(0.6f);
-        hub->ShowStageSelectDialog();
+        hub->Show(E::StageSelect);
         RunSeconds(0.6f);
     }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }

@@ -291,7 +291,7 @@ TEST_F(CharacterBaseTest, TheMainScenesPanelIsWiredAndShowsTheHero) {
     for (const auto& point : panel->equipmentSlotPoint) EXPECT_TRUE(point);
     auto* hub = engine.scene().FindObjectOfType<game::Scene_Main>();
     ASSERT_NE(hub, nullptr);
-    hub->ShowCharacterBase();
+    hub->Show(game::Scene_Main::Element::CharacterBase);
     ASSERT_TRUE(panel->isActiveAndEnabled()) << "the hero base dialog enables the panel";
     EXPECT_EQ(panel->attackText->text, "^CFFFFFFFF120^C00FF00FF +1,500");
     EXPECT_NE(Only(*panel->characterPoint), nullptr);

@@ -1,6 +1,5 @@
 // The main scene hub, loaded from its shipped file and run headless.
 #include <gtest/gtest.h>
-#include <functional>
 
 #include <string>
 #include <vector>
@@ -59,6 +58,12 @@ class SceneMainTest : public testing_support::TestWorld {
     static constexpr float kSettle = 0.5f;
     void Settle() { RunSeconds(kSettle); }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    // Runs one of the hub's operations by the name a button or a delayed call gives.
+    void Run(const char* operation) {
+        engine::ComponentMethod method = Scene_Main::StaticType().FindMethod(operation);
+        ASSERT_NE(method, nullptr) << operation;
+        method(*hub);
+    }
     std::string Title() const { return hub->titleText ? hub->titleText->text : "(no title)"; }
     Strings TouchLayers() const { return hub->uiControl ? hub->uiControl->touchLayers : Strings{"(none)"}; }
     bool MainScreenShown() const {
@@ -76,23 +81,24 @@ class SceneMainTest : public testing_support::TestWorld {
     Scene_Main* hub = nullptr;
 };
 
+// Each dialog by the operations the scene's buttons name.
 struct FullScreen {
-    void (Scene_Main::*show)();
-    void (Scene_Main::*hide)();
+    const char* show;
+    const char* hide;
     E element;
     const char* title;
 };
 const FullScreen kFullScreens[] = {
-    {&Scene_Main::ShowStageSelectDialog, &Scene_Main::HideStageSelectDialog, E::StageSelect, "STAGE SELECT"},
-    {&Scene_Main::ShowCharacterBase, &Scene_Main::HideCharacterBase, E::CharacterBase, "CHARACTER INFO"},
-    {&Scene_Main::ShowharacterShop, &Scene_Main::HideCharacterShop, E::CharacterShop, "CHARACTER SHOP"},
-    {&Scene_Main::ShowShop, &Scene_Main::HideShop, E::Shop, "SHOP"},
-    {&Scene_Main::ShowInventory, &Scene_Main::HideInventory, E::Inventory, "INVENTORY"},
-    {&Scene_Main::ShowAction, &Scene_Main::HideAction, E::ActionReward, "FREE COIN"},
-    {&Scene_Main::ShowAchievement, &Scene_Main::HideAchievement, E::Achievement, "ACHIEVEMENT"},
-    {&Scene_Main::ShowSettingDialog, &Scene_Main::HideSettingDialog, E::Setting, "SETTING"},
-    {&Scene_Main::ShowCreditDialog, &Scene_Main::HideCreditDialog, E::Credit, "CREDIT"},
-    {&Scene_Main::ShowDailyReward, &Scene_Main::HideDailyReward, E::DailyReward, "DAILY REWARD"},
+    {"ShowStageSelectDialog", "HideStageSelectDialog", E::StageSelect, "STAGE SELECT"},
+    {"ShowCharacterBase", "HideCharacterBase", E::CharacterBase, "CHARACTER INFO"},
+    {"ShowharacterShop", "HideCharacterShop", E::CharacterShop, "CHARACTER SHOP"},
+    {"ShowShop", "HideShop", E::Shop, "SHOP"},
+    {"ShowInventory", "HideInventory", E::Inventory, "INVENTORY"},
+    {"ShowAction", "HideAction", E::ActionReward, "FREE COIN"},
+    {"ShowAchievement", "HideAchievement", E::Achievement, "ACHIEVEMENT"},
+    {"ShowSettingDialog", "HideSettingDialog", E::Setting, "SETTING"},
+    {"ShowCreditDialog", "HideCreditDialog", E::Credit, "CREDIT"},
+    {"ShowDailyReward", "HideDailyReward", E::DailyReward, "DAILY REWARD"},
 };
 
 TEST_F(SceneMainTest, StartsHiddenThenShowsTheMainScreenATenthOfASecondIn) {
@@ -111,13 +117,13 @@ TEST_F(SceneMainTest, EachFullScreenDialogHasItsTitleReplacesTheMainScreenAndClo
     Open();
     for (const FullScreen& k : kFullScreens) {
         SCOPED_TRACE(k.title);
-        std::invoke(k.show, *hub);
+        Run(k.show);
         EXPECT_TRUE(hub->IsShown(k.element));
         EXPECT_EQ(Title(), k.title);
         EXPECT_TRUE(MainScreenHidden());
         Settle();
         EXPECT_TRUE(hub->ElementObject(k.element)->activeInHierarchy());
-        std::invoke(k.hide, *hub);
+        Run(k.hide);
         EXPECT_FALSE(hub->IsShown(k.element));
         EXPECT_TRUE(MainScreenShown());
         EXPECT_EQ(Title(), "MAIN MENU");
@@ -128,23 +134,23 @@ TEST_F(SceneMainTest, EachFullScreenDialogHasItsTitleReplacesTheMainScreenAndClo
 
 TEST_F(SceneMainTest, ARepeatedOrEarlyRequestIsDroppedAndRunsNothingAfterIt) {
     Open();
-    hub->ShowShop();
+    hub->Show(E::Shop);
     engine.RunFrames(2);
-    hub->ShowShop();  // a double tap
-    hub->HideShop();  // closing while it still slides in
+    hub->Show(E::Shop);  // a double tap
+    hub->Hide(E::Shop);  // closing while it still slides in
     EXPECT_TRUE(hub->IsShown(E::Shop)) << "the shop stays open";
     EXPECT_FALSE(MainScreenShown()) << "a refused hide does not bring the main screen back";
     Settle();
 
     // A second full-screen dialog may open over the first; a refused show of the first then keeps
     // the second's title.
-    hub->ShowSettingDialog();
+    hub->Show(E::Setting);
     Settle();
     EXPECT_EQ(Title(), "SETTING");
-    hub->ShowShop();
+    hub->Show(E::Shop);
     EXPECT_EQ(Title(), "SETTING");
     // Closing either shows the main screen again.
-    hub->HideShop();
+    hub->Hide(E::Shop);
     EXPECT_TRUE(MainScreenShown());
     EXPECT_EQ(Title(), "MAIN MENU");
     EXPECT_TRUE(hub->IsShown(E::Setting));
@@ -183,7 +189,7 @@ TEST_F(SceneMainTest, TheMainScreenGroupsShowAndHideTheirParts) {
     EXPECT_FALSE(hub->IsShown(E::CharacterList));
     EXPECT_TRUE(hub->IsShown(E::MainMenu));
     // The frame animates only its children and stays up under them.
-    hub->HideFrame();
+    hub->Hide(E::Frame);
     Settle();
     EXPECT_TRUE(hub->ElementObject(E::Frame)->activeSelf());
 }
@@ -195,7 +201,7 @@ TEST_F(SceneMainTest, InformationDialogsLeaveOnlyTheUiLayerTouchableUntilTheLast
     EXPECT_EQ(TouchLayers(), Strings{"UI"});
     EXPECT_EQ(Title(), "MAIN MENU") << "no title change";
     EXPECT_TRUE(MainScreenShown()) << "it lies over the hub";
-    hub->HideCharacterInfo();  // still opening: dropped
+    hub->Hide(E::CharacterInfo);  // still opening: dropped
     EXPECT_EQ(TouchLayers(), Strings{"UI"});
     Settle();
     game::Scene::TriggerEvent(SceneEvent::ShowSkillInfo);
@@ -234,7 +240,7 @@ TEST_F(SceneMainTest, ADueDailyRewardOpensFirstAndClosingItShowsTheMainScreen) {
     EXPECT_EQ(Title(), "DAILY REWARD");
     EXPECT_TRUE(MainScreenHidden());
     Settle();
-    hub->HideDailyReward();
+    hub->Hide(E::DailyReward);
     EXPECT_TRUE(MainScreenShown());
     EXPECT_EQ(Title(), "MAIN MENU");
 }
@@ -315,16 +321,16 @@ TEST_F(SceneMainTest, ChoosingAStageOrTheTutorialLeavesForTheLoadingSceneAQuarte
 
 TEST_F(SceneMainTest, OpeningTheCreditsRestartsTheRollFromItsBeginning) {
     Open();
-    hub->ShowCreditDialog();
+    hub->Show(E::Credit);
     RunSeconds(3);
     auto* roll = hub->ElementObject(E::Credit)->transform().Find("Roll");
     ASSERT_NE(roll, nullptr);
     auto* loop = roll->gameObject().GetComponent<game::ScrollingLoop>();
     ASSERT_NE(loop, nullptr);
     EXPECT_NE(roll->localPosition().y, loop->startPoint.y) << "it has been rolling";
-    hub->HideCreditDialog();
+    hub->Hide(E::Credit);
     Settle();
-    hub->ShowCreditDialog();
+    hub->Show(E::Credit);
     EXPECT_EQ(roll->localPosition().y, loop->startPoint.y);
 }
 
@@ -333,7 +339,7 @@ TEST_F(SceneMainTest, TheSettingTogglesShowTheStoredSettingsWithoutSavingThem) {
     GameData::volumeSound = 1;
     GameData::vibrateEnabled = false;
     Open();
-    hub->ShowSettingDialog();
+    hub->Show(E::Setting);
     Settle();
     auto toggle = [&](const char* name) {
         engine::Transform* t = hub->ElementObject(E::Setting)->transform().Find(name);

@@ -122,7 +122,7 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     hub->guides[1].scrollableAreaValue = 0.75f;
 
     EXPECT_TRUE(PointerOn("Canvas/MainMenu/ShopButton"));
-    hub->ShowShop();
+    hub->Show(game::Scene_Main::Element::Shop);
     RunSeconds(0.5f);
     EXPECT_TRUE(PointerOn("Canvas/ShopDialog/Tabs/Tab3")) << "the shop opens on its first tab";
     auto* group = Object("Canvas/ShopDialog/Tabs").GetComponent<engine::UiToggleGroup>();
@@ -133,7 +133,7 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     engine.RunFrames(1);
     EXPECT_TRUE(PointerOn("Canvas/ShopDialog/Tabs/Tab3Content"));
     EXPECT_FLOAT_EQ(area.Position(), 0.75f);
-    hub->HideShop();
+    hub->Hide(game::Scene_Main::Element::Shop);
     RunSeconds(0.5f);
     EXPECT_TRUE(PointerOn("Canvas/MainMenu/ShopButton")) << "back to the dialog button";
 
@@ -141,7 +141,7 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     GameData::guide = 0;
     hub->UpdateGuide();
     RunSeconds(0.5f);
-    hub->ShowCharacterBase();
+    hub->Show(game::Scene_Main::Element::CharacterBase);
     RunSeconds(0.5f);
     EXPECT_TRUE(PointerOn("Canvas/CharacterBaseDialog/Content"));
 }

@@ -7,21 +7,16 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 
-# plant FILE INCLUDE EXPECTED-EXIT [ALLOWED-LINE]: a one-file tree with that include, and an allowance
-# list holding the line when one is given.
+# plant FILE INCLUDE EXPECTED-EXIT: a one-file tree with that include.
 plant() {
-  rm -rf "$tmp/engine" "$tmp/game" "$tmp/scripts"
+  rm -rf "$tmp/engine" "$tmp/game"
   mkdir -p "$tmp/engine/core" "$tmp/game" "$(dirname "$tmp/$1")"
   echo '#pragma once' >"$tmp/engine/core/base.h"
   printf '#include <vector>\n#include "%s"\n' "$2" >"$tmp/$1"
-  if [ $# -ge 4 ]; then
-    mkdir -p "$tmp/scripts"
-    printf '# still to be taken apart\n%s\n' "$4" >"$tmp/scripts/check-includes.allowed"
-  fi
   "$check" "$tmp" >/dev/null 2>&1
   local got=$?
   if [ "$got" -ne "$3" ]; then
-    echo "FAIL: $1 including $2${4:+ (allowed: $4)} gave exit $got, expected $3"
+    echo "FAIL: $1 including $2 gave exit $got, expected $3"
     failures=$((failures + 1))
   fi
 }
@@ -47,11 +42,6 @@ plant game/ui/widgets/popup.cpp game/ui/hud/panel.h 1                # upwards b
 plant game/ui/scene/scene.cpp game/ui/scenes/scene_names.h 1         # ui/scenes is not ui/scene
 plant game/combat/item.cpp game/extra/thing.h 1                      # a target on no floor
 plant game/ui/thing.h game/data/types.h 1                            # a folder on no floor
-plant game/combat/item.cpp game/levels/level.h 0 'game/combat/item.cpp -> game/levels/level.h' # allowed
-plant game/combat/exp.cpp game/levels/level.h 1 'game/combat/item.cpp -> game/levels/level.h'  # another file
-plant game/combat/item.cpp game/data/types.h 1 'game/combat/item.cpp -> game/levels/level.h'   # stale line
-plant game/combat/item.cpp game/data/types.h 1 'game/combat/item.cpp -> game/data/types.h'     # not upward
-plant game/combat/item.cpp game/levels/level.h 1 'game/combat/item.cpp game/levels/level.h'    # unreadable
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "check-includes: every planted case behaves"

@@ -162,7 +162,7 @@ TEST_F(BattleSceneTest, EnemiesFromThePoolFightForTheOtherSide) {
 
     engine.RunFrames(2);
     const char* env = std::getenv("FIGHTER_SCREENSHOT");
-    const std::filesystem::path shot = env ? env : ::testing::TempDir() + "fighter_test_battle.png";
+    const std::filesystem::path shot = env ? env : testing_support::TempPath("fighter_test_battle.png");
     ASSERT_TRUE(window.SaveScreenshot(shot.string()));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }

@@ -10,6 +10,7 @@
 // its empty answer, as when no battle runs.
 #include <string>
 
+#include "engine/core/installed.h"
 #include "engine/core/transform.h"
 #include "game/data/types.h"
 
@@ -28,7 +29,7 @@ class BattleListener {
     ~BattleListener() = default;
 };
 
-class BattleArena : public BattleListener {
+class BattleArena : public BattleListener, public engine::Installable<BattleArena> {
   public:
     // The player's hero of the running battle, or nullptr.
     virtual Character* Player() const { return nullptr; }
@@ -54,11 +55,6 @@ class BattleArena : public BattleListener {
     // The currency of a kind collected in the running battle, and a collected amount added to it.
     virtual int Currency(CurrencyType /*type*/) const { return 0; }
     virtual void AddCurrency(CurrencyType /*type*/, int /*amount*/) {}
-
-    // The installed arena, or one that does nothing.
-    static BattleArena& Current();
-    // Installs the arena every combat object reaches (nullptr: none); it must outlive every battle.
-    static void Install(BattleArena* arena);
 
   protected:
     ~BattleArena() = default;

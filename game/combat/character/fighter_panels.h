@@ -5,21 +5,18 @@
 //
 // The HUD floor installs the binding once, when the game registers its components; without one a fighter
 // shows nothing.
+#include "engine/core/installed.h"
+
 namespace game {
 
 class Character;
 
-class FighterPanels {
+class FighterPanels : public engine::Installable<FighterPanels> {
   public:
     // Takes the widget of the fighter's kind when it is free.
     virtual void setPanel(Character& /*fighter*/) {}
     // Gives the fighter's widget back, emptied and hidden.
     virtual void resetPanel(Character& /*fighter*/) {}
-
-    // The installed binding, or one that shows nothing.
-    static FighterPanels& Current();
-    // Installs the binding (nullptr: none); it must outlive every battle.
-    static void Install(FighterPanels* panels);
 
   protected:
     ~FighterPanels() = default;

@@ -4,9 +4,11 @@
 //
 // The level floor installs it once, when the game registers its components. Without an installed one the
 // buttons do nothing and the result reads as no result, a retry allowed and no reborn.
+#include "engine/core/installed.h"
+
 namespace game {
 
-class BattleControls {
+class BattleControls : public engine::Installable<BattleControls> {
   public:
     virtual void StateControl() {}
     virtual void StateExit() {}
@@ -22,11 +24,6 @@ class BattleControls {
     // The finished battle's score and the time spent playing.
     virtual int Score() const { return 0; }
     virtual float LevelTime() const { return 0; }
-
-    // The installed controls, or ones that do nothing.
-    static BattleControls& Current();
-    // Installs the controls the HUD reaches (nullptr: none); they must outlive every battle.
-    static void Install(BattleControls* controls);
 
   protected:
     ~BattleControls() = default;

@@ -34,6 +34,8 @@ class BattleArena : public BattleListener, public engine::Installable<BattleAren
     // The player's hero of the running battle, or nullptr.
     virtual Character* Player() const { return nullptr; }
     virtual bool IsPlaying() const { return false; }
+    // The battle's result is decided and saved: its complete or fail dialog shows.
+    virtual bool ResultDecided() const { return false; }
     // Direction in which the stage extends.
     virtual FlipDirection Direction() const { return FlipDirection::None; }
     // Parents of spawned enemies, effects, hit objects, buff pick-ups and item pick-ups (nullptr: the

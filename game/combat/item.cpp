@@ -166,6 +166,9 @@ engine::Routine Item::DropRoutine() {
 
 void Item::OnCollisionEnter(const engine::Collision& collision) {
     if (!collectable || !collision.collider) return;
+    // The result step has saved the wallet and the dialog shows what was picked up: a pick-up taken
+    // behind it would change the balance in memory only. It lies on until a reborn resumes the battle.
+    if (BattleArena::Current().ResultDecided()) return;
     engine::GameObject& other = collision.gameObject();
     if (other.tag() != "Alliance" && other.tag() != "Enemy") return;
     Character* collector = other.GetComponent<Character>();

@@ -35,6 +35,7 @@ class LevelServices final : public BattleArena, public BattleControls {
 
     Character* Player() const override { return Level::Player(); }
     bool IsPlaying() const override { return Level::IsPlaying(); }
+    bool ResultDecided() const override { return Level::IsComplete() || Level::IsFail(); }
     FlipDirection Direction() const override { return Level::direction; }
     engine::Transform* EnemyParent() const override { return Level::EnemyParent(); }
     engine::Transform* EffectParent() const override { return Level::EffectParent(); }

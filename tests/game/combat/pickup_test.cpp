@@ -108,6 +108,31 @@ TEST_F(ItemTest, OnlyThePlayersHeroCollects) {
     EXPECT_TRUE(item.collectable);
 }
 
+// The result step saves the wallet before its dialog shows: a pick-up the hero touches behind the dialog
+// would be credited in memory only, so it lies on, and a reborn makes it collectable again.
+TEST_F(ItemTest, NothingIsCollectedOnceTheResultIsDecided) {
+    Character& hero = AddHero(0);
+    Item& coin = AddItem(RewardType::Coin, 3);
+    coin.Drop(RewardType::Coin, 3, 0);
+    Item& kit = AddItem(RewardType::Consumable, 2);
+    kit.Drop(RewardType::Consumable, 2, 0);
+    for (Level::State decided : {Level::State::Fail, Level::State::Complete}) {
+        SCOPED_TRACE(static_cast<int>(decided));
+        Level::state = decided;
+        Touch(coin, hero);
+        Touch(kit, hero);
+        EXPECT_EQ(GameData::GetCurrency(CurrencyType::Coin), 0);
+        EXPECT_EQ(Level::coin, 0);
+        EXPECT_EQ(GameData::consumables[0].amount, 0);
+        EXPECT_EQ(LastPopupText(), "");
+        EXPECT_TRUE(coin.collectable);
+    }
+    Level::state = Level::State::Playing;  // a reborn resumes the battle
+    Touch(coin, hero);
+    EXPECT_EQ(GameData::GetCurrency(CurrencyType::Coin), 5);
+    EXPECT_EQ(Level::coin, 5);
+}
+
 TEST_F(ItemTest, ArmingChoosesTheIconAndTextAndRecyclingRestoresTheTemplate) {
     Item& item = AddItem(RewardType::Coin, 5);
     EXPECT_FALSE(item.collectable);

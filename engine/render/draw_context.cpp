@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_library.h"
 
@@ -161,6 +162,30 @@ DrawContext::DrawContext(SDL_Renderer* renderer, const Camera& camera, DrawResou
         camera.orthographicSize > 0 ? Display::kLogicalHeight / (2 * camera.orthographicSize) : 1;
 }
 
+DrawContext::~DrawContext() {
+    SetClip(nullptr);
+}
+
+void DrawContext::SetClip(const ClipRect* world) {
+    if (!world) {
+        if (!clipping_) return;
+        clipping_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // World y runs up, pixels down: the rectangle's top is its max y. Pixels partly inside stay in.
+    Vec2 topLeft = ToPixels({world->min.x, world->max.y}),
+         bottomRight = ToPixels({world->max.x, world->min.y});
+    int x0 = static_cast<int>(std::floor(topLeft.x)), y0 = static_cast<int>(std::floor(topLeft.y));
+    int x1 = static_cast<int>(std::ceil(bottomRight.x)), y1 = static_cast<int>(std::ceil(bottomRight.y));
+    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipping_ && std::memcmp(&rect, &clip_, sizeof rect) == 0) return;
+    clipping_ = true;
+    clip_ = rect;
+    if (rect.w == 0 || rect.h == 0) return;  // nothing shows: every quad is culled before SDL sees it
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
 Vec2 DrawContext::ToPixels(Vec2 world) const {
     float x = (world.x - cameraCenter_.x) * pixelsPerUnit_ + Display::kLogicalWidth * 0.5f;
     float y = Display::kLogicalHeight * 0.5f - (world.y - cameraCenter_.y) * pixelsPerUnit_;
@@ -181,6 +206,11 @@ bool DrawContext::ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Colo
         yMax = std::max(yMax, p.y);
     }
     if (xMax <= 0 || yMax <= 0 || xMin >= Display::kLogicalWidth || yMin >= Display::kLogicalHeight) {
+        ++counts_.culled;
+        return false;
+    }
+    if (clipping_ && (clip_.w == 0 || clip_.h == 0 || xMax <= clip_.x || yMax <= clip_.y ||
+                      xMin >= clip_.x + clip_.w || yMin >= clip_.y + clip_.h)) {
         ++counts_.culled;
         return false;
     }

@@ -18,6 +18,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Camera;
+struct ClipRect;
 struct SpriteAtlas;
 struct SpriteFrame;
 
@@ -134,6 +135,9 @@ struct DrawCounts {
 class DrawContext {
   public:
     DrawContext(SDL_Renderer* renderer, const Camera& camera, DrawResources& resources);
+    ~DrawContext();  // leaves the renderer unclipped
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     const Camera& camera() const { return camera_; }
@@ -157,6 +161,10 @@ class DrawContext {
     void AddToBatch(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
     void EndBatch(SDL_Texture* texture);
 
+    // Cuts what follows to a world rectangle (nullptr: the whole screen); a quad wholly outside it is
+    // culled. SDL is told only when the rectangle changes, so a run of draws in one area costs one call.
+    void SetClip(const ClipRect* world);
+
     const DrawCounts& counts() const { return counts_; }
     int quadsDrawn() const { return counts_.quads; }
 
@@ -172,6 +180,8 @@ class DrawContext {
     Vec2 cameraCenter_;
     float pixelsPerUnit_ = 1;
     DrawCounts counts_;
+    bool clipping_ = false;
+    SDL_Rect clip_{};  // logical pixels, while clipping_
 };
 
 SDL_Color ToSdlColor(Color c);

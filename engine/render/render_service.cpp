@@ -12,6 +12,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/logical_frame.h"
@@ -149,11 +150,17 @@ void RenderService::DrawFrame() {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         DrawContext context(renderer_, *camera, *resources_);
+        const bool clips = !ClipArea::Enabled().empty();  // none in a battle: no lookups at all
         for (const Renderable::DrawEntry& item : items) {
             GameObject& object = item.renderable->RenderObject();
-            if (object.activeInHierarchy() && CameraDraws(*camera, object.layer()))
-                item.renderable->Render(context);
+            if (!object.activeInHierarchy() || !CameraDraws(*camera, object.layer())) continue;
+            if (clips) {
+                ClipRect clip;
+                context.SetClip(ClipArea::ClipOf(object.transform(), clip) ? &clip : nullptr);
+            }
+            item.renderable->Render(context);
         }
+        context.SetClip(nullptr);
         const DrawCounts& c = context.counts();
         counts_->quads += c.quads;
         counts_->calls += c.calls;

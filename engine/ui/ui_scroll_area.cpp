@@ -103,8 +103,26 @@ void UiScrollArea::Update() {
     }
 }
 
+void UiScrollArea::OnEnable() {
+    EnableClip();
+}
+
 void UiScrollArea::OnDisable() {
     dragFinger_ = -1;
+    DisableClip();
+}
+
+bool UiScrollArea::ClipWorldRect(ClipRect& rect) const {
+    const UiItem* item = gameObject().GetComponent<UiItem>();
+    if (!item) return false;
+    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    rect.min = rect.max = item->HitAreaPoint(corners[0]);
+    for (const Vec2& c : corners) {
+        Vec2 p = item->HitAreaPoint(c);
+        rect.min = {std::min(rect.min.x, p.x), std::min(rect.min.y, p.y)};
+        rect.max = {std::max(rect.max.x, p.x), std::max(rect.max.y, p.y)};
+    }
+    return true;
 }
 
 }  // namespace engine

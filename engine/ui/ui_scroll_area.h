@@ -8,16 +8,21 @@
 // Dragging: a finger pressed on the area's own item or on any item inside it that moves more than
 // `dragThreshold` along the axis is taken over by the area (the item it pressed is released without a
 // click) and drags the content until it lifts.
+//
+// Clipping: with a UiItem on its own object, the area's rectangle is that item's hit area. Everything
+// under the area is drawn cut to it (a cell wholly outside is not drawn), and a touch outside it reaches
+// nothing under the area (see ClipArea). Without a UiItem the area clips nothing.
 #include "engine/core/behaviour.h"
 #include "engine/core/enum.h"
 #include "engine/core/transform.h"
+#include "engine/render/clip_area.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
 
 ENGINE_ENUM(UiAxis, Horizontal, Vertical)
 
-class UiScrollArea : public Behaviour<UiScrollArea> {
+class UiScrollArea : public Behaviour<UiScrollArea>, public ClipArea {
   public:
     static constexpr std::string_view kTypeName = "UiScrollArea";
     template <class V>
@@ -49,7 +54,12 @@ class UiScrollArea : public Behaviour<UiScrollArea> {
 
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
+
+    // The world bounds of the UiItem's hit area on this object; false without one.
+    bool ClipWorldRect(ClipRect& rect) const override;
+    const Transform& ClipTransform() const override { return transform(); }
 
   private:
     void Place();

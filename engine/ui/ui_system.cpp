@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_area.h"
 #include "engine/ui/ui_item.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
         for (UiItem* item : items) {
             if (!item->isActiveAndEnabled() || !camera->TouchesLayer(item->gameObject().layer())) continue;
             if (!item->HitTest(world)) continue;
+            if (!ClipArea::Shows(item->transform(), world)) continue;  // cut away by a scroll area
             float z = item->transform().position().z;
             if (!best || z <= bestZ) {
                 best = item;

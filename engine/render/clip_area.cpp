@@ -1,0 +1,59 @@
+#include "engine/render/clip_area.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<ClipArea*>& Areas() {
+    static std::vector<ClipArea*> areas;
+    return areas;
+}
+}  // namespace
+
+ClipArea::~ClipArea() {
+    DisableClip();
+}
+
+const std::vector<ClipArea*>& ClipArea::Enabled() {
+    return Areas();
+}
+
+void ClipArea::EnableClip() {
+    if (enabled_) return;
+    enabled_ = true;
+    Areas().push_back(this);
+}
+
+void ClipArea::DisableClip() {
+    if (!enabled_) return;
+    enabled_ = false;
+    auto& areas = Areas();
+    areas.erase(std::remove(areas.begin(), areas.end(), this), areas.end());
+}
+
+bool ClipArea::ClipOf(const Transform& t, ClipRect& rect) {
+    bool clipped = false;
+    for (const ClipArea* area : Areas()) {
+        ClipRect r;
+        if (!t.IsChildOf(area->ClipTransform()) || !area->ClipWorldRect(r)) continue;
+        if (!clipped) {
+            rect = r;
+            clipped = true;
+            continue;
+        }
+        rect.min = {std::max(rect.min.x, r.min.x), std::max(rect.min.y, r.min.y)};
+        rect.max = {std::min(rect.max.x, r.max.x), std::min(rect.max.y, r.max.y)};
+    }
+    return clipped;
+}
+
+bool ClipArea::Shows(const Transform& t, Vec2 world) {
+    if (Areas().empty()) return true;
+    ClipRect rect;
+    return !ClipOf(t, rect) || rect.Contains(world);
+}
+
+}  // namespace engine

@@ -1,9 +1,9 @@
 // A scroll area cuts what it holds to its rectangle: in drawing (through a headless renderer) and in
 // touches (through the UI system).
 #include "engine/render/draw_context.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_scroll_area.h"
-#include "engine/render/render_fixture.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -21,7 +21,8 @@ class ClipDrawing : public render_test::RenderFixture {
         AddMainCamera();
     }
     // A scroll area at a point whose item (and so its clip) is a square of the given side.
-    engine::UiScrollArea& AddArea(const char* name, Vec3 at, float side, engine::Transform* parent = nullptr) {
+    engine::UiScrollArea& AddArea(const char* name, Vec3 at, float side,
+                                  engine::Transform* parent = nullptr) {
         auto& go = engine.scene().CreateObject(name, parent);
         go.transform().SetPosition(at);
         go.AddComponent<engine::UiItem>().size = {side, side};
@@ -60,10 +61,10 @@ TEST_F(ClipDrawing, SpriteHalfInsideIsCutAtTheEdgeAndOneWhollyOutsideIsNotDrawn)
 }
 
 TEST_F(ClipDrawing, NestedAreasClipToTheirOverlap) {
-    auto& outer = AddArea("Outer", {}, 40);                         // -20..20
+    auto& outer = AddArea("Outer", {}, 40);                              // -20..20
     auto& inner = AddArea("Inner", {15, 0, 0}, 20, &outer.transform());  // 5..25
-    AddSprite("Cell", "red", {10, 0, 0}, &inner.transform());        // 2..18
-    AddSprite("Beside", "green", {-30, 0, 0}, &inner.transform());   // outside the inner area
+    AddSprite("Cell", "red", {10, 0, 0}, &inner.transform());            // 2..18
+    AddSprite("Beside", "green", {-30, 0, 0}, &inner.transform());       // outside the inner area
     EXPECT_EQ(PixelAtWorld(3, 0), kBlack);
     EXPECT_EQ(PixelAtWorld(6, 0), kRed);
     EXPECT_EQ(PixelAtWorld(17, 0), kRed);

@@ -12,6 +12,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
+#include "engine/ui/ui_system.h"
+#include "frame_diff.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/character_settings.h"
@@ -167,6 +169,41 @@ TEST_F(RosterMainSceneTest, TheHeroBaseDialogHoldsTheStatPanel) {
     hub->Show(game::Scene_Main::Element::CharacterBase);
     EXPECT_TRUE(panel.isActiveAndEnabled());
     EXPECT_EQ(panel.characterPoint->childCount(), 1);
+}
+
+TEST_F(RosterMainSceneTest, TheHeroListDrawsNothingOutsideItsFrame) {
+    // Six heroes owned: the five besides the chosen one are more than the list's frame shows at once.
+    ASSERT_GE(GameData::characters.size(), 6u);
+    for (size_t hero = 6; hero < GameData::characters.size(); ++hero)
+        GameData::characters[hero].isUnlock = false;
+    auto& list = Only<game::CharacterList>();
+    list.RefreshList();
+    RunSeconds(0.5f);
+    ASSERT_EQ(Listed().size(), 5u);
+    engine::UiScrollArea& area = *list.listArea;
+    ASSERT_GT(area.ContentLength(), area.VisibleLength());
+    engine::ClipRect clip;
+    ASSERT_TRUE(area.ClipWorldRect(clip));
+    const engine::Camera* camera = engine::UiSystem::CameraFor(area.gameObject());
+    ASSERT_NE(camera, nullptr);
+    const SDL_Rect frame = test_support::ScreenRectOf(*camera, clip.min, clip.max);
+    test_support::SaveScreenshot(*render, "roster_hero_list_of_five");
+
+    // Every pixel outside the frame is as it is with the list emptied.
+    for (float position : {0.0f, 0.5f, 1.0f}) {
+        area.SetPosition(position);
+        render->DrawFrame();
+        SDL_Surface* shown = render->ReadFrame();
+        area.content->gameObject().SetActive(false);
+        render->DrawFrame();
+        SDL_Surface* empty = render->ReadFrame();
+        area.content->gameObject().SetActive(true);
+        ASSERT_TRUE(shown && empty);
+        EXPECT_EQ(test_support::PixelsChanged(*shown, *empty, frame), 0) << "scrolled to " << position;
+        EXPECT_GT(test_support::PixelsChanged(*shown, *empty, frame, true), 0) << "the list shows";
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(empty);
+    }
 }
 
 }  // namespace

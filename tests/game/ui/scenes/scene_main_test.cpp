@@ -10,15 +10,20 @@
 #include "engine/core/scene.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/render_service.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
 #include "engine/services/links.h"
 #include "engine/services/rate_dialog.h"
 #include "engine/ui/ui_animation.h"
+#include "engine/ui/ui_scroll_area.h"
+#include "engine/ui/ui_system.h"
+#include "frame_diff.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/ui/scenes/scene_main.h"
 #include "game/ui/widgets/scrolling_loop.h"
+#include "screenshots.h"
 #include "test_world.h"
 
 namespace {
@@ -323,7 +328,7 @@ TEST_F(SceneMainTest, OpeningTheCreditsRestartsTheRollFromItsBeginning) {
     Open();
     hub->Show(E::Credit);
     RunSeconds(3);
-    auto* roll = hub->ElementObject(E::Credit)->transform().Find("Roll");
+    auto* roll = hub->ElementObject(E::Credit)->transform().Find("RollFrame/Roll");
     ASSERT_NE(roll, nullptr);
     auto* loop = roll->gameObject().GetComponent<game::ScrollingLoop>();
     ASSERT_NE(loop, nullptr);
@@ -332,6 +337,39 @@ TEST_F(SceneMainTest, OpeningTheCreditsRestartsTheRollFromItsBeginning) {
     Settle();
     hub->Show(E::Credit);
     EXPECT_EQ(roll->localPosition().y, loop->startPoint.y);
+}
+
+TEST_F(SceneMainTest, TheCreditRollDrawsNothingOutsideItsFrame) {
+    Open();
+    hub->Show(E::Credit);
+    Settle();
+    engine::Transform* frameObject = hub->ElementObject(E::Credit)->transform().Find("RollFrame");
+    ASSERT_NE(frameObject, nullptr);
+    auto* area = frameObject->gameObject().GetComponent<engine::UiScrollArea>();
+    engine::Transform* roll = frameObject->Find("Roll");
+    ASSERT_TRUE(area && roll);
+    engine::ClipRect clip;
+    ASSERT_TRUE(area->ClipWorldRect(clip));
+    const engine::Camera* camera = engine::UiSystem::CameraFor(area->gameObject());
+    ASSERT_NE(camera, nullptr);
+    const SDL_Rect frame = test_support::ScreenRectOf(*camera, clip.min, clip.max);
+    auto& render = *engine.GetService<engine::RenderService>();
+    // Lines enter at the bottom edge, pass through and leave at the top one.
+    for (float seconds : {0.0f, 4.0f, 5.0f}) {
+        RunSeconds(seconds);
+        render.DrawFrame();
+        SDL_Surface* shown = render.ReadFrame();
+        roll->gameObject().SetActive(false);
+        render.DrawFrame();
+        SDL_Surface* empty = render.ReadFrame();
+        roll->gameObject().SetActive(true);
+        ASSERT_TRUE(shown && empty);
+        EXPECT_EQ(test_support::PixelsChanged(*shown, *empty, frame), 0) << "at " << roll->localPosition().y;
+        EXPECT_GT(test_support::PixelsChanged(*shown, *empty, frame, true), 0) << "the roll shows";
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(empty);
+    }
+    test_support::SaveScreenshot(render, "main_credit_roll");
 }
 
 TEST_F(SceneMainTest, TheSettingTogglesShowTheStoredSettingsWithoutSavingThem) {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/text_format.h"
@@ -36,16 +38,27 @@ void SetButton(Controller* button, ButtonState state, bool force) {
 using Change = Character::Change;
 using PanelKind = Character::PanelKind;
 
+// The HUD's skill and transformation buttons, in Character::ActionButton order.
+constexpr Controller* (*kActionButtons[])() = {
+    &Panel::GetSkill1Control,   &Panel::GetSkill2Control,    &Panel::GetSkill3Control,
+    &Panel::GetUltimateControl, &Panel::GetTransformControl,
+};
+
+Controller* ButtonOf(Character::ActionButton button) {
+    const auto index = static_cast<size_t>(button);
+    return index < std::size(kActionButtons) ? kActionButtons[index]() : nullptr;
+}
+
 // The skill button of each slot and the form's skill in it.
 struct SkillButton {
-    Controller* (*button)();
+    Character::ActionButton button;
     SkillId Character::Setting::*skill;
 };
 constexpr SkillButton kSkillButtons[] = {
-    {&Panel::GetSkill1Control, &Character::Setting::skill1Name},
-    {&Panel::GetSkill2Control, &Character::Setting::skill2Name},
-    {&Panel::GetSkill3Control, &Character::Setting::skill3Name},
-    {&Panel::GetUltimateControl, &Character::Setting::skillUltimateName},
+    {Character::ActionButton::Skill1, &Character::Setting::skill1Name},
+    {Character::ActionButton::Skill2, &Character::Setting::skill2Name},
+    {Character::ActionButton::Skill3, &Character::Setting::skill3Name},
+    {Character::ActionButton::Ultimate, &Character::Setting::skillUltimateName},
 };
 
 int RequiredSp(SkillId skill) {
@@ -58,22 +71,6 @@ int RequiredSp(SkillId skill) {
         return -1;
     }
     return skills[index].requireSp;
-}
-
-Controller* ButtonOf(Character::ActionButton button) {
-    switch (button) {
-        case Character::ActionButton::Skill1:
-            return Panel::GetSkill1Control();
-        case Character::ActionButton::Skill2:
-            return Panel::GetSkill2Control();
-        case Character::ActionButton::Skill3:
-            return Panel::GetSkill3Control();
-        case Character::ActionButton::Ultimate:
-            return Panel::GetUltimateControl();
-        case Character::ActionButton::Transform:
-            return Panel::GetTransformControl();
-    }
-    return nullptr;
 }
 
 void ShowHealth(const Character& c) {
@@ -165,7 +162,7 @@ void RefreshButtons(Character& c) {
     for (const SkillButton& row : kSkillButtons) {
         const int required = RequiredSp(form.*row.skill);
         const bool ready = required >= 0 && (c.sp >= required || c.ignoreSp) && !c.isProcessed;
-        SetButton(row.button(), ReadyIf(ready), false);
+        SetButton(ButtonOf(row.button), ReadyIf(ready), false);
     }
 
     const bool canTransform = (c.sp >= form.transformRequireSp || c.ignoreSp) && !c.isProcessed;
@@ -229,9 +226,8 @@ void ResetPlayerPanel(Character& c) {
     for (Controller* button :
          {Panel::GetAttackControl(), Panel::GetGuardControl(), Panel::GetChargeControl()})
         SetButton(button, ButtonState::Unready, true);
-    for (Controller* button :
-         {Panel::GetSkill1Control(), Panel::GetSkill2Control(), Panel::GetSkill3Control(),
-          Panel::GetUltimateControl(), Panel::GetTransformControl()}) {
+    for (Controller* (*buttonOf)() : kActionButtons) {
+        Controller* button = buttonOf();
         if (!button) continue;
         button->StopReload();
         button->SetState(ButtonState::Unready, true);

@@ -175,7 +175,7 @@ class GameData {
     static int GetCurrency(CurrencyType type);
     // Adds to a balance, capped at the game settings' maximum for that currency.
     static void AddCurrency(CurrencyType type, int amount);
-    // Takes from a balance, never below 0.
+    // Takes from a balance, never below 0; a negative amount is refused (logged).
     static void SpendCurrency(CurrencyType type, int amount);
     // A balance, price or score as short text: "999", "1.5k", "1.23m", "2b".
     static std::string ShortNumberText(int value, bool withDecimals);
@@ -259,7 +259,8 @@ class GameData {
     // Makes a hero playable (in memory).
     static void UnlockHero(int hero);
 
-    // Puts a new item into an inventory slot, held and not upgraded.
+    // Puts a new item into a blank inventory slot, held and not upgraded; a slot that holds an item
+    // keeps it (logged).
     static void PutEquipmentInSlot(int inventorySlot, int equipmentId);
     // Empties an inventory slot, ending any wearing.
     static void ClearInventorySlot(int inventorySlot);
@@ -267,6 +268,10 @@ class GameData {
     static void EquipItem(int wearSlot, int inventorySlot);
     // The selected hero takes off what it wears in a wear slot.
     static void UnequipSlot(int wearSlot);
+    // The selected hero puts on the held item of an inventory slot: when every wear slot of its kind
+    // is taken, the first of them is emptied first. False, with nothing changed, when no wear slot
+    // takes the kind or the slot holds no unworn item.
+    static bool PutOnEquipment(int inventorySlot);
     // Inventory slot of the item a hero (-1: the selected hero) wears in a wear slot; -1 for none.
     static int FindEquippedItem(int wearSlot, int hero);
     // First wear slot of a type; -1 for none.

@@ -35,6 +35,11 @@ void GameData::PutEquipmentInSlot(int inventorySlot, int equipmentId) {
     auto* record = InventoryRecord(inventorySlot);  // a full inventory passes -1: nothing is written
     if (!record) return;
     if (!At(EquipmentSettings::Id(), equipmentId, "equipment")) return;
+    if (!record->isBlank) {
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : inventory slot " + std::to_string(inventorySlot) + " already holds an item");
+        return;
+    }
     record->isBlank = false;
     EndWearing(*record);
     record->equipmentId = equipmentId;
@@ -73,6 +78,18 @@ void GameData::UnequipSlot(int wearSlot) {
     auto& record = equipments[static_cast<size_t>(slot)];
     EndWearing(record);
     record.updateTime = engine::Clock::Instance().Now();
+}
+
+bool GameData::PutOnEquipment(int inventorySlot) {
+    const auto* record = InventoryRecord(inventorySlot);
+    if (!record || record->isBlank || record->isEquip) return false;
+    const auto* piece = At(EquipmentSettings::Id(), record->equipmentId, "equipment");
+    if (!piece) return false;
+    const EquipmentSlotType kind = piece->type;
+    if (FirstSlotOfType(kind) < 0) return false;  // no wear slot takes the kind
+    if (IsSlotTypeFull(kind)) UnequipSlot(FirstSlotOfType(kind));
+    EquipItem(FreeSlotOfType(kind), inventorySlot);
+    return true;
 }
 
 int GameData::FindEquippedItem(int wearSlot, int hero) {

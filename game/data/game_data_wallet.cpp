@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/platform/text_format.h"
 #include "engine/services/device.h"
 #include "game/data/game_data.h"
@@ -81,6 +82,12 @@ void GameData::AddCurrency(CurrencyType type, int amount) {
 void GameData::SpendCurrency(CurrencyType type, int amount) {
     int* balance = Balance(type);
     if (!balance) return;
+    if (amount < 0) {
+        // A negative price would pay the player.
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : refused to spend a negative amount " + std::to_string(amount));
+        return;
+    }
     const int64_t rest = static_cast<int64_t>(*balance) - amount;
     *balance = ClampToInt(rest < 0 ? 0 : rest);
 }

@@ -48,7 +48,8 @@ TEST_F(GameDataWalletTest, AddingAndSpending) {
         {"spend more than the balance", CurrencyType::Diamond, 20, false, 30, kIntMax, 0},
         {"spend all", CurrencyType::Ruby, 30, false, 30, kIntMax, 0},
         {"spend part", CurrencyType::Ruby, 30, false, 12, kIntMax, 18},
-        {"spend the lowest int", CurrencyType::Ruby, 5, false, kIntMin, kIntMax, kIntMax},
+        {"spend a negative amount is refused", CurrencyType::Ruby, 5, false, -30, kIntMax, 5},
+        {"spend the lowest int is refused", CurrencyType::Ruby, 5, false, kIntMin, kIntMax, 5},
         {"spend from a negative balance", CurrencyType::Ruby, kIntMin, false, kIntMax, kIntMax, 0},
     };
     for (const auto& c : cases) {

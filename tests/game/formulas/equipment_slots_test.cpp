@@ -1,5 +1,7 @@
 // Inventory slots, wearing on the selected hero, free-slot queries and the upgrade rolls.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
@@ -46,7 +48,6 @@ class EquipmentSlotsTest : public FormulasTest {
 };
 
 TEST_F(EquipmentSlotsTest, PutHoldsTheNewItemUnupgraded) {
-    Wear(2, 3, 1, 0, 7);
     mono->Advance(30);
     GameData::PutEquipmentInSlot(2, 4);
     const auto& r = Slot(2);
@@ -57,6 +58,69 @@ TEST_F(EquipmentSlotsTest, PutHoldsTheNewItemUnupgraded) {
     EXPECT_EQ(r.characterId, -1);
     EXPECT_EQ(r.upgradeLevel, 0);
     EXPECT_EQ(r.updateTime, kStart.AddSeconds(30));
+}
+
+TEST_F(EquipmentSlotsTest, PutRefusesASlotThatHoldsAnItem) {
+    engine::LogCapture log;
+    Wear(2, 3, 1, 0, 7);
+    GameData::PutEquipmentInSlot(1, 2);
+    mono->Advance(30);
+    GameData::PutEquipmentInSlot(2, 4);  // worn
+    GameData::PutEquipmentInSlot(1, 4);  // held
+    EXPECT_EQ(Slot(2).equipmentId, 3);
+    EXPECT_TRUE(Slot(2).isEquip);
+    EXPECT_EQ(Slot(2).upgradeLevel, 7);
+    EXPECT_EQ(Slot(1).equipmentId, 2);
+    EXPECT_EQ(Slot(1).updateTime, kStart);
+    EXPECT_TRUE(log.Contains("DATA : inventory slot 2 already holds an item"));
+}
+
+// Wear slots: 0 Armor, 1 and 2 Accessory. Pieces 0 and 1 are armour, 2 to 4 accessories, 5 a glove.
+TEST_F(EquipmentSlotsTest, PutOnFillsAFreeSlotOrSwapsTheFirstOfItsKind) {
+    for (int id : {2, 3, 4})
+        equipment().equipment[static_cast<size_t>(id)].type = EquipmentSlotType::Accessory;
+    equipment().equipment.push_back(Item(game::StatusType::MaxHp, 10));
+    equipment().equipment.back().type = EquipmentSlotType::Glove;
+    GameData::equipments.resize(6, GameData::equipments.back());
+    const struct {
+        const char* name;
+        std::vector<int> worn;  // inventory slots worn before, in wear slots 0, 1, 2 (-1 none)
+        int putOn;              // the inventory slot put on
+        bool expected;
+        std::vector<int> wornAfter;
+        int takenOff;    // the inventory slot that went back to the inventory, -1 for none
+        int blank = -1;  // an inventory slot left blank
+    } cases[] = {
+        {"armour into the free armour slot", {-1, -1, -1}, 0, true, {0, -1, -1}, -1},
+        {"ring into the first free ring slot", {-1, -1, -1}, 3, true, {-1, 3, -1}, -1},
+        {"second ring into the second slot", {-1, 3, -1}, 4, true, {-1, 3, 4}, -1},
+        {"armour swaps the worn armour", {0, -1, -1}, 1, true, {1, -1, -1}, 0},
+        {"ring swaps the first of two worn rings", {-1, 3, 4}, 2, true, {-1, 2, 4}, 3},
+        {"a glove has no wear slot", {-1, -1, -1}, 5, false, {-1, -1, -1}, -1},
+        {"a blank slot wears nothing", {-1, -1, -1}, 4, false, {-1, -1, -1}, -1, 4},
+        {"a worn piece is not put on twice", {0, -1, -1}, 0, false, {0, -1, -1}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlankInventory(6);
+        for (int slot = 0; slot < 6; ++slot) {
+            if (slot != c.blank) GameData::PutEquipmentInSlot(slot, slot);
+        }
+        for (int wear = 0; wear < 3; ++wear)
+            if (c.worn[static_cast<size_t>(wear)] >= 0)
+                GameData::EquipItem(wear, c.worn[static_cast<size_t>(wear)]);
+        mono->Advance(10);
+        const auto before = GameData::equipments;
+        EXPECT_EQ(GameData::PutOnEquipment(c.putOn), c.expected);
+        for (int wear = 0; wear < 3; ++wear)
+            EXPECT_EQ(GameData::FindEquippedItem(wear, -1), c.wornAfter[static_cast<size_t>(wear)])
+                << "wear slot " << wear;
+        for (int slot = 0; slot < 6; ++slot) {
+            const bool movedBack = slot == c.takenOff;
+            EXPECT_EQ(Slot(slot).updateTime == before[static_cast<size_t>(slot)].updateTime, !movedBack)
+                << "slot " << slot << ": only a piece taken off gets the current time";
+        }
+    }
 }
 
 TEST_F(EquipmentSlotsTest, FullInventoryNeverWritesAtMinusOne) {

@@ -1,0 +1,81 @@
+#pragma once
+// ShopItem: the one pattern every shop entry follows. An entry is inert until its set-up has run
+// (isReady). From then on, while it is enabled, it listens to the scene events its state depends on
+// (its price currency's update event, and whatever else the entry names) and redraws on each of them;
+// disabling it stops the listening, enabling it again listens again and redraws at once, so an entry is
+// current whenever it is seen. An entry keeps exactly one registration per event however often it is
+// set up or enabled.
+//
+// A redraw hides every control of the entry and then shows the ones its state calls for (HideAll,
+// Show), and the price currency's icon is set by ShowMoneyIcon.
+//
+//   class StatusShopItem : public engine::Behaviour<StatusShopItem, ShopItem> {
+//       void Setup(int stat) { ...copy the settings...; MarkReady(); }
+//       Events ListenedEvents() const override { return {Scene::CurrencyEvent(priceType), ...}; }
+//       void Refresh() override { HideAll({...}); ... Show(upgradeButton); }
+//   };
+#include <array>
+#include <initializer_list>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/data/types.h"
+#include "game/ui/scene/scene_event.h"
+
+namespace game {
+
+class ShopItem : public engine::Component {
+  public:
+    // The events an entry listens to: at most three.
+    struct Events {
+        Events() = default;
+        Events(std::initializer_list<SceneEvent> list);
+        std::array<SceneEvent, 3> events{};
+        int count = 0;
+    };
+
+    bool isReady = false;      // set-up has run
+    bool isListening = false;  // registered for ListenedEvents
+
+    // Redraws the entry from the saved data.
+    virtual void Refresh() = 0;
+
+    // Registers Refresh for the entry's events and redraws; nothing before set-up or while already
+    // listening.
+    void StartListening();
+    // Removes the registrations StartListening made.
+    void StopListening();
+
+    void OnEnable() override { StartListening(); }
+    void OnDisable() override { StopListening(); }
+
+    // Shows the mini icon of a currency on the icon and shows its object; another kind keeps the sprite.
+    static void ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceType);
+
+  protected:
+    // What the entry listens to while enabled and ready.
+    virtual Events ListenedEvents() const = 0;
+
+    // The end of every set-up: the entry becomes ready and, when enabled, listens and redraws. A
+    // second set-up (a reused copy) moves the registrations to the new events.
+    void MarkReady();
+
+    // Hides each listed control (an absent one is skipped).
+    static void HideAll(std::initializer_list<engine::GameObject*> controls);
+    static void Show(engine::GameObject* control);
+    // The object of a control held by one of its components, or nullptr.
+    template <class C>
+    static engine::GameObject* ObjectOf(const engine::Ref<C>& control) {
+        C* c = control.Get();
+        return c ? &c->gameObject() : nullptr;
+    }
+    static engine::GameObject* ObjectOf(const engine::Ref<engine::GameObject>& control) { return control.Get(); }
+
+  private:
+    void RefreshListener() { Refresh(); }
+    Events listened_;
+};
+
+}  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "game/shop/character_base.h"
+#include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory_item.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterShopComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<EquipmentInventoryItem>();
+    r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
 }
 

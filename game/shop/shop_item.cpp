@@ -35,10 +35,17 @@ void ShopItem::MarkReady() {
 void ShopItem::ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceType) {
     if (!icon) return;
     switch (priceType) {
-        case CurrencyType::Coin: icon->SetSprite(GameSettings::CoinMiniIconName()); break;
-        case CurrencyType::Diamond: icon->SetSprite(GameSettings::DiamondMiniIconName()); break;
-        case CurrencyType::Ruby: icon->SetSprite(GameSettings::RubyMiniIconName()); break;
-        default: break;
+        case CurrencyType::Coin:
+            icon->SetSprite(GameSettings::CoinMiniIconName());
+            break;
+        case CurrencyType::Diamond:
+            icon->SetSprite(GameSettings::DiamondMiniIconName());
+            break;
+        case CurrencyType::Ruby:
+            icon->SetSprite(GameSettings::RubyMiniIconName());
+            break;
+        default:
+            break;
     }
     icon->gameObject().SetActive(true);
 }

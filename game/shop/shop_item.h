@@ -71,7 +71,9 @@ class ShopItem : public engine::Component {
         C* c = control.Get();
         return c ? &c->gameObject() : nullptr;
     }
-    static engine::GameObject* ObjectOf(const engine::Ref<engine::GameObject>& control) { return control.Get(); }
+    static engine::GameObject* ObjectOf(const engine::Ref<engine::GameObject>& control) {
+        return control.Get();
+    }
 
   private:
     void RefreshListener() { Refresh(); }

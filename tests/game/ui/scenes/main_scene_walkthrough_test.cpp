@@ -31,79 +31,15 @@
 #include "game/roster/stage_pad_item.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/scenes/scene_main.h"
+#include "main_scene.h"
 #include "screenshots.h"
-#include "test_world.h"
 #include "ui_input.h"
 
 namespace {
 
 using game::GameData;
 
-class MainSceneWalkthroughTest : public testing_support::TestWorld {
-  protected:
-    void SetUp() override {
-        render = &InstallServices();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(engine::KeyValueStore::Instance().OpenFile(save));
-        engine::Clock::SetFake(game::testing::kStartTime);
-        GameData::Load();
-        GameData::tutorial = true;
-        GameData::rateApp = true;
-        GameData::guide = 99;  // the guided tour is over, so its pointer stays out of the frames
-        GameData::SetTimer("DailyReward", game::testing::kStartTime.AddDays(1));
-        GameData::SavePlayer();
-    }
-    void TearDown() override {
-        game::Level::state = game::Level::State::None;
-        engine::KeyValueStore::Instance().Reset();  // the save file closes before its folder goes
-        std::filesystem::remove_all(dir);
-    }
-
-    void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
-    // Runs half seconds until the named scene is the running one (at most `seconds`).
-    void RunUntilScene(const std::string& name, float seconds) {
-        for (float waited = 0; waited < seconds && engine.scene().name() != name; waited += 0.5f)
-            RunSeconds(0.5f);
-    }
-    void TapPixel(engine::Vec2 pixel) {
-        test_support::PlayTap(pixel);
-        RunSeconds(0.7f);
-    }
-    void Tap(const engine::Transform& target) {
-        ASSERT_TRUE(target.gameObject().activeInHierarchy()) << target.gameObject().name();
-        TapPixel(test_support::UiPixel(target));
-    }
-    // A tap on the centre of a hub object, wherever the layout puts it.
-    void Tap(const std::string& pathInCanvas) {
-        engine::GameObject* canvas = engine.scene().Find("Canvas", true);
-        ASSERT_NE(canvas, nullptr);
-        engine::Transform* t = canvas->transform().Find(pathInCanvas);
-        ASSERT_NE(t, nullptr) << pathInCanvas;
-        Tap(*t);
-    }
-    // A tap on a battle HUD object.
-    void TapHud(const std::string& path) {
-        ASSERT_NE(game::Panel::Get(), nullptr);
-        engine::Transform* t = game::Panel::Get()->transform().Find(path);
-        ASSERT_NE(t, nullptr) << path;
-        Tap(*t);
-    }
-    std::string Title() {
-        auto* hub = dynamic_cast<game::Scene_Main*>(game::Scene::Get());
-        return hub && hub->titleText ? hub->titleText->text : "(no hub)";
-    }
-    template <class T>
-    T* Only() {
-        return engine.scene().FindObjectOfType<T>(true);
-    }
-
-    // One folder per process: the suite runs as separate processes side by side.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("brawl-walkthrough-test-" + std::to_string(getpid()));
-    std::filesystem::path save = dir / "progress.db";
-    engine::RenderService* render = nullptr;
-};
+using MainSceneWalkthroughTest = test_support::MainSceneTest;
 
 TEST_F(MainSceneWalkthroughTest, FromTheTitleThroughEveryDialogTheHeroListAndAStoryBattleBackToTheHub) {
     // A second hero is owned (and already greeted), so the hero list has an entry to choose.
@@ -114,11 +50,7 @@ TEST_F(MainSceneWalkthroughTest, FromTheTitleThroughEveryDialogTheHeroListAndASt
     owned.isUnlock = owned.isAlert = true;
     GameData::SaveHeroes();
 
-    ASSERT_TRUE(engine.LoadSceneNow("Home"));
-    RunSeconds(0.7f);
-    TapPixel({640, 520});  // the title's START
-    ASSERT_EQ(engine.scene().name(), "Main");
-    RunSeconds(0.5f);
+    EnterHub();
     EXPECT_EQ(Title(), "MAIN MENU");
     test_support::SaveScreenshot(*render, "main");
 

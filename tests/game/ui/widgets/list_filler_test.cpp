@@ -64,7 +64,8 @@ TEST_F(ListFillerTest, PlacesAGridUnderTheContentAndSizesTheArea) {
     fill.Finish(200);
     ASSERT_EQ(Children().size(), 4u);
     // Entry 3 starts the second row; the content sits at the area's world position (100, 50).
-    const engine::Vec3 expected[] = {{116.5f, 38.5f, 0}, {145.5f, 38.5f, 0}, {174.5f, 38.5f, 0}, {116.5f, 19.5f, 0}};
+    const engine::Vec3 expected[] = {
+        {116.5f, 38.5f, 0}, {145.5f, 38.5f, 0}, {174.5f, 38.5f, 0}, {116.5f, 19.5f, 0}};
     for (size_t i = 0; i < made.size(); ++i) {
         ASSERT_NE(made[i], nullptr);
         EXPECT_FLOAT_EQ(made[i]->transform().position().x, expected[i].x) << i;

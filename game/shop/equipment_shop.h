@@ -41,10 +41,10 @@ class EquipmentShop : public engine::Behaviour<EquipmentShop> {
     float displayHeight = 0;
     float displayItemWidth = 0;  // size of one offer
     float displayItemHeight = 0;
-    float displayItemSpace = 10;    // gap around offers
-    bool displayAllRarity = true;   // else only displayRarity
+    float displayItemSpace = 10;   // gap around offers
+    bool displayAllRarity = true;  // else only displayRarity
     EquipmentRarity displayRarity = EquipmentRarity::Common;
-    bool displayAllType = true;     // else only displayType
+    bool displayAllType = true;  // else only displayType
     EquipmentSlotType displayType = EquipmentSlotType::Armor;
 
     // Run time: the scroll area's content, its world position when the list was built, and the offset

@@ -24,8 +24,8 @@ const GameData::EquipmentData* Record(int slot) {
 void EquipmentUpgradeShopItem::Setup(int inventoryIndex) {
     const GameData::EquipmentData* record = Record(inventoryIndex);
     if (!record) return;
-    const auto* piece = data_checks::At(EquipmentSettings::Id(), record->isBlank ? -1 : record->equipmentId,
-                                        "equipment");
+    const auto* piece =
+        data_checks::At(EquipmentSettings::Id(), record->isBlank ? -1 : record->equipmentId, "equipment");
     if (!piece) return;
     inventoryId = inventoryIndex;
     equipmentId = record->equipmentId;

@@ -60,10 +60,10 @@ class EquipmentUpgradeShopItem : public engine::Behaviour<EquipmentUpgradeShopIt
     std::string names = "???";
     std::string iconName;
     EquipmentRarity rarity = EquipmentRarity::Common;
-    int maxLevel = 0;                           // the settings' highest upgrade level
+    int maxLevel = 0;                             // the settings' highest upgrade level
     CurrencyType priceType = CurrencyType::Coin;  // the settings' upgrade currency
-    int upgradeLevel = 0;                       // read by every Refresh
-    int price = 0;                              // of the next upgrade, by every Refresh
+    int upgradeLevel = 0;                         // read by every Refresh
+    int price = 0;                                // of the next upgrade, by every Refresh
 
     // Fills the item for the piece in an inventory slot and makes it ready; a slot that does not hold a
     // known piece leaves it as it was (not ready) and logs once.

@@ -88,8 +88,9 @@ TEST_F(EquipmentShopSceneTest, ABuyAndAnUpgradeStoreExactlyTheWalletAndThePiece)
     const auto beforeBuy = Rows();
     Tap(first.buyButton->transform());
     const auto afterBuy = Rows();
-    EXPECT_EQ(test_support::ChangedKeys(beforeBuy, afterBuy),
-              (std::set<std::string>{"KVR_Player_Coin", Slot(slot, "_EquipmentId"), Slot(slot, "_UpdateTime")}));
+    EXPECT_EQ(
+        test_support::ChangedKeys(beforeBuy, afterBuy),
+        (std::set<std::string>{"KVR_Player_Coin", Slot(slot, "_EquipmentId"), Slot(slot, "_UpdateTime")}));
     EXPECT_EQ(test_support::StoredLiteral(afterBuy, "KVR_Player_Coin"), std::to_string(kCoins - price));
     EXPECT_EQ(test_support::StoredLiteral(afterBuy, Slot(slot, "_EquipmentId")),
               std::to_string(first.equipmentId));

@@ -118,13 +118,13 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
         using T = EquipmentSlotType;
         using C = CurrencyType;
         settings.equipment = {
-            Piece("Shirt", R::Common, T::Armor, true, C::Coin, 100),           // 0
-            Piece("Claw", R::Epic, T::Glove, true, C::Coin, 2500),             // 1
-            Piece("Hidden Plate", R::Epic, T::Armor, false, C::Coin, 10),      // 2: not on sale
-            Piece("Boots", R::Rare, T::Shoes, true, C::Diamond, 999),          // 3
-            Piece("Ring", R::Epic, T::Accessory, true, C::Ruby, 1500),         // 4
-            Piece("Gauntlet", R::Epic, T::Glove, true, C::Coin, 2'000'000),    // 5
-            Piece("Mitten", R::Common, T::Glove, true, C::Coin, 120),          // 6
+            Piece("Shirt", R::Common, T::Armor, true, C::Coin, 100),         // 0
+            Piece("Claw", R::Epic, T::Glove, true, C::Coin, 2500),           // 1
+            Piece("Hidden Plate", R::Epic, T::Armor, false, C::Coin, 10),    // 2: not on sale
+            Piece("Boots", R::Rare, T::Shoes, true, C::Diamond, 999),        // 3
+            Piece("Ring", R::Epic, T::Accessory, true, C::Ruby, 1500),       // 4
+            Piece("Gauntlet", R::Epic, T::Glove, true, C::Coin, 2'000'000),  // 5
+            Piece("Mitten", R::Common, T::Glove, true, C::Coin, 120),        // 6
         };
         settings.equipment[1].unlockType = UnlockCondition::Beat;
         settings.equipment[1].stageValue = 5;
@@ -135,8 +135,8 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
         engine::GameObject& controller = engine.scene().CreateObject("SceneController");
         controller.SetActive(false);
         auto& scene = controller.AddComponent<TestScene>();
-        scene.noticeText =
-            engine::Ref<engine::TextMesh>(&engine.scene().CreateObject("Notice").AddComponent<engine::TextMesh>());
+        scene.noticeText = engine::Ref<engine::TextMesh>(
+            &engine.scene().CreateObject("Notice").AddComponent<engine::TextMesh>());
         scene.noticeBg = engine::Ref<engine::SpriteRenderer>(
             &engine.scene().CreateObject("NoticeBg").AddComponent<engine::SpriteRenderer>());
         controller.SetActive(true);

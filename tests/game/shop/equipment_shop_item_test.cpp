@@ -73,9 +73,10 @@ TEST_F(EquipmentShopItemTest, SetUpCopiesThePieceAndShowsItsNameStatAndRarity) {
 }
 
 TEST_F(EquipmentShopItemTest, AnIconNamedNullKeepsTheTemplatesSprite) {
-    const std::string templateSprite =
-        engine::TemplateLibrary::Instance().Get("equipment_shop_item")->GetComponent<EquipmentShopItem>()
-            ->equipmentIcon->sprite;
+    const std::string templateSprite = engine::TemplateLibrary::Instance()
+                                           .Get("equipment_shop_item")
+                                           ->GetComponent<EquipmentShopItem>()
+                                           ->equipmentIcon->sprite;
     EXPECT_EQ(Offer(6).equipmentIcon->sprite, templateSprite);
 }
 
@@ -98,12 +99,13 @@ TEST_F(EquipmentShopItemTest, ShowsBuyableTooExpensiveOrLockedWithTheLockUpToIts
         int coins;
         State state;
     } cases[] = {
-        {1, 99'999, State::Locked},      {4, 2500, State::Locked},       {5, 99'999, State::Locked},
-        {6, 2500, State::Buyable},       {6, 2499, State::TooExpensive}, {20, 0, State::TooExpensive},
+        {1, 99'999, State::Locked}, {4, 2500, State::Locked},       {5, 99'999, State::Locked},
+        {6, 2500, State::Buyable},  {6, 2499, State::TooExpensive}, {20, 0, State::TooExpensive},
     };
     EquipmentShopItem& item = Offer(1);
     for (const auto& c : cases) {
-        SCOPED_TRACE("story stage " + std::to_string(c.storyStage) + ", " + std::to_string(c.coins) + " coins");
+        SCOPED_TRACE("story stage " + std::to_string(c.storyStage) + ", " + std::to_string(c.coins) +
+                     " coins");
         GameData::storyStage = c.storyStage;
         GameData::coin = c.coins;
         item.Refresh();
@@ -176,7 +178,8 @@ TEST_F(EquipmentShopItemTest, ABuyPaysSavesPutsThePieceAnnouncesThenRaisesTheCur
     EXPECT_EQ(Notice(), "Buy Complete");
 
     // Exactly two events, the currency's first; by the first both saves were made and the notice shown.
-    ASSERT_EQ(events->Events(), (std::vector<SceneEvent>{SceneEvent::UpdateRuby, SceneEvent::UpdateEquipment}));
+    ASSERT_EQ(events->Events(),
+              (std::vector<SceneEvent>{SceneEvent::UpdateRuby, SceneEvent::UpdateEquipment}));
     const EventLog::Entry& first = events->entries[0];
     EXPECT_EQ(first.storedProbe, 4) << "the inventory was saved before the events";
     EXPECT_EQ(first.flushes - flushes, 2) << "one save of the wallet, one of the inventory";

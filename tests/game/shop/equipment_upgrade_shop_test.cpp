@@ -150,8 +150,10 @@ TEST_F(EquipmentUpgradeShopTest, ShowsTheStatTheBadgeAndTheStateOfTheLevel) {
         const char* badge;  // nullptr: none
         const char* price;
     } cases[] = {
-        {0, 100, State::Upgradable, nullptr, "100"},  {0, 99, State::TooExpensive, nullptr, "100"},
-        {1, 150, State::Upgradable, " +1", "150"},    {3, 249, State::TooExpensive, " +3", "250"},
+        {0, 100, State::Upgradable, nullptr, "100"},
+        {0, 99, State::TooExpensive, nullptr, "100"},
+        {1, 150, State::Upgradable, " +1", "150"},
+        {3, 249, State::TooExpensive, " +3", "250"},
         {kMaxLevel, 99'999, State::MaxLevel, " +4", nullptr},
     };
     EquipmentUpgradeShop& shop = MakeShop();
@@ -231,7 +233,8 @@ TEST_F(EquipmentUpgradeShopTest, AnUpgradePaysSavesAndAnnouncesBeforeTheCurrency
     events->entries.clear();
     const int64_t flushes = Store().FlushCount();
     ShirtItem(shop).OnUpgrade();
-    ASSERT_EQ(events->Events(), (std::vector<SceneEvent>{SceneEvent::UpdateCoin, SceneEvent::UpdateCharacter}));
+    ASSERT_EQ(events->Events(),
+              (std::vector<SceneEvent>{SceneEvent::UpdateCoin, SceneEvent::UpdateCharacter}));
     const EventLog::Entry& first = events->entries[0];
     EXPECT_EQ(first.storedCoin, 10'000 - 150);
     EXPECT_EQ(first.storedProbe, 2);
@@ -268,7 +271,8 @@ TEST_F(EquipmentUpgradeShopTest, APressDoesNothingUnlessItsButtonStillHolds) {
              item.Refresh();
          }},
         {"the slot emptied", [](EquipmentUpgradeShopItem&) { GameData::ClearInventorySlot(2); }},
-        {"another piece in the slot", [](EquipmentUpgradeShopItem&) { GameData::equipments[2].equipmentId = 6; }},
+        {"another piece in the slot",
+         [](EquipmentUpgradeShopItem&) { GameData::equipments[2].equipmentId = 6; }},
         {"the level moved under it", [](EquipmentUpgradeShopItem&) { Level(2) = 2; }},
     };
     for (const auto& c : cases) {

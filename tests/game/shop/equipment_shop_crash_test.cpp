@@ -1,0 +1,132 @@
+// A purchase and an upgrade killed part-way through the frame's commit: the store file, reopened, holds
+// the whole action (the wallet paid and the piece stored) or none of it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/assets/template_library.h"
+#include "engine/platform/random.h"
+#include "equipment_shop_fixture.h"
+#include "game/shop/equipment_shop_item.h"
+#include "game/shop/equipment_upgrade_shop_item.h"
+
+namespace shop_test {
+namespace {
+
+using game::EquipmentShopItem;
+using game::EquipmentUpgradeShopItem;
+
+constexpr int kCoins = 1000;
+// The rows each action's commit writes: a purchase the coins, the slot's piece and its time stamp; an
+// upgrade the coins and the slot's level.
+constexpr int kPurchaseRows = 3;
+constexpr int kUpgradeRows = 2;
+
+class EquipmentShopCrashTest : public EquipmentShopTest {
+  protected:
+    void SetUp() override {
+        EquipmentShopTest::SetUp();
+        file = testing_support::TempPath("equipment_shop_crash.db");
+        GameData::coin = kCoins;
+        Wear(3, 0, 0, 0, 2);  // piece 0 worn by the hero at level 2
+        GameData::playerCharacter = 0;
+        equipment().upgradeRate.assign(10, {100, false, 0});
+    }
+    void TearDown() override {
+        RemoveFile();
+        EquipmentShopTest::TearDown();
+    }
+    void RemoveFile() {
+        Store().Reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    }
+    template <class Item>
+    Item& Copy(const char* name) {
+        engine::GameObject* original = engine::TemplateLibrary::Instance().Get(name);
+        EXPECT_NE(original, nullptr);
+        return *engine.scene().Instantiate(*original).GetComponent<Item>();
+    }
+
+    // Writes the starting save to a new file, then runs the action in a child process on that file,
+    // killed once the frame's commit has written `killAtRow` rows (0: before the commit begins).
+    void RunAndKill(int killAtRow, const std::function<void()>& action) {
+        RemoveFile();
+        ASSERT_TRUE(Store().OpenFile(file));
+        GameData::SavePlayer();
+        GameData::SaveEquipment();
+        Store().CommitFrame();
+        Store().Reset();  // the child opens the file on its own connection
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!Store().OpenFile(file)) _exit(3);
+            Store().SetRowWrittenHook([killAtRow](int rows) {
+                if (rows == killAtRow) raise(SIGKILL);
+            });
+            action();
+            if (killAtRow == 0) raise(SIGKILL);
+            Store().CommitFrame();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        }
+    }
+
+    std::filesystem::path file;
+};
+
+TEST_F(EquipmentShopCrashTest, ACutPurchaseIsStoredWholeOrNotAtAll) {
+    EquipmentShopItem& offer = Copy<EquipmentShopItem>("equipment_shop_item");
+    offer.Setup(0);  // 100 coins
+    const std::string piece = SlotKey(0, "_EquipmentId");
+    const std::string stamp = SlotKey(0, "_UpdateTime");
+    // Killed before the commit, after each of its rows, and never (one past its last row).
+    for (int killAt = 0; killAt <= kPurchaseRows + 1; ++killAt) {
+        SCOPED_TRACE("killed at row " + std::to_string(killAt));
+        RunAndKill(killAt, [&] { offer.OnBuy(); });
+        engine::KeyValueStore reopened;
+        ASSERT_TRUE(reopened.OpenFile(file));
+        const bool paid = reopened.GetInt("KVR_Player_Coin") == kCoins - 100;
+        if (paid) {
+            EXPECT_EQ(reopened.GetInt(piece), 0);
+            EXPECT_EQ(reopened.GetString(stamp), std::to_string(kNow.ToBinary()));
+        } else {
+            EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), kCoins);
+            EXPECT_EQ(reopened.GetInt(piece), -1);
+        }
+        EXPECT_EQ(paid, killAt > kPurchaseRows) << "every cut commit leaves the purchase out";
+    }
+}
+
+TEST_F(EquipmentShopCrashTest, ACutUpgradeIsStoredWholeOrNotAtAll) {
+    EquipmentUpgradeShopItem& item = Copy<EquipmentUpgradeShopItem>("equipment_upgrade_shop_item");
+    item.Setup(3);
+    const int price = item.price;
+    ASSERT_GT(price, 0);
+    for (int killAt = 0; killAt <= kUpgradeRows + 1; ++killAt) {
+        SCOPED_TRACE("killed at row " + std::to_string(killAt));
+        RunAndKill(killAt, [&] {
+            engine::Random::Instance().Script({0});
+            item.OnUpgrade();
+        });
+        engine::KeyValueStore reopened;
+        ASSERT_TRUE(reopened.OpenFile(file));
+        const bool paid = reopened.GetInt("KVR_Player_Coin") == kCoins - price;
+        EXPECT_EQ(reopened.GetInt(SlotKey(3, "_UpgradeLevel")), paid ? 3 : 2);
+        if (!paid) {
+            EXPECT_EQ(reopened.GetInt("KVR_Player_Coin"), kCoins);
+        }
+        EXPECT_EQ(paid, killAt > kUpgradeRows) << "every cut commit leaves the upgrade out";
+    }
+}
+
+}  // namespace
+}  // namespace shop_test

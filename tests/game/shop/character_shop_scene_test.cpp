@@ -19,6 +19,7 @@
 #include "game/data/settings/character_settings.h"
 #include "game/data/types.h"
 #include "game/roster/character_info.h"
+#include "game/roster/character_unlock.h"
 #include "game/shop/character_shop.h"
 #include "game/shop/character_shop_item.h"
 #include "main_scene.h"
@@ -124,6 +125,43 @@ TEST_F(CharacterShopSceneTest, BuyAHeroThenChooseAnotherByTapsAndOpenTheHeroInfo
     EXPECT_EQ(ChangedKeys(after, Rows()), std::set<std::string>{});
 }
 
+// The archer made a hero without condition: the hub's first build of the shop (when the hub wakes its
+// dialogs) unlocks and counts it, and leaves it unannounced, so the unlock popup announces it; a later
+// visit of the hub and of the shop counts nothing more.
+TEST_F(CharacterShopSceneTest, AHeroWithoutConditionIsUnlockedAndCountedOnceAcrossTwoVisits) {
+    auto heroes = std::make_unique<game::CharacterSettings>(game::CharacterSettings::Instance());
+    ASSERT_GT(heroes->character.size(), static_cast<size_t>(kArcher));
+    heroes->character[kArcher].unlockType = game::UnlockCondition::None;
+    game::CharacterSettings::Override(std::move(heroes));
+    const std::string unlockKey = Key("KVR_Character", kArcher, "_Unlock");
+    const std::string alertKey = Key("KVR_Character", kArcher, "_Alert");
+    const std::string countKey = Key("KVR_Stat", kUnlockCounter, "_Value");
+    const StoreRows start = Rows();
+    ASSERT_EQ(StoredLiteral(start, unlockKey), "0");
+    ASSERT_EQ(StoredLiteral(start, countKey), "0");
+
+    EnterHub();
+    const StoreRows first = Rows();
+    EXPECT_EQ(StoredLiteral(first, unlockKey), "1");
+    EXPECT_EQ(StoredLiteral(first, countKey), "1");
+    game::CharacterUnlockPopup* popup = Only<game::CharacterUnlockPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->nameText->text, game::CharacterSettings::Id()[kArcher].name);
+    EXPECT_EQ(StoredLiteral(first, alertKey), "1") << "announced by the popup";
+    OpenShop();
+    EXPECT_EQ(Shown(Entry(kArcher)), "select");
+    Tap("CharacterShopDialog/CloseButton");
+
+    // The hub again, as after a battle, and its shop opened once more.
+    ASSERT_TRUE(engine.LoadSceneNow("Main"));
+    RunSeconds(2);
+    OpenShop();
+    EXPECT_EQ(Shown(Entry(kArcher)), "select");
+    const StoreRows second = Rows();
+    EXPECT_EQ(StoredLiteral(second, countKey), "1");
+    EXPECT_EQ(GameData::stats[static_cast<size_t>(kUnlockCounter)], 1);
+}
+
 // Six cards of 370 with gaps of 15 in a frame of 1,170: scrolled halfway (577.5 units) the first card
 // lies wholly left of the frame and the last wholly right of it; their figures stand still until
 // scrolled back.
@@ -150,9 +188,11 @@ TEST_F(CharacterShopSceneTest, FiguresScrolledOutOfTheFrameStandStillUntilScroll
     area.SetPosition(0.5f);
     RunSeconds(0.1f);
     EXPECT_EQ(animated(), (std::vector<int>{1, 2, 3, 4}));
-    const int firstFrame = frameOf(*Shop().Items()[0]);
-    RunSeconds(1.5f);
-    EXPECT_EQ(frameOf(*Shop().Items()[0]), firstFrame) << "a paused figure keeps its frame";
+    const int pausedFrame = frameOf(*Shop().Items()[0]);
+    const int runningFrame = frameOf(*Shop().Items()[1]);
+    RunSeconds(1.5f);  // nine frames of a four-frame idle loop
+    EXPECT_EQ(frameOf(*Shop().Items()[0]), pausedFrame) << "a paused figure keeps its frame";
+    EXPECT_NE(frameOf(*Shop().Items()[1]), runningFrame) << "a figure in the frame moves on";
     test_support::SaveScreenshot(*render, "hero_shop_scrolled");
 
     area.SetPosition(1);

@@ -265,6 +265,28 @@ TEST_F(CharacterShopItemTest, BuyingSpendsSavesChoosesThenNotifiesInThatOrder) {
     }
 }
 
+// The entries for sale follow their currency: a purchase leaves too little for another coin hero, and
+// coins earned later make it affordable again; a diamond hero is not touched by either.
+TEST_F(CharacterShopItemTest, EntriesForSaleFollowTheMoneyOfTheirCurrency) {
+    Sell(1, {U::Buy, 0, C::Coin, 60});
+    Sell(2, {U::Buy, 0, C::Coin, 60});
+    Sell(3, {U::Buy, 0, C::Diamond, 5});
+    GameData::coin = 100;
+    GameData::diamond = 4;
+    CharacterShopItem& first = Entry(1);
+    CharacterShopItem& second = Entry(2);
+    CharacterShopItem& third = Entry(3);
+    ASSERT_EQ(Controls(second), "buy icon price");
+    ASSERT_EQ(Controls(third), "disabled icon price");
+    first.OnBuy();
+    EXPECT_EQ(Controls(second), "disabled icon price");
+    GameData::diamond = 5;  // not announced: the diamond entry has not been told
+    GameData::AddCurrency(C::Coin, 20);
+    game::Scene::TriggerEvent(SceneEvent::UpdateCoin);
+    EXPECT_EQ(Controls(second), "buy icon price");
+    EXPECT_EQ(Controls(third), "disabled icon price");
+}
+
 // The notice stays fully shown for one second between its one-second fade-in and its fade-out.
 TEST_F(CharacterShopItemTest, TheBuyNoticeStaysForOneSecond) {
     Sell(kHero, {U::Buy, 0, C::Coin, 10});

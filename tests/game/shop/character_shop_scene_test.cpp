@@ -172,36 +172,42 @@ TEST_F(CharacterShopSceneTest, FiguresScrolledOutOfTheFrameStandStillUntilScroll
     engine::UiScrollArea& area = *Shop().shopArea;
     ASSERT_FLOAT_EQ(area.ContentLength(), 2325);
     ASSERT_FLOAT_EQ(area.VisibleLength(), 1170);
-    const auto animated = [&] {
-        std::vector<int> heroes;
-        for (const auto& item : Shop().Items())
-            if (item->IsFigureAnimated()) heroes.push_back(item->characterId);
-        return heroes;
-    };
-    const auto frameOf = [](const CharacterShopItem& item) {
-        auto* figure = item.characterPoint->gameObject().GetComponentInChildren<engine::SpriteAnimator>(true);
-        return figure ? figure->CurrentFrame() : -1;
+    // The heroes whose figures moved on over a second and a half, watched every tenth of a second.
+    const auto moving = [&] {
+        const auto frames = [&] {
+            std::vector<int> shown;
+            for (const auto& item : Shop().Items()) {
+                auto* figure =
+                    item->characterPoint->gameObject().GetComponentInChildren<engine::SpriteAnimator>(true);
+                shown.push_back(figure ? figure->CurrentFrame() : -1);
+            }
+            return shown;
+        };
+        const std::vector<int> start = frames();
+        std::set<int> moved;
+        for (int tick = 0; tick < 15; ++tick) {
+            RunSeconds(0.1f);
+            const std::vector<int> now = frames();
+            for (size_t i = 0; i < now.size(); ++i)
+                if (now[i] != start[i]) moved.insert(Shop().Items()[i]->characterId);
+        }
+        return std::vector<int>(moved.begin(), moved.end());
     };
     RunSeconds(0.1f);
-    EXPECT_EQ(animated(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(moving(), (std::vector<int>{0, 1, 2}));
 
     area.SetPosition(0.5f);
     RunSeconds(0.1f);
-    EXPECT_EQ(animated(), (std::vector<int>{1, 2, 3, 4}));
-    const int pausedFrame = frameOf(*Shop().Items()[0]);
-    const int runningFrame = frameOf(*Shop().Items()[1]);
-    RunSeconds(1.5f);  // nine frames of a four-frame idle loop
-    EXPECT_EQ(frameOf(*Shop().Items()[0]), pausedFrame) << "a paused figure keeps its frame";
-    EXPECT_NE(frameOf(*Shop().Items()[1]), runningFrame) << "a figure in the frame moves on";
+    EXPECT_EQ(moving(), (std::vector<int>{1, 2, 3, 4}));
     test_support::SaveScreenshot(*render, "hero_shop_scrolled");
 
     area.SetPosition(1);
     RunSeconds(0.1f);
-    EXPECT_EQ(animated(), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(moving(), (std::vector<int>{3, 4, 5}));
     test_support::SaveScreenshot(*render, "hero_shop_scrolled_to_the_end");
     area.SetPosition(0);
     RunSeconds(0.1f);
-    EXPECT_EQ(animated(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(moving(), (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

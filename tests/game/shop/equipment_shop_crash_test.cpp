@@ -15,7 +15,7 @@
 #include "game/shop/equipment_shop_item.h"
 #include "game/shop/equipment_upgrade_shop_item.h"
 
-namespace shop_test {
+namespace equipment_shop_test {
 namespace {
 
 using game::EquipmentShopItem;
@@ -129,4 +129,4 @@ TEST_F(EquipmentShopCrashTest, ACutUpgradeIsStoredWholeOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace shop_test
+}  // namespace equipment_shop_test

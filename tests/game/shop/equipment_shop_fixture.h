@@ -22,7 +22,7 @@
 #include "game/data/settings/equipment_settings.h"
 #include "game/ui/scene/scene.h"
 
-namespace shop_test {
+namespace equipment_shop_test {
 
 using game::CurrencyType;
 using game::EquipmentRarity;
@@ -195,4 +195,4 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
     EventLog* events = nullptr;
 };
 
-}  // namespace shop_test
+}  // namespace equipment_shop_test

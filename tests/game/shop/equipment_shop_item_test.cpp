@@ -13,7 +13,7 @@
 #include "equipment_shop_fixture.h"
 #include "game/data/settings/game_settings.h"
 
-namespace shop_test {
+namespace equipment_shop_test {
 namespace {
 
 using game::EquipmentShopItem;
@@ -270,4 +270,4 @@ TEST_F(EquipmentShopItemTest, APressRetestsTheLockAndTheWalletThatShowedTheBuyCo
 }
 
 }  // namespace
-}  // namespace shop_test
+}  // namespace equipment_shop_test

@@ -13,7 +13,7 @@
 #include "game/data/settings/game_settings.h"
 #include "game/shop/equipment_shop_item.h"
 
-namespace shop_test {
+namespace equipment_shop_test {
 namespace {
 
 using engine::UiAxis;
@@ -155,4 +155,4 @@ TEST_F(EquipmentShopListTest, AnAreaWithoutContentListsNothingAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace shop_test
+}  // namespace equipment_shop_test

@@ -14,7 +14,7 @@
 #include "game/data/settings/game_settings.h"
 #include "game/shop/equipment_upgrade_shop_item.h"
 
-namespace shop_test {
+namespace equipment_shop_test {
 namespace {
 
 using game::EquipmentUpgradeShop;
@@ -301,4 +301,4 @@ TEST_F(EquipmentUpgradeShopTest, APressDoesNothingUnlessItsButtonStillHolds) {
 }
 
 }  // namespace
-}  // namespace shop_test
+}  // namespace equipment_shop_test

@@ -1,6 +1,8 @@
-// The equipment shop and the upgrade shop in the real main scene, driven by taps: a purchase and an
-// upgrade change exactly the stored rows of the wallet and of the bought or upgraded piece, by the exact
-// price, and both tabs' frames are written to the screenshots folder (the shop also scrolled half-way).
+// The equipment shop and the upgrade shop in the real main scene, driven by taps: an offer's view control
+// opens the piece's information for buying, a purchase and an upgrade change exactly the stored rows of
+// the wallet and of the bought or upgraded piece, by the exact price, and the upgrade leaves the piece's
+// information open on it. Both tabs' frames are written to the screenshots folder (the shop also
+// scrolled half-way).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +15,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
+#include "game/shop/equipment_info.h"
 #include "game/shop/equipment_shop.h"
 #include "game/shop/equipment_shop_item.h"
 #include "game/shop/equipment_upgrade_shop.h"
@@ -85,6 +88,18 @@ TEST_F(EquipmentShopSceneTest, ABuyAndAnUpgradeStoreExactlyTheWalletAndThePiece)
     ASSERT_GE(slot, 0);
     engine::Clock::AdvanceFake(60);  // the bought piece's time stamp differs from the new save's
 
+    // The view control opens the piece's information in its buying mode; looking stores nothing.
+    const auto beforeView = Rows();
+    Tap(first.viewButton->transform());
+    game::EquipmentInfo* view = game::EquipmentInfo::Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->gameObject().activeInHierarchy());
+    EXPECT_EQ(view->mode, game::EquipmentInfo::EquipmentInfoMode::Buy);
+    EXPECT_EQ(view->equipmentId, first.equipmentId);
+    EXPECT_TRUE(test_support::ChangedKeys(beforeView, Rows()).empty());
+    Tap("EquipmentInfoDialog/CloseButton");
+    ASSERT_FALSE(view->gameObject().activeInHierarchy());
+
     const auto beforeBuy = Rows();
     Tap(first.buyButton->transform());
     const auto afterBuy = Rows();
@@ -125,6 +140,10 @@ TEST_F(EquipmentShopSceneTest, ABuyAndAnUpgradeStoreExactlyTheWalletAndThePiece)
     worn = Entries<EquipmentUpgradeShopItem>(upgrades);
     ASSERT_EQ(worn.size(), 1u);
     EXPECT_EQ(worn[0]->levelText->text, " +6") << "the rebuilt list shows the new level";
+    // The piece's information opens in its upgrade mode on the same entry.
+    EXPECT_TRUE(view->gameObject().activeInHierarchy());
+    EXPECT_EQ(view->mode, game::EquipmentInfo::EquipmentInfoMode::Upgrade);
+    EXPECT_EQ(view->inventoryId, slot);
 }
 
 TEST_F(EquipmentShopSceneTest, ScreensOfBothTabs) {

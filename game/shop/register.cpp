@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "game/shop/character_base.h"
+#include "game/shop/character_shop.h"
+#include "game/shop/character_shop_item.h"
 #include "game/shop/consumable_info.h"
 #include "game/shop/consumable_inventory.h"
 #include "game/shop/consumable_shop.h"
@@ -16,6 +18,8 @@ void RegisterShopComponents() {
     r.Register<EquipmentInventoryItem>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
+    r.Register<CharacterShopItem>();
+    r.Register<CharacterShop>();
     r.Register<ConsumableShop>();
     r.Register<ConsumableShopItem>();
     r.Register<ConsumableInventory>();

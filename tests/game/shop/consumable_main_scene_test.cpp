@@ -100,6 +100,14 @@ TEST_F(ConsumableMainSceneTest, BuyAConsumableInTheShopThenSeeItInTheInventoryAn
     EXPECT_EQ(game::ConsumableInfo::Get()->consumableId, 1);
     Tap("ConsumableInfoDialog/CloseButton");
     EXPECT_FALSE(Open("ConsumableInfoDialog"));
+    // A change of what is held while it is still opening cannot close it; its close control still does.
+    test_support::PlayTap(test_support::UiPixel(*view));
+    RunSeconds(0.05f);
+    ASSERT_TRUE(Open("ConsumableInfoDialog"));
+    game::Scene::TriggerEvent(game::SceneEvent::UpdateConsumable);
+    RunSeconds(0.7f);
+    Tap("ConsumableInfoDialog/CloseButton");
+    EXPECT_FALSE(Open("ConsumableInfoDialog"));
     Tap("ShopDialog/CloseButton");
     ASSERT_EQ(Title(), "MAIN MENU");
 

@@ -26,7 +26,8 @@ class SettingsCheck {
     // Every entry of a price table is 0 or more.
     template <class Table>
     void Prices(std::string_view what, const Table& table) {
-        for (size_t i = 0; i < table.size(); ++i) Price(std::string(what) + " " + std::to_string(i), table[i]);
+        for (size_t i = 0; i < table.size(); ++i)
+            Price(std::string(what) + " " + std::to_string(i), table[i]);
     }
 
     // The number of broken rules met so far.

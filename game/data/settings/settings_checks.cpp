@@ -66,8 +66,9 @@ size_t ConsumableSettings::Check() const {
             check.Fail(Entry("consumable", i, "buff ") + std::to_string(buff) + " is not in BuffSettings (" +
                        std::to_string(buffs.size()) + " buffs)");
         } else if (item.level < 0 || static_cast<size_t>(item.level) >= buffs[buff].level.size()) {
-            check.Fail(Entry("consumable", i, "level ") + std::to_string(item.level) + " is not a level of buff " +
-                       std::to_string(buff) + " (" + std::to_string(buffs[buff].level.size()) + " levels)");
+            check.Fail(Entry("consumable", i, "level ") + std::to_string(item.level) +
+                       " is not a level of buff " + std::to_string(buff) + " (" +
+                       std::to_string(buffs[buff].level.size()) + " levels)");
         }
     }
     return check.Failures();

@@ -17,17 +17,13 @@ using test_support::StoreRows;
 
 TEST(StoreRows, ChangedKeysAreTheAddedRemovedAndChangedOnes) {
     const StoreRows before = {
-        {"Kept", {"0", "integer", "7"}},
-        {"Removed", {"0", "integer", "1"}},
-        {"NewValue", {"0", "integer", "1"}},
-        {"NewType", {"0", "integer", "1"}},
+        {"Kept", {"0", "integer", "7"}},       {"Removed", {"0", "integer", "1"}},
+        {"NewValue", {"0", "integer", "1"}},   {"NewType", {"0", "integer", "1"}},
         {"NewSqlType", {"0", "integer", "1"}},
     };
     const StoreRows after = {
-        {"Kept", {"0", "integer", "7"}},
-        {"NewValue", {"0", "integer", "2"}},
-        {"NewType", {"1", "integer", "1"}},
-        {"NewSqlType", {"0", "real", "1"}},
+        {"Kept", {"0", "integer", "7"}},    {"NewValue", {"0", "integer", "2"}},
+        {"NewType", {"1", "integer", "1"}}, {"NewSqlType", {"0", "real", "1"}},
         {"Added", {"2", "text", "'on'"}},
     };
     EXPECT_EQ(ChangedKeys(before, after),

@@ -24,8 +24,8 @@ inline std::vector<std::string> DataLines(const engine::LogCapture& log) {
 
 template <class T>
 struct BrokenCase {
-    const char* line;                  // the check's line, after "DATA : <asset> "
-    std::function<void(T&)> breakIt;   // one broken field of the shipped copy
+    const char* line;                 // the check's line, after "DATA : <asset> "
+    std::function<void(T&)> breakIt;  // one broken field of the shipped copy
     std::function<void()> read = {};  // a read of what broke, with the copy installed: it falls back
 };
 
@@ -45,7 +45,8 @@ inline void SavedRecords() {
 // Each case on a fresh copy of the shipped asset: the check finds the one broken rule, then the copy is
 // installed and the reads run. `readEverything` walks every read of the data layer the asset feeds.
 template <class T>
-void ExpectEachBrokenRuleReported(const std::vector<BrokenCase<T>>& cases, const std::function<void()>& readEverything) {
+void ExpectEachBrokenRuleReported(const std::vector<BrokenCase<T>>& cases,
+                                  const std::function<void()>& readEverything) {
     const T shipped = T::Instance();
     for (const BrokenCase<T>& c : cases) {
         SCOPED_TRACE(c.line);
@@ -54,8 +55,8 @@ void ExpectEachBrokenRuleReported(const std::vector<BrokenCase<T>>& cases, const
         {
             engine::LogCapture log;
             EXPECT_EQ(broken->Check(), 1u);
-            EXPECT_EQ(DataLines(log), std::vector<std::string>{"DATA : " + std::string(T::SettingsAssetName) +
-                                                               " " + c.line});
+            EXPECT_EQ(DataLines(log),
+                      std::vector<std::string>{"DATA : " + std::string(T::SettingsAssetName) + " " + c.line});
         }
         T::Override(std::move(broken));
         SavedRecords();

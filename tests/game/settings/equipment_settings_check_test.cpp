@@ -58,7 +58,8 @@ TEST(EquipmentSettingsCheck, EachBrokenRuleIsOneLineAndTheReadsGoOn) {
              Hold(5, 0, true);
              const auto bonus = GameData::HeroEquipmentStats(0);
              ASSERT_EQ(bonus.size(), 11u);
-             EXPECT_GE(bonus[static_cast<size_t>(E::Id()[5].baseStatusType)], GameData::EquipmentStatAtLevel(5, 0));
+             EXPECT_GE(bonus[static_cast<size_t>(E::Id()[5].baseStatusType)],
+                       GameData::EquipmentStatAtLevel(5, 0));
          }},
         {"upgradeBonus holds 0; 11 expected", [](E& e) { e.upgradeBonus.clear(); },
          [] { EXPECT_EQ(GameData::EquipmentStatAtLevel(0, 5), E::Id()[0].baseStatusValue) << "no growth"; }},
@@ -110,9 +111,13 @@ TEST(EquipmentSettingsCheck, EachBrokenRuleIsOneLineAndTheReadsGoOn) {
         {"equipmentDropIconName holds 3; 4 expected", [](E& e) { e.equipmentDropIconName.pop_back(); },
          [] { EXPECT_EQ(game::data_checks::At(E::EquipmentDropIconName(), 3, "drop icon"), nullptr); }},
         {"equipment 7 priceBuy is -1; a price is never negative", [](E& e) { e.equipment[7].priceBuy = -1; }},
-        {"equipment 8 priceSell is -3; a price is never negative", [](E& e) { e.equipment[8].priceSell = -3; }},
+        {"equipment 8 priceSell is -3; a price is never negative",
+         [](E& e) { e.equipment[8].priceSell = -3; }},
         {"upgradeBasePrice is -10; a price is never negative", [](E& e) { e.upgradeBasePrice = -10; },
-         [] { EXPECT_EQ(GameData::EquipmentUpgradePrice(0, 0), E::Id()[0].priceBuy) << "pieces start from their own"; }},
+         [] {
+             EXPECT_EQ(GameData::EquipmentUpgradePrice(0, 0), E::Id()[0].priceBuy)
+                 << "pieces start from their own";
+         }},
         {"upgradeCustomPrice 2 is -1; a price is never negative", [](E& e) { e.upgradeCustomPrice[2] = -1; }},
     };
     ExpectEachBrokenRuleReported(cases, ReadEveryEquipmentRead);
@@ -125,7 +130,7 @@ TEST(EquipmentSettingsCheck, WhatNoReaderNeedsIsNotRequired) {
     e.upgradeBonus[0].formulaBonusType = UpgradeFormulaType::Fix;  // nor a custom bonus of a Fix rule
     e.upgradeBonus[0].customBonus.clear();
     e.upgradeRate.resize(12, e.upgradeRate.back());  // rates beyond the top level are never read
-    e.equipmentSlot = 2;                              // the slot-type list counts the slots
+    e.equipmentSlot = 2;                             // the slot-type list counts the slots
     engine::LogCapture log;
     EXPECT_EQ(e.Check(), 0u);
     EXPECT_TRUE(DataLines(log).empty());

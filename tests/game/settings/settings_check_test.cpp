@@ -80,15 +80,18 @@ class BrokenSettingsFile : public ::testing::Test {
 
 TEST_F(BrokenSettingsFile, IsCheckedOnceAfterItIsRead) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(ReadPatched<game::EquipmentSettings>([](nlohmann::json& j) { j["equipmentRarityColor"].erase(4); }),
-              Lines{"DATA : EquipmentSettings equipmentRarityColor holds 4; 5 expected"});
+    EXPECT_EQ(
+        ReadPatched<game::EquipmentSettings>([](nlohmann::json& j) { j["equipmentRarityColor"].erase(4); }),
+        Lines{"DATA : EquipmentSettings equipmentRarityColor holds 4; 5 expected"});
     EXPECT_EQ(game::EquipmentSettings::Id().size(), 196u) << "play goes on with the file as read";
-    EXPECT_EQ(ReadPatched<game::ConsumableSettings>([](nlohmann::json& j) { j["consumable"][2]["level"] = 9; }),
-              Lines{"DATA : ConsumableSettings consumable 2 level 9 is not a level of buff 1 (5 levels)"});
+    EXPECT_EQ(
+        ReadPatched<game::ConsumableSettings>([](nlohmann::json& j) { j["consumable"][2]["level"] = 9; }),
+        Lines{"DATA : ConsumableSettings consumable 2 level 9 is not a level of buff 1 (5 levels)"});
     EXPECT_EQ(ReadPatched<game::StatusSettings>([](nlohmann::json& j) { j["status"][3]["maxStatus"] = 0; }),
               Lines{"DATA : StatusSettings status 3 maxStatus 0 is not above 0"});
-    EXPECT_EQ(ReadPatched<game::CharacterSettings>([](nlohmann::json& j) { j["character"][1]["priceBuy"] = -5; }),
-              Lines{"DATA : CharacterSettings character 1 priceBuy is -5; a price is never negative"});
+    EXPECT_EQ(
+        ReadPatched<game::CharacterSettings>([](nlohmann::json& j) { j["character"][1]["priceBuy"] = -5; }),
+        Lines{"DATA : CharacterSettings character 1 priceBuy is -5; a price is never negative"});
     EXPECT_EQ(ReadPatched<game::SkillSettings>([](nlohmann::json& j) { j["skill"][0]["basePrice"] = -1; }),
               Lines{"DATA : SkillSettings skill 0 basePrice is -1; a price is never negative"});
 }
@@ -99,10 +102,12 @@ void ReadEveryConsumableRead() {
     const int count = static_cast<int>(game::ConsumableSettings::Id().size());
     for (int id = -1; id <= count; ++id) {
         const auto* item = At(game::ConsumableSettings::Id(), id, "consumable");
-        const auto* buff = item ? At(game::BuffSettings::Id(), static_cast<int>(item->buff), "buff") : nullptr;
+        const auto* buff =
+            item ? At(game::BuffSettings::Id(), static_cast<int>(item->buff), "buff") : nullptr;
         if (buff) At(buff->level, item->level, "buff level");
     }
-    for (int kind = -1; kind <= 2; ++kind) At(game::ConsumableSettings::ConsumableDropIconName(), kind, "drop icon");
+    for (int kind = -1; kind <= 2; ++kind)
+        At(game::ConsumableSettings::ConsumableDropIconName(), kind, "drop icon");
 }
 
 TEST(ConsumableSettingsCheck, EachBrokenRuleIsOneLineAndTheReadsGoOn) {
@@ -113,8 +118,10 @@ TEST(ConsumableSettingsCheck, EachBrokenRuleIsOneLineAndTheReadsGoOn) {
         {"consumable 1 buff 99 is not in BuffSettings (8 buffs)",
          [](C& c) { c.consumable[1].buff = static_cast<game::BuffId>(99); }},
         {"consumable 2 level 5 is not a level of buff 1 (5 levels)", [](C& c) { c.consumable[2].level = 5; }},
-        {"consumable 0 level -1 is not a level of buff 1 (5 levels)", [](C& c) { c.consumable[0].level = -1; }},
-        {"consumable 3 priceBuy is -10; a price is never negative", [](C& c) { c.consumable[3].priceBuy = -10; }},
+        {"consumable 0 level -1 is not a level of buff 1 (5 levels)",
+         [](C& c) { c.consumable[0].level = -1; }},
+        {"consumable 3 priceBuy is -10; a price is never negative",
+         [](C& c) { c.consumable[3].priceBuy = -10; }},
     };
     ExpectEachBrokenRuleReported(cases, ReadEveryConsumableRead);
 
@@ -171,21 +178,25 @@ TEST(StatusSettingsCheck, EachBrokenRuleIsOneLineAndTheReadsGoOn) {
              EXPECT_EQ(GameData::StatusUpgradePrice(6, 7, 1), 0);
          }},
         {"status 0 basePrice is -100; a price is never negative", [](S& s) { s.status[0].basePrice = -100; }},
-        {"status 6 customPrice 3 is -5; a price is never negative", [](S& s) { s.status[6].customPrice[3] = -5; }},
+        {"status 6 customPrice 3 is -5; a price is never negative",
+         [](S& s) { s.status[6].customPrice[3] = -5; }},
     };
     ExpectEachBrokenRuleReported(cases, ReadEveryStatusRead);
 }
 
 TEST(HeroAndSkillSettingsCheck, EachBrokenPriceRuleIsOneLine) {
     using H = game::CharacterSettings;
-    ExpectEachBrokenRuleReported<H>(
-        {{"character 1 priceBuy is -1; a price is never negative", [](H& h) { h.character[1].priceBuy = -1; }}},
-        [] { GameData::HeroTotalRating(1); });
+    ExpectEachBrokenRuleReported<H>({{"character 1 priceBuy is -1; a price is never negative",
+                                      [](H& h) { h.character[1].priceBuy = -1; }}},
+                                    [] { GameData::HeroTotalRating(1); });
 
     using K = game::SkillSettings;
     const std::vector<BrokenCase<K>> skills = {
         {"skill 3 basePrice is -1; a price is never negative", [](K& k) { k.skill[3].basePrice = -1; }},
-        {"skill 2 customPrice 1 is -7; a price is never negative", [](K& k) { k.skill[2].customPrice = {0, -7}; }},
+        {"skill 2 customPrice 1 is -7; a price is never negative",
+         [](K& k) {
+             k.skill[2].customPrice = {0, -7};
+         }},
         {"skill 0 customPrice holds 2 for 5 levels",
          [](K& k) {
              k.skill[0].formulaPriceType = UpgradeFormulaType::Custom;  // the table is read

@@ -3,6 +3,7 @@
 #include "engine/core/component_type.h"
 #include "game/shop/character_base.h"
 #include "game/shop/equipment_info.h"
+#include "game/shop/equipment_inventory.h"
 #include "game/shop/equipment_inventory_item.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterShopComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<EquipmentInventoryItem>();
+    r.Register<EquipmentInventory>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
 }

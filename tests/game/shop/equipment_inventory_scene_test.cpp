@@ -4,6 +4,7 @@
 // equip step completed there, and the full inventory drawn only inside its frame wherever it scrolls.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_item.h"
 #include "engine/ui/ui_system.h"
 #include "frame_diff.h"
 #include "game/data/game_data.h"
@@ -91,6 +94,18 @@ class EquipmentInventorySceneTest : public test_support::MainSceneTest {
                 return cell->inventoryId;
         return -1;
     }
+    // The touch item a finger on the object's centre presses, and whether it is the cell's own item
+    // that opens the piece's information.
+    static engine::UiItem* ItemUnder(const engine::Transform& target) {
+        const engine::Vec3 p = target.position();
+        const engine::Camera* camera = engine::UiSystem::CameraFor(target.gameObject());
+        return camera ? engine::UiSystem::ItemAt(camera->WorldToScreen({p.x, p.y})) : nullptr;
+    }
+    static bool TapOpensTheView(const EquipmentInventoryItem& cell) {
+        const engine::UiItem* item = ItemUnder(cell.transform());
+        return item && item == cell.gameObject().GetComponent<engine::UiItem>() &&
+               item->onClick.operation == "OnView" && item->onClick.target.Get() == &cell.gameObject();
+    }
     void TapEquip(const EquipmentInventory& grid, int inventoryId) {
         EquipmentInventoryItem* cell = CellOf(grid, inventoryId);
         ASSERT_NE(cell, nullptr);
@@ -113,6 +128,10 @@ TEST_F(EquipmentInventorySceneTest, EquippingFromTheHeroPagesGridWearsThePieceAn
     EquipmentInventory& grid = Grid(kHeroGrid);
     EXPECT_EQ(Listed(grid), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ShownWornAt(0), -1);
+    for (EquipmentInventoryItem* cell : Cells(grid)) {
+        EXPECT_EQ(cell->viewMode, EquipmentInventoryItem::EquipmentItemViewMode::Manage);
+        EXPECT_TRUE(TapOpensTheView(*cell));
+    }
     test_support::SaveScreenshot(*render, "hero_page_grid");
 
     // Into the free Armor slot: the piece leaves the grid and shows in the panel.
@@ -149,6 +168,7 @@ TEST_F(EquipmentInventorySceneTest, EquippingFromTheHeroPagesGridWearsThePieceAn
         EXPECT_EQ(cell->viewMode, EquipmentInventoryItem::EquipmentItemViewMode::Sell);
         EXPECT_TRUE(cell->isReady);
         EXPECT_FALSE(cell->transform().Find("Equip")->gameObject().activeSelf());
+        EXPECT_TRUE(TapOpensTheView(*cell));
     }
     test_support::SaveScreenshot(*render, "inventory_sell_grid");
 }
@@ -172,6 +192,7 @@ TEST_F(EquipmentInventorySceneTest, TheStatPanelShowsEveryWornPieceInItsSlotToMa
         EXPECT_EQ(worn->viewMode, EquipmentInventoryItem::EquipmentItemViewMode::Manage);
         EXPECT_TRUE(worn->isReady);
         EXPECT_FALSE(worn->transform().Find("Equip")->gameObject().activeSelf()) << "worn: no equip button";
+        EXPECT_TRUE(TapOpensTheView(*worn));
     }
     EXPECT_TRUE(Listed(Grid(kHeroGrid)).empty());
     test_support::SaveScreenshot(*render, "hero_page_all_worn");

@@ -11,11 +11,21 @@ void NotYetShown(std::string_view opener) {
 }
 }  // namespace
 
-void EquipmentInfo::ShowInfo(int) { NotYetShown("ShowInfo"); }
-void EquipmentInfo::ShowBuy(int) { NotYetShown("ShowBuy"); }
-void EquipmentInfo::ShowManage(int) { NotYetShown("ShowManage"); }
-void EquipmentInfo::ShowSell(int) { NotYetShown("ShowSell"); }
-void EquipmentInfo::ShowUpgrade(int) { NotYetShown("ShowUpgrade"); }
+void EquipmentInfo::ShowInfo(int) {
+    NotYetShown("ShowInfo");
+}
+void EquipmentInfo::ShowBuy(int) {
+    NotYetShown("ShowBuy");
+}
+void EquipmentInfo::ShowManage(int) {
+    NotYetShown("ShowManage");
+}
+void EquipmentInfo::ShowSell(int) {
+    NotYetShown("ShowSell");
+}
+void EquipmentInfo::ShowUpgrade(int) {
+    NotYetShown("ShowUpgrade");
+}
 
 void EquipmentInfo::Hide() {
     Scene::TriggerEvent(SceneEvent::HideEquipmentInfo);

@@ -2,6 +2,8 @@
 
 #include "engine/core/component_type.h"
 #include "game/shop/character_base.h"
+#include "game/shop/character_shop.h"
+#include "game/shop/character_shop_item.h"
 #include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory.h"
 #include "game/shop/equipment_inventory_item.h"
@@ -14,6 +16,8 @@ void RegisterShopComponents() {
     r.Register<EquipmentInventory>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
+    r.Register<CharacterShopItem>();
+    r.Register<CharacterShop>();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "equipment_test_scene.h"
+#include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory_item.h"
 
 namespace {
@@ -27,7 +28,7 @@ using game::SceneEvent;
 constexpr engine::Color kRareColor{0.2f, 0.4f, 1, 1};
 
 // A cell with every part set, over a small equipment table: piece 0 a Rare Glove, held in inventory
-// slot 2. The hero has an Armor and a Glove slot.
+// slot 2. The hero has an Armor and a Glove slot; the scene has an equipment information panel.
 class EquipmentInventoryItemTest : public formulas_test::FormulasTest {
   protected:
     void SetUp() override {
@@ -45,6 +46,7 @@ class EquipmentInventoryItemTest : public formulas_test::FormulasTest {
         GameData::PutEquipmentInSlot(2, 0);
         engine.scene().CreateObject("SceneController").AddComponent<equipment_test::TestScene>();
         events = &engine.scene().CreateObject("Events").AddComponent<equipment_test::EventLog>();
+        info = &engine.scene().CreateObject("Info").AddComponent<game::EquipmentInfo>();
 
         engine::GameObject& go = engine.scene().CreateObject("Cell");
         cell = &go.AddComponent<EquipmentInventoryItem>();
@@ -70,6 +72,7 @@ class EquipmentInventoryItemTest : public formulas_test::FormulasTest {
 
     EquipmentInventoryItem* cell = nullptr;
     equipment_test::EventLog* events = nullptr;
+    game::EquipmentInfo* info = nullptr;  // the scene's information panel, empty
 };
 
 TEST_F(EquipmentInventoryItemTest, ShowsThePieceOfTheEntry) {
@@ -142,26 +145,26 @@ TEST_F(EquipmentInventoryItemTest, AMissingEntryOrPieceLeavesTheCellNotReadyAndS
 }
 
 TEST_F(EquipmentInventoryItemTest, ATapOpensTheInformationInTheCellsMode) {
+    using Mode = game::EquipmentInfo::EquipmentInfoMode;
     const struct {
-        EquipmentInventoryItem::EquipmentItemViewMode mode;
-        const char* opener;
-        const char* other;
-    } cases[] = {{EquipmentInventoryItem::EquipmentItemViewMode::Manage, "ShowManage", "ShowSell"},
-                 {EquipmentInventoryItem::EquipmentItemViewMode::Sell, "ShowSell", "ShowManage"}};
+        EquipmentInventoryItem::EquipmentItemViewMode viewMode;
+        Mode shown;
+    } cases[] = {{EquipmentInventoryItem::EquipmentItemViewMode::Manage, Mode::Manage},
+                 {EquipmentInventoryItem::EquipmentItemViewMode::Sell, Mode::Sell}};
     cell->Setup(2);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.opener);
-        engine::ResetLogOnce();
-        engine::LogCapture log;
-        cell->viewMode = c.mode;
+        SCOPED_TRACE(engine::EnumName(c.shown));
+        info->mode = Mode::Info;
+        info->inventoryId = -1;
+        cell->viewMode = c.viewMode;
         cell->OnView();
-        EXPECT_TRUE(log.Contains(c.opener));
-        EXPECT_FALSE(log.Contains(c.other));
+        EXPECT_EQ(info->mode, c.shown);
+        EXPECT_EQ(info->inventoryId, 2);
+        EXPECT_TRUE(info->isReady);
     }
 }
 
 TEST_F(EquipmentInventoryItemTest, TapsAndTheEquipButtonDoNothingBeforeSetUpOrOnceTheEntryChanged) {
-    engine::LogCapture log;
     cell->OnView();
     cell->OnEquip();
     EXPECT_FALSE(GameData::equipments[2].isEquip);
@@ -182,7 +185,7 @@ TEST_F(EquipmentInventoryItemTest, TapsAndTheEquipButtonDoNothingBeforeSetUpOrOn
         cell->OnEquip();
         EXPECT_FALSE(entry.isEquip);
     }
-    EXPECT_FALSE(log.Contains("ShowManage"));
+    EXPECT_EQ(info->inventoryId, -1) << "the information was not opened";
     EXPECT_TRUE(events->events.empty());
     EXPECT_FALSE(Saved(2));
 }

@@ -1,7 +1,8 @@
 // The equipment grids of the shipped main scene, played by taps on a save file: equipping from the
 // hero page's grid (into a free slot, then a swap) with exactly the equipment rows changing on disk and
-// the worn piece showing in the stat panel, the inventory dialog's grid of every held piece, the tour's
-// equip step completed there, and the full inventory drawn only inside its frame wherever it scrolls.
+// the worn piece showing in the stat panel, the inventory dialog's grid of every held piece, each
+// cell's tap opening the piece's information to manage or to sell, the tour's equip step completed
+// there, and the full inventory drawn only inside its frame wherever it scrolls.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/shop/character_base.h"
+#include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory.h"
 #include "game/shop/equipment_inventory_item.h"
 #include "game/ui/scenes/scene_main.h"
@@ -106,6 +108,21 @@ class EquipmentInventorySceneTest : public test_support::MainSceneTest {
         return item && item == cell.gameObject().GetComponent<engine::UiItem>() &&
                item->onClick.operation == "OnView" && item->onClick.target.Get() == &cell.gameObject();
     }
+    // Taps a cell, sees the information open on its piece in the mode, and closes it.
+    void TapAndSeeTheView(const EquipmentInventoryItem& cell, game::EquipmentInfo::EquipmentInfoMode mode,
+                          const char* screenshot = nullptr) {
+        const int inventoryId = cell.inventoryId;
+        Tap(cell.transform());
+        game::EquipmentInfo* info = game::EquipmentInfo::Get();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(InCanvas("EquipmentInfoDialog").gameObject().activeInHierarchy());
+        EXPECT_TRUE(info->isReady);
+        EXPECT_EQ(info->mode, mode);
+        EXPECT_EQ(info->inventoryId, inventoryId);
+        if (screenshot) test_support::SaveScreenshot(*render, screenshot);
+        Tap("EquipmentInfoDialog/CloseButton");
+        EXPECT_FALSE(InCanvas("EquipmentInfoDialog").gameObject().activeInHierarchy());
+    }
     void TapEquip(const EquipmentInventory& grid, int inventoryId) {
         EquipmentInventoryItem* cell = CellOf(grid, inventoryId);
         ASSERT_NE(cell, nullptr);
@@ -133,9 +150,12 @@ TEST_F(EquipmentInventorySceneTest, EquippingFromTheHeroPagesGridWearsThePieceAn
         EXPECT_TRUE(TapOpensTheView(*cell));
     }
     test_support::SaveScreenshot(*render, "hero_page_grid");
+    auto before = Rows();
+    TapAndSeeTheView(*CellOf(grid, 1), game::EquipmentInfo::EquipmentInfoMode::Manage);
+    EXPECT_TRUE(test_support::ChangedKeys(before, Rows()).empty()) << "looking stores nothing";
 
     // Into the free Armor slot: the piece leaves the grid and shows in the panel.
-    auto before = Rows();
+    before = Rows();
     TapEquip(grid, 0);
     auto after = Rows();
     EXPECT_EQ(test_support::ChangedKeys(before, after), EquipmentKeys(0, {"_EquipSlot", "_CharacterId"}));
@@ -171,6 +191,8 @@ TEST_F(EquipmentInventorySceneTest, EquippingFromTheHeroPagesGridWearsThePieceAn
         EXPECT_TRUE(TapOpensTheView(*cell));
     }
     test_support::SaveScreenshot(*render, "inventory_sell_grid");
+    TapAndSeeTheView(*Cells(sell).front(), game::EquipmentInfo::EquipmentInfoMode::Sell,
+                     "inventory_sell_view");
 }
 
 TEST_F(EquipmentInventorySceneTest, TheStatPanelShowsEveryWornPieceInItsSlotToManage) {
@@ -196,6 +218,9 @@ TEST_F(EquipmentInventorySceneTest, TheStatPanelShowsEveryWornPieceInItsSlotToMa
     }
     EXPECT_TRUE(Listed(Grid(kHeroGrid)).empty());
     test_support::SaveScreenshot(*render, "hero_page_all_worn");
+    TapAndSeeTheView(
+        *panel->equipmentSlotPoint[3]->GetChild(0)->gameObject().GetComponent<EquipmentInventoryItem>(),
+        game::EquipmentInfo::EquipmentInfoMode::Manage);
 }
 
 TEST_F(EquipmentInventorySceneTest, TheToursEquipStepPointsAtTheGridAndEquippingThereCompletesIt) {

@@ -216,7 +216,7 @@ void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         for (size_t i = 0; i < potions.size() && i < p->size(); ++i)
             potions[i] = ParseColor((*p)[i], potions[i], where + ".consumables", report);
     // Three heal kits of growing size, then the boost.
-    const float sizes[] = {0.72f, 0.86f, 1.0f, 0.9f};
+    const float sizes[] = {0.84f, 0.94f, 1.04f, 0.94f};
     const char* const marks[] = {"cross", "cross", "cross", "bolt"};
     for (size_t i = 0; i < potions.size(); ++i) {
         Canvas c(size, size);

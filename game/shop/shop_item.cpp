@@ -12,18 +12,32 @@ ShopItem::Events::Events(std::initializer_list<SceneEvent> list) {
 
 void ShopItem::StartListening() {
     if (!isReady || isListening) return;
-    listened_ = ListenedEvents();
-    for (int i = 0; i < listened_.count; ++i)
-        Scene::AddListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
+    Register();
     isListening = true;
     Refresh();
 }
 
 void ShopItem::StopListening() {
     if (!isListening) return;
+    Unregister();
+    isListening = false;
+}
+
+void ShopItem::FollowListenedEvents() {
+    if (!isListening) return;
+    Unregister();
+    Register();
+}
+
+void ShopItem::Register() {
+    listened_ = ListenedEvents();
+    for (int i = 0; i < listened_.count; ++i)
+        Scene::AddListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
+}
+
+void ShopItem::Unregister() {
     for (int i = 0; i < listened_.count; ++i)
         Scene::RemoveListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
-    isListening = false;
 }
 
 void ShopItem::MarkReady() {

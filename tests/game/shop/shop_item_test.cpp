@@ -35,6 +35,11 @@ class PricedItem : public engine::Behaviour<PricedItem, ShopItem> {
         MarkReady();
     }
     void Refresh() override { ++refreshes; }
+    // A change of price currency while set up, as a bought entry changes what it follows.
+    void Reprice(CurrencyType currency) {
+        priceType = currency;
+        FollowListenedEvents();
+    }
 
     CurrencyType priceType = CurrencyType::Coin;
     int refreshes = 0;
@@ -97,6 +102,25 @@ TEST_F(ShopItemTest, ASecondSetUpMovesTheRegistrationToTheNewCurrency) {
     item->Setup(CurrencyType::Ruby);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateCoin), 0);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+}
+
+TEST_F(ShopItemTest, AMoveFollowsTheNewEventsFromNowWithoutARedraw) {
+    item->Setup(CurrencyType::Coin);
+    const int before = item->refreshes;
+    item->Reprice(CurrencyType::Ruby);
+    EXPECT_EQ(item->refreshes, before);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateCoin), 0);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1);
+
+    // Switched off, a move registers nothing; switched on, the entry follows the new events once.
+    item->gameObject().SetActive(false);
+    item->Reprice(CurrencyType::Diamond);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 0);
+    item->gameObject().SetActive(true);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 1);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 0);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1);
 }
 
 }  // namespace

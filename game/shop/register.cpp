@@ -4,6 +4,10 @@
 #include "game/shop/character_base.h"
 #include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory_item.h"
+#include "game/shop/skill_shop.h"
+#include "game/shop/skill_shop_item.h"
+#include "game/shop/status_shop.h"
+#include "game/shop/status_shop_item.h"
 
 namespace game {
 
@@ -12,6 +16,10 @@ void RegisterShopComponents() {
     r.Register<EquipmentInventoryItem>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
+    r.Register<StatusShop>();
+    r.Register<StatusShopItem>();
+    r.Register<SkillShop>();
+    r.Register<SkillShopItem>();
 }
 
 }  // namespace game

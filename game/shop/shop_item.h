@@ -32,6 +32,7 @@ class ShopItem : public engine::Component {
     struct Events {
         Events() = default;
         Events(std::initializer_list<SceneEvent> list);
+        bool Has(SceneEvent event) const;
         std::array<SceneEvent, 3> events{};
         int count = 0;
     };
@@ -61,6 +62,11 @@ class ShopItem : public engine::Component {
     // The end of every set-up: the entry becomes ready and, when enabled, listens and redraws. A
     // second set-up (a reused copy) moves the registrations to the new events.
     void MarkReady();
+    // For an entry whose events follow what it shows (a skill slot whose skill changes with the hero):
+    // while listening, moves the registrations to the events ListenedEvents names now, without a
+    // redraw. Safe inside a redraw that an event delivery runs: the bus applies the change from its
+    // next delivery.
+    void Relisten();
 
     // Hides each listed control (an absent one is skipped).
     static void HideAll(std::initializer_list<engine::GameObject*> controls);

@@ -35,6 +35,11 @@ class PricedItem : public engine::Behaviour<PricedItem, ShopItem> {
         MarkReady();
     }
     void Refresh() override { ++refreshes; }
+    // A price that changes with what the entry shows, its listening moved along.
+    void SwitchCurrency(CurrencyType currency) {
+        priceType = currency;
+        Relisten();
+    }
 
     CurrencyType priceType = CurrencyType::Coin;
     int refreshes = 0;
@@ -97,6 +102,25 @@ TEST_F(ShopItemTest, ASecondSetUpMovesTheRegistrationToTheNewCurrency) {
     item->Setup(CurrencyType::Ruby);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateCoin), 0);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+}
+
+TEST_F(ShopItemTest, RelisteningMovesOnlyTheChangedEventAndDoesNotRedraw) {
+    item->Setup(CurrencyType::Coin);
+    item->SwitchCurrency(CurrencyType::Ruby);
+    EXPECT_EQ(item->refreshes, 1) << "moving the listening is no redraw";
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateCoin), 0);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1) << "the shared event is kept once";
+    item->SwitchCurrency(CurrencyType::Ruby);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+
+    // A hidden entry moves nothing; it listens to what it names when it is shown again.
+    item->gameObject().SetActive(false);
+    item->SwitchCurrency(CurrencyType::Diamond);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 0);
+    item->gameObject().SetActive(true);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 1);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 0);
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ TEST_F(UpgradeShopsMainSceneTest, AStatusAndASkillAreUpgradedByTapAndTheSkillInf
     EXPECT_EQ(health.levelText->text, "Lv.2");
     EXPECT_EQ(health.priceText->text, "110");
 
+    // Part way down the list, the rows cut at the list's edges are cut cleanly.
+    engine::UiScrollArea* statusList = Only<game::StatusShop>()->shopArea.Get();
+    ASSERT_GT(statusList->ScrollRange(), 0) << "more stats than fit";
+    statusList->SetPosition(0.4f);
+    RunSeconds(0.1f);
+    test_support::SaveScreenshot(*render, "status_shop_scrolled");
+
     Tap("ShopDialog/Tabs/Tab4");
     const auto skills = Entries<game::SkillShopItem, game::SkillShop>();
     ASSERT_EQ(skills.size(), 4u);

@@ -7,10 +7,10 @@
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/data/types.h"
-#include "game/pool/pool.h"
 #include "game/roster/character_info_skill_item.h"
 #include "game/roster/hero_figure.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/list_filler.h"
 #include "game/ui/widgets/list_layout.h"
 
 namespace game {
@@ -112,33 +112,18 @@ void CharacterInfo::ShowStats() {
 }
 
 void CharacterInfo::ShowSkills() {
-    engine::UiScrollArea* area = skillArea.Get();
-    engine::Transform* parent = area ? area->content.Get() : nullptr;
-    if (!parent) {
-        engine::LogOnce(spdlog::level::warn, "CharacterInfo: the skill area has no content to fill");
-        return;
-    }
-    skillContent = parent;
-    for (engine::Transform* child : parent->children())
-        if (!child->gameObject().CompareTag(kFixedTag)) child->gameObject().Destroy();
-    skillOrigin = parent->position();
     const engine::UiAxis axis = skillAxes == 1 ? engine::UiAxis::Vertical : engine::UiAxis::Horizontal;
-    const ListLayout layout = ListLayout::Line(axis, skillItemWidth, skillItemHeight, skillItemSpace);
-    int shown = 0;
-    skillCursor = layout.EntryOffset(shown);
-    engine::GameObject* prefab = skillPrefab.Get();
-    if (!prefab)
-        engine::LogOnce(spdlog::level::warn,
-                        "CharacterInfo: skillPrefab '" + skillPrefab.name + "' not found");
-    for (int slot = 0; slot < kSkillSlots && prefab; ++slot) {
-        engine::GameObject* copy = Pool::Spawn(prefab, parent, skillOrigin + skillCursor, 0);
-        if (auto* icon = copy ? copy->GetComponent<CharacterInfoSkillItem>() : nullptr)
-            icon->Setup(characterId, slot);
-        skillCursor = layout.EntryOffset(++shown);
+    ListFiller fill(skillArea.Get(), ListLayout::Line(axis, skillItemWidth, skillItemHeight, skillItemSpace),
+                    "CharacterInfo");
+    if (!fill.HasContent()) return;
+    skillContent = fill.Content();
+    skillOrigin = fill.ContentOrigin();
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+        skillCursor = fill.Cursor();
+        if (auto* icon = fill.Spawn<CharacterInfoSkillItem>(skillPrefab)) icon->Setup(characterId, slot);
     }
-    area->axis = axis;
-    area->SetContentLength(layout.ContentLength(shown));
-    area->SetVisibleLength(axis == engine::UiAxis::Vertical ? skillHeight : skillWidth);
+    skillCursor = fill.Cursor();
+    fill.Finish(axis == engine::UiAxis::Vertical ? skillHeight : skillWidth);
 }
 
 std::string CharacterInfo::BonusSummary(const std::vector<BonusStatus>& bonuses) {

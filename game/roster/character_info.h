@@ -19,6 +19,7 @@
 #include "game/data/bonus_status.h"
 #include "game/roster/panel_instance.h"
 #include "game/ui/widgets/color32.h"
+#include "game/ui/widgets/list_filler.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ class CharacterInfo : public engine::Behaviour<CharacterInfo> {
     }
 
     // Children of the skill area's content with this tag are decorations that every refresh keeps.
-    static constexpr const char* kFixedTag = "Fix";
+    static constexpr const char* kFixedTag = ListFiller::kFixedTag;
 
     int characterId = 0;
     engine::Ref<engine::Transform> characterPoint;

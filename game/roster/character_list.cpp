@@ -7,10 +7,9 @@
 #include "engine/ui/ui_item.h"
 #include "engine/ui/ui_system.h"
 #include "game/data/game_data.h"
-#include "game/pool/pool.h"
 #include "game/roster/character_list_item.h"
-#include "game/roster/hero_figure.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/list_filler.h"
 #include "game/ui/widgets/list_layout.h"
 
 namespace game {
@@ -60,29 +59,22 @@ void CharacterList::OnDisable() {
 
 void CharacterList::RefreshList() {
     engine::UiScrollArea* area = listArea.Get();
-    engine::Transform* parent = area ? area->content.Get() : nullptr;
-    if (!parent) {
-        engine::LogOnce(spdlog::level::warn, "CharacterList: the list area has no content to fill");
-        return;
-    }
-    content = parent;
-    contentOrigin = parent->position();
-    const ListLayout layout =
-        ListLayout::Line(engine::UiAxis::Horizontal, displayItemWidth, displayItemHeight, displayItemSpace);
-    int listed = 0;
-    cursor = layout.EntryOffset(listed);
-    ClearChildren(*parent);
-    engine::GameObject* prefab = itemPrefab.Get();
-    if (!prefab)
-        engine::LogOnce(spdlog::level::warn, "CharacterList: itemPrefab '" + itemPrefab.name + "' not found");
+    ListFiller fill(
+        area,
+        ListLayout::Line(engine::UiAxis::Horizontal, displayItemWidth, displayItemHeight, displayItemSpace),
+        "CharacterList");
+    if (!fill.HasContent()) return;
+    content = fill.Content();
+    contentOrigin = fill.ContentOrigin();
     const auto& heroes = GameData::characters;
-    for (int hero = static_cast<int>(heroes.size()) - 1; hero >= 0 && prefab; --hero) {
+    for (int hero = static_cast<int>(heroes.size()) - 1; hero >= 0; --hero) {
         if (!heroes[static_cast<size_t>(hero)].isUnlock || hero == GameData::playerCharacter) continue;
-        engine::GameObject* copy = Pool::Spawn(prefab, parent, contentOrigin + cursor, 0);
-        if (auto* item = copy ? copy->GetComponent<CharacterListItem>() : nullptr) item->Setup(hero);
-        cursor = layout.EntryOffset(++listed);
+        cursor = fill.Cursor();
+        if (auto* item = fill.Spawn<CharacterListItem>(itemPrefab)) item->Setup(hero);
     }
-    area->SetContentLength(layout.ContentLength(listed));
+    cursor = fill.Cursor();
+    // The visible length stays the one fitted to the screen when the list woke.
+    fill.Finish(area->VisibleLength());
     OnScroll();
 }
 

@@ -2,6 +2,12 @@
 
 #include "engine/core/component_type.h"
 #include "game/shop/character_base.h"
+#include "game/shop/character_shop.h"
+#include "game/shop/character_shop_item.h"
+#include "game/shop/consumable_info.h"
+#include "game/shop/consumable_inventory.h"
+#include "game/shop/consumable_shop.h"
+#include "game/shop/consumable_shop_item.h"
 #include "game/shop/equipment_info.h"
 #include "game/shop/equipment_inventory_item.h"
 #include "game/shop/skill_shop.h"
@@ -16,6 +22,13 @@ void RegisterShopComponents() {
     r.Register<EquipmentInventoryItem>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
+    r.Register<CharacterShopItem>();
+    r.Register<CharacterShop>();
+    r.Register<ConsumableShop>();
+    r.Register<ConsumableShopItem>();
+    r.Register<ConsumableInventory>();
+    r.Register<ConsumableInventoryItem>();
+    r.Register<ConsumableInfo>();
     r.Register<StatusShop>();
     r.Register<StatusShopItem>();
     r.Register<SkillShop>();

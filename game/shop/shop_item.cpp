@@ -10,40 +10,34 @@ ShopItem::Events::Events(std::initializer_list<SceneEvent> list) {
         if (count < static_cast<int>(events.size())) events[static_cast<size_t>(count++)] = e;
 }
 
-bool ShopItem::Events::Has(SceneEvent event) const {
-    for (int i = 0; i < count; ++i)
-        if (events[static_cast<size_t>(i)] == event) return true;
-    return false;
-}
-
 void ShopItem::StartListening() {
     if (!isReady || isListening) return;
-    listened_ = ListenedEvents();
-    for (int i = 0; i < listened_.count; ++i)
-        Scene::AddListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
+    Register();
     isListening = true;
     Refresh();
 }
 
 void ShopItem::StopListening() {
     if (!isListening) return;
-    for (int i = 0; i < listened_.count; ++i)
-        Scene::RemoveListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
+    Unregister();
     isListening = false;
 }
 
-void ShopItem::Relisten() {
+void ShopItem::FollowListenedEvents() {
     if (!isListening) return;
-    const Events now = ListenedEvents();
-    // Only the events that differ move, so a shared one keeps its place among the event's listeners.
+    Unregister();
+    Register();
+}
+
+void ShopItem::Register() {
+    listened_ = ListenedEvents();
     for (int i = 0; i < listened_.count; ++i)
-        if (!now.Has(listened_.events[static_cast<size_t>(i)]))
-            Scene::RemoveListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)],
-                                                              *this);
-    for (int i = 0; i < now.count; ++i)
-        if (!listened_.Has(now.events[static_cast<size_t>(i)]))
-            Scene::AddListener<&ShopItem::RefreshListener>(now.events[static_cast<size_t>(i)], *this);
-    listened_ = now;
+        Scene::AddListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
+}
+
+void ShopItem::Unregister() {
+    for (int i = 0; i < listened_.count; ++i)
+        Scene::RemoveListener<&ShopItem::RefreshListener>(listened_.events[static_cast<size_t>(i)], *this);
 }
 
 void ShopItem::MarkReady() {

@@ -32,7 +32,6 @@ class ShopItem : public engine::Component {
     struct Events {
         Events() = default;
         Events(std::initializer_list<SceneEvent> list);
-        bool Has(SceneEvent event) const;
         std::array<SceneEvent, 3> events{};
         int count = 0;
     };
@@ -62,11 +61,10 @@ class ShopItem : public engine::Component {
     // The end of every set-up: the entry becomes ready and, when enabled, listens and redraws. A
     // second set-up (a reused copy) moves the registrations to the new events.
     void MarkReady();
-    // For an entry whose events follow what it shows (a skill slot whose skill changes with the hero):
-    // while listening, moves the registrations to the events ListenedEvents names now, without a
-    // redraw. Safe inside a redraw that an event delivery runs: the bus applies the change from its
-    // next delivery.
-    void Relisten();
+    // Moves the registrations of a listening entry to the events ListenedEvents names now, without a
+    // redraw: for an entry whose change of state (a hero bought) changes what it follows, possibly from
+    // inside its own redraw. By the rule of the event bus the move counts from the next delivery.
+    void FollowListenedEvents();
 
     // Hides each listed control (an absent one is skipped).
     static void HideAll(std::initializer_list<engine::GameObject*> controls);
@@ -83,6 +81,9 @@ class ShopItem : public engine::Component {
 
   private:
     void RefreshListener() { Refresh(); }
+    // Adds the listeners for ListenedEvents (remembered in listened_), or removes those remembered.
+    void Register();
+    void Unregister();
     Events listened_;
 };
 

@@ -74,7 +74,7 @@ ShopItem::Events SkillShopItem::ListenedEvents() const {
 
 void SkillShopItem::Refresh() {
     ReadSkill();
-    Relisten();
+    FollowListenedEvents();
     HideAll({upgradeButton.Get(), disableButton.Get(), maxLevelButton.Get(), ObjectOf(moneyIcon),
              ObjectOf(priceText)});
     if (!knownSkill_) return;  // nothing to offer for a skill the settings do not hold
@@ -100,7 +100,7 @@ void SkillShopItem::OnUpgrade() {
     if (!isReady) return;
     // What showed the button is tested again on the saved data: the skill, its level, the price.
     if (!ReadSkill()) return;
-    Relisten();
+    FollowListenedEvents();
     if (level >= maxLevel) return;
     if (upgradeType == CostType::Point)
         OnUpgradeByPoint();

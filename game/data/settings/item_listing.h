@@ -19,6 +19,13 @@ struct ItemListing {
     CurrencyType priceType = CurrencyType::Coin;
     int priceBuy = 0;
 
+    // The one lock rule of every shop and view that sells a listing: one that needs a beaten stage
+    // stays locked until the story has gone past that stage.
+    static bool IsLocked(UnlockCondition unlockType, int stageValue, int storyStage) {
+        return unlockType == UnlockCondition::Beat && storyStage <= stageValue;
+    }
+    bool IsLockedAt(int storyStage) const { return IsLocked(unlockType, stageValue, storyStage); }
+
     template <class V>
     void ListingFields(V& v) {
         v("iconName", iconName);

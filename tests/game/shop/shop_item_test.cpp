@@ -35,10 +35,10 @@ class PricedItem : public engine::Behaviour<PricedItem, ShopItem> {
         MarkReady();
     }
     void Refresh() override { ++refreshes; }
-    // A price that changes with what the entry shows, its listening moved along.
-    void SwitchCurrency(CurrencyType currency) {
+    // A change of price currency while set up, as a bought entry changes what it follows.
+    void Reprice(CurrencyType currency) {
         priceType = currency;
-        Relisten();
+        FollowListenedEvents();
     }
 
     CurrencyType priceType = CurrencyType::Coin;
@@ -104,23 +104,23 @@ TEST_F(ShopItemTest, ASecondSetUpMovesTheRegistrationToTheNewCurrency) {
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
 }
 
-TEST_F(ShopItemTest, RelisteningMovesOnlyTheChangedEventAndDoesNotRedraw) {
+TEST_F(ShopItemTest, AMoveFollowsTheNewEventsFromNowWithoutARedraw) {
     item->Setup(CurrencyType::Coin);
-    item->SwitchCurrency(CurrencyType::Ruby);
-    EXPECT_EQ(item->refreshes, 1) << "moving the listening is no redraw";
+    const int before = item->refreshes;
+    item->Reprice(CurrencyType::Ruby);
+    EXPECT_EQ(item->refreshes, before);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateCoin), 0);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
-    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1) << "the shared event is kept once";
-    item->SwitchCurrency(CurrencyType::Ruby);
-    EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 1);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1);
 
-    // A hidden entry moves nothing; it listens to what it names when it is shown again.
+    // Switched off, a move registers nothing; switched on, the entry follows the new events once.
     item->gameObject().SetActive(false);
-    item->SwitchCurrency(CurrencyType::Diamond);
+    item->Reprice(CurrencyType::Diamond);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 0);
     item->gameObject().SetActive(true);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateDiamond), 1);
     EXPECT_EQ(RedrawsOn(SceneEvent::UpdateRuby), 0);
+    EXPECT_EQ(RedrawsOn(SceneEvent::UpdatePlayerCharacter), 1);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "game/shop/consumable_shop_item.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "game/data/game_data.h"
+#include "game/data/settings/item_listing.h"
+#include "game/shop/consumable_entry.h"
+#include "game/shop/consumable_info.h"
+#include "game/ui/scene/scene.h"
+
+namespace game {
+
+void ConsumableShopItem::Setup(int id) {
+    const ConsumableSettings::ConsumableDic* entry = ConsumableEntry(id);
+    if (!entry) return;
+    consumableId = id;
+    names = entry->name;
+    description = entry->description;
+    iconName = entry->iconName;
+    unlockType = entry->unlockType;
+    stageValue = entry->stageValue;
+    priceType = entry->priceType;
+    price = entry->priceBuy;
+    maxAmount = entry->maxAmount;
+
+    if (titleText) titleText->SetText(names);
+    if (descText) descText->SetText(description);
+    if (consumableIcon && iconName != "null") {
+        consumableIcon->SetSprite(iconName);
+        consumableIcon->sortingLayer = kIconSortingLayer;
+        consumableIcon->order = kIconOrder;
+    }
+    MarkReady();
+}
+
+ShopItem::Events ConsumableShopItem::ListenedEvents() const {
+    return {Scene::CurrencyEvent(static_cast<int>(priceType)), SceneEvent::UpdateConsumable};
+}
+
+bool ConsumableShopItem::IsLocked() const {
+    return ItemListing::IsLocked(unlockType, stageValue, GameData::storyStage);
+}
+
+void ConsumableShopItem::Refresh() {
+    const int held = HeldConsumable(consumableId);
+    isFull = held >= maxAmount;
+    HideAll({buyButton.Get(), disableButton.Get(), lockButton.Get(), fullButton.Get(), ObjectOf(moneyIcon),
+             ObjectOf(priceText), ObjectOf(requireText)});
+    if (amountText) amountText->SetText(std::to_string(held) + "/" + std::to_string(maxAmount));
+    if (isFull) {
+        Show(fullButton.Get());
+        return;
+    }
+    if (IsLocked()) {
+        Show(lockButton.Get());
+        if (requireText) requireText->SetText("");
+        Show(ObjectOf(requireText));
+        return;
+    }
+    Show(GameData::GetCurrency(priceType) >= price ? buyButton.Get() : disableButton.Get());
+    ShowMoneyIcon();
+    if (priceText) priceText->SetText(GameData::ShortNumberText(price, true));
+    Show(ObjectOf(priceText));
+}
+
+void ConsumableShopItem::ShowMoneyIcon() {
+    ShopItem::ShowMoneyIcon(moneyIcon.Get(), priceType);
+}
+
+void ConsumableShopItem::OnView() {
+    if (!isReady) return;
+    ConsumableInfo::Show(consumableId);
+}
+
+void ConsumableShopItem::OnBuy() {
+    // Each test repeats what showed the buy control, so a press that outran a redraw buys nothing.
+    if (!isReady || IsLocked()) return;
+    if (GameData::GetCurrency(priceType) < price) return;
+    if (HeldConsumable(consumableId) >= maxAmount) return;
+    // The wallet and the amounts are saved in the same frame, so the store commits them together.
+    GameData::SpendCurrency(priceType, price);
+    GameData::SavePlayer();
+    GameData::AddConsumable(consumableId);
+    GameData::SaveConsumables();
+    Scene::ShowNotice(kBuyCompleteText, kNoticeSeconds);
+    Scene::TriggerEvent(Scene::CurrencyEvent(static_cast<int>(priceType)));
+    Scene::TriggerEvent(SceneEvent::UpdateConsumable);
+}
+
+}  // namespace game

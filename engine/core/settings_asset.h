@@ -1,6 +1,8 @@
 #pragma once
 // Settings assets: read-only JSON files assets/Resources/<ClassName>.asset, loaded once on first use
-// through the class-wide Instance. A missing file gives the constructor defaults and one log line.
+// through the class-wide Instance. A missing file gives the constructor defaults and one log line. A type
+// that gives a `Check() const` member has it run once, right after its file is read, to report what the
+// file holds that its readers cannot use (an asset put in place by Override is not checked).
 //
 //   struct GameSettings : engine::SettingsAsset<GameSettings> {
 //       static constexpr std::string_view SettingsAssetName = "GameSettings";
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/asset_paths.h"
 #include "engine/core/data_value.h"
@@ -34,6 +37,12 @@ bool LoadSettingsFile(const std::filesystem::path& file, T& out, LoadReport* rep
     });
 }
 
+// A settings type that checks what its file holds.
+template <class T>
+concept CheckedSettings = requires(const T& asset) {
+    asset.Check();
+};
+
 template <class T>
 class SettingsAsset {
   public:
@@ -52,8 +61,12 @@ class SettingsAsset {
             ++version_;
             slot = std::make_unique<T>();
             LoadReport report;
-            if (!LoadSettingsFile(FilePath(), *slot, &report))
+            if (!LoadSettingsFile(FilePath(), *slot, &report)) {
                 Log().info("{} not found in {}: using defaults", T::SettingsAssetName, SettingsPath);
+            } else if constexpr (CheckedSettings<T>) {
+                // The asset is in place first, so a check may read it (and other assets) through Instance.
+                std::as_const(*slot).Check();
+            }
         }
         return *slot;
     }

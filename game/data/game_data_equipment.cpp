@@ -19,10 +19,6 @@ GameData::EquipmentData* InventoryRecord(int slot) {
     return At(GameData::equipments, slot, "inventory slot");
 }
 
-int WearSlotCount() {
-    return static_cast<int>(EquipmentSettings::EquipmentSlotType().size());
-}
-
 void EndWearing(GameData::EquipmentData& record) {
     record.isEquip = false;
     record.equipSlot = -1;
@@ -57,7 +53,7 @@ void GameData::ClearInventorySlot(int inventorySlot) {
 }
 
 void GameData::EquipItem(int wearSlot, int inventorySlot) {
-    if (wearSlot < 0 || wearSlot >= WearSlotCount()) return;
+    if (wearSlot < 0 || wearSlot >= EquipmentSettings::EquipmentSlot()) return;
     auto* record = InventoryRecord(inventorySlot);
     if (!record) return;
     if (record->isBlank) {
@@ -72,7 +68,7 @@ void GameData::EquipItem(int wearSlot, int inventorySlot) {
 }
 
 void GameData::UnequipSlot(int wearSlot) {
-    if (wearSlot < 0 || wearSlot >= WearSlotCount()) return;
+    if (wearSlot < 0 || wearSlot >= EquipmentSettings::EquipmentSlot()) return;
     const int slot = FindEquippedItem(wearSlot, -1);
     if (slot < 0) return;
     auto& record = equipments[static_cast<size_t>(slot)];
@@ -93,6 +89,8 @@ bool GameData::PutOnEquipment(int inventorySlot) {
 }
 
 int GameData::FindEquippedItem(int wearSlot, int hero) {
+    // A record worn in a slot the settings no longer have is not worn anywhere.
+    if (!At(EquipmentSettings::EquipmentSlotType(), wearSlot, "wear slot")) return -1;
     if (hero == -1) hero = playerCharacter;
     for (size_t i = 0; i < equipments.size(); ++i) {
         const auto& record = equipments[i];

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
+#include "game/shop/equipment_info.h"
+#include "game/ui/scene/scene.h"
 
 namespace game {
 
@@ -58,6 +60,35 @@ void EquipmentInventoryItem::Setup(int inventoryIndex) {
         equipmentIcon->order = 5;
     }
     isReady = true;
+}
+
+bool EquipmentInventoryItem::ShowsCurrentPiece() const {
+    if (!isReady) return false;
+    if (inventoryId < 0 || inventoryId >= static_cast<int>(GameData::equipments.size())) return false;
+    const GameData::EquipmentData& entry = GameData::equipments[static_cast<size_t>(inventoryId)];
+    return !entry.isBlank && entry.equipmentId == equipmentId;
+}
+
+void EquipmentInventoryItem::OnView() {
+    if (!ShowsCurrentPiece()) return;
+    switch (viewMode) {
+        case EquipmentItemViewMode::Manage:
+            EquipmentInfo::ShowManage(inventoryId);
+            break;
+        case EquipmentItemViewMode::Sell:
+            EquipmentInfo::ShowSell(inventoryId);
+            break;
+    }
+}
+
+void EquipmentInventoryItem::OnEquip() {
+    if (!ShowsCurrentPiece()) return;
+    if (!GameData::PutOnEquipment(inventoryId)) return;  // no wear slot takes the kind, or already worn
+    GameData::SaveEquipment();
+    // The grids rebuild first, so the hero displays and the tour see the finished change.
+    Scene::TriggerEvent(SceneEvent::UpdateEquipment);
+    Scene::TriggerEvent(SceneEvent::UpdateCharacter);
+    Scene::TriggerEvent(SceneEvent::EquipEquipment);
 }
 
 void EquipmentInventoryItem::ShowUpgradeLevel(engine::Color rarityColor) {

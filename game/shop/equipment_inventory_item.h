@@ -1,7 +1,9 @@
 #pragma once
 // EquipmentInventoryItem: one cell that shows an owned equipment piece of the saved inventory: its
 // icon, name, stat text, kind and upgrade level, tinted by its rarity. The inventory grid and the hero
-// stat panel spawn cells from a template and fill each with Setup.
+// stat panel spawn cells from a template and fill each with Setup. A tap on the cell opens the
+// equipment information for the piece (to manage or to sell it, by viewMode); the cell's equip button,
+// where its template has one, puts the piece on the chosen hero.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -30,6 +32,10 @@ class EquipmentInventoryItem : public engine::Behaviour<EquipmentInventoryItem> 
         v("rarityBg", rarityBg);
         v("upgradeBg", upgradeBg);
     }
+    static void Methods(engine::MethodTable<EquipmentInventoryItem>& m) {
+        m.Add<&EquipmentInventoryItem::OnView>("OnView");
+        m.Add<&EquipmentInventoryItem::OnEquip>("OnEquip");
+    }
 
     EquipmentItemViewMode viewMode = EquipmentItemViewMode::Manage;
     engine::Ref<engine::SpriteRenderer> equipmentIcon;
@@ -53,7 +59,17 @@ class EquipmentInventoryItem : public engine::Behaviour<EquipmentInventoryItem> 
     // leaves the cell as it was (not ready) and logs once.
     void Setup(int inventoryIndex);
 
+    // Opens the equipment information for this entry, in the mode of viewMode.
+    void OnView();
+    // Puts the piece on the chosen hero (taking off the first piece of its kind when every slot of the
+    // kind is taken), saves the inventory and announces the change. A piece no wear slot takes
+    // changes nothing.
+    void OnEquip();
+
   private:
+    // Whether the cell is set up and its inventory entry still holds the piece it shows (a sale or a
+    // rebuild elsewhere may have changed the entry since).
+    bool ShowsCurrentPiece() const;
     void ShowUpgradeLevel(engine::Color rarityColor);
 };
 

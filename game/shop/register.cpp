@@ -9,6 +9,7 @@
 #include "game/shop/consumable_shop.h"
 #include "game/shop/consumable_shop_item.h"
 #include "game/shop/equipment_info.h"
+#include "game/shop/equipment_inventory.h"
 #include "game/shop/equipment_inventory_item.h"
 #include "game/shop/skill_shop.h"
 #include "game/shop/skill_shop_item.h"
@@ -20,6 +21,7 @@ namespace game {
 void RegisterShopComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<EquipmentInventoryItem>();
+    r.Register<EquipmentInventory>();
     r.Register<EquipmentInfo>();
     r.Register<CharacterBase>();
     r.Register<CharacterShopItem>();

@@ -1,6 +1,7 @@
 #pragma once
 // The hero table: one entry per CharacterId, in id order, with the hero's template, unlock rule and base
 // stats.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ struct CharacterSettings : engine::SettingsAsset<CharacterSettings> {
     bool classModeEnable = false;
     int maxClass = 5;
     std::vector<CharacterDic> character;
+
+    // Run once after the file is read: one "DATA :" line per broken rule (no negative price). Returns their
+    // number.
+    size_t Check() const;
 
     static const std::vector<CharacterDic>& Id() { return Instance().character; }
     static bool ClassModeEnable() { return Instance().classModeEnable; }

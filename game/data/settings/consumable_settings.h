@@ -1,5 +1,6 @@
 #pragma once
 // The four consumables (one entry per ConsumableId, in id order) and the generic drop icon of each kind.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ struct ConsumableSettings : engine::SettingsAsset<ConsumableSettings> {
 
     std::vector<std::string> consumableDropIconName;  // by FireKind; "null" means none
     std::vector<ConsumableDic> consumable;
+
+    // Run once after the file is read: one "DATA :" line per broken rule (4 consumables, 2 drop icons, the
+    // buff and buff level of each Support consumable in BuffSettings, no negative price). Returns their
+    // number.
+    size_t Check() const;
 
     static const std::vector<ConsumableDic>& Id() { return Instance().consumable; }
     static const std::vector<std::string>& ConsumableDropIconName() {

@@ -1,6 +1,7 @@
 #pragma once
 // Every equipment piece (one entry per EquipmentId, in id order) and the rules of the equipment system:
 // inventory size, hero slot layout, upgrade prices, success rates and growth.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,7 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     std::vector<std::string> equipmentDropIconName;   // by EquipmentSlotType; "null" means none
     std::vector<engine::Color> equipmentRarityColor;  // by EquipmentRarity
     int inventorySlot = 100;
-    int equipmentSlot = 1;
+    int equipmentSlot = 1;  // kept with the data; the slot count is the length of equipmentSlotType
     std::vector<game::EquipmentSlotType> equipmentSlotType;  // the kind each hero slot takes
     int maxUpgradeLevel = 10;
     std::vector<EquipmentUpgradeBonuus> upgradeBonus;  // one per StatusType
@@ -106,6 +107,11 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     std::vector<int> upgradeCustomPrice;  // by upgrade level, Custom only
     std::vector<EquipmentDic> equipment;
 
+    // Run once after the file is read: one "DATA :" line per broken rule (196 pieces of 11 bonuses each, 11
+    // upgrade bonuses, upgrade rates and custom tables covering every level, rates within 0-100, 5 rarity
+    // colours, 4 drop icons, no negative price). Returns their number.
+    size_t Check() const;
+
     static const std::vector<EquipmentDic>& Id() { return Instance().equipment; }
     static const std::vector<std::string>& EquipmentDropIconName() {
         return Instance().equipmentDropIconName;
@@ -114,7 +120,9 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
         return Instance().equipmentRarityColor;
     }
     static int InventorySlot() { return Instance().inventorySlot; }
-    static int EquipmentSlot() { return Instance().equipmentSlot; }
+    // The number of wear slots is the length of the slot-type list, whatever equipmentSlot says: every
+    // reader of a slot looks its kind up in that list.
+    static int EquipmentSlot() { return static_cast<int>(Instance().equipmentSlotType.size()); }
     static const std::vector<game::EquipmentSlotType>& EquipmentSlotType() {
         return Instance().equipmentSlotType;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The skill table: one entry per SkillId, in id order, each with its numbers per skill level.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +170,10 @@ struct SkillSettings : engine::SettingsAsset<SkillSettings> {
     }
 
     std::vector<SkillDic> skill;
+
+    // Run once after the file is read: one "DATA :" line per broken rule (custom price tables covering every
+    // level, no negative price). Returns their number.
+    size_t Check() const;
 
     static const std::vector<SkillDic>& Id() { return Instance().skill; }
 };

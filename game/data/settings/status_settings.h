@@ -1,5 +1,6 @@
 #pragma once
 // The eleven hero stats (one entry per StatusType, in value order): label, growth, bounds and upgrade price.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,11 @@ struct StatusSettings : engine::SettingsAsset<StatusSettings> {
     }
 
     std::vector<StatusDic> status;
+
+    // Run once after the file is read: one "DATA :" line per broken rule (11 statuses, one or more
+    // upgradable, every maxStatus above 0, custom tables covering every level, no negative price). Returns
+    // their number.
+    size_t Check() const;
 
     static const std::vector<StatusDic>& Id() { return Instance().status; }
 };

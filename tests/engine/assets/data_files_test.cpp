@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/template_library.h"
@@ -50,6 +52,20 @@ struct SampleSettings : engine::SettingsAsset<SampleSettings> {
     }
 };
 
+// A settings type with a check: it records each run and what the asset held when it ran.
+struct CheckedSampleSettings : engine::SettingsAsset<CheckedSampleSettings> {
+    static constexpr std::string_view SettingsAssetName = "CheckedSampleSettings";
+    int maxLevel = 30;
+    template <class V>
+    void Fields(V& v) {
+        v("maxLevel", maxLevel);
+    }
+    static inline std::vector<int> checkedLevels;  // maxLevel at each run of Check
+    void Check() const { checkedLevels.push_back(maxLevel); }
+};
+static_assert(engine::CheckedSettings<CheckedSampleSettings>);
+static_assert(!engine::CheckedSettings<SampleSettings>);
+
 class DataFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -63,11 +79,14 @@ class DataFilesTest : public ::testing::Test {
         engine::AssetPaths::SetRoot(root);
         engine::TemplateLibrary::Instance().Clear();
         SampleSettings::Unload();
+        CheckedSampleSettings::Unload();
+        CheckedSampleSettings::checkedLevels.clear();
     }
     void TearDown() override {
         engine::AssetPaths::SetRoot(previous);
         engine::TemplateLibrary::Instance().Clear();
         SampleSettings::Unload();
+        CheckedSampleSettings::Unload();
         fs::remove_all(root);
     }
     void Write(const fs::path& relative, const std::string& text) { std::ofstream(root / relative) << text; }
@@ -111,6 +130,28 @@ TEST_F(DataFilesTest, SettingsLoadEveryFieldKindOnce) {
     EXPECT_FLOAT_EQ(s.tint.g, 0.5f);
     ASSERT_NE(s.bullet.Get(), nullptr);
     EXPECT_EQ(s.bullet.Get()->name(), "Arrow");
+}
+
+TEST_F(DataFilesTest, ACheckedSettingsFileIsCheckedOnceRightAfterItIsRead) {
+    Write("Resources/CheckedSampleSettings.asset", R"({"maxLevel": 12})");
+    EXPECT_EQ(CheckedSampleSettings::Instance().maxLevel, 12);
+    CheckedSampleSettings::Instance();
+    EXPECT_EQ(CheckedSampleSettings::checkedLevels, std::vector<int>{12})
+        << "checked once, with the file read";
+
+    // A reload reads and checks again; an asset put in place by a test is not checked.
+    CheckedSampleSettings::Unload();
+    CheckedSampleSettings::Instance();
+    auto replaced = std::make_unique<CheckedSampleSettings>();
+    replaced->maxLevel = -4;
+    CheckedSampleSettings::Override(std::move(replaced));
+    CheckedSampleSettings::Instance();
+    EXPECT_EQ(CheckedSampleSettings::checkedLevels, (std::vector<int>{12, 12}));
+}
+
+TEST_F(DataFilesTest, AMissingCheckedSettingsFileIsNotChecked) {
+    EXPECT_EQ(CheckedSampleSettings::Instance().maxLevel, 30);
+    EXPECT_TRUE(CheckedSampleSettings::checkedLevels.empty());
 }
 
 TEST_F(DataFilesTest, BadDataIsReportedWithFileAndPathAndNeverThrows) {

@@ -1,6 +1,5 @@
 // The save store on disk: the exact rows of a new save, and every field of every area through a file.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "engine/platform/random.h"
 #include "game_data_fixture.h"
+#include "store_rows.h"
 
 namespace game::testing {
 namespace {
@@ -48,26 +48,10 @@ class GameDataFileTest : public GameDataTest {
     // One line per stored row: key, type column, SQLite type and SQL literal of the value. The date of
     // the save is the device's wall clock, so only its kind is kept.
     std::string Rows() const {
-        sqlite3* db = nullptr;
         std::ostringstream out;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "cannot open " << file;
-            sqlite3_close(db);
-            return {};
-        }
-        sqlite3_stmt* stmt = nullptr;
-        const char* sql = "SELECT key, type, typeof(value), quote(value) FROM kv ORDER BY key";
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db);
-        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto text = [&](int column) {
-                return reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            };
-            const std::string key = text(0);
-            out << key << '\t' << text(1) << '\t' << text(2) << '\t'
-                << (key == "DataDate" ? "<wall clock>" : text(3)) << '\n';
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
+        for (const auto& [key, row] : test_support::ReadStoreRows(file))
+            out << key << '\t' << row.type << '\t' << row.sqlType << '\t'
+                << (key == "DataDate" ? "<wall clock>" : row.literal) << '\n';
         return out.str();
     }
 

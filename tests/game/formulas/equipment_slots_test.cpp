@@ -246,6 +246,37 @@ TEST_F(EquipmentSlotsTest, SlotTypeQueries) {
     EXPECT_FALSE(GameData::IsSlotTypeFull(EquipmentSlotType::Armor));
 }
 
+// The slot-type list is the slot count, whatever equipmentSlot says: a list longer than the count wears
+// and counts every listed slot, and a shorter one has no slot past its end.
+TEST_F(EquipmentSlotsTest, TheSlotTypeListIsTheSlotCount) {
+    using game::EquipmentSettings;
+    const auto maxHp = static_cast<size_t>(game::StatusType::MaxHp);
+    equipment().equipment[1].type = EquipmentSlotType::Accessory;
+    equipment().equipmentSlot = 1;  // the list names three slots
+    EXPECT_EQ(EquipmentSettings::EquipmentSlot(), 3);
+    GameData::PutEquipmentInSlot(0, 1);
+    GameData::PutEquipmentInSlot(1, 1);
+    ASSERT_TRUE(GameData::PutOnEquipment(0));
+    ASSERT_TRUE(GameData::PutOnEquipment(1));
+    EXPECT_EQ(GameData::FindEquippedItem(1, -1), 0);
+    EXPECT_EQ(GameData::FindEquippedItem(2, -1), 1);
+    EXPECT_EQ(GameData::HeroEquipmentStats(-1)[maxHp], 20) << "both rings count";
+
+    equipment().equipmentSlot = 5;  // the list names two slots
+    equipment().equipmentSlotType = {EquipmentSlotType::Armor, EquipmentSlotType::Accessory};
+    EXPECT_EQ(EquipmentSettings::EquipmentSlot(), 2);
+    engine::LogCapture log;
+    EXPECT_EQ(GameData::FindEquippedItem(2, -1), -1)
+        << "a record worn in a slot the list lacks is worn nowhere";
+    EXPECT_TRUE(log.Contains("DATA : wear slot 2 is outside its table of 2"));
+    EXPECT_EQ(GameData::HeroEquipmentStats(-1)[maxHp], 10);
+    GameData::PutEquipmentInSlot(2, 0);
+    GameData::EquipItem(3, 2);
+    EXPECT_FALSE(Slot(2).isEquip);
+    ASSERT_TRUE(GameData::PutOnEquipment(2));
+    EXPECT_EQ(Slot(2).equipSlot, 0);
+}
+
 class UpgradeRollTest : public EquipmentSlotsTest {
   protected:
     void SetUp() override {

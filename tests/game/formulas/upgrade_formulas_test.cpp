@@ -49,6 +49,7 @@ const std::vector<Case> kCases = {
     {"value Rate level 1", Member::StatusValue, Rate, 100, 10, {}, 1, 100},
     {"value Rate level 2", Member::StatusValue, Rate, 100, 10, {}, 2, 110},
     {"value Rate level 3", Member::StatusValue, Rate, 100, 10, {}, 3, 121},
+    {"value Rate level 4", Member::StatusValue, Rate, 100, 10, {}, 4, 134},
     {"value Rate rounds 10% of 101 up", Member::StatusValue, Rate, 101, 10, {}, 2, 112},
     {"value RateFromBase 15% of 100 is exactly 15", Member::StatusValue, FromBase, 100, 15, {}, 3, 130},
     {"value Custom adds from element 1", Member::StatusValue, Custom, 100, 0, {0, 5, 7, 9}, 3, 112},
@@ -91,6 +92,9 @@ const std::vector<Case> kCases = {
     // Skill price: the skill's own maxLevel bounds its classes and its Custom table.
     {"skill price Fix", Member::SkillPrice, Fix, 200, 50, {}, 3, 300},
     {"skill price Rate", Member::SkillPrice, Rate, 100, 10, {}, 4, 134},
+    {"skill price Rate level 1", Member::SkillPrice, Rate, 100, 10, {}, 1, 100},
+    {"skill price Rate level 2", Member::SkillPrice, Rate, 100, 10, {}, 2, 110},
+    {"skill price Rate level 3", Member::SkillPrice, Rate, 100, 10, {}, 3, 121},
     {"skill price RateFromBase", Member::SkillPrice, FromBase, 100, 15, {}, 3, 130},
     {"skill price Custom", Member::SkillPrice, Custom, 0, 0, {0, 40, 60}, 2, 60, 3},
     {"skill price Custom at max is 0", Member::SkillPrice, Custom, 0, 0, {0, 40, 60}, 3, 0, 3},
@@ -110,6 +114,13 @@ const std::vector<Case> kCases = {
     {"equipment price above 3 is 0", Member::EquipmentPrice, Above3, 1000, 200, {}, 2, 0},
     {"equipment price common base Fix", Member::EquipmentPrice, Fix, 50, 15, {}, 4, 110, 10, false, 1, 0, 0, true},
     {"equipment price common base Rate", Member::EquipmentPrice, Rate, 50, 15, {}, 4, 90, 10, false, 1, 0, 0, true},
+    // 15 % of 50 is 7.5: the step is rounded up, so 50, 58, 67, 78, 90 (truncation would give 57).
+    {"equipment price common base Rate level 1", Member::EquipmentPrice, Rate, 50, 15, {}, 1, 58, 10, false, 1, 0, 0,
+     true},
+    {"equipment price common base Rate level 2", Member::EquipmentPrice, Rate, 50, 15, {}, 2, 67, 10, false, 1, 0, 0,
+     true},
+    {"equipment price common base Rate level 3", Member::EquipmentPrice, Rate, 50, 15, {}, 3, 78, 10, false, 1, 0, 0,
+     true},
     {"equipment price common base RateFromBase", Member::EquipmentPrice, FromBase, 50, 15, {}, 4, 82, 10, false, 1,
      0, 0, true},
     {"equipment price common base level 0", Member::EquipmentPrice, Rate, 50, 15, {}, 0, 50, 10, false, 1, 0, 0,
@@ -132,6 +143,10 @@ const std::vector<Case> kCases = {
     {"equipment stat above 3 keeps the base", Member::EquipmentStat, Above3, 50, 4, {}, 3, 50},
     {"equipment stat Fix 15 a level from 50", Member::EquipmentStat, Fix, 50, 15, {}, 4, 110},
     {"equipment stat Rate 15% a level from 50", Member::EquipmentStat, Rate, 50, 15, {}, 4, 90},
+    {"equipment stat Rate 15% level 0", Member::EquipmentStat, Rate, 50, 15, {}, 0, 50},
+    {"equipment stat Rate 15% level 1", Member::EquipmentStat, Rate, 50, 15, {}, 1, 58},
+    {"equipment stat Rate 15% level 2", Member::EquipmentStat, Rate, 50, 15, {}, 2, 67},
+    {"equipment stat Rate 15% level 3", Member::EquipmentStat, Rate, 50, 15, {}, 3, 78},
     {"equipment stat RateFromBase 15% of 50 a level", Member::EquipmentStat, FromBase, 50, 15, {}, 4, 82},
 };
 // clang-format on

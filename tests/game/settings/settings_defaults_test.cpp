@@ -131,7 +131,8 @@ TEST_F(MissingSettingsFiles, TablesStartEmpty) {
     ReadTwiceExpectingOneLine<EquipmentSettings>();
     EXPECT_TRUE(EquipmentSettings::Id().empty());
     EXPECT_EQ(EquipmentSettings::InventorySlot(), 100);
-    EXPECT_EQ(EquipmentSettings::EquipmentSlot(), 1);
+    EXPECT_EQ(EquipmentSettings::Instance().equipmentSlot, 1);
+    EXPECT_EQ(EquipmentSettings::EquipmentSlot(), 0) << "no slot-type list, so no wear slot";
     EXPECT_EQ(EquipmentSettings::MaxUpgradeLevel(), 10);
     EXPECT_EQ(EquipmentSettings::UpgradeFormulaPriceType(), UpgradeFormulaType::Fix);
 }

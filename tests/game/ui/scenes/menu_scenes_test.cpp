@@ -1,6 +1,5 @@
 // The start, loading and home scenes, loaded from their shipped files and run headless.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/game_settings.h"
 #include "game/ui/scenes/scene_home.h"
+#include "store_rows.h"
 #include "test_world.h"
 
 namespace {
@@ -171,22 +171,10 @@ class FirstRunTest : public MenuScenesTest {
         fs::remove(script);
     }
 
-    // The stored value of a key, read from the file itself; empty when the row is not there.
+    // The stored value of a key as its SQL literal, read from the file itself; empty when the row is not
+    // there.
     std::string StoredValue(const std::string& key) const {
-        sqlite3* db = nullptr;
-        std::string value;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?", -1, &stmt, nullptr) ==
-                SQLITE_OK) {
-                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(stmt) == SQLITE_ROW)
-                    value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            }
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(db);
-        return value;
+        return test_support::StoredLiteral(test_support::ReadStoreRows(file), key);
     }
 
     fs::path file, script;

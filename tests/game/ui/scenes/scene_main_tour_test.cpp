@@ -134,13 +134,17 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     RunSeconds(0.5f);
     EXPECT_TRUE(PointerOn("Canvas/MainMenu/ShopButton")) << "back to the dialog button";
 
-    // The equip step has no tab and no list: the open dialog sends the pointer to the action.
+    // The equip step has no tab: the open dialog sends the pointer to the first equip button of the
+    // hero page's grid, held at the grid's top.
     GameData::guide = 0;
     hub->UpdateGuide();
     RunSeconds(0.5f);
     hub->Show(game::Scene_Main::Element::CharacterBase);
     RunSeconds(0.5f);
-    EXPECT_TRUE(PointerOn("Canvas/CharacterBaseDialog/Content"));
+    const std::string grid = "Canvas/CharacterBaseDialog/Content/Inventory/InventoryArea";
+    EXPECT_TRUE(PointerOn(grid + "/Content/GuideTarget"));
+    EXPECT_EQ(hub->guides[0].scrollableArea.Get(), Object(grid).GetComponent<engine::UiScrollArea>());
+    EXPECT_FLOAT_EQ(hub->guides[0].scrollableAreaValue, 0);
 }
 
 TEST_F(GuidedTourTest, OnlyTheStepsOwnActionCompletesItAndTheLastOneEndsTheTour) {

@@ -17,9 +17,11 @@ bool Live(const Component& c) {
 }  // namespace
 
 void AnimationService::Animate(float dt) {
+    // The areas' rectangles as the step starts: none in a battle, so no animator asks anything.
+    const bool clips = clips_.Take();
     // Callbacks may enable, disable or create animators: the lists' walks allow it.
-    SpriteAnimator::Active().Walk([dt](SpriteAnimator& a) {
-        if (Live(a)) a.Advance(dt);
+    SpriteAnimator::Active().Walk([this, clips, dt](SpriteAnimator& a) {
+        if (Live(a) && !(clips && a.ClippedAway(clips_))) a.Advance(dt);
     });
     ParticleEffect::Active().Walk([dt](ParticleEffect& e) {
         if (Live(e)) e.Simulate(dt);

@@ -126,10 +126,11 @@ struct DrawResources {
 
 // What one camera's pass drew (tests and measurements).
 struct DrawCounts {
-    int quads = 0;    // quads shown: sprites, particles, and one per glyph of a text
-    int calls = 0;    // SDL draw calls made
-    int culled = 0;   // quads skipped because they lay outside the screen
-    int blended = 0;  // draw calls that blended
+    int quads = 0;        // quads shown: sprites, particles, and one per glyph of a text
+    int calls = 0;        // SDL draw calls made
+    int culled = 0;       // quads skipped because they lay outside the screen or their clip area
+    int blended = 0;      // draw calls that blended
+    int clippedAway = 0;  // drawn components skipped whole: they lay outside their clip area
 };
 
 class DrawContext {

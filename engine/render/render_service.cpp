@@ -140,6 +140,8 @@ void RenderService::DrawFrame() {
     if (!Engine::Get()) return;
 
     const std::vector<Renderable::DrawEntry>& items = Renderable::DrawOrder();
+    // The areas' rectangles, read once for the frame; none in a battle: no lookups at all.
+    const bool clips = clips_.Take();
     for (Camera* camera : cameras) {
         if (!camera->isUi && camera->background.a > 0) {
             SDL_Color bg = ToSdlColor(camera->background);
@@ -150,13 +152,18 @@ void RenderService::DrawFrame() {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         DrawContext context(renderer_, *camera, *resources_);
-        const bool clips = !ClipArea::Enabled().empty();  // none in a battle: no lookups at all
         for (const Renderable::DrawEntry& item : items) {
             GameObject& object = item.renderable->RenderObject();
             if (!object.activeInHierarchy() || !CameraDraws(*camera, object.layer())) continue;
             if (clips) {
-                ClipRect clip;
-                context.SetClip(ClipArea::ClipOf(object.transform(), clip) ? &clip : nullptr);
+                ClipRect clip, bounds;
+                const bool clipped = clips_.ClipOf(object.transform(), clip);
+                if (clipped &&
+                    ClippedAway(clip, item.renderable->DrawBounds(context, bounds) ? &bounds : nullptr)) {
+                    ++counts_->clippedAway;
+                    continue;
+                }
+                context.SetClip(clipped ? &clip : nullptr);
             }
             item.renderable->Render(context);
         }

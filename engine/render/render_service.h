@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/clip_area.h"
 
 namespace engine {
 
@@ -90,6 +91,7 @@ class RenderService : public EngineService {
     std::unique_ptr<DrawResources> resources_;
     std::unique_ptr<DrawCounts> counts_;
     std::vector<const std::string*> uiLayers_;
+    ClipSnapshot clips_;
     bool fullscreen_ = false;
     bool videoStarted_ = false;
     int lastQuads_ = 0;

@@ -71,14 +71,21 @@ void Renderable::UnregisterRenderable() {
     if (it != all.end()) all.erase(it);
 }
 
+bool Renderable::DrawBounds(DrawContext&, ClipRect&) {
+    return false;
+}
+
 WorldPlacement WorldPlacement::Of(const Transform& t) {
     WorldPlacement p;
     p.position = t.position().xy();
     Vec3 s = t.lossyScale();
     p.scale = {s.x, s.y};
-    float r = t.rotation() * kPi / 180.0f;
-    p.cosR = std::cos(r);
-    p.sinR = std::sin(r);
+    // Nearly everything drawn is upright: the turn's cosine and sine are worked out only when there is one.
+    if (const float degrees = t.rotation(); degrees != 0) {
+        float r = degrees * kPi / 180.0f;
+        p.cosR = std::cos(r);
+        p.sinR = std::sin(r);
+    }
     return p;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class DrawContext;
 class GameObject;
+struct ClipRect;
 class Transform;
 
 class Renderable {
@@ -27,6 +28,9 @@ class Renderable {
     virtual int RenderGroup() const { return 0; }
     virtual GameObject& RenderObject() const = 0;
     virtual void Render(DrawContext& context) = 0;
+    // The world rectangle the next Render covers, found without drawing, so a component wholly outside
+    // its clip area is skipped whole; false when not known (it is then drawn and cut quad by quad).
+    virtual bool DrawBounds(DrawContext& context, ClipRect& world);
 
     // Creation sequence number: the last tie-breaker of the drawing order.
     uint64_t creationSerial() const { return serial_; }

@@ -18,7 +18,16 @@ class SortingGroup : public Behaviour<SortingGroup> {
     int order = 0;
 
     // The group order of a drawn object: that of the nearest enabled group on it or above it, else 0.
+    // Every drawn component asks every frame, so the walk up compares objects with the few enabled
+    // groups instead of searching each object's components.
     static int GroupOrderOf(const GameObject& object);
+
+    ~SortingGroup() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/clip_library.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -139,6 +140,13 @@ void SpriteAnimator::SetLibrary(const std::string& libraryName) {
     }
     frame_ = std::min<int>(frame_, static_cast<int>(c->frames.size()) - 1);
     ShowFrame();
+}
+
+bool SpriteAnimator::ClippedAway(const ClipSnapshot& clips) {
+    ClipRect clip, bounds;
+    if (!clips.ClipOf(transform(), clip)) return false;
+    SpriteRenderer* r = Renderer();
+    return engine::ClippedAway(clip, r && r->WorldBounds(bounds) ? &bounds : nullptr);
 }
 
 void SpriteAnimator::FireEvent(int frame) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class ClipSnapshot;
 struct ClipLibrary;
 struct SpriteClip;
 class SpriteRenderer;
@@ -63,6 +64,8 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
 
     // Moves the clip on by dt seconds, firing events and completion on the way.
     void Advance(float dt);
+    // Whether the sprite it shows lies wholly outside the clip areas it is under, so nobody sees it move.
+    bool ClippedAway(const ClipSnapshot& clips);
 
     ~SpriteAnimator() override;
     void OnEnable() override;

@@ -81,6 +81,7 @@ const SpriteAtlas* SpriteLibrary::Atlas(std::string_view name) {
 
 const SpriteAtlas& SpriteLibrary::Add(SpriteAtlas atlas) {
     atlas.version = nextVersion_++;
+    ++generation_;
     std::string name = atlas.name;
     missingAtlases_.erase(name);
     auto owned = std::make_unique<SpriteAtlas>(std::move(atlas));
@@ -131,6 +132,7 @@ void SpriteLibrary::Clear() {
     missingAtlases_.clear();
     spriteToAtlas_.clear();
     indexed_ = false;
+    ++generation_;
 }
 
 }  // namespace engine

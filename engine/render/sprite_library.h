@@ -3,6 +3,7 @@
 // atlases/<atlas>.png as pixel rectangles with a pivot (fraction of the sprite, y from the bottom);
 // one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn or
 // when a loaded scene is prepared ("fastImage" names an uncompressed copy that is read instead).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,9 @@ class SpriteLibrary {
     static std::unique_ptr<SpriteAtlas> ReadAtlasFile(const std::string& jsonPath, std::string_view name);
     // Forgets everything (tests, generated folder changes).
     void Clear();
+    // Changes whenever an atlas is added or everything is forgotten: a lookup kept from before may no
+    // longer be what Find gives.
+    uint64_t generation() const { return generation_; }
 
   private:
     void IndexAll();
@@ -57,6 +61,7 @@ class SpriteLibrary {
     std::map<std::string, std::string, std::less<>> spriteToAtlas_;
     bool indexed_ = false;
     int nextVersion_ = 1;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/color_code.h"
 #include "engine/render/draw_context.h"
 
@@ -143,15 +144,14 @@ void TextMesh::Compose(DrawContext& context, int width, int height, int pixelSiz
     }
 }
 
-void TextMesh::Render(DrawContext& context) {
-    if (text.empty() || !(fontSize > 0)) return;
-    WorldPlacement place = WorldPlacement::Of(transform());
+bool TextMesh::Prepare(DrawContext& context, const WorldPlacement& place, int& pixelSize) {
+    if (text.empty() || !(fontSize > 0)) return false;
     float screenSize = fontSize * std::fabs(place.scale.y) * context.PixelsPerUnit();
-    if (!(screenSize >= 1)) return;
+    if (!(screenSize >= 1)) return false;
     // Glyphs are drawn at about the size they show on screen, so scaled texts stay sharp.
-    int pixelSize = std::clamp(static_cast<int>(std::lround(screenSize)), 4, 256);
+    pixelSize = std::clamp(static_cast<int>(std::lround(screenSize)), 4, 256);
     TTF_Font* font = FontCache::Instance().Font(pixelSize);
-    if (!font) return;
+    if (!font) return false;
     if (pixelSize != layoutSize_ || text != layoutText_ || alignment != layoutAlignment_ ||
         !(color == layoutColor_) || !(secondColor == layoutSecondColor_) || gradient != layoutGradient_) {
         LayoutTextInto(layout_, text, font, alignment);
@@ -174,21 +174,44 @@ void TextMesh::Render(DrawContext& context) {
         imageWidth_ = static_cast<int>(std::ceil(w));
         imageHeight_ = static_cast<int>(std::ceil(h));
     }
-    if (shownGlyphs_ == 0 || imageWidth_ <= 0 || imageHeight_ <= 0) return;
-    TextTextureCache::Slot& slot = context.texts().For(creationSerial(), textureSlot_);
-    if (slot.content != contentVersion_) {
-        Compose(context, imageWidth_, imageHeight_, pixelSize);
-        if (!context.texts().Upload(slot, context.texts().ScratchPixels(), imageWidth_, imageHeight_)) return;
-        slot.content = contentVersion_;
-    }
+    return shownGlyphs_ > 0 && imageWidth_ > 0 && imageHeight_ > 0;
+}
+
+void TextMesh::Corners(const WorldPlacement& place, int pixelSize, Vec2 (&corners)[4]) const {
     const float k = fontSize / static_cast<float>(pixelSize);  // font pixels to local units
     int a = static_cast<int>(anchor);
     int column = a % 3, row = a / 3;
     float left = -layout_.width * k * (column * 0.5f);
     float top = layout_.height * k * (row * 0.5f);
     float right = left + imageWidth_ * k, bottom = top - imageHeight_ * k;
-    Vec2 corners[4] = {place.Apply({left, bottom}), place.Apply({right, bottom}), place.Apply({right, top}),
-                       place.Apply({left, top})};
+    corners[0] = place.Apply({left, bottom});
+    corners[1] = place.Apply({right, bottom});
+    corners[2] = place.Apply({right, top});
+    corners[3] = place.Apply({left, top});
+}
+
+bool TextMesh::DrawBounds(DrawContext& context, ClipRect& world) {
+    const WorldPlacement place = WorldPlacement::Of(transform());
+    int pixelSize = 0;
+    if (!Prepare(context, place, pixelSize)) return false;
+    Vec2 corners[4];
+    Corners(place, pixelSize, corners);
+    world = ClipRect::Around(corners);
+    return true;
+}
+
+void TextMesh::Render(DrawContext& context) {
+    const WorldPlacement place = WorldPlacement::Of(transform());
+    int pixelSize = 0;
+    if (!Prepare(context, place, pixelSize)) return;
+    TextTextureCache::Slot& slot = context.texts().For(creationSerial(), textureSlot_);
+    if (slot.content != contentVersion_) {
+        Compose(context, imageWidth_, imageHeight_, pixelSize);
+        if (!context.texts().Upload(slot, context.texts().ScratchPixels(), imageWidth_, imageHeight_)) return;
+        slot.content = contentVersion_;
+    }
+    Vec2 corners[4];
+    Corners(place, pixelSize, corners);
     float u1 = static_cast<float>(slot.width) / slot.capacityWidth,
           v1 = static_cast<float>(slot.height) / slot.capacityHeight;
     Vec2 uv[4] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};

@@ -73,11 +73,18 @@ class TextMesh : public Behaviour<TextMesh, RenderComponent> {
     Vec3 scale() const;
 
     void Render(DrawContext& context) override;
+    // Lays the text out (no drawing) to know the rectangle it covers.
+    bool DrawBounds(DrawContext& context, ClipRect& world) override;
     // Room for the layout of a short text (a damage number, a timer, a label), so the first text shown
     // mid-battle allocates nothing.
     void Preload() override;
 
   private:
+    // Lays the text out again when its string, size or look changed since the last layout; false when
+    // there is nothing to draw. pixelSize: the font size it is laid out at, about its size on screen.
+    bool Prepare(DrawContext& context, const WorldPlacement& place, int& pixelSize);
+    // The corners of the text's image in world units.
+    void Corners(const WorldPlacement& place, int pixelSize, Vec2 (&corners)[4]) const;
     // Draws the laid-out text into the cache's scratch pixels: colours and the gradient are part of the
     // image, the fade is applied when it is drawn.
     void Compose(DrawContext& context, int width, int height, int pixelSize) const;

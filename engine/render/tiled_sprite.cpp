@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_library.h"
 
 namespace engine {
+
+bool TiledSprite::DrawBounds(DrawContext&, ClipRect& world) {
+    if (!(dimensions.x > 0) || !(dimensions.y > 0)) return false;
+    const WorldPlacement place = WorldPlacement::Of(transform());
+    const float bottom = -dimensions.y * 0.5f, top = dimensions.y * 0.5f;
+    const Vec2 corners[4] = {place.Apply({0, bottom}), place.Apply({dimensions.x, bottom}),
+                             place.Apply({dimensions.x, top}), place.Apply({0, top})};
+    world = ClipRect::Around(corners);
+    return true;
+}
 
 void TiledSprite::Render(DrawContext& context) {
     if (sprite.empty() || !(dimensions.x > 0) || !(dimensions.y > 0)) return;

@@ -27,6 +27,7 @@ class TiledSprite : public Behaviour<TiledSprite, RenderComponent> {
     Vec2 dimensions{100, 100};     // width and height of the tiled rectangle
 
     void Render(DrawContext& context) override;
+    bool DrawBounds(DrawContext& context, ClipRect& world) override;
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 // click) and drags the content until it lifts.
 //
 // Clipping: with a UiItem on its own object, the area's rectangle is that item's hit area. Everything
-// under the area is drawn cut to it (a cell wholly outside is not drawn), and a touch outside it reaches
-// nothing under the area (see ClipArea). Without a UiItem the area clips nothing.
+// under the area is drawn cut to it (a cell wholly outside is neither drawn nor animated), and a touch
+// outside it reaches nothing under the area (see ClipArea). Without a UiItem the area clips nothing.
 #include "engine/core/behaviour.h"
 #include "engine/core/enum.h"
 #include "engine/core/transform.h"

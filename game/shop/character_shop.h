@@ -1,8 +1,7 @@
 #pragma once
 // CharacterShop: the hero shop's list, one entry per hero of the roster in roster order, built once
-// when the shop is created and never rebuilt. The entries stand in a scroll area along one axis; the
-// figures of entries scrolled wholly out of the area's rectangle are paused, and run again when
-// scrolled back.
+// when the shop is created and never rebuilt. The entries stand in a scroll area along one axis (the
+// area keeps the figures of entries scrolled wholly out of it from moving).
 #include <string_view>
 #include <vector>
 
@@ -55,12 +54,9 @@ class CharacterShop : public engine::Behaviour<CharacterShop> {
     const std::vector<engine::Ref<CharacterShopItem>>& Items() const { return items_; }
 
     void Awake() override;
-    void LateUpdate() override;
 
   private:
     void BuildList();
-    // Pauses the figures of the entries wholly outside the area's rectangle and runs the others.
-    void PauseHiddenFigures();
 
     std::vector<engine::Ref<CharacterShopItem>> items_;
 };

@@ -45,11 +45,9 @@ void CharacterShopItem::Setup(int hero) {
     isUnlocked = record->isUnlock;
     SetText(titleText, names);
     SetText(descText, description);
-    figureAnimator_ = nullptr;
     if (engine::Transform* point = characterPoint.Get()) {
         ClearChildren(*point);  // a reused copy drops the figure of its last hero
-        if (engine::GameObject* figure = PlaceHeroFigure(hero, *point, "Default", 5, "CharacterShopItem"))
-            figureAnimator_ = figure->GetComponent<engine::SpriteAnimator>();
+        PlaceHeroFigure(hero, *point, "Default", 5, "CharacterShopItem");
     }
     MarkReady();
 }
@@ -162,16 +160,6 @@ void CharacterShopItem::OnSelect() {
 
 void CharacterShopItem::OnView() {
     if (isReady) CharacterInfo::Show(characterId);
-}
-
-void CharacterShopItem::AnimateFigure(bool animate) {
-    engine::SpriteAnimator* animator = figureAnimator_.Get();
-    if (animator && animator->enabled() != animate) animator->SetEnabled(animate);
-}
-
-bool CharacterShopItem::IsFigureAnimated() const {
-    const engine::SpriteAnimator* animator = figureAnimator_.Get();
-    return animator && animator->isActiveAndEnabled();
 }
 
 }  // namespace game

@@ -86,10 +86,6 @@ class CharacterShopItem : public engine::Behaviour<CharacterShopItem, ShopItem> 
     // The view control: opens the hero information.
     void OnView();
 
-    // Runs or pauses the figure's animation (a figure scrolled out of sight is paused).
-    void AnimateFigure(bool animate);
-    bool IsFigureAnimated() const;
-
     // The requirement texts of a locked hero.
     static std::string UnlockRequirement(int stage) {
         return "Clear Stage " + std::to_string(stage) + " to Unlock";
@@ -109,8 +105,6 @@ class CharacterShopItem : public engine::Behaviour<CharacterShopItem, ShopItem> 
     void ShowForSale();
     // Whether the hero may be bought now: set up, not owned, offered for money and affordable.
     bool CanBuy() const;
-
-    engine::Ref<engine::SpriteAnimator> figureAnimator_;
 };
 
 }  // namespace game

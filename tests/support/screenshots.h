@@ -21,10 +21,8 @@ inline std::filesystem::path ScreenshotDir() {
 #endif
 }
 
-inline void SaveScreenshot(engine::RenderService& render, const std::string& name) {
-    render.DrawFrame();
-    SDL_Surface* frame = render.ReadFrame();
-    ASSERT_NE(frame, nullptr) << name;
+// Writes any picture (a sheet a test composed) the same way.
+inline void SaveSurface(SDL_Surface* frame, const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(ScreenshotDir(), error);
     // Written aside and renamed, so a second run of the suite side by side never leaves half a file.
@@ -32,9 +30,16 @@ inline void SaveScreenshot(engine::RenderService& render, const std::string& nam
     std::filesystem::path partial = path;
     partial += "." + std::to_string(getpid()) + ".part";
     EXPECT_EQ(IMG_SavePNG(frame, partial.string().c_str()), 0) << partial;
-    SDL_FreeSurface(frame);
     std::filesystem::rename(partial, path, error);
     EXPECT_FALSE(error) << path << ": " << error.message();
+}
+
+inline void SaveScreenshot(engine::RenderService& render, const std::string& name) {
+    render.DrawFrame();
+    SDL_Surface* frame = render.ReadFrame();
+    ASSERT_NE(frame, nullptr) << name;
+    SaveSurface(frame, name);
+    SDL_FreeSurface(frame);
 }
 
 }  // namespace test_support

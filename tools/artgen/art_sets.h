@@ -18,7 +18,9 @@ struct ArtOutput {
 
 // One atlas and one clip library per fighter form, both named after the form's library.
 void BuildFighter(const FighterForm& form, ArtOutput& out);
-// The "icons" atlas: currencies, equipment by kind and rarity, consumables, skills.
+// The "icons" atlas: currencies, equipment drop icons by kind and rarity, consumables, skills, hero stats
+// and the two stand-ins "equipment-default" and "consumable-default"; and the "equipment" atlas of every
+// piece by tier, kind and rarity.
 void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out);
 // The "effects" atlas and its clip library "effects".
 void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out);

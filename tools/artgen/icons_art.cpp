@@ -1,44 +1,16 @@
 #include <cmath>
 
 #include "tools/artgen/art_sets.h"
+#include "tools/artgen/icon_parts.h"
+#include "tools/artgen/icon_sets.h"
 
 namespace artgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kInk{30, 24, 36, 255};
-
-const char* const kEquipment[] = {"armor", "glove", "shoes", "accessory"};
-
-std::vector<Pt> Star(float cx, float cy, float r0, float r1, int points, float turn = -90) {
-    std::vector<Pt> p;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = (turn + 180.f * i / points) * kPi / 180.f, r = i % 2 ? r0 : r1;
-        p.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
-    }
-    return p;
-}
-
-void Frame(Canvas& c, float s, Rgba tier) {
-    c.FillRoundRect(1, 1, s - 2, s - 2, s * 0.16f, Shade(tier, 0.45f));
-    c.FillRoundRect(s * 0.05f, s * 0.05f, s * 0.9f, s * 0.9f, s * 0.13f, tier, 0.5f);
-    c.FillRoundRect(s * 0.1f, s * 0.1f, s * 0.8f, s * 0.8f, s * 0.1f, Shade(tier, 0.35f), -0.4f);
-}
-
-void Gem(Canvas& c, float cx, float cy, float r, Rgba col) {
-    c.FillPolygon({{cx - r, cy - r * 0.35f},
-                   {cx - r * 0.55f, cy - r * 0.85f},
-                   {cx + r * 0.55f, cy - r * 0.85f},
-                   {cx + r, cy - r * 0.35f},
-                   {cx, cy + r}},
-                  col);
-    c.FillPolygon({{cx - r * 0.55f, cy - r * 0.35f}, {cx + r * 0.55f, cy - r * 0.35f}, {cx, cy + r * 0.75f}},
-                  Shade(col, 1.25f));
-    c.FillPolygon({{cx - r * 0.45f, cy - r * 0.8f}, {cx, cy - r * 0.35f}, {cx - r * 0.85f, cy - r * 0.38f}},
-                  Mix(col, kWhite, 0.6f));
-}
+constexpr float kPi = kIconPi;
+constexpr Rgba kWhite = kIconWhite;
+constexpr Rgba kInk = kIconInk;
 
 void Coin(Canvas& c, float s, Rgba col) {
     const float m = s / 2;
@@ -46,72 +18,46 @@ void Coin(Canvas& c, float s, Rgba col) {
     c.FillCircleShaded(m, m, s * 0.42f, col);
     c.FillCircle(m, m, s * 0.31f, Shade(col, 0.85f));
     c.FillCircleShaded(m, m, s * 0.27f, col);
-    c.FillPolygon(Star(m, m, s * 0.08f, s * 0.19f, 5), Shade(col, 0.7f));
+    c.FillPolygon(StarPoints(m, m, s * 0.08f, s * 0.19f, 5), Shade(col, 0.7f));
 }
 
-void Equipment(Canvas& c, float s, int kind, int tier, Rgba tierCol) {
-    static const Rgba kMetals[] = {{150, 150, 155, 255},
-                                   {190, 200, 205, 255},
-                                   {200, 215, 235, 255},
-                                   {225, 205, 240, 255},
-                                   {250, 215, 110, 255}};
-    const Rgba metal = kMetals[tier], dark = Shade(metal, 0.7f);
-    const float m = s / 2;
-    switch (kind) {
-        case 0:  // armour: a breastplate
-            c.FillPolygon({{m - s * 0.3f, s * 0.25f},
-                           {m - s * 0.12f, s * 0.2f},
-                           {m, s * 0.3f},
-                           {m + s * 0.12f, s * 0.2f},
-                           {m + s * 0.3f, s * 0.25f},
-                           {m + s * 0.26f, s * 0.5f},
-                           {m + s * 0.2f, s * 0.78f},
-                           {m - s * 0.2f, s * 0.78f},
-                           {m - s * 0.26f, s * 0.5f}},
-                          metal);
-            c.Line({m, s * 0.34f}, {m, s * 0.74f}, s * 0.035f, dark);
-            c.Line({m - s * 0.18f, s * 0.58f}, {m + s * 0.18f, s * 0.58f}, s * 0.03f, dark);
-            break;
-        case 1:  // glove
-            c.FillRoundRect(m - s * 0.17f, s * 0.22f, s * 0.34f, s * 0.36f, s * 0.12f, metal, 0.4f);
-            c.FillEllipse(m - s * 0.2f, s * 0.45f, s * 0.07f, s * 0.13f, dark, -25);
-            c.FillRoundRect(m - s * 0.19f, s * 0.58f, s * 0.38f, s * 0.18f, s * 0.04f, Shade(tierCol, 0.9f),
-                            0.4f);
-            for (int i = 0; i < 3; ++i)
-                c.Line({m - s * 0.08f + i * s * 0.08f, s * 0.24f}, {m - s * 0.08f + i * s * 0.08f, s * 0.34f},
-                       s * 0.02f, dark);
-            break;
-        case 2:  // shoes: a boot
-            c.FillPolygon({{m - s * 0.18f, s * 0.2f},
-                           {m + s * 0.05f, s * 0.2f},
-                           {m + s * 0.05f, s * 0.55f},
-                           {m + s * 0.3f, s * 0.62f},
-                           {m + s * 0.3f, s * 0.76f},
-                           {m - s * 0.18f, s * 0.76f}},
-                          metal);
-            c.FillRect(m - s * 0.2f, s * 0.2f, s * 0.27f, s * 0.07f, Shade(tierCol, 0.9f));
-            c.FillRect(m - s * 0.18f, s * 0.72f, s * 0.48f, s * 0.05f, dark);
-            break;
-        default:  // accessory: an amulet
-            c.Arc(m, s * 0.32f, s * 0.2f, s * 0.24f, 0, 180, metal);
-            c.FillCircleShaded(m, s * 0.6f, s * 0.15f, metal);
-            Gem(c, m, s * 0.6f, s * 0.1f, tierCol);
-            break;
-    }
-    for (int i = 0; i <= tier; ++i) {
-        const float x = m + (i - tier / 2.f) * s * 0.13f;
-        c.FillPolygon(Star(x, s * 0.86f, s * 0.025f, s * 0.06f, 5), Rgba{255, 221, 68, 255});
-    }
-}
-
-void Potion(Canvas& c, float s, Rgba liquid) {
-    const float m = s / 2;
+// A bottle `size` times the full one (mini, basic, super) with a label: a cross for a heal, a bolt for a
+// boost. An empty liquid draws the bare glass.
+void Potion(Canvas& c, float s, float size, Rgba liquid, const std::string& mark) {
+    const float m = s / 2, r = s * 0.27f * size, cy = s * (0.9f - 0.3f * size);
     const Rgba glass{220, 235, 245, 200};
-    c.FillCircle(m, s * 0.6f, s * 0.27f, glass);
-    c.FillRect(m - s * 0.09f, s * 0.2f, s * 0.18f, s * 0.22f, glass);
-    c.FillCircleShaded(m, s * 0.62f, s * 0.23f, liquid);
-    c.FillRect(m - s * 0.11f, s * 0.14f, s * 0.22f, s * 0.09f, Rgba{150, 105, 60, 255});
-    c.FillEllipse(m - s * 0.1f, s * 0.52f, s * 0.04f, s * 0.08f, Rgba{255, 255, 255, 170}, 20);
+    c.FillCircle(m, cy, r, glass);
+    c.FillRect(m - r * 0.33f, cy - r * 1.5f, r * 0.66f, r * 0.8f, glass);
+    if (liquid.a > 0) c.FillCircleShaded(m, cy + r * 0.07f, r * 0.85f, liquid);
+    c.FillRect(m - r * 0.41f, cy - r * 1.72f, r * 0.82f, r * 0.33f, Rgba{150, 105, 60, 255});
+    c.FillEllipse(m - r * 0.4f, cy - r * 0.3f, r * 0.15f, r * 0.3f, Rgba{255, 255, 255, 170}, 20);
+    if (mark == "cross") {
+        c.FillRect(m - r * 0.09f, cy - r * 0.32f + r * 0.1f, r * 0.18f, r * 0.64f, kWhite);
+        c.FillRect(m - r * 0.32f, cy - r * 0.09f + r * 0.1f, r * 0.64f, r * 0.18f, kWhite);
+    } else if (mark == "bolt") {
+        c.FillPolygon({{m + r * 0.1f, cy - r * 0.5f},
+                       {m - r * 0.3f, cy + r * 0.12f},
+                       {m - r * 0.02f, cy + r * 0.12f},
+                       {m - r * 0.12f, cy + r * 0.6f},
+                       {m + r * 0.32f, cy - r * 0.04f},
+                       {m + r * 0.04f, cy - r * 0.04f}},
+                      kWhite);
+    }
+}
+
+// A consumable with no icon of its own: a grey bottle with a question mark.
+Canvas DefaultConsumable(int size) {
+    const float s = static_cast<float>(size), m = s / 2, r = s * 0.24f, cy = s * 0.63f;
+    const Rgba grey{176, 182, 190, 255}, dark{96, 102, 112, 255};
+    Canvas c(size, size);
+    c.FillCircleShaded(m, cy, r, grey);
+    c.FillRect(m - r * 0.33f, cy - r * 1.5f, r * 0.66f, r * 0.8f, grey);
+    c.FillRect(m - r * 0.41f, cy - r * 1.72f, r * 0.82f, r * 0.33f, dark);
+    c.Arc(m, cy - r * 0.22f, r * 0.2f, r * 0.36f, 180, 420, dark);
+    c.Line({m + r * 0.14f, cy + r * 0.02f}, {m, cy + r * 0.2f}, r * 0.16f, dark);
+    c.FillCircle(m, cy + r * 0.52f, r * 0.1f, dark);
+    c.Outline(kInk);
+    return c;
 }
 
 // Skill glyphs in order: slash, fire, bolt, shield, star, whirl, arrow, fist, heart, wing, skull, frost,
@@ -153,7 +99,7 @@ void Glyph(Canvas& c, float s, int g, Rgba col) {
             c.Line({m, s * 0.26f}, {m, s * 0.72f}, s * 0.05f, col);
             break;
         case 4:
-            c.FillPolygon(Star(m, m, s * 0.12f, s * 0.3f, 5), Rgba{255, 225, 80, 255});
+            c.FillPolygon(StarPoints(m, m, s * 0.12f, s * 0.3f, 5), Rgba{255, 225, 80, 255});
             break;
         case 5:
             for (int i = 0; i < 3; ++i)
@@ -263,25 +209,23 @@ void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out) {
         c.Outline(kInk);
         add(std::string("icon_") + name, std::move(c));
     }
-    for (int kind = 0; kind < 4; ++kind) {
-        for (int tier = 0; tier < 5; ++tier) {
-            Canvas c(size, size);
-            Frame(c, s, rarity[tier]);
-            Equipment(c, s, kind, tier, rarity[tier]);
-            add(std::string("icon_") + kEquipment[kind] + "_" + std::to_string(tier), std::move(c));
-        }
-    }
+    BuildEquipmentIcons(desc, rarity, report, atlas, out);
     std::vector<Rgba> potions = {
         {229, 57, 53, 255}, {30, 136, 229, 255}, {67, 160, 71, 255}, {253, 216, 53, 255}};
     if (auto p = desc.find("consumables"); p != desc.end() && p->is_array())
         for (size_t i = 0; i < potions.size() && i < p->size(); ++i)
             potions[i] = ParseColor((*p)[i], potions[i], where + ".consumables", report);
+    // Three heal kits of growing size, then the boost.
+    const float sizes[] = {0.84f, 0.94f, 1.04f, 0.94f};
+    const char* const marks[] = {"cross", "cross", "cross", "bolt"};
     for (size_t i = 0; i < potions.size(); ++i) {
         Canvas c(size, size);
-        Potion(c, s, potions[i]);
+        Potion(c, s, sizes[i], potions[i], marks[i]);
         c.Outline(kInk);
         add("icon_consumable_" + std::to_string(i), std::move(c));
     }
+    add("consumable-default", DefaultConsumable(size));
+    AddStatusIcons(desc, report, atlas);
     const nlohmann::json skills = desc.value("skills", nlohmann::json::array());
     for (int i = 0; i < 16; ++i) {
         Rgba col{70, 90, 160, 255};

@@ -172,6 +172,32 @@ TEST_F(RenderServiceTest, FadedSpriteBlendsOverTheBackground) {
     EXPECT_EQ(PixelAtWorld(0, 0), kBlack);
 }
 
+// A renderer keeps the sprite it found between frames: a new name, an atlas named and an atlas replaced
+// are each seen on the next frame.
+TEST_F(RenderServiceTest, TheSpriteFollowsItsNameItsAtlasAndAReplacedAtlas) {
+    AddMainCamera();
+    auto& s = AddSprite("s", "red");
+    EXPECT_EQ(PixelAtWorld(0, 0), kRed);
+    s.sprite = "green";  // written straight into the field, as data loading does
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
+    engine::SpriteAtlas other = *engine::SpriteLibrary::Instance().Atlas("test");
+    other.name = "other";
+    other.sprites["green"].x = 48;  // white
+    engine::SpriteLibrary::Instance().Add(other);
+    s.atlas = "other";
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(0, 0), (Rgb{255, 255, 255}));
+    engine::SpriteAtlas replaced = *engine::SpriteLibrary::Instance().Atlas("other");
+    replaced.sprites["green"].x = 32;  // split: blue on the left
+    engine::SpriteLibrary::Instance().Add(replaced);
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(-4, 0), kBlue);
+    s.atlas.clear();
+    Redraw();
+    EXPECT_EQ(PixelAtWorld(-4, 0), kGreen) << "found by name again: the first atlas by file name";
+}
+
 TEST_F(RenderServiceTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
     engine::LogCapture log;
     AddMainCamera();

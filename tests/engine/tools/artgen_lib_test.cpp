@@ -48,7 +48,9 @@ TEST(ArtgenDeterminism, SameDescriptionsGiveSameBytes) {
     ArtOutput a, b;
     BuildIcons(icons, report, a);
     BuildIcons(icons, report, b);
-    EXPECT_EQ(a.atlases[0].image.Bytes(), b.atlases[0].image.Bytes());
+    ASSERT_EQ(a.atlases.size(), 2u);  // the equipment and the icons
+    for (size_t i = 0; i < a.atlases.size(); ++i)
+        EXPECT_EQ(a.atlases[i].image.Bytes(), b.atlases[i].image.Bytes()) << a.atlases[i].name;
     const json sounds = LoadJsonFile((kAssets / "sound/sounds.json").string(), report);
     const auto s1 = BuildSounds(sounds, report), s2 = BuildSounds(sounds, report);
     ASSERT_EQ(s1.size(), s2.size());
@@ -99,6 +101,51 @@ TEST(ArtgenDescriptions, BadEntriesReportAndFallBack) {
     EXPECT_EQ(list[0].forms[0].weapon, Weapon::Fists);
     EXPECT_EQ(list[0].forms[0].height, 128);
     EXPECT_TRUE(ParseFighters(json::array(), "f", report).empty());
+}
+
+// The shipped icon description with one part replaced: a bad entry reports once, and the icons are
+// still made from what is good.
+TEST(ArtgenDescriptions, BadIconEntriesReportAndFallBack) {
+    struct Case {
+        const char* name;
+        const char* key;
+        json value;
+        const char* reportText;
+        std::vector<std::string> equipment;  // the sprites of the equipment atlas
+    };
+    const Case cases[] = {
+        {"unknown style",
+         "equipment",
+         {{"tiers", {{{"armor", "toga"}, {"rarities", {0}}}}}},
+         "unknown style \"toga\"",
+         {"icon_armor_t1_common", "icon_glove_t1_common", "icon_shoes_t1_common",
+          "icon_accessory_t1_common"}},
+        {"rarity out of range",
+         "equipment",
+         {{"tiers", {{{"accessory", "necklace"}, {"rarities", {4, 7}}}}}},
+         "rarity indices 0 to 4",
+         {"icon_armor_t1_legendary", "icon_glove_t1_legendary", "icon_shoes_t1_legendary",
+          "icon_accessory_t1_legendary"}},
+        {"no tiers", "equipment", json::object(), "no tiers", {}},
+        {"a colour short", "statuses", json::array({"#ffffff"}), "expected 11 colours", {}},
+    };
+    Report shipped;
+    const json icons = LoadJsonFile((kAssets / "art/icons.json").string(), shipped);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json desc = icons;
+        desc[c.key] = c.value;
+        Report report;
+        ArtOutput out;
+        BuildIcons(desc, report, out);
+        ASSERT_EQ(report.lines.size(), 1u);
+        EXPECT_NE(report.lines[0].find(c.reportText), std::string::npos) << report.lines[0];
+        ASSERT_EQ(out.atlases.size(), 2u);
+        if (std::string(c.key) != "equipment") continue;
+        std::vector<std::string> names;
+        for (const auto& sprite : out.atlases[0].sprites) names.push_back(sprite.name);
+        EXPECT_EQ(names, c.equipment);
+    }
 }
 
 TEST(ArtgenDescriptions, FormsInheritAndName) {

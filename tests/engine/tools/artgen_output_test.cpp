@@ -125,6 +125,20 @@ TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
             expected[0].second.push_back(std::string("icon_") + kind + "_" + std::to_string(t));
     for (int i = 0; i < 4; ++i) expected[0].second.push_back("icon_consumable_" + std::to_string(i));
     for (int i = 0; i < 16; ++i) expected[0].second.push_back("icon_skill_" + std::to_string(i));
+    for (const char* stat : {"max_hp", "max_sp", "attack", "defense", "critical_damage", "critical_rate",
+                             "super_critical_rate", "block_rate", "dodge_rate", "move_speed", "attack_range"})
+        expected[0].second.push_back(std::string("icon_status_") + stat);
+    expected[0].second.push_back("equipment-default");
+    expected[0].second.push_back("consumable-default");
+    // The equipment atlas: each tier of icons.json in each of its rarities, for the four kinds.
+    static const char* const kRarities[] = {"common", "uncommon", "rare", "epic", "legendary"};
+    expected.push_back({"equipment", {}});
+    const json tiers = ReadJson(kAssets / "art/icons.json").at("equipment").at("tiers");
+    for (size_t t = 0; t < tiers.size(); ++t)
+        for (const char* kind : {"armor", "glove", "shoes", "accessory"})
+            for (int r : tiers[t].at("rarities"))
+                expected.back().second.push_back(std::string("icon_") + kind + "_t" + std::to_string(t + 1) +
+                                                 "_" + kRarities[r]);
     for (const auto& [atlas, sprites] : expected) {
         const json a = ReadJson(kGenerated / "atlases" / (atlas + ".json"));
         ASSERT_TRUE(a.is_object()) << atlas;

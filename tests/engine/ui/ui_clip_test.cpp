@@ -51,7 +51,7 @@ TEST_F(ClipDrawing, SpriteHalfInsideIsCutAtTheEdgeAndOneWhollyOutsideIsNotDrawn)
     EXPECT_EQ(PixelAtWorld(100, 0), kBlack);
     EXPECT_EQ(PixelAtWorld(100, 100), kGreen) << "what no area holds draws as before";
     EXPECT_EQ(render->lastCounts().quads, 2);
-    EXPECT_EQ(render->lastCounts().culled, 1);
+    EXPECT_EQ(render->lastCounts().clippedAway, 1);
 
     area.SetEnabled(false);  // a disabled area clips nothing
     Redraw();
@@ -75,6 +75,7 @@ TEST_F(ClipDrawing, NestedAreasClipToTheirOverlap) {
     Redraw();
     EXPECT_EQ(PixelAtWorld(17, 0), kBlack);
     EXPECT_EQ(render->lastCounts().quads, 0);
+    EXPECT_EQ(render->lastCounts().clippedAway, 2);
 }
 
 TEST_F(ClipDrawing, AreaWithoutAnItemClipsNothing) {

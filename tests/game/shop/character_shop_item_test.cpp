@@ -8,6 +8,7 @@
 
 #include "character_shop_fixture.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_animator.h"
 #include "game/roster/character_info.h"
 #include "game/ui/scene/scene.h"
 
@@ -55,7 +56,7 @@ TEST_F(CharacterShopItemTest, SetUpCopiesTheHerosEntryAndStandsItsFigure) {
     auto* look = Shown(*item.characterPoint)[0]->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(look->sortingLayer, "Default");
     EXPECT_EQ(look->order, 5);
-    EXPECT_TRUE(item.IsFigureAnimated());
+    EXPECT_NE(Shown(*item.characterPoint)[0]->GetComponentInChildren<engine::SpriteAnimator>(), nullptr);
 }
 
 TEST_F(CharacterShopItemTest, AHeroOutsideTheRosterLeavesTheEntryInert) {

@@ -1,6 +1,5 @@
 // The hero shop's list: one entry per CharacterId value in roster order, placed along its axis when the
-// shop is created, the area sized for them; and the figures of entries scrolled wholly out of the area
-// paused until scrolled back.
+// shop is created, the area sized for them.
 #include "game/shop/character_shop.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +48,6 @@ class CharacterShopListTest : public shop_test::CharacterShopTest {
         shop.displayItemSpace = kSpace;
         go.SetActive(true);
         return shop;
-    }
-    static std::vector<int> Animated(const CharacterShop& shop) {
-        std::vector<int> heroes;
-        for (const auto& item : shop.Items())
-            if (item->IsFigureAnimated()) heroes.push_back(item->characterId);
-        return heroes;
     }
 
     engine::UiScrollArea* area = nullptr;
@@ -109,25 +102,6 @@ TEST_F(CharacterShopListTest, AMissingEntryTemplateBuildsNothingAndSaysSo) {
     EXPECT_TRUE(shop.Items().empty());
     EXPECT_EQ(Shown(*area->content).size(), 0u);
     EXPECT_EQ(capture.Count("CharacterShop: entry template 'NoSuchEntry' not found"), 1u);
-}
-
-// Entries of 200 with gaps of 12 (entry i from 12 + 212i to 212 + 212i of the content) in a frame of 500:
-// at the start entries 0 to 2 reach into it; scrolled halfway (392 units) 1 to 4 do, 1 ending at 424 and 4
-// starting at 860; scrolled to the end (784 units) 3 to 5 do.
-TEST_F(CharacterShopListTest, FiguresOutsideTheFrameArePausedUntilScrolledBack) {
-    CharacterShop& shop = MakeShop(CharacterShop::ShopAxes::XAxis, 500);
-    ASSERT_FLOAT_EQ(area->ContentLength(), 1284);
-    engine.Frame(kStep);
-    EXPECT_EQ(Animated(shop), (std::vector<int>{0, 1, 2}));
-    area->SetPosition(1);
-    engine.Frame(kStep);
-    EXPECT_EQ(Animated(shop), (std::vector<int>{3, 4, 5}));
-    area->SetPosition(0.5f);
-    engine.Frame(kStep);
-    EXPECT_EQ(Animated(shop), (std::vector<int>{1, 2, 3, 4}));
-    area->SetPosition(0);
-    engine.Frame(kStep);
-    EXPECT_EQ(Animated(shop), (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

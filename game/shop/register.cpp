@@ -15,6 +15,10 @@
 #include "game/shop/equipment_shop_item.h"
 #include "game/shop/equipment_upgrade_shop.h"
 #include "game/shop/equipment_upgrade_shop_item.h"
+#include "game/shop/skill_shop.h"
+#include "game/shop/skill_shop_item.h"
+#include "game/shop/status_shop.h"
+#include "game/shop/status_shop_item.h"
 
 namespace game {
 
@@ -35,6 +39,10 @@ void RegisterShopComponents() {
     r.Register<ConsumableInventory>();
     r.Register<ConsumableInventoryItem>();
     r.Register<ConsumableInfo>();
+    r.Register<StatusShop>();
+    r.Register<StatusShopItem>();
+    r.Register<SkillShop>();
+    r.Register<SkillShopItem>();
 }
 
 }  // namespace game

@@ -113,12 +113,9 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     GameData::guide = 1;  // upgrade a status: shop dialog, tab 3
     Open();
     // The status list is held at the step's scroll position for as long as the step is offered.
-    engine::GameObject& list = Object("Canvas/ShopDialog/Tabs/Tab3Content");
-    auto& area = list.AddComponent<engine::UiScrollArea>();
-    area.axis = engine::UiAxis::Vertical;
-    area.SetVisibleLength(300);
-    area.SetContentLength(1000);
-    hub->guides[1].scrollableArea = engine::Ref<engine::UiScrollArea>(&area);
+    const std::string list = "Canvas/ShopDialog/Tabs/Tab3Content/StatusShop/ShopArea";
+    engine::UiScrollArea& area = *Object(list).GetComponent<engine::UiScrollArea>();
+    ASSERT_EQ(hub->guides[1].scrollableArea.Get(), &area);
     hub->guides[1].scrollableAreaValue = 0.75f;
 
     EXPECT_TRUE(PointerOn("Canvas/MainMenu/ShopButton"));
@@ -130,8 +127,8 @@ TEST_F(GuidedTourTest, ThePointerWalksFromTheDialogButtonToTheTabAndTheActionBut
     group->Select(3);
     tabs->TabChange();
     area.SetPosition(0);  // the player scrolls away
-    engine.RunFrames(1);
-    EXPECT_TRUE(PointerOn("Canvas/ShopDialog/Tabs/Tab3Content"));
+    engine.RunFrames(2);  // the pointer follows the button to where the held list puts it a frame on
+    EXPECT_TRUE(PointerOn(list + "/Content/GuideTarget")) << "on the first entry's upgrade button";
     EXPECT_FLOAT_EQ(area.Position(), 0.75f);
     hub->Hide(game::Scene_Main::Element::Shop);
     RunSeconds(0.5f);

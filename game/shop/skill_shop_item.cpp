@@ -1,0 +1,139 @@
+#include "game/shop/skill_shop_item.h"
+
+#include "engine/core/enum.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/data/game_data.h"
+#include "game/data/game_data_checks.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/skill_settings.h"
+#include "game/roster/skill_info.h"
+#include "game/ui/scene/scene.h"
+
+namespace game {
+
+namespace {
+
+using data_checks::At;
+
+constexpr const char* kNoSprite = "null";
+constexpr int kChosenHero = -1;
+constexpr int kFirstForm = 0;
+
+GameData::CharacterData* ChosenHero() {
+    return At(GameData::characters, GameData::playerCharacter, "SkillShopItem: the chosen hero");
+}
+
+int ChosenHeroClassLevel() {
+    const auto* hero = At(CharacterSettings::Id(), GameData::playerCharacter, "SkillShopItem: hero settings");
+    return hero ? hero->classLevel : 1;
+}
+
+void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
+    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
+}
+
+}  // namespace
+
+void SkillShopItem::Setup(int skillSlot) {
+    if (skillSlot < 0 || skillSlot >= static_cast<int>(engine::EnumCount<SkillSlot>())) {
+        engine::LogOnce(spdlog::level::warn, "SkillShopItem: no skill slot " + std::to_string(skillSlot));
+        return;
+    }
+    slotId = skillSlot;
+    ReadSkill();  // so the first listening is already on the skill's cost event
+    MarkReady();
+}
+
+bool SkillShopItem::ReadSkill() {
+    skillId = static_cast<int>(GameData::SkillInSlot(slotId, kFirstForm, kChosenHero));
+    level = GameData::SkillLevel(slotId, kChosenHero);
+    price = GameData::SkillUpgradePrice(skillId, level, ChosenHeroClassLevel());
+    const auto* skill = At(SkillSettings::Id(), skillId, "SkillShopItem: skill");
+    knownSkill_ = skill != nullptr;
+    if (!skill) return false;
+    names = skill->name;
+    iconName = skill->iconName;
+    maxLevel = skill->maxLevel;
+    upgradeType = skill->upgradeType;
+    priceType = skill->priceType;
+    if (engine::SpriteRenderer* icon = skillIcon.Get(); icon && iconName != kNoSprite) {
+        icon->SetSprite(iconName);
+        icon->sortingLayer = "Default";
+        icon->order = 5;
+    }
+    return true;
+}
+
+ShopItem::Events SkillShopItem::ListenedEvents() const {
+    const SceneEvent cost = upgradeType == CostType::Point
+                                ? SceneEvent::UpdateSkillPoint
+                                : Scene::CurrencyEvent(static_cast<int>(priceType));
+    return {cost, SceneEvent::UpdatePlayerCharacter};
+}
+
+void SkillShopItem::Refresh() {
+    ReadSkill();
+    FollowListenedEvents();
+    HideAll({upgradeButton.Get(), disableButton.Get(), maxLevelButton.Get(), ObjectOf(moneyIcon),
+             ObjectOf(priceText)});
+    if (!knownSkill_) return;  // nothing to offer for a skill the settings do not hold
+    SetText(titleText, names);
+    SetText(levelText, "Lv." + std::to_string(level));
+    SetText(descText, GameData::SkillEffectText(skillId, level));
+    if (level >= maxLevel) {
+        Show(maxLevelButton.Get());
+        return;
+    }
+    if (upgradeType == CostType::Point) {
+        const GameData::CharacterData* hero = ChosenHero();
+        Show(hero && hero->skillPoint >= 1 ? upgradeButton.Get() : disableButton.Get());
+        return;
+    }
+    Show(GameData::GetCurrency(priceType) < price ? disableButton.Get() : upgradeButton.Get());
+    ShowMoneyIcon(moneyIcon.Get(), priceType);
+    SetText(priceText, GameData::ShortNumberText(price, true));
+    Show(ObjectOf(priceText));
+}
+
+void SkillShopItem::OnUpgrade() {
+    if (!isReady) return;
+    // What showed the button is tested again on the saved data: the skill, its level, the price.
+    if (!ReadSkill()) return;
+    FollowListenedEvents();
+    if (level >= maxLevel) return;
+    if (upgradeType == CostType::Point)
+        OnUpgradeByPoint();
+    else
+        OnUpgradeByMoney();
+}
+
+void SkillShopItem::OnUpgradeByMoney() {
+    if (GameData::GetCurrency(priceType) < price) return;
+    GameData::SpendCurrency(priceType, price);
+    GameData::SavePlayer();
+    GameData::RaiseSkillLevel(slotId, kChosenHero);
+    GameData::SaveHeroes();
+    Announce(Scene::CurrencyEvent(static_cast<int>(priceType)));
+}
+
+void SkillShopItem::OnUpgradeByPoint() {
+    GameData::CharacterData* hero = ChosenHero();
+    if (!hero || hero->skillPoint < 1) return;
+    hero->skillPoint -= 1;
+    GameData::RaiseSkillLevel(slotId, kChosenHero);
+    GameData::SaveHeroes();
+    Announce(SceneEvent::UpdateSkillPoint);
+}
+
+void SkillShopItem::Announce(SceneEvent costEvent) {
+    Scene::ShowNotice(kUpgradeNotice, kNoticeSeconds);
+    Scene::TriggerEvent(costEvent);
+    Scene::TriggerEvent(SceneEvent::UpdateSkill);
+}
+
+void SkillShopItem::OnView() {
+    if (isReady) SkillInfo::Show(skillId, level);
+}
+
+}  // namespace game

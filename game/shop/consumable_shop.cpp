@@ -2,8 +2,6 @@
 
 #include "game/shop/consumable_entry.h"
 #include "game/shop/consumable_shop_item.h"
-#include "game/ui/widgets/list_filler.h"
-#include "game/ui/widgets/list_layout.h"
 
 namespace game {
 
@@ -19,21 +17,7 @@ std::vector<int> ConsumableShop::Offers() const {
 }
 
 void ConsumableShop::Awake() {
-    BuildList();
-}
-
-void ConsumableShop::BuildList() {
-    ListFiller fill(shopArea.Get(),
-                    ListLayout::Line(shopAxes, displayItemWidth, displayItemHeight, displayItemSpace),
-                    kTypeName);
-    content = fill.Content();
-    contentOrigin = fill.ContentOrigin();
-    cursor = fill.Cursor();
-    for (int id : Offers()) {
-        if (auto* item = fill.Spawn<ConsumableShopItem>(itemPrefab)) item->Setup(id);
-        cursor = fill.Cursor();
-    }
-    fill.Finish(shopAxes == engine::UiAxis::Vertical ? displayHeight : displayWidth);
+    Build<ConsumableShopItem>(Offers(), [](ConsumableShopItem& item, int id) { item.Setup(id); });
 }
 
 }  // namespace game

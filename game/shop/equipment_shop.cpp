@@ -2,8 +2,6 @@
 
 #include "game/data/settings/equipment_settings.h"
 #include "game/shop/equipment_shop_item.h"
-#include "game/ui/widgets/list_filler.h"
-#include "game/ui/widgets/list_layout.h"
 
 namespace game {
 
@@ -21,21 +19,7 @@ std::vector<int> EquipmentShop::Offers() const {
 }
 
 void EquipmentShop::Awake() {
-    BuildList();
-}
-
-void EquipmentShop::BuildList() {
-    ListFiller fill(shopArea.Get(),
-                    ListLayout::Line(shopAxes, displayItemWidth, displayItemHeight, displayItemSpace),
-                    kTypeName);
-    content = fill.Content();
-    contentOrigin = fill.ContentOrigin();
-    cursor = fill.Cursor();
-    for (int id : Offers()) {
-        if (auto* item = fill.Spawn<EquipmentShopItem>(itemPrefab)) item->Setup(id);
-        cursor = fill.Cursor();
-    }
-    fill.Finish(shopAxes == engine::UiAxis::Vertical ? displayHeight : displayWidth);
+    Build<EquipmentShopItem>(Offers(), [](EquipmentShopItem& item, int id) { item.Setup(id); });
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/shop/equipment_upgrade_shop.h"
 
+#include <vector>
+
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/shop/equipment_upgrade_shop_item.h"
 #include "game/ui/scene/scene.h"
-#include "game/ui/widgets/list_filler.h"
-#include "game/ui/widgets/list_layout.h"
 
 namespace game {
 
@@ -21,20 +21,14 @@ void EquipmentUpgradeShop::OnDisable() {
 }
 
 void EquipmentUpgradeShop::RefreshList() {
-    ListFiller fill(shopArea.Get(),
-                    ListLayout::Line(shopAxes, displayItemWidth, displayItemHeight, displayItemSpace),
-                    kTypeName);
-    content = fill.Content();
-    contentOrigin = fill.ContentOrigin();
-    cursor = fill.Cursor();
+    std::vector<int> worn;
     const int wearSlots = static_cast<int>(EquipmentSettings::EquipmentSlotType().size());
     for (int slot = 0; slot < wearSlots; ++slot) {
-        const int worn = GameData::FindEquippedItem(slot, -1);
-        if (worn < 0) continue;
-        if (auto* item = fill.Spawn<EquipmentUpgradeShopItem>(itemPrefab)) item->Setup(worn);
-        cursor = fill.Cursor();
+        const int piece = GameData::FindEquippedItem(slot, -1);
+        if (piece >= 0) worn.push_back(piece);
     }
-    fill.Finish(shopAxes == engine::UiAxis::Vertical ? displayHeight : displayWidth);
+    Build<EquipmentUpgradeShopItem>(worn,
+                                    [](EquipmentUpgradeShopItem& item, int piece) { item.Setup(piece); });
 }
 
 }  // namespace game

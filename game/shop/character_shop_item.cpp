@@ -106,10 +106,7 @@ void CharacterShopItem::ShowLock(const std::string& requirement) {
 }
 
 void CharacterShopItem::ShowForSale() {
-    Show(ObjectOf(GameData::GetCurrency(priceType) >= price ? buyButton : disableButton));
-    ShowMoneyIcon();
-    SetText(priceText, GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(buyButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 bool CharacterShopItem::OnUnlock() {
@@ -130,12 +127,7 @@ bool CharacterShopItem::CanBuy() const {
     const bool offered = unlockType == UnlockCondition::Buy ||
                          (unlockType == UnlockCondition::BeatAndBuy && GameData::storyStage > stageValue);
     if (!offered) return false;
-    if (price < 0) {
-        engine::LogOnce(spdlog::level::warn, "CharacterShopItem: negative price",
-                        "DATA : hero " + std::to_string(characterId) + " has a negative price; not for sale");
-        return false;
-    }
-    return GameData::GetCurrency(priceType) >= price;
+    return CanAfford(priceType, price);
 }
 
 void CharacterShopItem::OnBuy() {

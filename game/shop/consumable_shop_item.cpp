@@ -58,10 +58,7 @@ void ConsumableShopItem::Refresh() {
         Show(ObjectOf(requireText));
         return;
     }
-    Show(GameData::GetCurrency(priceType) >= price ? buyButton.Get() : disableButton.Get());
-    ShowMoneyIcon();
-    if (priceText) priceText->SetText(GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(buyButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 void ConsumableShopItem::ShowMoneyIcon() {
@@ -76,7 +73,7 @@ void ConsumableShopItem::OnView() {
 void ConsumableShopItem::OnBuy() {
     // Each test repeats what showed the buy control, so a press that outran a redraw buys nothing.
     if (!isReady || IsLocked()) return;
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!CanAfford(priceType, price)) return;
     if (HeldConsumable(consumableId) >= maxAmount) return;
     // The wallet and the amounts are saved in the same frame, so the store commits them together.
     GameData::SpendCurrency(priceType, price);

@@ -232,7 +232,6 @@ void EquipmentInfo::ShowButtons() {
         SetText(levelText, " +" + std::to_string(upgradeLevel));
         SetShown(levelText, true);
     }
-    const bool affordable = GameData::GetCurrency(priceType) >= price;
     switch (mode) {
         case Mode::Info:
             break;
@@ -244,28 +243,22 @@ void EquipmentInfo::ShowButtons() {
                 SetShown(lockButton, true);
                 break;
             }
-            SetShown(affordable ? buyButton : buyDisableButton, true);
-            ShowPrice();
+            ShopItem::ShowPrice(buyButton.Get(), buyDisableButton.Get(), moneyIcon.Get(), priceText.Get(),
+                                priceType, price);
             break;
         case Mode::Sell:
             SetShown(sellButton, true);
-            ShowPrice();
+            ShopItem::ShowPriceTag(moneyIcon.Get(), priceText.Get(), priceType, price);
             break;
         case Mode::Upgrade:
             if (upgradeLevel >= maxLevel) {
                 SetShown(maxLevelButton, true);
                 break;
             }
-            SetShown(affordable ? upgradeButton : upgradeDisableButton, true);
-            ShowPrice();
+            ShopItem::ShowPrice(upgradeButton.Get(), upgradeDisableButton.Get(), moneyIcon.Get(),
+                                priceText.Get(), priceType, price);
             break;
     }
-}
-
-void EquipmentInfo::ShowPrice() {
-    ShopItem::ShowMoneyIcon(moneyIcon.Get(), priceType);
-    SetText(priceText, GameData::ShortNumberText(price, true));
-    SetShown(priceText, true);
 }
 
 bool EquipmentInfo::IsLocked() const {
@@ -283,7 +276,7 @@ bool EquipmentInfo::HoldsShownPiece() const {
 
 void EquipmentInfo::OnBuy() {
     if (!isReady || mode != Mode::Buy || IsLocked()) return;
-    if (GameData::GetCurrency(priceType) < price || GameData::IsInventoryFull()) return;
+    if (!ShopItem::CanAfford(priceType, price) || GameData::IsInventoryFull()) return;
     GameData::SpendCurrency(priceType, price);
     GameData::SavePlayer();
     GameData::PutEquipmentInSlot(GameData::FirstFreeInventorySlot(), equipmentId);
@@ -330,7 +323,7 @@ void EquipmentInfo::OnUpgrade() {
     const int level = GameData::equipments[static_cast<size_t>(inventoryId)].upgradeLevel;
     // The price shown is that of the level shown; a level changed meanwhile needs a new filling.
     if (level != upgradeLevel || level >= maxLevel) return;
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!ShopItem::CanAfford(priceType, price)) return;
     // A level without a success rate would take the money for a roll that cannot succeed.
     if (!At(EquipmentSettings::UpgradeRate(), level, "upgrade rate of level")) return;
     GameData::SpendCurrency(priceType, price);

@@ -146,7 +146,6 @@ class EquipmentInfo : public engine::Behaviour<EquipmentInfo> {
     bool ReadValues(EquipmentInfoMode shownMode);
     void ShowTexts();
     void ShowButtons();
-    void ShowPrice();
     // Whether the inventory entry at inventoryId still holds the piece shown.
     bool HoldsShownPiece() const;
     // Whether the panel's dialog is up and not on its way out.

@@ -59,10 +59,7 @@ void EquipmentShopItem::Refresh() {
         Show(ObjectOf(requireText));
         return;
     }
-    Show(GameData::GetCurrency(priceType) >= price ? buyButton.Get() : disableButton.Get());
-    ShowMoneyIcon();
-    if (priceText) priceText->SetText(GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(buyButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 void EquipmentShopItem::ShowMoneyIcon() {
@@ -77,7 +74,7 @@ void EquipmentShopItem::OnView() {
 void EquipmentShopItem::OnBuy() {
     // Each test repeats what showed the buy control, so a press that outran a redraw buys nothing.
     if (!isReady || IsLocked()) return;
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!CanAfford(priceType, price)) return;
     if (GameData::IsInventoryFull()) {
         Scene::ShowNotice(kInventoryFullText, kNoticeSeconds);
         return;

@@ -73,10 +73,7 @@ void EquipmentUpgradeShopItem::Refresh() {
         Show(maxLevelButton.Get());
         return;
     }
-    Show(GameData::GetCurrency(priceType) >= price ? upgradeButton.Get() : disableButton.Get());
-    ShowMoneyIcon();
-    if (priceText) priceText->SetText(GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 void EquipmentUpgradeShopItem::ShowMoneyIcon() {
@@ -100,7 +97,7 @@ void EquipmentUpgradeShopItem::OnUpgrade() {
     if (!isReady || !HoldsShownPiece()) return;
     const int level = GameData::equipments[static_cast<size_t>(inventoryId)].upgradeLevel;
     if (level != upgradeLevel) return;
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!CanAfford(priceType, price)) return;
     if (level >= maxLevel) return;
     // The wallet and the inventory are saved in the same frame, so the store commits them together.
     GameData::SpendCurrency(priceType, price);

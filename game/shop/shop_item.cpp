@@ -1,5 +1,9 @@
 #include "game/shop/shop_item.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
 #include "game/ui/scene/scene.h"
 
@@ -62,6 +66,31 @@ void ShopItem::ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceTyp
             break;
     }
     icon->gameObject().SetActive(true);
+}
+
+bool ShopItem::CanAfford(CurrencyType priceType, int price) {
+    if (price < 0) {
+        engine::LogOnce(
+            spdlog::level::warn, "ShopItem: negative price",
+            "DATA : a price of " + std::to_string(price) + " is negative; nothing is sold for it");
+        return false;
+    }
+    return GameData::GetCurrency(priceType) >= price;
+}
+
+void ShopItem::ShowPrice(engine::GameObject* pay, engine::GameObject* disabled,
+                         engine::SpriteRenderer* moneyIcon, engine::TextMesh* priceText,
+                         CurrencyType priceType, int price) {
+    Show(CanAfford(priceType, price) ? pay : disabled);
+    ShowPriceTag(moneyIcon, priceText, priceType, price);
+}
+
+void ShopItem::ShowPriceTag(engine::SpriteRenderer* moneyIcon, engine::TextMesh* priceText,
+                            CurrencyType priceType, int price) {
+    ShowMoneyIcon(moneyIcon, priceType);
+    if (!priceText) return;
+    priceText->SetText(GameData::ShortNumberText(price, true));
+    priceText->gameObject().SetActive(true);
 }
 
 void ShopItem::HideAll(std::initializer_list<engine::GameObject*> controls) {

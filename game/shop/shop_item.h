@@ -7,7 +7,8 @@
 // set up or enabled.
 //
 // A redraw hides every control of the entry and then shows the ones its state calls for (HideAll,
-// Show), and the price currency's icon is set by ShowMoneyIcon.
+// Show), and the price currency's icon is set by ShowMoneyIcon. A price is shown by ShowPrice and
+// paid only when CanAfford allows it.
 //
 //   class StatusShopItem : public engine::Behaviour<StatusShopItem, ShopItem> {
 //       void Setup(int stat) { ...copy the settings...; MarkReady(); }
@@ -21,6 +22,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "game/data/types.h"
 #include "game/ui/scene/scene_event.h"
 
@@ -53,6 +55,18 @@ class ShopItem : public engine::Component {
 
     // Shows the mini icon of a currency on the icon and shows its object; another kind keeps the sprite.
     static void ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceType);
+
+    // Whether the wallet holds `price` of the currency. A negative price is a data fault (it would pay
+    // the player): it is refused, with one log line.
+    static bool CanAfford(CurrencyType priceType, int price);
+    // Shows `pay` when CanAfford allows the price and `disabled` otherwise, then the price: the
+    // currency's icon and the price in short form ("1.5k"). Absent controls are skipped.
+    static void ShowPrice(engine::GameObject* pay, engine::GameObject* disabled,
+                          engine::SpriteRenderer* moneyIcon, engine::TextMesh* priceText,
+                          CurrencyType priceType, int price);
+    // The price alone, with no control to pay it (a sale's price).
+    static void ShowPriceTag(engine::SpriteRenderer* moneyIcon, engine::TextMesh* priceText,
+                             CurrencyType priceType, int price);
 
   protected:
     // What the entry listens to while enabled and ready.

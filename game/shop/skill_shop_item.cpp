@@ -90,10 +90,7 @@ void SkillShopItem::Refresh() {
         Show(hero && hero->skillPoint >= 1 ? upgradeButton.Get() : disableButton.Get());
         return;
     }
-    Show(GameData::GetCurrency(priceType) < price ? disableButton.Get() : upgradeButton.Get());
-    ShowMoneyIcon(moneyIcon.Get(), priceType);
-    SetText(priceText, GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 void SkillShopItem::OnUpgrade() {
@@ -109,7 +106,7 @@ void SkillShopItem::OnUpgrade() {
 }
 
 void SkillShopItem::OnUpgradeByMoney() {
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!CanAfford(priceType, price)) return;
     GameData::SpendCurrency(priceType, price);
     GameData::SavePlayer();
     GameData::RaiseSkillLevel(slotId, kChosenHero);

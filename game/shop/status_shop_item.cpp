@@ -81,10 +81,7 @@ void StatusShopItem::Refresh() {
         Show(hasPoint ? upgradeButton.Get() : disableButton.Get());
         return;
     }
-    Show(GameData::GetCurrency(priceType) < price ? disableButton.Get() : upgradeButton.Get());
-    ShowMoneyIcon(moneyIcon.Get(), priceType);
-    SetText(priceText, GameData::ShortNumberText(price, true));
-    Show(ObjectOf(priceText));
+    ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
 }
 
 void StatusShopItem::OnUpgrade() {
@@ -99,7 +96,7 @@ void StatusShopItem::OnUpgrade() {
 }
 
 void StatusShopItem::OnUpgradeByMoney() {
-    if (GameData::GetCurrency(priceType) < price) return;
+    if (!CanAfford(priceType, price)) return;
     GameData::SpendCurrency(priceType, price);
     GameData::SavePlayer();
     GameData::RaiseStatusLevel(statusId);

@@ -127,9 +127,7 @@ void Item::SetupEquipmentLook() {
         SetIcon(*slotIcon);
     }
     if (!itemText) return;
-    if (const auto* colour = data_checks::At(EquipmentSettings::EquipmentRarityColor(),
-                                             static_cast<int>(entry->rarity), "equipment rarity colour"))
-        itemText->color = *colour;
+    itemText->color = EquipmentSettings::RarityColor(entry->rarity, itemText->color);
     itemText->SetText(entry->name);
     itemText->SetEnabled(true);
 }

@@ -8,6 +8,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/equipment_settings.h"
+#include "game/data/settings/item_listing.h"
 #include "game/shop/shop_item.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/stage_info_item.h"
@@ -38,13 +39,6 @@ std::string UpperCase(std::string_view name) {
     std::string upper(name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-// The rarity's colour, white when the settings have none for it.
-engine::Color RarityColor(EquipmentRarity rarity) {
-    const engine::Color* color =
-        At(EquipmentSettings::EquipmentRarityColor(), static_cast<int>(rarity), "rarity colour");
-    return color ? *color : engine::Color::White();
 }
 
 bool OwnsPiece(Mode mode) {
@@ -202,7 +196,7 @@ bool EquipmentInfo::ReadValues(EquipmentInfoMode shownMode) {
 }
 
 void EquipmentInfo::ShowTexts() {
-    const engine::Color rarityColor = RarityColor(rarity);
+    const engine::Color rarityColor = EquipmentSettings::RarityColor(rarity);
     SetText(titleText, names);
     SetText(descText, GameData::EquipmentStatAtLevelText(equipmentId, upgradeLevel));
     SetText(bonusText, GameData::EquipmentBonusText(equipmentId));
@@ -227,7 +221,7 @@ void EquipmentInfo::ShowButtons() {
     SetShown(levelText, false);
     SetShown(upgradeBg, false);
     if (upgradeLevel > 0) {
-        if (upgradeBg) upgradeBg->color = RarityColor(rarity);
+        if (upgradeBg) upgradeBg->color = EquipmentSettings::RarityColor(rarity);
         SetShown(upgradeBg, true);
         SetText(levelText, " +" + std::to_string(upgradeLevel));
         SetShown(levelText, true);
@@ -262,8 +256,7 @@ void EquipmentInfo::ShowButtons() {
 }
 
 bool EquipmentInfo::IsLocked() const {
-    // The shops' rule: the offer opens once the story has gone past the stage, not when it reaches it.
-    return unlockType == UnlockCondition::Beat && GameData::storyStage <= stageValue;
+    return ItemListing::IsLocked(unlockType, stageValue, GameData::storyStage);
 }
 
 bool EquipmentInfo::HoldsShownPiece() const {

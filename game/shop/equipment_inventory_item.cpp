@@ -11,20 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// The rarity's colour, white when the settings have none for it.
-engine::Color RarityColor(EquipmentRarity rarity) {
-    const auto& colors = EquipmentSettings::EquipmentRarityColor();
-    const auto index = static_cast<size_t>(rarity);
-    if (index < colors.size()) return colors[index];
-    engine::LogOnce(spdlog::level::warn, "EquipmentInventoryItem: no colour for rarity " +
-                                             std::to_string(static_cast<int>(rarity)));
-    return engine::Color::White();
-}
-
-}  // namespace
-
 void EquipmentInventoryItem::Setup(int inventoryIndex) {
     const auto& inventory = GameData::equipments;
     if (inventoryIndex < 0 || inventoryIndex >= static_cast<int>(inventory.size())) {
@@ -51,7 +37,7 @@ void EquipmentInventoryItem::Setup(int inventoryIndex) {
     if (titleText) titleText->SetText(names);
     if (descText) descText->SetText(GameData::EquipmentStatAtLevelText(equipmentId, upgradeLevel));
     if (typeText) typeText->SetText(std::string(engine::EnumName(type)));
-    const engine::Color rarityColor = RarityColor(rarity);
+    const engine::Color rarityColor = EquipmentSettings::RarityColor(rarity);
     ShowUpgradeLevel(rarityColor);
     if (rarityBg) rarityBg->color = rarityColor;
     if (equipmentIcon && iconName != "null") {

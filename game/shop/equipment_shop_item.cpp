@@ -13,12 +13,6 @@
 
 namespace game {
 
-engine::Color EquipmentShopItem::RarityColor(EquipmentRarity rarity) {
-    const auto* colour = data_checks::At(EquipmentSettings::EquipmentRarityColor(), static_cast<int>(rarity),
-                                         "equipment rarity colour");
-    return colour ? *colour : engine::Color::White();
-}
-
 void EquipmentShopItem::Setup(int pieceId) {
     const auto* piece = data_checks::At(EquipmentSettings::Id(), pieceId, "equipment");
     if (!piece) return;
@@ -33,7 +27,7 @@ void EquipmentShopItem::Setup(int pieceId) {
 
     if (titleText) titleText->SetText(names);
     if (descText) descText->SetText(GameData::EquipmentBaseStatText(equipmentId));
-    if (rarityBg) rarityBg->color = RarityColor(rarity);
+    if (rarityBg) rarityBg->color = EquipmentSettings::RarityColor(rarity);
     if (equipmentIcon && iconName != "null") {
         equipmentIcon->SetSprite(iconName);
         equipmentIcon->sortingLayer = "Default";

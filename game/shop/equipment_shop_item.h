@@ -80,8 +80,6 @@ class EquipmentShopItem : public engine::Behaviour<EquipmentShopItem, ShopItem> 
 
     // Not yet for sale at the story's progress.
     bool IsLocked() const;
-    // The colour of a rarity in the equipment settings; white (logged once) for one without a colour.
-    static engine::Color RarityColor(EquipmentRarity rarity);
 
   protected:
     // The price currency's update event.

@@ -7,7 +7,6 @@
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/shop/equipment_info.h"
-#include "game/shop/equipment_shop_item.h"
 #include "game/ui/scene/scene.h"
 
 namespace game {
@@ -36,7 +35,7 @@ void EquipmentUpgradeShopItem::Setup(int inventoryIndex) {
     priceType = EquipmentSettings::UpgradePriceType();
 
     if (titleText) titleText->SetText(names);
-    if (rarityBg) rarityBg->color = EquipmentShopItem::RarityColor(rarity);
+    if (rarityBg) rarityBg->color = EquipmentSettings::RarityColor(rarity);
     if (equipmentIcon && iconName != "null") {
         equipmentIcon->SetSprite(iconName);
         equipmentIcon->sortingLayer = "Default";
@@ -64,7 +63,7 @@ void EquipmentUpgradeShopItem::Refresh() {
     price = GameData::EquipmentUpgradePrice(equipmentId, upgradeLevel);
     if (descText) descText->SetText(GameData::EquipmentStatAtLevelText(equipmentId, upgradeLevel));
     if (upgradeLevel >= 1) {
-        if (upgradeBg) upgradeBg->color = EquipmentShopItem::RarityColor(rarity);
+        if (upgradeBg) upgradeBg->color = EquipmentSettings::RarityColor(rarity);
         Show(ObjectOf(upgradeBg));
         if (levelText) levelText->SetText(" +" + std::to_string(upgradeLevel));
         Show(ObjectOf(levelText));

@@ -33,9 +33,9 @@ class ShopList : public engine::Component {
   public:
     engine::TemplateRef itemPrefab;  // a template whose root holds the shop's entry
     engine::Ref<engine::UiScrollArea> shopArea;
-    Axes shopAxes{};          // each shop sets its own default in its constructor
-    float displayWidth = 0;   // visible length of the area along x
-    float displayHeight = 0;  // and along y
+    Axes shopAxes{};             // each shop sets its own default in its constructor
+    float displayWidth = 0;      // visible length of the area along x
+    float displayHeight = 0;     // and along y
     float displayItemWidth = 0;  // size of one entry
     float displayItemHeight = 0;
     float displayItemSpace = 10;  // gap before the first entry and between entries

@@ -119,6 +119,8 @@ struct EquipmentSettings : engine::SettingsAsset<EquipmentSettings> {
     static const std::vector<engine::Color>& EquipmentRarityColor() {
         return Instance().equipmentRarityColor;
     }
+    // The colour of a rarity, or `fallback` (with one "DATA :" log line) when the settings hold none.
+    static engine::Color RarityColor(EquipmentRarity rarity, engine::Color fallback = engine::Color::White());
     static int InventorySlot() { return Instance().inventorySlot; }
     // The number of wear slots is the length of the slot-type list, whatever equipmentSlot says: every
     // reader of a slot looks its kind up in that list.

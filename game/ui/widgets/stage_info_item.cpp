@@ -84,13 +84,8 @@ void StageInfoItem::ShowEquipment() {
         return;
     }
     const auto& piece = pieces[static_cast<size_t>(itemId)];
-    const auto& colours = EquipmentSettings::EquipmentRarityColor();
-    const auto rarity = static_cast<size_t>(piece.rarity);
-    engine::Color background = itemBg ? itemBg->color : engine::Color::White();
-    if (rarity < colours.size())
-        background = colours[rarity];
-    else
-        engine::LogOnce(spdlog::level::err, "StageInfoItem: rarity without a colour in EquipmentSettings");
+    const engine::Color background =
+        EquipmentSettings::RarityColor(piece.rarity, itemBg ? itemBg->color : engine::Color::White());
     Fill(piece.iconName, background, true, nullptr);
 }
 

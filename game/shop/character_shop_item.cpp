@@ -83,7 +83,7 @@ bool CharacterShopItem::ShowState() {
             return OnUnlock();
         case UnlockCondition::Beat:
             if (stageBeaten) return OnUnlock();
-            ShowLock(UnlockRequirement(stageValue));
+            ShowLock(lockButton.Get(), requireText.Get(), UnlockRequirement(stageValue));
             return false;
         case UnlockCondition::Buy:
             ShowForSale();
@@ -92,17 +92,11 @@ bool CharacterShopItem::ShowState() {
             if (stageBeaten)
                 ShowForSale();
             else
-                ShowLock(BuyRequirement(stageValue));
+                ShowLock(lockButton.Get(), requireText.Get(), BuyRequirement(stageValue));
             return false;
         default:
             return false;
     }
-}
-
-void CharacterShopItem::ShowLock(const std::string& requirement) {
-    Show(ObjectOf(lockButton));
-    SetText(requireText, requirement);
-    Show(ObjectOf(requireText));
 }
 
 void CharacterShopItem::ShowForSale() {

@@ -101,7 +101,6 @@ class CharacterShopItem : public engine::Behaviour<CharacterShopItem, ShopItem> 
     // Shows the controls of the entry's state after every control was hidden; true when it unlocked
     // the hero on the spot, so the entry has to be shown again as owned.
     bool ShowState();
-    void ShowLock(const std::string& requirement);
     void ShowForSale();
     // Whether the hero may be bought now: set up, not owned, offered for money and affordable.
     bool CanBuy() const;

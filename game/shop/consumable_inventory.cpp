@@ -5,6 +5,7 @@
 #include "engine/core/enum.h"
 #include "game/shop/consumable_entry.h"
 #include "game/shop/consumable_info.h"
+#include "game/shop/shop_item.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/list_filler.h"
 #include "game/ui/widgets/list_layout.h"
@@ -62,11 +63,7 @@ void ConsumableInventoryItem::Setup(int id) {
     if (descText) descText->SetText(description);
     if (typeText) typeText->SetText(engine::EnumName(consumableType));
     if (amountText) amountText->SetText("x" + std::to_string(amount));
-    if (consumableIcon && iconName != "null") {
-        consumableIcon->SetSprite(iconName);
-        consumableIcon->sortingLayer = kIconSortingLayer;
-        consumableIcon->order = kIconOrder;
-    }
+    ShopItem::ShowEntryIcon(consumableIcon.Get(), iconName, kIconSortingLayer, kIconOrder);
     isReady = true;
 }
 

@@ -26,11 +26,7 @@ void ConsumableShopItem::Setup(int id) {
 
     if (titleText) titleText->SetText(names);
     if (descText) descText->SetText(description);
-    if (consumableIcon && iconName != "null") {
-        consumableIcon->SetSprite(iconName);
-        consumableIcon->sortingLayer = kIconSortingLayer;
-        consumableIcon->order = kIconOrder;
-    }
+    ShopItem::ShowEntryIcon(consumableIcon.Get(), iconName, kIconSortingLayer, kIconOrder);
     MarkReady();
 }
 
@@ -53,9 +49,7 @@ void ConsumableShopItem::Refresh() {
         return;
     }
     if (IsLocked()) {
-        Show(lockButton.Get());
-        if (requireText) requireText->SetText("");
-        Show(ObjectOf(requireText));
+        ShowLock(lockButton.Get(), requireText.Get(), "");
         return;
     }
     ShowPrice(buyButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);

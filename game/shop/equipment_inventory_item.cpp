@@ -7,6 +7,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/shop/equipment_info.h"
+#include "game/shop/shop_item.h"
 #include "game/ui/scene/scene.h"
 
 namespace game {
@@ -40,11 +41,7 @@ void EquipmentInventoryItem::Setup(int inventoryIndex) {
     const engine::Color rarityColor = EquipmentSettings::RarityColor(rarity);
     ShowUpgradeLevel(rarityColor);
     if (rarityBg) rarityBg->color = rarityColor;
-    if (equipmentIcon && iconName != "null") {
-        equipmentIcon->SetSprite(iconName);
-        equipmentIcon->sortingLayer = "Default";
-        equipmentIcon->order = 5;
-    }
+    ShopItem::ShowEntryIcon(equipmentIcon.Get(), iconName, "Default", 5);
     isReady = true;
 }
 

@@ -28,11 +28,7 @@ void EquipmentShopItem::Setup(int pieceId) {
     if (titleText) titleText->SetText(names);
     if (descText) descText->SetText(GameData::EquipmentBaseStatText(equipmentId));
     if (rarityBg) rarityBg->color = EquipmentSettings::RarityColor(rarity);
-    if (equipmentIcon && iconName != "null") {
-        equipmentIcon->SetSprite(iconName);
-        equipmentIcon->sortingLayer = "Default";
-        equipmentIcon->order = 5;
-    }
+    ShopItem::ShowEntryIcon(equipmentIcon.Get(), iconName, "Default", 5);
     MarkReady();
 }
 
@@ -48,9 +44,7 @@ void EquipmentShopItem::Refresh() {
     HideAll({buyButton.Get(), disableButton.Get(), lockButton.Get(), ObjectOf(moneyIcon), ObjectOf(priceText),
              ObjectOf(requireText)});
     if (IsLocked()) {
-        Show(lockButton.Get());
-        if (requireText) requireText->SetText("");
-        Show(ObjectOf(requireText));
+        ShowLock(lockButton.Get(), requireText.Get(), "");
         return;
     }
     ShowPrice(buyButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);

@@ -36,11 +36,7 @@ void EquipmentUpgradeShopItem::Setup(int inventoryIndex) {
 
     if (titleText) titleText->SetText(names);
     if (rarityBg) rarityBg->color = EquipmentSettings::RarityColor(rarity);
-    if (equipmentIcon && iconName != "null") {
-        equipmentIcon->SetSprite(iconName);
-        equipmentIcon->sortingLayer = "Default";
-        equipmentIcon->order = 5;
-    }
+    ShopItem::ShowEntryIcon(equipmentIcon.Get(), iconName, "Default", 5);
     MarkReady();
 }
 

@@ -68,6 +68,14 @@ void ShopItem::ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceTyp
     icon->gameObject().SetActive(true);
 }
 
+void ShopItem::ShowEntryIcon(engine::SpriteRenderer* icon, const std::string& iconName,
+                             const char* sortingLayer, int order) {
+    if (!icon || iconName == "null") return;
+    icon->SetSprite(iconName);
+    icon->sortingLayer = sortingLayer;
+    icon->order = order;
+}
+
 bool ShopItem::CanAfford(CurrencyType priceType, int price) {
     if (price < 0) {
         engine::LogOnce(
@@ -91,6 +99,14 @@ void ShopItem::ShowPriceTag(engine::SpriteRenderer* moneyIcon, engine::TextMesh*
     if (!priceText) return;
     priceText->SetText(GameData::ShortNumberText(price, true));
     priceText->gameObject().SetActive(true);
+}
+
+void ShopItem::ShowLock(engine::GameObject* lockButton, engine::TextMesh* requireText,
+                        const std::string& requirement) {
+    Show(lockButton);
+    if (!requireText) return;
+    requireText->SetText(requirement);
+    requireText->gameObject().SetActive(true);
 }
 
 void ShopItem::HideAll(std::initializer_list<engine::GameObject*> controls) {

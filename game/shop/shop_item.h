@@ -17,6 +17,7 @@
 //   };
 #include <array>
 #include <initializer_list>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -56,6 +57,11 @@ class ShopItem : public engine::Component {
     // Shows the mini icon of a currency on the icon and shows its object; another kind keeps the sprite.
     static void ShowMoneyIcon(engine::SpriteRenderer* icon, CurrencyType priceType);
 
+    // An entry's picture: the named sprite, drawn on the given layer and order. The name "null" (no art
+    // of its own) keeps the template's sprite; an absent icon is skipped.
+    static void ShowEntryIcon(engine::SpriteRenderer* icon, const std::string& iconName,
+                              const char* sortingLayer, int order);
+
     // Whether the wallet holds `price` of the currency. A negative price is a data fault (it would pay
     // the player): it is refused, with one log line.
     static bool CanAfford(CurrencyType priceType, int price);
@@ -80,6 +86,9 @@ class ShopItem : public engine::Component {
     // inside its own redraw. By the rule of the event bus the move counts from the next delivery.
     void FollowListenedEvents();
 
+    // Shows the lock control and, under it, what unlocks the offer (absent controls are skipped).
+    static void ShowLock(engine::GameObject* lockButton, engine::TextMesh* requireText,
+                         const std::string& requirement);
     // Hides each listed control (an absent one is skipped).
     static void HideAll(std::initializer_list<engine::GameObject*> controls);
     static void Show(engine::GameObject* control);

@@ -16,7 +16,6 @@ namespace {
 
 using data_checks::At;
 
-constexpr const char* kNoSprite = "null";
 constexpr int kChosenHero = -1;
 constexpr int kFirstForm = 0;
 
@@ -57,11 +56,7 @@ bool SkillShopItem::ReadSkill() {
     maxLevel = skill->maxLevel;
     upgradeType = skill->upgradeType;
     priceType = skill->priceType;
-    if (engine::SpriteRenderer* icon = skillIcon.Get(); icon && iconName != kNoSprite) {
-        icon->SetSprite(iconName);
-        icon->sortingLayer = "Default";
-        icon->order = 5;
-    }
+    ShowEntryIcon(skillIcon.Get(), iconName, "Default", 5);
     return true;
 }
 

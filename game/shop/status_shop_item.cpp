@@ -15,8 +15,6 @@ namespace {
 
 using data_checks::At;
 
-constexpr const char* kNoSprite = "null";
-
 GameData::CharacterData* ChosenHero() {
     return At(GameData::characters, GameData::playerCharacter, "StatusShopItem: the chosen hero");
 }
@@ -43,11 +41,7 @@ void StatusShopItem::Setup(int statusType) {
     upgradeType = status->upgradeType;
     priceType = status->priceType;
     SetText(titleText, names);
-    if (engine::SpriteRenderer* icon = statusIcon.Get(); icon && iconName != kNoSprite) {
-        icon->SetSprite(iconName);
-        icon->sortingLayer = "Default";
-        icon->order = 5;
-    }
+    ShowEntryIcon(statusIcon.Get(), iconName, "Default", 5);
     MarkReady();
 }
 

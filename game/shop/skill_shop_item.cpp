@@ -70,22 +70,15 @@ ShopItem::Events SkillShopItem::ListenedEvents() const {
 void SkillShopItem::Refresh() {
     ReadSkill();
     FollowListenedEvents();
-    HideAll({upgradeButton.Get(), disableButton.Get(), maxLevelButton.Get(), ObjectOf(moneyIcon),
-             ObjectOf(priceText)});
+    HideFaces();
     if (!knownSkill_) return;  // nothing to offer for a skill the settings do not hold
     SetText(titleText, names);
     SetText(levelText, "Lv." + std::to_string(level));
     SetText(descText, GameData::SkillEffectText(skillId, level));
-    if (level >= maxLevel) {
-        Show(maxLevelButton.Get());
-        return;
-    }
-    if (upgradeType == CostType::Point) {
+    ShowFace([] {
         const GameData::CharacterData* hero = ChosenHero();
-        Show(hero && hero->skillPoint >= 1 ? upgradeButton.Get() : disableButton.Get());
-        return;
-    }
-    ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
+        return hero ? hero->skillPoint : 0;
+    });
 }
 
 void SkillShopItem::OnUpgrade() {

@@ -13,27 +13,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "game/data/types.h"
-#include "game/shop/shop_item.h"
+#include "game/shop/level_shop_item.h"
 
 namespace game {
 
-class SkillShopItem : public engine::Behaviour<SkillShopItem, ShopItem> {
+class SkillShopItem : public engine::Behaviour<SkillShopItem, LevelShopItem> {
   public:
     static constexpr std::string_view kTypeName = "SkillShopItem";
-    static constexpr const char* kUpgradeNotice = "Upgrade Complete";
-    static constexpr float kNoticeSeconds = 1;
 
     template <class V>
     void Fields(V& v) {
         v("skillIcon", skillIcon);
-        v("moneyIcon", moneyIcon);
-        v("upgradeButton", upgradeButton);
-        v("disableButton", disableButton);
-        v("maxLevelButton", maxLevelButton);
-        v("titleText", titleText);
-        v("descText", descText);
-        v("levelText", levelText);
-        v("priceText", priceText);
+        LevelFields(v);
     }
     static void Methods(engine::MethodTable<SkillShopItem>& m) {
         m.Add<&SkillShopItem::OnUpgrade>("OnUpgrade");
@@ -41,24 +32,9 @@ class SkillShopItem : public engine::Behaviour<SkillShopItem, ShopItem> {
     }
 
     engine::Ref<engine::SpriteRenderer> skillIcon;
-    engine::Ref<engine::SpriteRenderer> moneyIcon;
-    engine::Ref<engine::GameObject> upgradeButton;
-    engine::Ref<engine::GameObject> disableButton;
-    engine::Ref<engine::GameObject> maxLevelButton;
-    engine::Ref<engine::TextMesh> titleText;  // may be absent
-    engine::Ref<engine::TextMesh> descText;   // may be absent
-    engine::Ref<engine::TextMesh> levelText;  // may be absent
-    engine::Ref<engine::TextMesh> priceText;
 
     int slotId = 0;   // the entry's SkillSlot
     int skillId = 0;  // index into SkillSettings.Id of the skill now in the slot
-    std::string names = "???";
-    std::string iconName;
-    int level = 0;  // the chosen hero's saved level of the slot
-    int maxLevel = 0;
-    CostType upgradeType = CostType::Money;
-    CurrencyType priceType = CurrencyType::Coin;
-    int price = 0;  // of the next level, as the latest redraw worked it out
 
     // Binds the entry to one slot and draws it; a slot outside SkillSlot leaves it unready (logged).
     void Setup(int skillSlot);

@@ -61,21 +61,13 @@ void StatusShopItem::ReadLevel() {
 
 void StatusShopItem::Refresh() {
     ReadLevel();
-    HideAll({upgradeButton.Get(), disableButton.Get(), maxLevelButton.Get(), ObjectOf(moneyIcon),
-             ObjectOf(priceText)});
+    HideFaces();
     SetText(levelText, "Lv." + std::to_string(level));
     SetText(descText, GameData::StatusValueText(statusId, -1));
-    if (level >= maxLevel) {
-        Show(maxLevelButton.Get());
-        return;
-    }
-    if (upgradeType == CostType::Point) {
+    ShowFace([] {
         const GameData::CharacterData* hero = ChosenHero();
-        const bool hasPoint = hero && hero->statusPoint >= 1;
-        Show(hasPoint ? upgradeButton.Get() : disableButton.Get());
-        return;
-    }
-    ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
+        return hero ? hero->statusPoint : 0;
+    });
 }
 
 void StatusShopItem::OnUpgrade() {

@@ -171,7 +171,8 @@ class NegativePriceTest : public formulas_test::FormulasTest {
         for (const auto& held : GameData::consumables) goods += std::to_string(held.amount) + " ";
         const auto& hero = GameData::characters[0];
         goods += "status " + std::to_string(hero.statusLevel[kStat]) + " skill " +
-                 std::to_string(hero.skillLevel[0]) + " hero1 " + (GameData::characters[1].isUnlock ? "owned" : "-");
+                 std::to_string(hero.skillLevel[0]) + " hero1 " +
+                 (GameData::characters[1].isUnlock ? "owned" : "-");
         return goods;
     }
 

@@ -60,7 +60,8 @@ class LevelShopItem : public ShopItem {
         else if (upgradeType == CostType::Point)
             Show(heroPoints() >= 1 ? upgradeButton.Get() : disableButton.Get());
         else
-            ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType, price);
+            ShowPrice(upgradeButton.Get(), disableButton.Get(), moneyIcon.Get(), priceText.Get(), priceType,
+                      price);
     }
 };
 

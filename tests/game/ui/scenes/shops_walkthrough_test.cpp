@@ -15,10 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
-#include "engine/ui/ui_item.h"
-#include "engine/ui/ui_system.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_keys.h"
 #include "game/data/settings/character_settings.h"
@@ -47,6 +44,7 @@
 #include "game/shop/status_shop_item.h"
 #include "game/ui/widgets/stage_info_item.h"
 #include "main_scene.h"
+#include "reachable.h"
 #include "screenshots.h"
 #include "store_rows.h"
 
@@ -91,14 +89,9 @@ class ShopsWalkthroughTest : public test_support::MainSceneTest {
 
     // A tap on a control the player can reach: the touch item under its centre is its own, so nothing
     // covers it and no frame clips it away.
-    static bool Reachable(const engine::Transform& control) {
-        const engine::Vec3 p = control.position();
-        const engine::Camera* camera = engine::UiSystem::CameraFor(control.gameObject());
-        const engine::UiItem* own = control.gameObject().GetComponent<engine::UiItem>();
-        return camera && own && engine::UiSystem::ItemAt(camera->WorldToScreen({p.x, p.y})) == own;
-    }
     void Press(const engine::Transform& control) {
-        ASSERT_TRUE(Reachable(control)) << control.gameObject().name() << " is covered or outside its frame";
+        ASSERT_TRUE(test_support::Reachable(control))
+            << control.gameObject().name() << " is covered or outside its frame";
         Tap(control);
     }
     void Press(const engine::Ref<engine::GameObject>& control) {
@@ -187,8 +180,9 @@ TEST_F(ShopsWalkthroughTest, EveryShopByTapsStoresExactlyEachStepsRowsAndPrice) 
     Press("MainMenu/HeroButton");
     ASSERT_EQ(Title(), "CHARACTER INFO");
     Shot("hero_grid");
-    game::EquipmentInventory& heroGrid =
-        *InCanvas("CharacterBaseDialog/Content/Inventory").gameObject().GetComponent<game::EquipmentInventory>();
+    game::EquipmentInventory& heroGrid = *InCanvas("CharacterBaseDialog/Content/Inventory")
+                                              .gameObject()
+                                              .GetComponent<game::EquipmentInventory>();
     game::EquipmentInventoryItem* cell = nullptr;
     for (auto* c : Entries<game::EquipmentInventoryItem>(heroGrid.content))
         if (c->inventoryId == slot) cell = c;
@@ -209,8 +203,8 @@ TEST_F(ShopsWalkthroughTest, EveryShopByTapsStoresExactlyEachStepsRowsAndPrice) 
     EXPECT_EQ(worn[0]->priceText->text, PriceText(upgradePrice));
     engine::Random::Instance().Script({0});
     ExpectStep(
-        "upgrade it", [&] { Press(worn[0]->upgradeButton); }, {"KVR_Player_Coin", Slot(slot, "_UpgradeLevel")},
-        -upgradePrice);
+        "upgrade it", [&] { Press(worn[0]->upgradeButton); },
+        {"KVR_Player_Coin", Slot(slot, "_UpgradeLevel")}, -upgradePrice);
     EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
     EXPECT_EQ(StoredLiteral(Rows(), Slot(slot, "_UpgradeLevel")), "1");
     EXPECT_EQ(Notice(), "Upgrade Success");
@@ -269,7 +263,8 @@ TEST_F(ShopsWalkthroughTest, EveryShopByTapsStoresExactlyEachStepsRowsAndPrice) 
     auto statuses = Entries<game::StatusShopItem>(The<game::StatusShop>().content);
     ASSERT_FALSE(statuses.empty());
     game::StatusShopItem& status = *statuses[0];
-    const int classLevel = game::CharacterSettings::Id()[static_cast<size_t>(GameData::playerCharacter)].classLevel;
+    const int classLevel =
+        game::CharacterSettings::Id()[static_cast<size_t>(GameData::playerCharacter)].classLevel;
     const int statusPrice = GameData::StatusUpgradePrice(status.statusId, 1, classLevel);
     EXPECT_EQ(status.priceText->text, PriceText(statusPrice));
     ExpectStep(
@@ -338,7 +333,8 @@ TEST_F(ShopsWalkthroughTest, EveryShopByTapsStoresExactlyEachStepsRowsAndPrice) 
 
     // --- The stage map: stage 1-3's reward tile shows its piece read only.
     Press("MainMenu/StageButton");
-    auto* map = InCanvas("StageSelectDialog/Content/Story").gameObject().GetComponent<game::StagePadControl>();
+    auto* map =
+        InCanvas("StageSelectDialog/Content/Story").gameObject().GetComponent<game::StagePadControl>();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->selectedIndex, kStoryStage - 1) << "the map opens on the chapter in play";
     Press(map->previousButton);
@@ -368,8 +364,8 @@ TEST_F(ShopsWalkthroughTest, EveryShopByTapsStoresExactlyEachStepsRowsAndPrice) 
     EXPECT_TRUE(Hub().IsShown(game::Scene_Main::Element::StageInfo)) << "the stage information stays";
 
     // Everything spent and earned, on disk.
-    EXPECT_EQ(Coin(Rows()),
-              kCoins - buyPrice - upgradePrice + sellPrice - potionPrice - statusPrice - skillPrice - archer.priceBuy);
+    EXPECT_EQ(Coin(Rows()), kCoins - buyPrice - upgradePrice + sellPrice - potionPrice - statusPrice -
+                                skillPrice - archer.priceBuy);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(GuidedTourWalkthroughTest, EachStepIsCompletedWhereThePointerPointsAndAdv
     Press(InCanvas("MainMenu/ShopButton"));
     Press(InCanvas("ShopDialog/Tabs/Tab0"));
     std::vector<game::EquipmentShopItem*> bought;
-    for (game::EquipmentShopItem* offer : Entries<game::EquipmentShopItem>(The<game::EquipmentShop>().content)) {
+    for (game::EquipmentShopItem* offer :
+         Entries<game::EquipmentShopItem>(The<game::EquipmentShop>().content)) {
         const auto kind = [](const game::EquipmentShopItem* item) {
             return game::EquipmentSettings::Id()[static_cast<size_t>(item->equipmentId)].type;
         };

@@ -18,6 +18,7 @@
 #include "game/data/types.h"
 #include "game/pool/pool.h"
 #include "game/shop/character_shop_item.h"
+#include "menu_test_scene.h"
 
 namespace shop_test {
 
@@ -40,7 +41,7 @@ struct Raised {
 };
 
 // Records the events a shop entry raises, in order.
-class EventLog : public engine::Behaviour<EventLog> {
+class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventRecorder> {
   public:
     static constexpr std::string_view kTypeName = "HeroShopTestEventLog";
     template <class V>
@@ -55,29 +56,18 @@ class EventLog : public engine::Behaviour<EventLog> {
         for (const Raised& r : raised) names.push_back(r.event);
         return names;
     }
-    void OnEnable() override {
-        Listen<&EventLog::OnHero>(SceneEvent::UpdatePlayerCharacter);
-        Listen<&EventLog::OnCoin>(SceneEvent::UpdateCoin);
-        Listen<&EventLog::OnDiamond>(SceneEvent::UpdateDiamond);
-        Listen<&EventLog::OnRuby>(SceneEvent::UpdateRuby);
-        Listen<&EventLog::OnMoney>(SceneEvent::UpdateMoney);
-        Listen<&EventLog::OnInfo>(SceneEvent::ShowCharacterInfo);
-    }
 
-  private:
-    template <auto Method>
-    void Listen(SceneEvent event) {
-        game::Scene::AddListener<Method>(event, *this);
+  protected:
+    bool Hears(SceneEvent event) const override {
+        using E = SceneEvent;
+        for (E e : {E::UpdatePlayerCharacter, E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney,
+                    E::ShowCharacterInfo})
+            if (e == event) return true;
+        return false;
     }
-    void OnHero() { Record("UpdatePlayerCharacter"); }
-    void OnCoin() { Record("UpdateCoin"); }
-    void OnDiamond() { Record("UpdateDiamond"); }
-    void OnRuby() { Record("UpdateRuby"); }
-    void OnMoney() { Record("UpdateMoney"); }
-    void OnInfo() { Record("ShowCharacterInfo"); }
-    void Record(const char* event) {
+    void Heard(SceneEvent event) override {
         auto& store = engine::KeyValueStore::Instance();
-        raised.push_back({event, store.GetInt("KVR_Player_Coin", -1),
+        raised.push_back({std::string(engine::EnumName(event)), store.GetInt("KVR_Player_Coin", -1),
                           store.GetInt("KVR_Player_Character", -1),
                           store.GetInt(Key("KVR_Character", hero, "_Unlock"), -1),
                           store.GetInt(Key("KVR_Character", hero, "_Alert"), -1),

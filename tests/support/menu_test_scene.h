@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,12 @@ class SceneEventRecorder : public engine::Component {
   protected:
     virtual bool Hears(game::SceneEvent) const { return true; }
     virtual void Heard(game::SceneEvent) {}
+
+    static bool OneOf(game::SceneEvent event, std::initializer_list<game::SceneEvent> events) {
+        for (game::SceneEvent e : events)
+            if (e == event) return true;
+        return false;
+    }
 
   private:
     template <int E>

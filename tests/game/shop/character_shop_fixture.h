@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../roster/roster_fixture.h"
+#include "character_shop_controls.h"
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/platform/key_value_store.h"
@@ -60,10 +61,8 @@ class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventR
   protected:
     bool Hears(SceneEvent event) const override {
         using E = SceneEvent;
-        for (E e : {E::UpdatePlayerCharacter, E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney,
-                    E::ShowCharacterInfo})
-            if (e == event) return true;
-        return false;
+        return OneOf(event, {E::UpdatePlayerCharacter, E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby,
+                             E::UpdateMoney, E::ShowCharacterInfo});
     }
     void Heard(SceneEvent event) override {
         auto& store = engine::KeyValueStore::Instance();
@@ -156,21 +155,7 @@ class CharacterShopTest : public roster_test::RosterTest {
     }
 
     // The controls an entry shows, by name, in a fixed order.
-    static std::string Controls(const CharacterShopItem& item) {
-        std::string shown;
-        const auto add = [&](const engine::GameObject* control, const char* name) {
-            if (control && control->activeSelf()) shown += shown.empty() ? name : std::string(" ") + name;
-        };
-        add(item.buyButton.Get(), "buy");
-        add(item.disableButton.Get(), "disabled");
-        add(item.lockButton.Get(), "lock");
-        add(item.selectButton.Get(), "select");
-        add(item.selectedEffect.Get(), "selected");
-        add(item.moneyIcon ? &item.moneyIcon->gameObject() : nullptr, "icon");
-        add(item.priceText ? &item.priceText->gameObject() : nullptr, "price");
-        add(item.requireText ? &item.requireText->gameObject() : nullptr, "require");
-        return shown;
-    }
+    static std::string Controls(const CharacterShopItem& item) { return ShownControls(item, true); }
 
     static int Stored(const std::string& key) { return engine::KeyValueStore::Instance().GetInt(key, -1); }
     static int UnlockCount() { return GameData::stats[static_cast<size_t>(kUnlockCounter)]; }

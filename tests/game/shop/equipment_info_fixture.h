@@ -57,10 +57,9 @@ class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventR
   protected:
     bool Hears(SceneEvent event) const override {
         using E = SceneEvent;
-        for (E e : {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateEquipment,
-                    E::UpdateCharacter, E::EquipEquipment, E::ShowEquipmentInfo, E::HideEquipmentInfo})
-            if (e == event) return true;
-        return false;
+        return OneOf(event,
+                     {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateEquipment,
+                      E::UpdateCharacter, E::EquipEquipment, E::ShowEquipmentInfo, E::HideEquipmentInfo});
     }
     void Heard(SceneEvent event) override {
         const auto& store = engine::KeyValueStore::Instance();

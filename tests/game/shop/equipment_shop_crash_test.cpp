@@ -6,7 +6,6 @@
 #include <string>
 
 #include "crash_cut.h"
-#include "engine/assets/template_library.h"
 #include "engine/platform/random.h"
 #include "equipment_shop_fixture.h"
 #include "game/shop/equipment_shop_item.h"
@@ -37,13 +36,6 @@ class EquipmentShopCrashTest : public EquipmentShopTest {
         Store().Reset();
         EquipmentShopTest::TearDown();
     }
-    template <class Item>
-    Item& Copy(const char* name) {
-        engine::GameObject* original = engine::TemplateLibrary::Instance().Get(name);
-        EXPECT_NE(original, nullptr);
-        return *engine.scene().Instantiate(*original).GetComponent<Item>();
-    }
-
     // Writes the starting save to a new file, then runs the action in a child process on that file,
     // cut once the frame's commit has written `killAtRow` rows (0: before the commit begins).
     void RunAndKill(int killAtRow, const std::function<void()>& action) {
@@ -61,7 +53,7 @@ class EquipmentShopCrashTest : public EquipmentShopTest {
 };
 
 TEST_F(EquipmentShopCrashTest, ACutPurchaseIsStoredWholeOrNotAtAll) {
-    EquipmentShopItem& offer = Copy<EquipmentShopItem>("equipment_shop_item");
+    EquipmentShopItem& offer = CopyOf<EquipmentShopItem>("equipment_shop_item");
     offer.Setup(0);  // 100 coins
     const std::string piece = SlotKey(0, "_EquipmentId");
     const std::string stamp = SlotKey(0, "_UpdateTime");
@@ -84,7 +76,7 @@ TEST_F(EquipmentShopCrashTest, ACutPurchaseIsStoredWholeOrNotAtAll) {
 }
 
 TEST_F(EquipmentShopCrashTest, ACutUpgradeIsStoredWholeOrNotAtAll) {
-    EquipmentUpgradeShopItem& item = Copy<EquipmentUpgradeShopItem>("equipment_upgrade_shop_item");
+    EquipmentUpgradeShopItem& item = CopyOf<EquipmentUpgradeShopItem>("equipment_upgrade_shop_item");
     item.Setup(3);
     const int price = item.price;
     ASSERT_GT(price, 0);

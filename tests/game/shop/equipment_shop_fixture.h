@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../formulas/formulas_fixture.h"
+#include "engine/assets/template_library.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -60,9 +61,9 @@ class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventR
 
   protected:
     bool Hears(SceneEvent event) const override {
-        return event == SceneEvent::UpdateCoin || event == SceneEvent::UpdateDiamond ||
-               event == SceneEvent::UpdateRuby || event == SceneEvent::UpdateEquipment ||
-               event == SceneEvent::UpdateCharacter;
+        using E = SceneEvent;
+        return OneOf(
+            event, {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateEquipment, E::UpdateCharacter});
     }
     void Heard(SceneEvent event) override {
         const auto& store = engine::KeyValueStore::Instance();
@@ -137,6 +138,16 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
     static std::vector<Item*> Entries(const engine::Transform* content) {
         if (!content) return {};
         return testing_support::ListEntries<Item>(*content);
+    }
+
+    // A copy of a shipped entry template, with its component of type Item.
+    template <class Item>
+    Item& CopyOf(const char* templateName) {
+        engine::GameObject* original = engine::TemplateLibrary::Instance().Get(templateName);
+        EXPECT_NE(original, nullptr);
+        auto* item = engine.scene().Instantiate(*original).template GetComponent<Item>();
+        EXPECT_NE(item, nullptr);
+        return *item;
     }
 
     static bool Shown(const engine::GameObject* control) { return control && control->activeSelf(); }

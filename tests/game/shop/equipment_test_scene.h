@@ -17,8 +17,8 @@ class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventR
 
   protected:
     bool Hears(game::SceneEvent event) const override {
-        return event == game::SceneEvent::UpdateEquipment || event == game::SceneEvent::UpdateCharacter ||
-               event == game::SceneEvent::EquipEquipment;
+        using E = game::SceneEvent;
+        return OneOf(event, {E::UpdateEquipment, E::UpdateCharacter, E::EquipEquipment});
     }
 };
 

@@ -51,10 +51,9 @@ class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventR
   protected:
     bool Hears(SceneEvent event) const override {
         using E = SceneEvent;
-        for (E e : {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateStatusPoint,
-                    E::UpdateSkillPoint, E::UpdateStatus, E::UpdateSkill, E::ShowSkillInfo})
-            if (e == event) return true;
-        return false;
+        return OneOf(event,
+                     {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateStatusPoint,
+                      E::UpdateSkillPoint, E::UpdateStatus, E::UpdateSkill, E::ShowSkillInfo});
     }
     void Heard(SceneEvent event) override {
         lines.push_back(std::string(engine::EnumName(event)) + (snapshot ? " " + snapshot() : ""));

@@ -49,10 +49,25 @@ bool TextTextureCache::Upload(Slot& slot, const uint32_t* pixels, int width, int
     }
     SDL_Rect area{0, 0, width, height};
     if (SDL_UpdateTexture(slot.texture, &area, pixels, width * 4) != 0) return false;
+    ClearEdges(slot, width, height);
     slot.width = width;
     slot.height = height;
     ++uploads_;
     return true;
+}
+
+void TextTextureCache::ClearEdges(Slot& slot, int width, int height) {
+    const int rowWidth = std::min(width + 1, slot.capacityWidth);
+    const size_t needed = static_cast<size_t>(std::max(rowWidth, height));
+    if (zeros_.size() < needed) zeros_.assign(needed, 0u);
+    if (height < slot.capacityHeight) {
+        SDL_Rect row{0, height, rowWidth, 1};
+        SDL_UpdateTexture(slot.texture, &row, zeros_.data(), rowWidth * 4);
+    }
+    if (width < slot.capacityWidth) {
+        SDL_Rect column{width, 0, 1, height};
+        SDL_UpdateTexture(slot.texture, &column, zeros_.data(), 4);
+    }
 }
 
 }  // namespace engine

@@ -44,9 +44,14 @@ class TextTextureCache {
     int uploads() const { return uploads_; }
 
   private:
+    // Clears the row under the text and the column right of it: a scaled draw may sample one pixel
+    // past its source rectangle, where a reused texture still holds an older, larger text.
+    void ClearEdges(Slot& slot, int width, int height);
+
     SDL_Renderer* renderer_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> scratch_;
+    std::vector<uint32_t> zeros_;  // transparent pixels for ClearEdges
     uint64_t frame_ = 2;
     int uploads_ = 0;
 };

@@ -1,12 +1,9 @@
 // A first start killed part-way: the store file, reopened, holds no game data or all of it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
+#include "crash_cut.h"
 #include "game_data_fixture.h"
 #include "new_save_column.h"
 
@@ -15,52 +12,25 @@ namespace {
 
 class GameDataCrashTest : public GameDataTest {
   protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        file =
-            std::filesystem::temp_directory_path() / ("game_data_crash_" + std::to_string(getpid()) + ".db");
-        RemoveFile();
-    }
-    void TearDown() override {
-        RemoveFile();
-        GameDataTest::TearDown();
-    }
-    void RemoveFile() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-
-    // Runs a first start in a child process that is killed once the commit has written `killAtRow` rows
-    // (0: before the frame's commit begins; a number past the last row: not killed at all).
+    // Runs a first start on the file, cut once the commit has written `killAtRow` rows (0: before the
+    // frame's commit begins; a number past the last row: not cut at all).
     void StartAndKill(int killAtRow, bool oldSave) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            auto& store = engine::KeyValueStore::Instance();
-            store.Reset();
-            if (!store.OpenFile(file)) _exit(3);
-            if (oldSave) {
-                store.SetString("G_NOVREL", "on");
-                store.SetFloat("DataVersion", 1.0f);
-                store.SetInt("KVR_Player_Coin", 777);
-                store.Flush();
-                store.CommitFrame();
-            }
-            store.SetRowWrittenHook([killAtRow](int rows) {
-                if (rows == killAtRow) raise(SIGKILL);
+        test_support::CutCommit(
+            file, killAtRow, [] { GameData::Load(); },
+            [oldSave] {
+                if (oldSave) {
+                    auto& store = engine::KeyValueStore::Instance();
+                    store.SetString("G_NOVREL", "on");
+                    store.SetFloat("DataVersion", 1.0f);
+                    store.SetInt("KVR_Player_Coin", 777);
+                    store.Flush();
+                    store.CommitFrame();
+                }
+                return true;
             });
-            GameData::Load();
-            if (killAtRow == 0) raise(SIGKILL);
-            store.CommitFrame();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0);
-        }
     }
 
-    std::filesystem::path file;
+    test_support::StoreFile file{"game_data_crash.db"};
 };
 
 TEST_F(GameDataCrashTest, ReopenedStoreHoldsNoneOrAllOfTheNewSave) {
@@ -71,7 +41,7 @@ TEST_F(GameDataCrashTest, ReopenedStoreHoldsNoneOrAllOfTheNewSave) {
         for (int killAt : {0, 1, 2, rows / 2, rows - 1, rows, rows + 1}) {
             SCOPED_TRACE(std::string(oldSave ? "old version, " : "empty store, ") + "killed at row " +
                          std::to_string(killAt));
-            RemoveFile();
+            file.Remove();
             StartAndKill(killAt, oldSave);
 
             engine::KeyValueStore reopened;

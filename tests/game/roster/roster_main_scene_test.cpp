@@ -182,27 +182,17 @@ TEST_F(RosterMainSceneTest, TheHeroListDrawsNothingOutsideItsFrame) {
     ASSERT_EQ(Listed().size(), 5u);
     engine::UiScrollArea& area = *list.listArea;
     ASSERT_GT(area.ContentLength(), area.VisibleLength());
-    engine::ClipRect clip;
-    ASSERT_TRUE(area.ClipWorldRect(clip));
-    const engine::Camera* camera = engine::UiSystem::CameraFor(area.gameObject());
-    ASSERT_NE(camera, nullptr);
-    const SDL_Rect frame = test_support::ScreenRectOf(*camera, clip.min, clip.max);
+    const test_support::ClipFrame frame = test_support::ClipFrameOf(area);
+    ASSERT_NE(frame.camera, nullptr);
     test_support::SaveScreenshot(*render, "roster_hero_list_of_five");
 
     // Every pixel outside the frame is as it is with the list emptied.
     for (float position : {0.0f, 0.5f, 1.0f}) {
         area.SetPosition(position);
-        render->DrawFrame();
-        SDL_Surface* shown = render->ReadFrame();
-        area.content->gameObject().SetActive(false);
-        render->DrawFrame();
-        SDL_Surface* empty = render->ReadFrame();
-        area.content->gameObject().SetActive(true);
-        ASSERT_TRUE(shown && empty);
-        EXPECT_EQ(test_support::PixelsChanged(*shown, *empty, frame), 0) << "scrolled to " << position;
-        EXPECT_GT(test_support::PixelsChanged(*shown, *empty, frame, true), 0) << "the list shows";
-        SDL_FreeSurface(shown);
-        SDL_FreeSurface(empty);
+        const auto change =
+            test_support::PixelsChangedByShowing(*render, area.content->gameObject(), frame.screen);
+        EXPECT_EQ(change.outside, 0) << "scrolled to " << position;
+        EXPECT_GT(change.inside, 0) << "the list shows";
     }
 }
 

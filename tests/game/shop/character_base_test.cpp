@@ -18,6 +18,7 @@
 #include "game/shop/equipment_inventory_item.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/scenes/scene_main.h"
+#include "menu_test_scene.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ constexpr int kAttack = static_cast<int>(StatusType::Attack);
 constexpr const char* kItemTemplate = "TestStatPanelItem";
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
-
-class TestScene : public engine::Behaviour<TestScene, Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "StatPanelTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
 
 TEST(CharacterBaseColorCode, FourBytesAsUpperCaseHexInRgbaOrder) {
     const struct {
@@ -63,7 +57,7 @@ class CharacterBaseTest : public formulas_test::FormulasTest {
   protected:
     void SetUp() override {
         FormulasTest::SetUp();
-        engine.scene().CreateObject("SceneController").AddComponent<TestScene>();
+        engine.scene().CreateObject("SceneController").AddComponent<testing_support::MenuTestScene>();
         auto& statuses = status().status;
         statuses[static_cast<int>(StatusType::CriticalRate)].valueType = ValueUnit::Percent;
         statuses[kHp].upgradeStatus = true;

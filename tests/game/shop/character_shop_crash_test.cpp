@@ -1,15 +1,13 @@
 // A hero purchase killed part-way through the frame's commit: the store file, reopened, holds the whole
 // purchase (the price taken, the hero owned, announced, counted and chosen) or none of it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "character_shop_fixture.h"
+#include "crash_cut.h"
 #include "engine/platform/key_value_store.h"
 #include "store_rows.h"
 
@@ -27,22 +25,9 @@ constexpr int kWallet = 3000, kPrice = 1250;
 
 class CharacterShopCrashTest : public shop_test::CharacterShopTest {
   protected:
-    void SetUp() override {
-        CharacterShopTest::SetUp();
-        file = testing_support::TempPath("hero_shop_crash.db");
-        backup = testing_support::TempPath("hero_shop_crash_start.db");
-        RemoveFiles(file);
-        RemoveFiles(backup);
-    }
     void TearDown() override {
         engine::KeyValueStore::Instance().Reset();
-        RemoveFiles(file);
-        RemoveFiles(backup);
         CharacterShopTest::TearDown();
-    }
-    static void RemoveFiles(const std::filesystem::path& path) {
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            std::filesystem::remove(path.string() + suffix);
     }
 
     // A saved game with coins in hand, closed; a copy of it to start every run from.
@@ -59,31 +44,15 @@ class CharacterShopCrashTest : public shop_test::CharacterShopTest {
         std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing);
     }
 
-    // Buys the hero in a child process that is killed once the commit has written `killAtRow` rows (0:
-    // before the frame's commit begins; a number past the last row: not killed at all).
+    // Buys the hero in a child process, cut once the commit has written `killAtRow` rows (0: before the
+    // frame's commit begins; a number past the last row: not cut at all).
     void BuyAndKill(CharacterShopItem& item, int killAtRow) {
-        RemoveFiles(file);
+        file.Remove();
         std::filesystem::copy_file(backup, file);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            auto& store = engine::KeyValueStore::Instance();
-            if (!store.OpenFile(file)) _exit(3);
-            store.SetRowWrittenHook([killAtRow](int rows) {
-                if (rows == killAtRow) raise(SIGKILL);
-            });
-            item.OnBuy();
-            if (killAtRow == 0) raise(SIGKILL);
-            store.CommitFrame();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0);
-        }
+        test_support::CutCommit(file, killAtRow, [&] { item.OnBuy(); });
     }
-    std::filesystem::path file, backup;
+
+    test_support::StoreFile file{"hero_shop_crash.db"}, backup{"hero_shop_crash_start.db"};
 };
 
 TEST_F(CharacterShopCrashTest, TheReopenedStoreHoldsTheWholePurchaseOrNoneOfIt) {

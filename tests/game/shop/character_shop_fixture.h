@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../roster/roster_fixture.h"
+#include "character_shop_controls.h"
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/platform/key_value_store.h"
@@ -18,6 +19,7 @@
 #include "game/data/types.h"
 #include "game/pool/pool.h"
 #include "game/shop/character_shop_item.h"
+#include "menu_test_scene.h"
 
 namespace shop_test {
 
@@ -40,7 +42,7 @@ struct Raised {
 };
 
 // Records the events a shop entry raises, in order.
-class EventLog : public engine::Behaviour<EventLog> {
+class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventRecorder> {
   public:
     static constexpr std::string_view kTypeName = "HeroShopTestEventLog";
     template <class V>
@@ -55,29 +57,16 @@ class EventLog : public engine::Behaviour<EventLog> {
         for (const Raised& r : raised) names.push_back(r.event);
         return names;
     }
-    void OnEnable() override {
-        Listen<&EventLog::OnHero>(SceneEvent::UpdatePlayerCharacter);
-        Listen<&EventLog::OnCoin>(SceneEvent::UpdateCoin);
-        Listen<&EventLog::OnDiamond>(SceneEvent::UpdateDiamond);
-        Listen<&EventLog::OnRuby>(SceneEvent::UpdateRuby);
-        Listen<&EventLog::OnMoney>(SceneEvent::UpdateMoney);
-        Listen<&EventLog::OnInfo>(SceneEvent::ShowCharacterInfo);
-    }
 
-  private:
-    template <auto Method>
-    void Listen(SceneEvent event) {
-        game::Scene::AddListener<Method>(event, *this);
+  protected:
+    bool Hears(SceneEvent event) const override {
+        using E = SceneEvent;
+        return OneOf(event, {E::UpdatePlayerCharacter, E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby,
+                             E::UpdateMoney, E::ShowCharacterInfo});
     }
-    void OnHero() { Record("UpdatePlayerCharacter"); }
-    void OnCoin() { Record("UpdateCoin"); }
-    void OnDiamond() { Record("UpdateDiamond"); }
-    void OnRuby() { Record("UpdateRuby"); }
-    void OnMoney() { Record("UpdateMoney"); }
-    void OnInfo() { Record("ShowCharacterInfo"); }
-    void Record(const char* event) {
+    void Heard(SceneEvent event) override {
         auto& store = engine::KeyValueStore::Instance();
-        raised.push_back({event, store.GetInt("KVR_Player_Coin", -1),
+        raised.push_back({std::string(engine::EnumName(event)), store.GetInt("KVR_Player_Coin", -1),
                           store.GetInt("KVR_Player_Character", -1),
                           store.GetInt(Key("KVR_Character", hero, "_Unlock"), -1),
                           store.GetInt(Key("KVR_Character", hero, "_Alert"), -1),
@@ -166,21 +155,7 @@ class CharacterShopTest : public roster_test::RosterTest {
     }
 
     // The controls an entry shows, by name, in a fixed order.
-    static std::string Controls(const CharacterShopItem& item) {
-        std::string shown;
-        const auto add = [&](const engine::GameObject* control, const char* name) {
-            if (control && control->activeSelf()) shown += shown.empty() ? name : std::string(" ") + name;
-        };
-        add(item.buyButton.Get(), "buy");
-        add(item.disableButton.Get(), "disabled");
-        add(item.lockButton.Get(), "lock");
-        add(item.selectButton.Get(), "select");
-        add(item.selectedEffect.Get(), "selected");
-        add(item.moneyIcon ? &item.moneyIcon->gameObject() : nullptr, "icon");
-        add(item.priceText ? &item.priceText->gameObject() : nullptr, "price");
-        add(item.requireText ? &item.requireText->gameObject() : nullptr, "require");
-        return shown;
-    }
+    static std::string Controls(const CharacterShopItem& item) { return ShownControls(item, true); }
 
     static int Stored(const std::string& key) { return engine::KeyValueStore::Instance().GetInt(key, -1); }
     static int UnlockCount() { return GameData::stats[static_cast<size_t>(kUnlockCounter)]; }

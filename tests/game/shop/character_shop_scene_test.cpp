@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "character_shop_controls.h"
 #include "engine/core/enum.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/render/sprite_animator.h"
@@ -52,19 +53,8 @@ class CharacterShopSceneTest : public test_support::MainSceneTest {
         ADD_FAILURE() << "no entry for hero " << hero;
         return *Shop().Items().front().Get();
     }
-    // The controls an entry shows, by name.
-    static std::string Shown(const CharacterShopItem& item) {
-        std::string shown;
-        const auto add = [&](const engine::GameObject* control, const char* name) {
-            if (control && control->activeSelf()) shown += shown.empty() ? name : std::string(" ") + name;
-        };
-        add(item.buyButton.Get(), "buy");
-        add(item.disableButton.Get(), "disabled");
-        add(item.lockButton.Get(), "lock");
-        add(item.selectButton.Get(), "select");
-        add(item.selectedEffect.Get(), "selected");
-        return shown;
-    }
+    // The buttons an entry shows, by name.
+    static std::string Shown(const CharacterShopItem& item) { return shop_test::ShownControls(item, false); }
     void OpenShop() {
         Tap("MainMenu/HeroShopButton");
         ASSERT_EQ(Title(), "CHARACTER SHOP");

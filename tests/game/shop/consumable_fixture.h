@@ -5,7 +5,6 @@
 // stage 1, and the shipped entry templates. Lists are built on a scroll area made here.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +20,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/ui/scene/scene.h"
+#include "menu_test_scene.h"
 #include "test_world.h"
 
 namespace consumable_test {
@@ -29,49 +29,6 @@ using game::ConsumableSettings;
 using game::GameData;
 using game::SceneEvent;
 
-class ConsumableTestScene : public engine::Behaviour<ConsumableTestScene, game::Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "ConsumableTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
-
-// Records every scene event while enabled, in the order raised; `onEvent` runs at each one.
-class EventRecorder : public engine::Behaviour<EventRecorder> {
-  public:
-    static constexpr std::string_view kTypeName = "ConsumableEventRecorder";
-    template <class V>
-    void Fields(V&) {}
-
-    // Room for every value of SceneEvent (checked by the fixture).
-    static constexpr int kEventRoom = 64;
-
-    std::vector<SceneEvent> events;
-    std::function<void(SceneEvent)> onEvent;
-
-    void OnEnable() override { Each(std::make_index_sequence<kEventRoom>{}, true); }
-    void OnDisable() override { Each(std::make_index_sequence<kEventRoom>{}, false); }
-
-  private:
-    template <int E>
-    void On() {
-        events.push_back(static_cast<SceneEvent>(E));
-        if (onEvent) onEvent(static_cast<SceneEvent>(E));
-    }
-    template <size_t... E>
-    void Each(std::index_sequence<E...>, bool add) {
-        const int count = static_cast<int>(engine::EnumCount<SceneEvent>());
-        ((static_cast<int>(E) < count ? Listen<static_cast<int>(E)>(add) : void()), ...);
-    }
-    template <int E>
-    void Listen(bool add) {
-        if (add)
-            game::Scene::AddListener<&EventRecorder::On<E>>(static_cast<SceneEvent>(E), *this);
-        else
-            game::Scene::RemoveListener<&EventRecorder::On<E>>(static_cast<SceneEvent>(E), *this);
-    }
-};
-
 inline constexpr int kPrice = 100;
 inline constexpr int kMaxAmount = 10;
 inline constexpr int kCount = 4;
@@ -79,17 +36,10 @@ inline constexpr int kCount = 4;
 class ConsumableTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
-        ASSERT_LE(engine::EnumCount<SceneEvent>(), static_cast<size_t>(EventRecorder::kEventRoom));
-        auto& controller = engine.scene().CreateObject("SceneController");
-        auto& notice = engine.scene().CreateObject("Notice");
-        auto& noticeBg = engine.scene().CreateObject("NoticeBg");
-        // The notice line's parts are set before the controller wakes, which takes their colours.
-        controller.SetActive(false);
-        scene = &controller.AddComponent<ConsumableTestScene>();
-        scene->noticeText = &notice.AddComponent<engine::TextMesh>();
-        scene->noticeBg = &noticeBg.AddComponent<engine::SpriteRenderer>();
-        controller.SetActive(true);
-        recorder = &engine.scene().CreateObject("Recorder").AddComponent<EventRecorder>();
+        ASSERT_LE(engine::EnumCount<SceneEvent>(),
+                  static_cast<size_t>(testing_support::SceneEventRecorder::kEventRoom));
+        scene = &testing_support::MakeNoticeScene(engine.scene());
+        recorder = &engine.scene().CreateObject("Recorder").AddComponent<testing_support::EventRecorder>();
 
         auto settings = std::make_unique<ConsumableSettings>();
         settings->consumableDropIconName = {"drop_bullet", "drop_support"};
@@ -131,17 +81,12 @@ class ConsumableTest : public testing_support::TestWorld {
     // The components of T under a transform's children, in order, skipping any on their way out.
     template <class T>
     static std::vector<T*> Entries(const engine::Transform& content) {
-        std::vector<T*> found;
-        for (engine::Transform* child : content.children())
-            if (T* entry = child->gameObject().GetComponent<T>();
-                entry && !child->gameObject().IsDestroying())
-                found.push_back(entry);
-        return found;
+        return testing_support::ListEntries<T>(content);
     }
     static bool Shown(const engine::GameObject* control) { return control && control->activeSelf(); }
 
-    ConsumableTestScene* scene = nullptr;
-    EventRecorder* recorder = nullptr;
+    testing_support::MenuTestScene* scene = nullptr;
+    testing_support::EventRecorder* recorder = nullptr;
     ConsumableSettings* consumables = nullptr;
 };
 

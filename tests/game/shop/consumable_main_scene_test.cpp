@@ -18,6 +18,7 @@
 #include "game/shop/consumable_shop.h"
 #include "game/shop/consumable_shop_item.h"
 #include "main_scene.h"
+#include "menu_test_scene.h"
 #include "screenshots.h"
 
 namespace {
@@ -29,12 +30,7 @@ class ConsumableMainSceneTest : public test_support::MainSceneTest {
   protected:
     template <class T>
     static std::vector<T*> Entries(const engine::Transform& content) {
-        std::vector<T*> found;
-        for (engine::Transform* child : content.children())
-            if (T* entry = child->gameObject().GetComponent<T>();
-                entry && !child->gameObject().IsDestroying())
-                found.push_back(entry);
-        return found;
+        return testing_support::ListEntries<T>(content);
     }
     bool Open(const std::string& pathInCanvas) {
         engine::GameObject* canvas = engine.scene().Find("Canvas", true);

@@ -16,6 +16,7 @@
 #include "engine/render/text_mesh.h"
 #include "game/shop/equipment_info.h"
 #include "game/ui/scene/scene.h"
+#include "menu_test_scene.h"
 
 namespace equipment_info_test {
 
@@ -24,13 +25,6 @@ using game::EquipmentInfo;
 using game::GameData;
 using game::SceneEvent;
 using Mode = EquipmentInfo::EquipmentInfoMode;
-
-class TestScene : public engine::Behaviour<TestScene, game::Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "EquipmentInfoTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
 
 // What the store held when an event was raised.
 struct Seen {
@@ -44,23 +38,12 @@ struct Seen {
 };
 
 // Records the events an action raises, in order.
-class EventLog : public engine::Behaviour<EventLog> {
+class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventRecorder> {
   public:
     static constexpr std::string_view kTypeName = "EquipmentInfoTestEventLog";
     template <class V>
     void Fields(V&) {}
 
-    void Awake() override {
-        Listen<SceneEvent::UpdateCoin>();
-        Listen<SceneEvent::UpdateDiamond>();
-        Listen<SceneEvent::UpdateRuby>();
-        Listen<SceneEvent::UpdateMoney>();
-        Listen<SceneEvent::UpdateEquipment>();
-        Listen<SceneEvent::UpdateCharacter>();
-        Listen<SceneEvent::EquipEquipment>();
-        Listen<SceneEvent::ShowEquipmentInfo>();
-        Listen<SceneEvent::HideEquipmentInfo>();
-    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const Seen& s : seen) names.push_back(s.event);
@@ -71,16 +54,17 @@ class EventLog : public engine::Behaviour<EventLog> {
     int watchedSlot = 0;
     engine::TextMesh* notice = nullptr;
 
-  private:
-    template <SceneEvent E>
-    void Listen() {
-        game::Scene::AddListener<&EventLog::Record<E>>(E, *this);
+  protected:
+    bool Hears(SceneEvent event) const override {
+        using E = SceneEvent;
+        return OneOf(event,
+                     {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateEquipment,
+                      E::UpdateCharacter, E::EquipEquipment, E::ShowEquipmentInfo, E::HideEquipmentInfo});
     }
-    template <SceneEvent E>
-    void Record() {
+    void Heard(SceneEvent event) override {
         const auto& store = engine::KeyValueStore::Instance();
         const std::string slot = "KVR_Equipment" + std::to_string(watchedSlot);
-        seen.push_back({std::string(engine::EnumName(E)), store.GetInt("KVR_Player_Coin", -1),
+        seen.push_back({std::string(engine::EnumName(event)), store.GetInt("KVR_Player_Coin", -1),
                         store.GetInt("KVR_Player_Diamond", -1), store.GetInt(slot + "_EquipmentId", -9),
                         store.GetInt(slot + "_UpgradeLevel", -9), store.GetInt(slot + "_EquipSlot", -9),
                         notice ? notice->text : ""});
@@ -115,7 +99,7 @@ class EquipmentInfoTest : public formulas_test::FormulasTest {
 
         auto& controller = engine.scene().CreateObject("SceneController");
         auto& notice = engine.scene().CreateObject("Notice", &controller.transform());
-        auto& sceneBus = controller.AddComponent<TestScene>();
+        auto& sceneBus = controller.AddComponent<testing_support::MenuTestScene>();
         sceneBus.noticeBg = &notice.AddComponent<engine::SpriteRenderer>();
         noticeText =
             &engine.scene().CreateObject("Text", &notice.transform()).AddComponent<engine::TextMesh>();

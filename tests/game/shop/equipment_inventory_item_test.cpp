@@ -44,7 +44,7 @@ class EquipmentInventoryItemTest : public formulas_test::FormulasTest {
         engine::Clock::SetFake(game::testing::kStartTime);
         BlankInventory(3);
         GameData::PutEquipmentInSlot(2, 0);
-        engine.scene().CreateObject("SceneController").AddComponent<equipment_test::TestScene>();
+        engine.scene().CreateObject("SceneController").AddComponent<testing_support::MenuTestScene>();
         events = &engine.scene().CreateObject("Events").AddComponent<equipment_test::EventLog>();
         info = &engine.scene().CreateObject("Info").AddComponent<game::EquipmentInfo>();
 

@@ -259,28 +259,20 @@ TEST_F(EquipmentInventorySceneTest, TheFullInventoryDrawsNothingOutsideItsFrameW
     ASSERT_EQ(Cells(sell).size(), 100u);
     engine::UiScrollArea& area = *sell.inventoryArea;
     ASSERT_GT(area.ContentLength(), area.VisibleLength());
-    engine::ClipRect clip;
-    ASSERT_TRUE(area.ClipWorldRect(clip));
-    const engine::Camera* camera = engine::UiSystem::CameraFor(area.gameObject());
-    ASSERT_NE(camera, nullptr);
-    const SDL_Rect frame = test_support::ScreenRectOf(*camera, clip.min, clip.max);
+    const test_support::ClipFrame frame = test_support::ClipFrameOf(area);
+    ASSERT_NE(frame.camera, nullptr);
+    const engine::ClipRect& clip = frame.world;
+    const engine::Camera* camera = frame.camera;
 
     // Every pixel outside the frame is as it is with the grid emptied.
     for (float position : {0.0f, 0.5f, 1.0f}) {
         SCOPED_TRACE(position);
         area.SetPosition(position);
-        render->DrawFrame();
         if (position == 0.5f) test_support::SaveScreenshot(*render, "inventory_full_scrolled_to_middle");
-        SDL_Surface* shown = render->ReadFrame();
-        area.content->gameObject().SetActive(false);
-        render->DrawFrame();
-        SDL_Surface* empty = render->ReadFrame();
-        area.content->gameObject().SetActive(true);
-        ASSERT_TRUE(shown && empty);
-        EXPECT_EQ(test_support::PixelsChanged(*shown, *empty, frame), 0);
-        EXPECT_GT(test_support::PixelsChanged(*shown, *empty, frame, true), 0) << "the grid shows";
-        SDL_FreeSurface(shown);
-        SDL_FreeSurface(empty);
+        const auto change =
+            test_support::PixelsChangedByShowing(*render, area.content->gameObject(), frame.screen);
+        EXPECT_EQ(change.outside, 0);
+        EXPECT_GT(change.inside, 0) << "the grid shows";
     }
 
     // A finger on a cell just above the frame does not reach it.

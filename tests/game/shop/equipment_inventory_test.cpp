@@ -41,7 +41,7 @@ class EquipmentInventoryTest : public formulas_test::FormulasTest {
   protected:
     void SetUp() override {
         FormulasTest::SetUp();
-        engine.scene().CreateObject("SceneController").AddComponent<equipment_test::TestScene>();
+        engine.scene().CreateObject("SceneController").AddComponent<testing_support::MenuTestScene>();
         const struct {
             EquipmentRarity rarity;
             EquipmentSlotType type;

@@ -1,15 +1,11 @@
 // A purchase and an upgrade killed part-way through the frame's commit: the store file, reopened, holds
 // the whole action (the wallet paid and the piece stored) or none of it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include "engine/assets/template_library.h"
+#include "crash_cut.h"
 #include "engine/platform/random.h"
 #include "equipment_shop_fixture.h"
 #include "game/shop/equipment_shop_item.h"
@@ -31,60 +27,33 @@ class EquipmentShopCrashTest : public EquipmentShopTest {
   protected:
     void SetUp() override {
         EquipmentShopTest::SetUp();
-        file = testing_support::TempPath("equipment_shop_crash.db");
         GameData::coin = kCoins;
         Wear(3, 0, 0, 0, 2);  // piece 0 worn by the hero at level 2
         GameData::playerCharacter = 0;
         equipment().upgradeRate.assign(10, {100, false, 0});
     }
     void TearDown() override {
-        RemoveFile();
+        Store().Reset();
         EquipmentShopTest::TearDown();
     }
-    void RemoveFile() {
-        Store().Reset();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-    template <class Item>
-    Item& Copy(const char* name) {
-        engine::GameObject* original = engine::TemplateLibrary::Instance().Get(name);
-        EXPECT_NE(original, nullptr);
-        return *engine.scene().Instantiate(*original).GetComponent<Item>();
-    }
-
     // Writes the starting save to a new file, then runs the action in a child process on that file,
-    // killed once the frame's commit has written `killAtRow` rows (0: before the commit begins).
+    // cut once the frame's commit has written `killAtRow` rows (0: before the commit begins).
     void RunAndKill(int killAtRow, const std::function<void()>& action) {
-        RemoveFile();
+        Store().Reset();
+        file.Remove();
         ASSERT_TRUE(Store().OpenFile(file));
         GameData::SavePlayer();
         GameData::SaveEquipment();
         Store().CommitFrame();
         Store().Reset();  // the child opens the file on its own connection
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (!Store().OpenFile(file)) _exit(3);
-            Store().SetRowWrittenHook([killAtRow](int rows) {
-                if (rows == killAtRow) raise(SIGKILL);
-            });
-            action();
-            if (killAtRow == 0) raise(SIGKILL);
-            Store().CommitFrame();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0);
-        }
+        test_support::CutCommit(file, killAtRow, action);
     }
 
-    std::filesystem::path file;
+    test_support::StoreFile file{"equipment_shop_crash.db"};
 };
 
 TEST_F(EquipmentShopCrashTest, ACutPurchaseIsStoredWholeOrNotAtAll) {
-    EquipmentShopItem& offer = Copy<EquipmentShopItem>("equipment_shop_item");
+    EquipmentShopItem& offer = CopyOf<EquipmentShopItem>("equipment_shop_item");
     offer.Setup(0);  // 100 coins
     const std::string piece = SlotKey(0, "_EquipmentId");
     const std::string stamp = SlotKey(0, "_UpdateTime");
@@ -107,7 +76,7 @@ TEST_F(EquipmentShopCrashTest, ACutPurchaseIsStoredWholeOrNotAtAll) {
 }
 
 TEST_F(EquipmentShopCrashTest, ACutUpgradeIsStoredWholeOrNotAtAll) {
-    EquipmentUpgradeShopItem& item = Copy<EquipmentUpgradeShopItem>("equipment_upgrade_shop_item");
+    EquipmentUpgradeShopItem& item = CopyOf<EquipmentUpgradeShopItem>("equipment_upgrade_shop_item");
     item.Setup(3);
     const int price = item.price;
     ASSERT_GT(price, 0);

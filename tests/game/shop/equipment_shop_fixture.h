@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../formulas/formulas_fixture.h"
+#include "engine/assets/template_library.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -21,6 +22,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/ui/scene/scene.h"
+#include "menu_test_scene.h"
 
 namespace equipment_shop_test {
 
@@ -33,16 +35,9 @@ using game::SceneEvent;
 using game::StatusType;
 using game::UnlockCondition;
 
-class TestScene : public engine::Behaviour<TestScene, Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "EquipmentShopTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
-
 // Every scene event a shop raises or follows, in the order they ran, each with the stored coins, the
 // stored value of probeKey and the notice text at that moment, and the store's flush count.
-class EventLog : public engine::Behaviour<EventLog> {
+class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventRecorder> {
   public:
     static constexpr std::string_view kTypeName = "EquipmentShopTestEventLog";
     template <class V>
@@ -59,26 +54,18 @@ class EventLog : public engine::Behaviour<EventLog> {
     std::string probeKey;
 
     std::vector<SceneEvent> Events() const {
-        std::vector<SceneEvent> events;
-        for (const Entry& e : entries) events.push_back(e.event);
-        return events;
+        std::vector<SceneEvent> heard;
+        for (const Entry& e : entries) heard.push_back(e.event);
+        return heard;
     }
 
-    void OnEnable() override {
-        Scene::AddListener<&EventLog::OnCoin>(SceneEvent::UpdateCoin, *this);
-        Scene::AddListener<&EventLog::OnDiamond>(SceneEvent::UpdateDiamond, *this);
-        Scene::AddListener<&EventLog::OnRuby>(SceneEvent::UpdateRuby, *this);
-        Scene::AddListener<&EventLog::OnEquipment>(SceneEvent::UpdateEquipment, *this);
-        Scene::AddListener<&EventLog::OnCharacter>(SceneEvent::UpdateCharacter, *this);
+  protected:
+    bool Hears(SceneEvent event) const override {
+        using E = SceneEvent;
+        return OneOf(
+            event, {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateEquipment, E::UpdateCharacter});
     }
-    void OnCoin() { Record(SceneEvent::UpdateCoin); }
-    void OnDiamond() { Record(SceneEvent::UpdateDiamond); }
-    void OnRuby() { Record(SceneEvent::UpdateRuby); }
-    void OnEquipment() { Record(SceneEvent::UpdateEquipment); }
-    void OnCharacter() { Record(SceneEvent::UpdateCharacter); }
-
-  private:
-    void Record(SceneEvent event) {
+    void Heard(SceneEvent event) override {
         const auto& store = engine::KeyValueStore::Instance();
         const Scene* scene = Scene::Get();
         entries.push_back({event, store.GetInt("KVR_Player_Coin", -1), store.GetInt(probeKey, -99),
@@ -132,14 +119,7 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
         BlankInventory(6);
         GameData::storyStage = 1;
 
-        engine::GameObject& controller = engine.scene().CreateObject("SceneController");
-        controller.SetActive(false);
-        auto& scene = controller.AddComponent<TestScene>();
-        scene.noticeText = engine::Ref<engine::TextMesh>(
-            &engine.scene().CreateObject("Notice").AddComponent<engine::TextMesh>());
-        scene.noticeBg = engine::Ref<engine::SpriteRenderer>(
-            &engine.scene().CreateObject("NoticeBg").AddComponent<engine::SpriteRenderer>());
-        controller.SetActive(true);
+        testing_support::MakeNoticeScene(engine.scene());
         events = &engine.scene().CreateObject("EventLog").AddComponent<EventLog>();
     }
 
@@ -156,13 +136,18 @@ class EquipmentShopTest : public formulas_test::FormulasTest {
     // The entries a content holds now (those on their way out left aside), in list order.
     template <class Item>
     static std::vector<Item*> Entries(const engine::Transform* content) {
-        std::vector<Item*> items;
-        if (!content) return items;
-        for (engine::Transform* child : content->children())
-            if (auto* item = child->gameObject().template GetComponent<Item>();
-                item && !child->gameObject().IsDestroying())
-                items.push_back(item);
-        return items;
+        if (!content) return {};
+        return testing_support::ListEntries<Item>(*content);
+    }
+
+    // A copy of a shipped entry template, with its component of type Item.
+    template <class Item>
+    Item& CopyOf(const char* templateName) {
+        engine::GameObject* original = engine::TemplateLibrary::Instance().Get(templateName);
+        EXPECT_NE(original, nullptr);
+        auto* item = engine.scene().Instantiate(*original).template GetComponent<Item>();
+        EXPECT_NE(item, nullptr);
+        return *item;
     }
 
     static bool Shown(const engine::GameObject* control) { return control && control->activeSelf(); }

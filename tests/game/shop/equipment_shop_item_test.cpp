@@ -22,12 +22,9 @@ class EquipmentShopItemTest : public EquipmentShopTest {
   protected:
     // A copy of the shipped offer template, set up for one piece.
     EquipmentShopItem& Offer(int piece) {
-        engine::GameObject* original = engine::TemplateLibrary::Instance().Get("equipment_shop_item");
-        EXPECT_NE(original, nullptr);
-        auto* item = engine.scene().Instantiate(*original).GetComponent<EquipmentShopItem>();
-        EXPECT_NE(item, nullptr);
-        item->Setup(piece);
-        return *item;
+        EquipmentShopItem& item = CopyOf<EquipmentShopItem>("equipment_shop_item");
+        item.Setup(piece);
+        return item;
     }
     enum class State { Buyable, TooExpensive, Locked };
     static void ExpectState(const EquipmentShopItem& item, State state) {

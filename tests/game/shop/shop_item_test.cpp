@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "game/ui/scene/scene.h"
+#include "menu_test_scene.h"
 #include "test_world.h"
 
 namespace {
@@ -15,13 +16,6 @@ using game::CurrencyType;
 using game::Scene;
 using game::SceneEvent;
 using game::ShopItem;
-
-class TestScene : public engine::Behaviour<TestScene, Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "ShopItemTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
 
 // An entry priced in one currency that also follows the chosen hero.
 class PricedItem : public engine::Behaviour<PricedItem, ShopItem> {
@@ -53,7 +47,7 @@ class PricedItem : public engine::Behaviour<PricedItem, ShopItem> {
 class ShopItemTest : public testing_support::TestWorld {
   protected:
     ShopItemTest() {
-        engine.scene().CreateObject("SceneController").AddComponent<TestScene>();
+        engine.scene().CreateObject("SceneController").AddComponent<testing_support::MenuTestScene>();
         item = &engine.scene().CreateObject("Entry").AddComponent<PricedItem>();
     }
     // How often one trigger of the event redraws the entry.

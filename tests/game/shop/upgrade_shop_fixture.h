@@ -20,18 +20,12 @@
 #include "engine/ui/ui_scroll_area.h"
 #include "game/data/game_data.h"
 #include "game/ui/scene/scene.h"
+#include "menu_test_scene.h"
 
 namespace upgrade_shop_test {
 
 using game::GameData;
 using game::SceneEvent;
-
-class TestScene : public engine::Behaviour<TestScene, game::Scene> {
-  public:
-    static constexpr std::string_view kTypeName = "UpgradeShopTestScene";
-    template <class V>
-    void Fields(V&) {}
-};
 
 // Counts how often its object is switched on. A redraw hides every button and shows the one that fits,
 // so on a button that stays the shown one it counts the entry's redraws.
@@ -45,27 +39,24 @@ class EnableCounter : public engine::Behaviour<EnableCounter> {
 };
 
 // The events the shops raise, in order, each followed by what `snapshot` says of that moment.
-class EventLog : public engine::Behaviour<EventLog> {
+class EventLog : public engine::Behaviour<EventLog, testing_support::SceneEventRecorder> {
   public:
     static constexpr std::string_view kTypeName = "UpgradeShopEventLog";
     template <class V>
     void Fields(V&) {}
-    void OnEnable() override {
-        using E = SceneEvent;
-        ListenTo<E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateStatusPoint,
-                 E::UpdateSkillPoint, E::UpdateStatus, E::UpdateSkill, E::ShowSkillInfo>();
-    }
+
     std::vector<std::string> lines;
     std::function<std::string()> snapshot;
 
-  private:
-    template <SceneEvent... Events>
-    void ListenTo() {
-        (game::Scene::AddListener<&EventLog::Record<Events>>(Events, *this), ...);
+  protected:
+    bool Hears(SceneEvent event) const override {
+        using E = SceneEvent;
+        return OneOf(event,
+                     {E::UpdateCoin, E::UpdateDiamond, E::UpdateRuby, E::UpdateMoney, E::UpdateStatusPoint,
+                      E::UpdateSkillPoint, E::UpdateStatus, E::UpdateSkill, E::ShowSkillInfo});
     }
-    template <SceneEvent Event>
-    void Record() {
-        lines.push_back(std::string(engine::EnumName(Event)) + (snapshot ? " " + snapshot() : ""));
+    void Heard(SceneEvent event) override {
+        lines.push_back(std::string(engine::EnumName(event)) + (snapshot ? " " + snapshot() : ""));
     }
 };
 
@@ -77,12 +68,7 @@ class UpgradeShopTest : public formulas_test::FormulasTest {
 
     void SetUp() override {
         FormulasTest::SetUp();
-        auto& controller = engine.scene().CreateObject("SceneController");
-        auto& scene = controller.AddComponent<TestScene>();
-        notice = &engine.scene().CreateObject("Notice").AddComponent<engine::TextMesh>();
-        scene.noticeText = engine::Ref<engine::TextMesh>(notice);
-        scene.noticeBg = engine::Ref<engine::SpriteRenderer>(
-            &engine.scene().CreateObject("NoticeBg").AddComponent<engine::SpriteRenderer>());
+        notice = testing_support::MakeNoticeScene(engine.scene()).noticeText.Get();
         log = &engine.scene().CreateObject("EventLog").AddComponent<EventLog>();
         characters().character.resize(kHeroes);
         for (auto& hero : characters().character) hero.baseStatus.assign(formulas_test::kStatusCount, 250);

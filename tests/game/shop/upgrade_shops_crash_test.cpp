@@ -1,13 +1,10 @@
 // A status or skill upgrade killed part-way through its frame's commit: the store file, reopened, holds
 // the payment and the new level together, or neither.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
+#include "crash_cut.h"
 #include "engine/platform/key_value_store.h"
 #include "game/shop/skill_shop.h"
 #include "game/shop/skill_shop_item.h"
@@ -23,8 +20,6 @@ class UpgradeCrashTest : public upgrade_shop_test::UpgradeShopTest {
   protected:
     void SetUp() override {
         UpgradeShopTest::SetUp();
-        file = testing_support::TempPath("upgrade_crash.db");
-        RemoveFile();
         auto& stat = status().status[0];
         stat.upgradeStatus = true;
         stat.basePrice = 300;
@@ -33,48 +28,26 @@ class UpgradeCrashTest : public upgrade_shop_test::UpgradeShopTest {
         skills().skill[0].basePrice = 700;
         skills().skill[0].level.resize(6);
     }
-    void TearDown() override {
-        RemoveFile();
-        UpgradeShopTest::TearDown();
-    }
-    void RemoveFile() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
-
     // In a child process: a save with 1,000 coins, then the upgrade, killed once the commit has written
     // `killAtRow` rows (0: before the commit begins).
     template <class Shop, class Item>
     void UpgradeAndKill(const char* prefix, int killAtRow) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            auto& store = engine::KeyValueStore::Instance();
-            store.Reset();
-            if (!store.OpenFile(file)) _exit(3);
-            GameData::coin = 1000;
-            GameData::SavePlayer();
-            GameData::SaveHeroes();
-            GameData::SaveStats();
-            store.CommitFrame();
-            MakeShop<Shop>(prefix);
-            Item* entry = Entries<Item>().empty() ? nullptr : Entries<Item>()[0];
-            if (!entry) _exit(4);
-            store.SetRowWrittenHook([killAtRow](int rows) {
-                if (rows == killAtRow) raise(SIGKILL);
+        Item* entry = nullptr;
+        test_support::CutCommit(
+            file, killAtRow, [&] { entry->OnUpgrade(); },
+            [&] {
+                GameData::coin = 1000;
+                GameData::SavePlayer();
+                GameData::SaveHeroes();
+                GameData::SaveStats();
+                engine::KeyValueStore::Instance().CommitFrame();
+                MakeShop<Shop>(prefix);
+                entry = Entries<Item>().empty() ? nullptr : Entries<Item>()[0];
+                return entry != nullptr;
             });
-            entry->OnUpgrade();
-            if (killAtRow == 0) raise(SIGKILL);
-            store.CommitFrame();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status)) {
-            ASSERT_EQ(WEXITSTATUS(status), 0);
-        }
     }
 
-    std::filesystem::path file;
+    test_support::StoreFile file{"upgrade_crash.db"};
 };
 
 TEST_F(UpgradeCrashTest, TheReopenedStoreHoldsThePaymentAndTheLevelTogetherOrNeither) {
@@ -95,7 +68,7 @@ TEST_F(UpgradeCrashTest, TheReopenedStoreHoldsThePaymentAndTheLevelTogetherOrNei
     for (const Case& k : cases) {
         for (int killAt : {0, 1, 2, 3, 10, 40, 1000}) {
             SCOPED_TRACE(std::string(k.name) + " killed at row " + std::to_string(killAt));
-            RemoveFile();
+            file.Remove();
             (this->*k.run)(k.prefix, killAt);
             engine::KeyValueStore reopened;
             ASSERT_TRUE(reopened.OpenFile(file));

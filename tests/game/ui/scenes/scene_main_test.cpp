@@ -348,26 +348,15 @@ TEST_F(SceneMainTest, TheCreditRollDrawsNothingOutsideItsFrame) {
     auto* area = frameObject->gameObject().GetComponent<engine::UiScrollArea>();
     engine::Transform* roll = frameObject->Find("Roll");
     ASSERT_TRUE(area && roll);
-    engine::ClipRect clip;
-    ASSERT_TRUE(area->ClipWorldRect(clip));
-    const engine::Camera* camera = engine::UiSystem::CameraFor(area->gameObject());
-    ASSERT_NE(camera, nullptr);
-    const SDL_Rect frame = test_support::ScreenRectOf(*camera, clip.min, clip.max);
+    const test_support::ClipFrame frame = test_support::ClipFrameOf(*area);
+    ASSERT_NE(frame.camera, nullptr);
     auto& render = *engine.GetService<engine::RenderService>();
     // Lines enter at the bottom edge, pass through and leave at the top one.
     for (float seconds : {0.0f, 4.0f, 5.0f}) {
         RunSeconds(seconds);
-        render.DrawFrame();
-        SDL_Surface* shown = render.ReadFrame();
-        roll->gameObject().SetActive(false);
-        render.DrawFrame();
-        SDL_Surface* empty = render.ReadFrame();
-        roll->gameObject().SetActive(true);
-        ASSERT_TRUE(shown && empty);
-        EXPECT_EQ(test_support::PixelsChanged(*shown, *empty, frame), 0) << "at " << roll->localPosition().y;
-        EXPECT_GT(test_support::PixelsChanged(*shown, *empty, frame, true), 0) << "the roll shows";
-        SDL_FreeSurface(shown);
-        SDL_FreeSurface(empty);
+        const auto change = test_support::PixelsChangedByShowing(render, roll->gameObject(), frame.screen);
+        EXPECT_EQ(change.outside, 0) << "at " << roll->localPosition().y;
+        EXPECT_GT(change.inside, 0) << "the roll shows";
     }
     test_support::SaveScreenshot(render, "main_credit_roll");
 }

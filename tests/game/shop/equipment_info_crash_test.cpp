@@ -2,6 +2,8 @@
 // being written: the reopened store holds the whole action (money and piece) or none of it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "crash_cut.h"
@@ -21,9 +23,11 @@ class EquipmentInfoCrashTest : public EquipmentInfoTest {
     // In a child process: stores the starting state (the piece in its slot, startCoin in the wallet), opens
     // the panel on the piece, presses the button and is cut once the commit has written `killAtRow` rows
     // (0: before the commit begins).
+    // The press goes through std::invoke: g++ 12 with the sanitizers misreads a member-function-pointer
+    // call written as (panel->*press)() on a fixture member.
     void ActAndKill(int killAtRow, int startCoin, void (*open)(int), void (EquipmentInfo::*press)()) {
         test_support::CutCommit(
-            file, killAtRow, [&] { (panel->*press)(); },
+            file, killAtRow, [&] { std::invoke(press, *panel); },
             [&] {
                 GameData::coin = startCoin;
                 Own(kSlot, kArmor, kLevel);

@@ -580,7 +580,9 @@ TEST_F(EquipmentInfoTest, OwnedPieceButtonsDoNothingOnceTheEntryHoldsAnotherPiec
             const auto inventory = GameData::equipments[1];
             const int64_t flushes = Flushes();
             events->seen.clear();
-            (panel->*c.press)();
+            // Through std::invoke: g++ 12 with the sanitizers misreads a member-function-pointer call
+            // written as (panel->*press)() on a fixture member.
+            std::invoke(c.press, *panel);
             EXPECT_EQ(GameData::coin, 1'000'000);
             EXPECT_EQ(GameData::equipments[1].isBlank, inventory.isBlank);
             EXPECT_EQ(GameData::equipments[1].isEquip, inventory.isEquip);

@@ -22,8 +22,8 @@
 #include "game/shop/status_shop.h"
 #include "game/shop/status_shop_item.h"
 #include "game/ui/scenes/scene_main.h"
+#include "hub_walk.h"
 #include "main_scene.h"
-#include "reachable.h"
 #include "store_rows.h"
 
 namespace {
@@ -31,44 +31,17 @@ namespace {
 using game::GameData;
 using test_support::StoredLiteral;
 
-class GuidedTourWalkthroughTest : public test_support::MainSceneTest {
+class GuidedTourWalkthroughTest : public test_support::HubWalkTest {
   protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        HubWalkTest::SetUp();
         GameData::guide = 0;  // a new player's tour, not yet begun
         GameData::coin = 5000;
         GameData::SavePlayer();
     }
 
-    game::Scene_Main& Hub() { return *dynamic_cast<game::Scene_Main*>(game::Scene::Get()); }
-    engine::Transform& InCanvas(const std::string& path) {
-        engine::Transform* t = engine.scene().Find("Canvas", true)->transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return *t;
-    }
     int StoredGuide() { return std::stoi(StoredLiteral(Rows(), "KVR_Player_Guide")); }
 
-    template <class Item>
-    static std::vector<Item*> Entries(const engine::Ref<engine::Transform>& content) {
-        std::vector<Item*> items;
-        if (!content) return items;
-        for (engine::Transform* child : content->children())
-            if (auto* item = child->gameObject().template GetComponent<Item>();
-                item && !child->gameObject().IsDestroying())
-                items.push_back(item);
-        return items;
-    }
-    template <class Shop>
-    Shop& The() {
-        Shop* shop = Only<Shop>();
-        EXPECT_NE(shop, nullptr);
-        return *shop;
-    }
-
-    void Press(const engine::Transform& control) {
-        ASSERT_TRUE(test_support::Reachable(control)) << control.gameObject().name() << " cannot be pressed";
-        Tap(control);
-    }
     // The pointer shows on a control a finger can press, and the finger lands where the pointer points.
     void FollowPointerTo(const engine::Transform& target) {
         ASSERT_TRUE(Hub().guidePointer->activeInHierarchy()) << "the tour shows its pointer";

@@ -43,8 +43,8 @@
 #include "game/shop/status_shop.h"
 #include "game/shop/status_shop_item.h"
 #include "game/ui/widgets/stage_info_item.h"
+#include "hub_walk.h"
 #include "main_scene.h"
-#include "reachable.h"
 #include "screenshots.h"
 #include "store_rows.h"
 
@@ -65,10 +65,10 @@ constexpr int kCoins = 100000;
 constexpr int kSoldPiece = 3;
 constexpr int kSoldLevel = 2;
 
-class ShopsWalkthroughTest : public test_support::MainSceneTest {
+class ShopsWalkthroughTest : public test_support::HubWalkTest {
   protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        HubWalkTest::SetUp();
         GameData::coin = kCoins;
         GameData::storyStage = kStoryStage;
         GameData::storySubStage = 1;
@@ -78,45 +78,8 @@ class ShopsWalkthroughTest : public test_support::MainSceneTest {
         GameData::SaveEquipment();
     }
 
-    game::Scene_Main& Hub() { return *dynamic_cast<game::Scene_Main*>(game::Scene::Get()); }
     std::string Notice() { return Hub().noticeText ? Hub().noticeText->text : "(no notice line)"; }
-    engine::Transform& InCanvas(const std::string& path) {
-        engine::Transform* t = engine.scene().Find("Canvas", true)->transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return *t;
-    }
     bool Shown(const std::string& path) { return InCanvas(path).gameObject().activeInHierarchy(); }
-
-    // A tap on a control the player can reach: the touch item under its centre is its own, so nothing
-    // covers it and no frame clips it away.
-    void Press(const engine::Transform& control) {
-        ASSERT_TRUE(test_support::Reachable(control))
-            << control.gameObject().name() << " is covered or outside its frame";
-        Tap(control);
-    }
-    void Press(const engine::Ref<engine::GameObject>& control) {
-        ASSERT_NE(control.Get(), nullptr);
-        Press(control->transform());
-    }
-    void Press(const std::string& pathInCanvas) { Press(InCanvas(pathInCanvas)); }
-
-    // The live entries of a list's content, in list order.
-    template <class Item>
-    static std::vector<Item*> Entries(const engine::Ref<engine::Transform>& content) {
-        std::vector<Item*> items;
-        if (!content) return items;
-        for (engine::Transform* child : content->children())
-            if (auto* item = child->gameObject().template GetComponent<Item>();
-                item && !child->gameObject().IsDestroying())
-                items.push_back(item);
-        return items;
-    }
-    template <class Shop>
-    Shop& The() {
-        Shop* shop = Only<Shop>();
-        EXPECT_NE(shop, nullptr);
-        return *shop;
-    }
 
     void OpenShopTab(int tab) {
         if (Title() != "SHOP") Press("MainMenu/ShopButton");

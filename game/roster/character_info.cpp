@@ -12,6 +12,7 @@
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/list_filler.h"
 #include "game/ui/widgets/list_layout.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
@@ -37,10 +38,6 @@ constexpr int kSkillSlots = 4;
 const CharacterSettings::CharacterDic* HeroSettings(int hero) {
     const auto& heroes = CharacterSettings::Id();
     return hero >= 0 && hero < static_cast<int>(heroes.size()) ? &heroes[static_cast<size_t>(hero)] : nullptr;
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
 }
 
 }  // namespace

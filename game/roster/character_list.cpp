@@ -11,14 +11,11 @@
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/list_filler.h"
 #include "game/ui/widgets/list_layout.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // The camera the list is seen through: the UI camera drawing it, else the main camera.
 engine::Camera* ViewCamera(const engine::GameObject& list) {

@@ -8,6 +8,7 @@
 #include "engine/platform/text_format.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
@@ -25,10 +26,6 @@ constexpr std::array<Text, SkillInfo::kRowCount> kNextRows = {
 constexpr std::array<engine::Ref<engine::GameObject> SkillInfo::*, SkillInfo::kRowCount> kArrows = {
     &SkillInfo::arrow1Text, &SkillInfo::arrow2Text, &SkillInfo::arrow3Text, &SkillInfo::arrow4Text,
     &SkillInfo::arrow5Text};
-
-void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
-}
 
 std::string Seconds(float value) {
     return engine::FormatGeneral(value) + " sec";

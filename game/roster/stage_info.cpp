@@ -14,18 +14,11 @@
 #include "game/roster/stage_records.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/widgets/cooldown_helper.h"
+#include "game/ui/widgets/part_helpers.h"
 #include "game/ui/widgets/reward_row.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::TextMesh>& text, bool shown) {
-    if (engine::TextMesh* t = text.Get()) t->gameObject().SetActive(shown);
-}
 
 // Writes and shows a text.
 void ShowText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
@@ -36,10 +29,6 @@ void ShowText(const engine::Ref<engine::TextMesh>& text, const std::string& valu
 }
 
 // Writes a label inside a section; the section decides whether it shows.
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* t = text.Get()) t->SetText(value);
-}
-
 void DestroyChildren(const engine::Ref<engine::Transform>& parent) {
     if (!parent) return;
     const std::vector<engine::Transform*> children = parent->children();

@@ -8,17 +8,10 @@
 #include "game/data/game_modes.h"
 #include "game/roster/stage_info.h"
 #include "game/roster/stage_records.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::TextMesh>& text, bool shown) {
-    if (engine::TextMesh* t = text.Get()) t->gameObject().SetActive(shown);
-}
 
 engine::DateTime Now() {
     return engine::Clock::Instance().Now();

@@ -6,16 +6,13 @@
 #include "game/roster/character_info.h"
 #include "game/roster/hero_figure.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kBuyNoticeSeconds = 1;
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(value);
-}
 
 GameData::CharacterData* HeroRecord(int hero) {
     auto& heroes = GameData::characters;

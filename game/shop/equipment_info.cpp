@@ -11,6 +11,7 @@
 #include "game/data/settings/item_listing.h"
 #include "game/shop/shop_item.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/part_helpers.h"
 #include "game/ui/widgets/stage_info_item.h"
 
 namespace game {
@@ -19,21 +20,6 @@ using data_checks::At;
 using Mode = EquipmentInfo::EquipmentInfoMode;
 
 namespace {
-
-void SetShown(engine::GameObject* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& part, bool shown) {
-    if (C* c = part.Get()) c->gameObject().SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
-    SetShown(part.Get(), shown);
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, const std::string& value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(value);
-}
 
 std::string UpperCase(std::string_view name) {
     std::string upper(name);

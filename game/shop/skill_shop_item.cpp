@@ -9,6 +9,7 @@
 #include "game/data/settings/skill_settings.h"
 #include "game/roster/skill_info.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
@@ -26,10 +27,6 @@ GameData::CharacterData* ChosenHero() {
 int ChosenHeroClassLevel() {
     const auto* hero = At(CharacterSettings::Id(), GameData::playerCharacter, "SkillShopItem: hero settings");
     return hero ? hero->classLevel : 1;
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
 }
 
 }  // namespace

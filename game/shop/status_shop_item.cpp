@@ -8,6 +8,7 @@
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/status_settings.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ int ChosenHeroClassLevel() {
     const auto* hero =
         At(CharacterSettings::Id(), GameData::playerCharacter, "StatusShopItem: hero settings");
     return hero ? hero->classLevel : 1;
-}
-
-void SetText(const engine::Ref<engine::TextMesh>& text, std::string value) {
-    if (engine::TextMesh* mesh = text.Get()) mesh->SetText(std::move(value));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/pool/pool.h"
 #include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/result_texts.h"
+#include "game/ui/widgets/part_helpers.h"
 #include "game/ui/widgets/reward_row.h"
 #include "game/ui/widgets/stage_info_item.h"
 
@@ -17,10 +18,6 @@ namespace game {
 namespace {
 
 using SubStage = LevelSettings::SubStage;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The played sub-stage of a story or challenge table; nullptr (logged) when the save points outside it.
 const SubStage* PlayedSubStage(const std::vector<LevelSettings::MainStage>& stages, std::string_view table) {

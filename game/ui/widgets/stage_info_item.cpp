@@ -6,16 +6,13 @@
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
+#include "game/ui/widgets/part_helpers.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kNoSprite = "null";
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

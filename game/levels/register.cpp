@@ -4,6 +4,7 @@
 #include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
 #include "game/levels/level_story.h"
+#include "game/levels/level_tutorial.h"
 #include "game/levels/stage_alert.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterLevelComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
+    r.Register<Level_Tutorial>();
     r.Register<StageAlert>();
     Level::InstallServices();
 }

@@ -10,6 +10,7 @@
 #include "game/input/vpad.h"
 #include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/navigator_panel.h"
+#include "game/ui/hud/tutorial_panel.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
 #include "game/ui/widgets/text_panel.h"
@@ -210,10 +211,8 @@ TextPanel* Panel::GetTitlePanel() {
 NavigatorPanel* Panel::GetNavigator() {
     return FieldOf("GetNavigator", &Panel::navigator);
 }
-// The tutorial's box component is not part of the game yet; the HUD only keeps its object in step.
 TutorialPanel* Panel::GetTutorial() {
-    Require("GetTutorial");
-    return nullptr;
+    return FieldOf("GetTutorial", &Panel::tutorial);
 }
 
 // --- Groups ---

@@ -23,13 +23,12 @@
 #include "game/input/controller.h"
 #include "game/input/vpad.h"
 #include "game/ui/hud/navigator_panel.h"
+#include "game/ui/hud/tutorial_panel.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
-
-class TutorialPanel;
 
 class Panel : public engine::Behaviour<Panel> {
   public:
@@ -154,7 +153,7 @@ class Panel : public engine::Behaviour<Panel> {
     engine::Ref<TextPanel> comboPanel, coinPanel, diamondPanel, rubyPanel;
     engine::Ref<TextPanel> infoPanel, noticePanel, timePanel, titlePanel;
     engine::Ref<NavigatorPanel> navigator;
-    engine::Ref<engine::GameObject> tutorial;  // the object of the tutorial's box
+    engine::Ref<TutorialPanel> tutorial;  // the tutorial's guide over the controls
     // The dialogs' retry buttons: shown only while the level allows a retry.
     std::vector<engine::Ref<engine::GameObject>> restartControls;
 

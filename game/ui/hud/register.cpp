@@ -6,6 +6,7 @@
 #include "game/ui/hud/level_fail_dialog.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
+#include "game/ui/hud/tutorial_panel.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterHudComponents() {
     r.Register<NavigatorPanel>();
     r.Register<LevelCompleteDialog>();
     r.Register<LevelFailDialog>();
+    r.Register<TutorialPanel>();
     FighterHud::Install();
 }
 

@@ -122,7 +122,8 @@ std::string Level_Tutorial::CannotDo(const Tutorials& s, const Character& hero) 
         return "the hero has no further form";
     const int cost = RequiredSp(s, hero);
     if (cost > hero.maxSp)
-        return "it needs " + std::to_string(cost) + " spirit and the hero holds " + std::to_string(hero.maxSp);
+        return "it needs " + std::to_string(cost) + " spirit and the hero holds " +
+               std::to_string(hero.maxSp);
     return {};
 }
 
@@ -185,7 +186,8 @@ void Level_Tutorial::OnPlayerAction(ActionType action) {
 
 void Level_Tutorial::ShowBattleReady() {
     if (TextPanel* info = Panel::GetInfoPanel()) info->SetText("Try to beat enemy");
-    if (NavigatorPanel* navigator = Panel::GetNavigator()) navigator->ShowArrow(direction, kDirectionArrowTime);
+    if (NavigatorPanel* navigator = Panel::GetNavigator())
+        navigator->ShowArrow(direction, kDirectionArrowTime);
     if (TextPanel* notice = Panel::GetNoticePanel()) {
         notice->SetTitle("Ready to Battle !!");
         notice->Show(false);
@@ -199,8 +201,8 @@ void Level_Tutorial::SpawnTutorialEnemy() {
     if (engine::GameObject* original = tutorialEnemy.Get())
         copy = Pool::Spawn(original, EnemyParent(), {rightBound - kEnemyInset, kEnemyHeight, 0}, 0);
     else
-        engine::LogOnce(spdlog::level::err,
-                        "DATA : tutorial enemy '" + tutorialEnemy.name + "' does not exist; it counts as beaten");
+        engine::LogOnce(spdlog::level::err, "DATA : tutorial enemy '" + tutorialEnemy.name +
+                                                "' does not exist; it counts as beaten");
     isBattle = true;
     // An enemy that cannot appear must not leave the player in a battle without an end.
     if (!copy) OnEnemyDie();

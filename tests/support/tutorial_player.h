@@ -1,9 +1,9 @@
 #pragma once
 // A player who follows the tutorial's guide as a person would: whenever a guide shows and no gesture is
-// under way, it watches the guide a moment, reads its gesture and the control the guide sits on and plays that gesture there
-// with one finger: a tap, a hold, a drag or a swipe across the pad. Each gesture is a short plan of
-// finger events; the scene tests play it through an input script, the stage benchmark by direct calls
-// (a script is parsed into new memory, which the benchmark must not count as the game's).
+// under way, it watches the guide a moment, reads its gesture and the control the guide sits on and plays
+// that gesture there with one finger: a tap, a hold, a drag or a swipe across the pad. Each gesture is a
+// short plan of finger events; the scene tests play it through an input script, the stage benchmark by direct
+// calls (a script is parsed into new memory, which the benchmark must not count as the game's).
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +40,18 @@ inline std::vector<FingerStep> GesturePlan(game::GestureType gesture, engine::Ve
         case game::GestureType::DragLeft:
         case game::GestureType::DragRight: {
             const float s = gesture == game::GestureType::DragRight ? 1.f : -1.f;
-            return {{1, K::Down, at}, {3, K::Move, side(40 * s)}, {6, K::Move, side(80 * s)}, {50, K::Up, side(80 * s)}};
+            return {{1, K::Down, at},
+                    {3, K::Move, side(40 * s)},
+                    {6, K::Move, side(80 * s)},
+                    {50, K::Up, side(80 * s)}};
         }
         case game::GestureType::SwipeLeft:
         case game::GestureType::SwipeRight: {
             const float s = gesture == game::GestureType::SwipeRight ? 1.f : -1.f;
-            return {{1, K::Down, at}, {2, K::Move, side(60 * s)}, {3, K::Move, side(125 * s)}, {8, K::Up, side(125 * s)}};
+            return {{1, K::Down, at},
+                    {2, K::Move, side(60 * s)},
+                    {3, K::Move, side(125 * s)},
+                    {8, K::Up, side(125 * s)}};
         }
     }
     return {};
@@ -75,9 +81,9 @@ struct ShownGuide {
 inline std::optional<ShownGuide> FindShownGuide() {
     game::TutorialPanel* panel = game::Panel::Get() ? game::Panel::GetTutorial() : nullptr;
     if (!panel || !panel->gameObject().activeInHierarchy()) return std::nullopt;
-    for (game::GestureType g : {game::GestureType::Tap, game::GestureType::Hold, game::GestureType::DragLeft,
-                                game::GestureType::DragRight, game::GestureType::SwipeLeft,
-                                game::GestureType::SwipeRight}) {
+    for (game::GestureType g :
+         {game::GestureType::Tap, game::GestureType::Hold, game::GestureType::DragLeft,
+          game::GestureType::DragRight, game::GestureType::SwipeLeft, game::GestureType::SwipeRight}) {
         const engine::GameObject* guide = panel->GuideOf(g)->Get();
         if (guide && guide->activeSelf()) return ShownGuide{g, test_support::UiPixel(panel->transform())};
     }
@@ -88,7 +94,8 @@ class TutorialPlayer {
   public:
     // How the gestures reach the game: through input scripts (the scene tests) or by direct calls.
     enum class Hands { Script, Direct };
-    explicit TutorialPlayer(engine::Input& input, Hands hands = Hands::Script) : input_(input), hands_(hands) {}
+    explicit TutorialPlayer(engine::Input& input, Hands hands = Hands::Script)
+        : input_(input), hands_(hands) {}
 
     // Before each frame: starts the shown guide's gesture when none is under way, and with direct hands
     // plays this frame's finger events. Answers whether a gesture is under way.

@@ -58,7 +58,8 @@ struct TutorialPlayTest : StoryPlayTest {
 };
 
 TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheMainScene) {
-    input().PlayScript(engine::InputScript::Parse(R"([{"frame": 1, "setClock": "2025-03-05 10:00:00"}])", "clock"));
+    input().PlayScript(
+        engine::InputScript::Parse(R"([{"frame": 1, "setClock": "2025-03-05 10:00:00"}])", "clock"));
     OpenHome();
     const auto atHome = ReadStoreRows(save);
     ASSERT_EQ(StoredLiteral(atHome, "KVR_Player_Tutorial"), "0");
@@ -77,7 +78,8 @@ TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheM
               (std::set<std::string>{"KVR_Player_Tutorial", "KVR_Equipment0_EquipmentId",
                                      "KVR_Equipment0_UpdateTime"}));
     EXPECT_EQ(StoredLiteral(entered, "KVR_Player_Tutorial"), "1");
-    EXPECT_EQ(StoredLiteral(entered, "KVR_Equipment0_EquipmentId"), std::to_string(GameSettings::EquipmentStart()));
+    EXPECT_EQ(StoredLiteral(entered, "KVR_Equipment0_EquipmentId"),
+              std::to_string(GameSettings::EquipmentStart()));
     const std::string stamp = StoredLiteral(entered, "KVR_Equipment0_UpdateTime");  // a quoted serial
     const auto given = data_keys::ParseDateTime(stamp.substr(1, stamp.size() - 2));
     ASSERT_TRUE(given) << stamp;
@@ -103,12 +105,16 @@ TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheM
         }
         if (Tutorial()->step == 1 && Tutorial()->isWaitingForAction && ++waited == 18)
             Screenshot("tutorial_attack_step");
-        if (Tutorial()->step == 0 && Tutorial()->isWaitingForAction && frame % 10 == 0) Screenshot("tutorial_move_step");
-        if (Tutorial()->step == 5 && Tutorial()->isWaitingForAction && Tutorial()->NeedsMoreSp() && frame % 10 == 0) Screenshot("tutorial_charge_step");
+        if (Tutorial()->step == 0 && Tutorial()->isWaitingForAction && frame % 10 == 0)
+            Screenshot("tutorial_move_step");
+        if (Tutorial()->step == 5 && Tutorial()->isWaitingForAction && Tutorial()->NeedsMoreSp() &&
+            frame % 10 == 0)
+            Screenshot("tutorial_charge_step");
     }
     ASSERT_TRUE(Tutorial()->isBattle) << "after " << frame / 60 << " s at step " << Tutorial()->step;
     using G = GestureType;
-    EXPECT_EQ(guide.gestures(), (std::vector<G>{G::DragRight, G::Tap, G::Hold, G::Hold, G::Tap, G::Hold, G::Tap}))
+    EXPECT_EQ(guide.gestures(),
+              (std::vector<G>{G::DragRight, G::Tap, G::Hold, G::Hold, G::Tap, G::Hold, G::Tap}))
         << "one gesture a step, and one hold to charge for the transformation";
     EXPECT_EQ(infos, (std::vector<std::string>{"Tutorial 1 / 6", "Tutorial 2 / 6", "Tutorial 3 / 6",
                                                "Tutorial 4 / 6", "Tutorial 5 / 6", "Tutorial 6 / 6",
@@ -141,7 +147,8 @@ TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheM
     EXPECT_EQ(SceneName(), "Main");
     EXPECT_EQ(GameData::gameMode, GameMode::None);
     const auto inMain = ReadStoreRows(save);
-    EXPECT_EQ(StoredLiteral(inMain, "KVR_Equipment0_EquipmentId"), std::to_string(GameSettings::EquipmentStart()))
+    EXPECT_EQ(StoredLiteral(inMain, "KVR_Equipment0_EquipmentId"),
+              std::to_string(GameSettings::EquipmentStart()))
         << "the starting equipment is in the inventory";
     EXPECT_EQ(StoredLiteral(inMain, "KVR_Player_Tutorial"), "1");
 }

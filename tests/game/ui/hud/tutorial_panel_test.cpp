@@ -112,9 +112,10 @@ TEST_F(TutorialPanelTest, TheShownGuidesHandMoves) {
         ActionType action;
         const char* hand;
     };
-    for (const Case& c : {Case{GestureType::Tap, ActionType::Attack, "Tutorial/TapGuide/Hand"},
-                          Case{GestureType::DragRight, ActionType::Forward, "Tutorial/DragRightGuide/Hand"},
-                          Case{GestureType::SwipeLeft, ActionType::Backward, "Tutorial/SwipeLeftGuide/Hand"}}) {
+    for (const Case& c :
+         {Case{GestureType::Tap, ActionType::Attack, "Tutorial/TapGuide/Hand"},
+          Case{GestureType::DragRight, ActionType::Forward, "Tutorial/DragRightGuide/Hand"},
+          Case{GestureType::SwipeLeft, ActionType::Backward, "Tutorial/SwipeLeftGuide/Hand"}}) {
         Tutorial().Hide();
         Tutorial().ShowGuide(c.gesture, c.action);
         std::vector<float> xs, ys;

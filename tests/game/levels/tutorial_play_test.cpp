@@ -153,5 +153,32 @@ TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheM
     EXPECT_EQ(StoredLiteral(inMain, "KVR_Player_Tutorial"), "1");
 }
 
+// The tutorial counts as entered from its first set-up: a player who leaves it half way through is sent
+// to the main scene by the next start, and gets no second starting equipment.
+TEST_F(TutorialPlayTest, ATutorialLeftHalfWaySendsTheNextStartToTheMainScene) {
+    OpenHome();
+    TapStart("BattleTutorial");
+    RunSeconds(0.5f);
+    TapHud("StartDialog/Buttons/Play");
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Tutorial()->isWaitingForAction);
+    test_support::PlayKeyPress("Escape");
+    engine.RunFrames(5);
+    ASSERT_EQ(Level::state, Level::State::Paused);
+    RunSeconds(0.5f);
+    TapHud("PauseDialog/Buttons/Exit");
+    for (int i = 0; i < 20 && SceneName() != "Main"; ++i) RunSeconds(0.5f);
+    ASSERT_EQ(SceneName(), "Main");
+    const auto left = ReadStoreRows(save);
+    EXPECT_EQ(StoredLiteral(left, "KVR_Player_Tutorial"), "1");
+
+    // The next start of the game, on the same save.
+    GameData::isLoaded = false;
+    OpenHome();
+    TapStart("Main");
+    EXPECT_EQ(GameData::gameMode, GameMode::None);
+    EXPECT_EQ(ChangedKeys(left, ReadStoreRows(save)), std::set<std::string>{});
+}
+
 }  // namespace
 }  // namespace game::story_play

@@ -127,17 +127,19 @@ TEST_F(MenuScenesTest, TheHomeSceneSlidesItsDialogInAndHasTheSceneServices) {
     GameData::volumeMusic = 1;
 }
 
-// No tutorial battle is shipped yet, so a new player's start opens the main scene as well.
-TEST_F(MenuScenesTest, TheStartButtonOpensTheMainSceneWhileNoTutorialBattleIsShipped) {
+// A player who never entered the tutorial starts there; once it was entered, the start opens the main
+// scene.
+TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItWasEnteredAndThenTheMainScene) {
     struct Case {
-        bool tutorialDone;
+        bool tutorialEntered;
         GameMode mode;
         const char* scene;
     };
-    for (const Case& k : {Case{false, GameMode::None, "Main"}, Case{true, GameMode::None, "Main"}}) {
+    for (const Case& k :
+         {Case{false, GameMode::Tutorial, "BattleTutorial"}, Case{true, GameMode::None, "Main"}}) {
         SCOPED_TRACE(k.scene);
         log.Clear();
-        GameData::tutorial = k.tutorialDone;
+        GameData::tutorial = k.tutorialEntered;
         GameData::gameMode = GameMode::StoryMode;
         ASSERT_TRUE(engine.LoadSceneNow("Home"));
         engine.RunFrames(1);
@@ -146,8 +148,8 @@ TEST_F(MenuScenesTest, TheStartButtonOpensTheMainSceneWhileNoTutorialBattleIsShi
         home->OnStart();
         EXPECT_EQ(GameData::gameMode, k.mode);
         engine.RunFrames(1);
-        ExpectOpened(k.scene);
-        EXPECT_EQ(log.Contains("no tutorial battle in this build"), !k.tutorialDone);
+        EXPECT_EQ(SceneName(), k.scene);
+        EXPECT_FALSE(log.Contains("no tutorial battle in this build"));
     }
 }
 
@@ -204,9 +206,8 @@ TEST_F(FirstRunTest, LogoLoadingAndTitleThenTheStartButton) {
 
     EXPECT_EQ(GameData::gameMode, GameMode::None);
     engine.RunFrames(40);
-    EXPECT_EQ(GameData::gameMode, GameMode::None);
-    EXPECT_TRUE(log.Contains("no tutorial battle in this build"));
-    EXPECT_EQ(SceneName(), "Main") << "with no tutorial battle yet, a new player goes to the main scene";
+    EXPECT_EQ(GameData::gameMode, GameMode::Tutorial);
+    EXPECT_EQ(SceneName(), "BattleTutorial") << "a new player starts in the tutorial";
 }
 
 }  // namespace

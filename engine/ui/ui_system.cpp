@@ -111,8 +111,11 @@ void UiSystem::Dispatch(const InputEvent& event) {
 UiItem* UiSystem::ItemAt(Vec2 screen, Camera** cameraOut) {
     Engine* e = Engine::Get();
     if (!e) return nullptr;
-    std::vector<Camera*> cameras = Camera::UiCameras();
-    std::vector<UiItem*> items = e->scene().FindObjectsOfType<UiItem>();
+    // Kept: every touch looks its item up.
+    static std::vector<Camera*> cameras;
+    static std::vector<UiItem*> items;
+    Camera::UiCameras(cameras);
+    e->scene().FindObjectsOfType(items);
     for (auto cam = cameras.rbegin(); cam != cameras.rend(); ++cam) {
         Camera* camera = *cam;
         if (!camera->isActiveAndEnabled()) continue;

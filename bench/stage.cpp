@@ -17,6 +17,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/display.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/render/animation_service.h"
@@ -28,9 +29,12 @@
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "game/levels/level_tutorial.h"
 #include "game/levels/main_stage_level.h"
 #include "game/ui/hud/panel.h"
 #include "keyboard_player.h"
+#include "tutorial_player.h"
+#include "ui_input.h"
 
 namespace {
 
@@ -162,6 +166,74 @@ void BM_StoryStageOneOne(benchmark::State& state) {
 }
 // draw: 0 no renderer, 1 the headless game, 2 every frame drawn.
 BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The tutorial from a new save: the home scene's start button, the tutorial's play button, every step
+// done by a finger following the guide on show, then the closing battle at the keyboard until it is won,
+// without drawing. Measured: game seconds per real second from the play button to the win (target 500
+// at least), and the heap allocations per frame from the first step shown until the win (target none).
+void BM_TutorialStage(benchmark::State& state) {
+    game::InstallGame();
+    double gameSeconds = 0, realSeconds = 0;
+    size_t allocations = 0;
+    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    for (auto _ : state) {
+        StoryStage stage(false);
+        auto tap = [&stage](const engine::Transform* target) {
+            if (!target) return;
+            stage.input().FingerDown(1,
+                                     engine::Display::LogicalPixelsToScreen(test_support::UiPixel(*target)));
+            stage.engine.RunFrames(2, kFrame);
+            stage.input().FingerUp(1);
+            stage.engine.RunFrames(2, kFrame);
+        };
+        if (!stage.engine.LoadSceneNow("Start")) return state.SkipWithError("no start scene");
+        stage.RunUntilScene("Home");
+        const engine::GameObject* home = stage.engine.scene().Find("StartDialog");
+        for (int i = 0; i < 60; ++i) stage.engine.Frame(kFrame);
+        tap(home ? home->transform().Find("StartButton") : nullptr);
+        stage.RunUntilScene("BattleTutorial");
+        for (int i = 0; i < 30; ++i) stage.engine.Frame(kFrame);
+        auto* level = dynamic_cast<game::Level_Tutorial*>(game::Level::Get());
+        if (!level || !game::Panel::Get() || game::Level::state != game::Level::State::Ready)
+            return state.SkipWithError("the tutorial did not open");
+        tap(game::Panel::Get()->transform().Find("StartDialog/Buttons/Play"));
+        if (!game::Level::IsPlaying()) return state.SkipWithError("the tutorial did not begin");
+
+        testing_support::TutorialPlayer guide(stage.input(), testing_support::TutorialPlayer::Hands::Direct);
+        bool counting = false;
+        int frames = 0;
+        const auto start = Clock::now();
+        for (; frames < kLongestPlay && game::Level::IsPlaying(); ++frames) {
+            if (level->isBattle)
+                stage.player.PlayFrame(frames);
+            else
+                guide.PlayFrame();
+            counting = counting || level->isWaitingForAction;
+            if (!counting) {
+                stage.engine.Frame(kFrame);
+                continue;
+            }
+            testing_support::AllocationCounter counter;
+            stage.engine.Frame(kFrame);
+            // Once the enemy is beaten the level ends every burst and stores the win.
+            if (level->IsResultPending() || !game::Level::IsPlaying()) continue;
+            allocations += counter.Count();
+            framesAllocating += counter.Count() > 0 ? 1 : 0;
+            ++countedFrames;
+        }
+        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        gameSeconds += kFrame * frames;
+        wins += game::Level::IsComplete() && game::Level::score == game::Level_Tutorial::kWinScore ? 1 : 0;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["game_s_per_tutorial"] = gameSeconds / iterations;
+    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+    state.counters["allocs_per_frame"] =
+        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
+    state.counters["won"] = static_cast<double>(wins) / iterations;
+}
+BENCHMARK(BM_TutorialStage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

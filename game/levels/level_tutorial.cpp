@@ -31,6 +31,21 @@ std::string CountdownText(float seconds) {
     return std::string(text, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
+// The texts the level writes during play, made once: a text longer than a short string would otherwise be
+// built on the heap each time it is written.
+const std::string& ChargeNotice() {
+    static const std::string text(Level_Tutorial::kChargeNotice);
+    return text;
+}
+const std::string& BattleInfo() {
+    static const std::string text("Try to beat enemy");
+    return text;
+}
+const std::string& BattleTitle() {
+    static const std::string text("Ready to Battle !!");
+    return text;
+}
+
 // The skill slot an action uses, or -1 for an action that is not a skill.
 int SkillSlotOf(ActionType action) {
     switch (action) {
@@ -159,7 +174,7 @@ void Level_Tutorial::ShowWaitingGuide() const {
     TextPanel* notice = Panel::GetNoticePanel();
     TutorialPanel* guide = Panel::GetTutorial();
     if (NeedsMoreSp()) {
-        if (notice) notice->SetText(std::string(kChargeNotice));
+        if (notice) notice->SetText(ChargeNotice());
         if (guide) guide->ShowGuide(GestureType::Hold, ActionType::Charge);
     } else {
         if (notice) notice->SetText(s->text);
@@ -185,11 +200,11 @@ void Level_Tutorial::OnPlayerAction(ActionType action) {
 // ---- The closing battle ----
 
 void Level_Tutorial::ShowBattleReady() {
-    if (TextPanel* info = Panel::GetInfoPanel()) info->SetText("Try to beat enemy");
+    if (TextPanel* info = Panel::GetInfoPanel()) info->SetText(BattleInfo());
     if (NavigatorPanel* navigator = Panel::GetNavigator())
         navigator->ShowArrow(direction, kDirectionArrowTime);
     if (TextPanel* notice = Panel::GetNoticePanel()) {
-        notice->SetTitle("Ready to Battle !!");
+        notice->SetTitle(BattleTitle());
         notice->Show(false);
     }
     nextSpwanTime = kBattleCountdown;

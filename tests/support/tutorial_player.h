@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/platform/display.h"
 #include "engine/platform/input.h"
 #include "engine/platform/input_script.h"
 #include "game/input/gesture_type.h"
@@ -129,10 +130,12 @@ class TutorialPlayer {
         // A few frames of rest after the finger lifts, so the guide that follows is read afresh.
         return frame_ < last + 6;
     }
+    // As a script delivers it: the pixel turned into the screen's coordinates.
     void Deliver(const FingerStep& step) {
-        if (step.kind == FingerStep::Kind::Down) input_.FingerDown(1, step.pixel);
-        if (step.kind == FingerStep::Kind::Move) input_.FingerMove(1, step.pixel);
-        if (step.kind == FingerStep::Kind::Up) input_.FingerUp(1, step.pixel);
+        const engine::Vec2 screen = engine::Display::LogicalPixelsToScreen(step.pixel);
+        if (step.kind == FingerStep::Kind::Down) input_.FingerDown(1, screen);
+        if (step.kind == FingerStep::Kind::Move) input_.FingerMove(1, screen);
+        if (step.kind == FingerStep::Kind::Up) input_.FingerUp(1, screen);
     }
 
     engine::Input& input_;

@@ -166,6 +166,7 @@ TEST_F(TutorialPlayTest, ATutorialLeftHalfWaySendsTheNextStartToTheMainScene) {
     engine.RunFrames(5);
     ASSERT_EQ(Level::state, Level::State::Paused);
     RunSeconds(0.5f);
+    Screenshot("tutorial_paused");
     TapHud("PauseDialog/Buttons/Exit");
     for (int i = 0; i < 20 && SceneName() != "Main"; ++i) RunSeconds(0.5f);
     ASSERT_EQ(SceneName(), "Main");

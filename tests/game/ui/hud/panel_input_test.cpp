@@ -30,7 +30,7 @@ TEST_F(PanelInput, SetUpPutsTheGroupsInTheirStartState) {
     EXPECT_FALSE(At("Control/Buttons/Switch").activeSelf());
     EXPECT_FALSE(At("BlackScreen").activeSelf());
     for (const char* path : {"Control", "Display", "Display/HealthBar", "Display/BossBar",
-                             "Display/ComboPanel", "Navigator", "Tutorial"})
+                             "Display/ComboPanel", "Navigator", "Control/Tutorial"})
         EXPECT_TRUE(At(path).activeSelf()) << path;
     for (const char* path :
          {"Frame", "StartDialog", "CompleteDialog", "FailDialog", "PauseDialog", "SettingDialog"})

@@ -33,11 +33,12 @@ class TutorialPanelTest : public hud_test::HudFixture {
 
 TEST_F(TutorialPanelTest, TheHudHoldsThePanelWithItsSixGuidesHidden) {
     ASSERT_NE(Panel::GetTutorial(), nullptr);
-    EXPECT_EQ(&Tutorial().gameObject(), &At("Tutorial"));
-    EXPECT_TRUE(At("Tutorial").activeSelf()) << "the HUD's set-up activates the panel";
+    EXPECT_EQ(&Tutorial().gameObject(), &At("Control/Tutorial"));
+    EXPECT_TRUE(At("Control/Tutorial").activeSelf()) << "the HUD's set-up activates the panel";
     EXPECT_EQ(ShownGuides(), std::vector<GestureType>{});
-    const char* guides[] = {"Tutorial/TapGuide",       "Tutorial/HoldGuide",      "Tutorial/DragLeftGuide",
-                            "Tutorial/DragRightGuide", "Tutorial/SwipeLeftGuide", "Tutorial/SwipeRightGuide"};
+    const char* guides[] = {"Control/Tutorial/TapGuide",       "Control/Tutorial/HoldGuide",
+                            "Control/Tutorial/DragLeftGuide",  "Control/Tutorial/DragRightGuide",
+                            "Control/Tutorial/SwipeLeftGuide", "Control/Tutorial/SwipeRightGuide"};
     for (size_t i = 0; i < std::size(kGestures); ++i)
         EXPECT_EQ(Tutorial().GuideOf(kGestures[i])->Get(), &At(guides[i])) << guides[i];
 }
@@ -96,12 +97,25 @@ TEST_F(TutorialPanelTest, AnActionWithoutAControlOrAGestureWithoutAGuideChangesO
 TEST_F(TutorialPanelTest, HideTakesThePanelAwayAndTheNextGuideBringsItBack) {
     Tutorial().ShowGuide(GestureType::Tap, ActionType::Attack);
     Tutorial().Hide();
-    EXPECT_FALSE(At("Tutorial").activeSelf());
-    EXPECT_FALSE(At("Tutorial/TapGuide").activeInHierarchy());
+    EXPECT_FALSE(At("Control/Tutorial").activeSelf());
+    EXPECT_FALSE(At("Control/Tutorial/TapGuide").activeInHierarchy());
     Tutorial().ShowGuide(GestureType::SwipeLeft, ActionType::Forward);
-    EXPECT_TRUE(At("Tutorial").activeSelf());
+    EXPECT_TRUE(At("Control/Tutorial").activeSelf());
     EXPECT_EQ(ShownGuides(), std::vector<GestureType>{GestureType::SwipeLeft});
-    EXPECT_TRUE(At("Tutorial/SwipeLeftGuide").activeInHierarchy());
+    EXPECT_TRUE(At("Control/Tutorial/SwipeLeftGuide").activeInHierarchy());
+}
+
+// The guide belongs to the controls: it goes when they slide away (a pause, a result) and comes back with
+// them.
+TEST_F(TutorialPanelTest, TheGuideGoesAndComesBackWithTheControls) {
+    Tutorial().ShowGuide(GestureType::Hold, ActionType::Guard);
+    Panel::HideControl();
+    Frames(30);
+    EXPECT_FALSE(At("Control/Tutorial/HoldGuide").activeInHierarchy());
+    Panel::ShowControl();
+    Frames(30);
+    EXPECT_TRUE(At("Control/Tutorial/HoldGuide").activeInHierarchy());
+    EXPECT_EQ(ShownGuides(), std::vector<GestureType>{GestureType::Hold});
 }
 
 // The guides loop for as long as they show: the tap's hand presses and comes back, the drag's slides
@@ -113,9 +127,9 @@ TEST_F(TutorialPanelTest, TheShownGuidesHandMoves) {
         const char* hand;
     };
     for (const Case& c :
-         {Case{GestureType::Tap, ActionType::Attack, "Tutorial/TapGuide/Hand"},
-          Case{GestureType::DragRight, ActionType::Forward, "Tutorial/DragRightGuide/Hand"},
-          Case{GestureType::SwipeLeft, ActionType::Backward, "Tutorial/SwipeLeftGuide/Hand"}}) {
+         {Case{GestureType::Tap, ActionType::Attack, "Control/Tutorial/TapGuide/Hand"},
+          Case{GestureType::DragRight, ActionType::Forward, "Control/Tutorial/DragRightGuide/Hand"},
+          Case{GestureType::SwipeLeft, ActionType::Backward, "Control/Tutorial/SwipeLeftGuide/Hand"}}) {
         Tutorial().Hide();
         Tutorial().ShowGuide(c.gesture, c.action);
         std::vector<float> xs, ys;

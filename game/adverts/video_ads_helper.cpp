@@ -155,7 +155,8 @@ void VideoAdsHelper::StartInitialization() {
 
     const bool development = engine::Device::IsDevelopmentBuild();
     if (settings.enableTestMode && !development)
-        engine::Log().warn("Development Build must be enabled in Build Settings to enable Test Mode for Video Ads.");
+        engine::Log().warn(
+            "Development Build must be enabled in Build Settings to enable Test Mode for Video Ads.");
     const bool testMode = development && settings.enableTestMode;
     engine::Log().info("Initializing Video Ads for game ID {} with Test Mode {}...", gameId,
                        testMode ? "enabled" : "disabled");
@@ -193,7 +194,8 @@ bool VideoAdsHelper::IsReady(std::optional<std::string_view> zoneId) {
 void VideoAdsHelper::ShowAd(std::optional<std::string_view> zoneId) {
     const std::optional<std::string> zone = NormalizeZoneId(zoneId);
     if (!engine::Adverts::IsReady(PlacementOf(zone))) {
-        engine::Log().warn("Unable to show ad. The ad placement zone {} is not ready.", zone.value_or("default"));
+        engine::Log().warn("Unable to show ad. The ad placement zone {} is not ready.",
+                           zone.value_or("default"));
         // What was set for this show must not be run by a later, unrelated advert.
         ClearCallbacks();
         return;
@@ -205,7 +207,8 @@ void VideoAdsHelper::ShowAd(std::optional<std::string_view> zoneId) {
     const bool handledOnFrame = GetInstance() != nullptr;
     engine::Adverts::Show(
         PlacementOf(zone),
-        [callbacks](engine::AdvertResult result) mutable { Receive(result, std::move(callbacks)); }, gamerSid);
+        [callbacks](engine::AdvertResult result) mutable { Receive(result, std::move(callbacks)); },
+        gamerSid);
     if (!handledOnFrame) HandlePending();  // no scene runs frames to handle it later
 }
 

@@ -27,7 +27,7 @@ struct VideoAdsSettings : engine::SettingsAsset<VideoAdsSettings> {
         v("showErrorLogs", showErrorLogs);
     }
 
-    std::string iosGameId = defaultIosGameId;  // kept for an iOS build; this build does not read it
+    std::string iosGameId = defaultIosGameId;          // kept for an iOS build; this build does not read it
     std::string androidGameId = defaultAndroidGameId;  // the id the service is started with
     bool enableTestMode = true;
     bool showInfoLogs = false;

@@ -28,7 +28,8 @@ engine::DateTime Now() {
 }  // namespace
 
 void ActionRewardItem::Setup(int index) {
-    const ActionRewardSettings::ActionDic* entry = data_checks::At(ActionRewardSettings::Id(), index, "action reward");
+    const ActionRewardSettings::ActionDic* entry =
+        data_checks::At(ActionRewardSettings::Id(), index, "action reward");
     if (!entry) return;
     actionRewardId = index;
     names = entry->name;
@@ -79,14 +80,15 @@ std::string ActionRewardItem::CountdownText(double secondsLeft) {
 
 bool ActionRewardItem::CanTakeNow() const {
     if (unlimit) return GameData::IsTimerReady(timerKey);
-    const GameData::ActionData* saved = data_checks::At(GameData::actions, actionRewardId, "saved action reward");
+    const GameData::ActionData* saved =
+        data_checks::At(GameData::actions, actionRewardId, "saved action reward");
     return saved && !saved->isComplete;
 }
 
 void ActionRewardItem::Refresh() {
     CancelInvoke("CooldownTick");
-    HideAll({claimButton.Get(), completeButton.Get(), processButton.Get(), waitButton.Get(), ObjectOf(moneyIcon),
-             ObjectOf(rewardText), ObjectOf(cooldownText)});
+    HideAll({claimButton.Get(), completeButton.Get(), processButton.Get(), waitButton.Get(),
+             ObjectOf(moneyIcon), ObjectOf(rewardText), ObjectOf(cooldownText)});
     // An action under way keeps its process button until it is paid, whatever the other entries do.
     if (isProcessing) {
         Show(processButton.Get());
@@ -199,10 +201,12 @@ int ActionRewardItem::Pay() {
     if (unlimit) {
         const engine::DateTime due = Now().AddSeconds(cooldownDuration);
         GameData::SetTimer(timerKey, due);
-        engine::Log().info("Next Video RewardTime : {} - Available in {} seconds.", due.ToString(), cooldownDuration);
+        engine::Log().info("Next Video RewardTime : {} - Available in {} seconds.", due.ToString(),
+                           cooldownDuration);
     } else {
         isComplete = true;
-        if (GameData::ActionData* saved = data_checks::At(GameData::actions, actionRewardId, "saved action reward"))
+        if (GameData::ActionData* saved =
+                data_checks::At(GameData::actions, actionRewardId, "saved action reward"))
             saved->isComplete = true;
         GameData::SaveActionRewards();
     }

@@ -144,7 +144,8 @@ TEST_F(VideoAdsHelperTest, StartingTheServiceLogsEachStepAndReportsHowLongItTook
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expected);
     std::smatch took;
     const std::string& last = lines.back();
-    ASSERT_TRUE(std::regex_match(last, took, std::regex(R"(Video Ads was initialized in (\d+\.\d) seconds\.)")))
+    ASSERT_TRUE(
+        std::regex_match(last, took, std::regex(R"(Video Ads was initialized in (\d+\.\d) seconds\.)")))
         << last;
     // The service comes up 0.3 s in; the helper looks every 0.1 s.
     const double seconds = std::stod(took[1]);
@@ -202,10 +203,12 @@ TEST_F(VideoAdsHelperTest, TestModeReachesTheServiceOnlyInADevelopmentBuild) {
         Settings().enableTestMode = c.enableTestMode;
         VideoAdsHelper::Initialize();
         EXPECT_EQ(Adverts::IsTestMode(), c.testMode);
-        EXPECT_EQ(log.Count(warn, "Development Build must be enabled in Build Settings to enable Test Mode for "
-                                  "Video Ads."),
+        EXPECT_EQ(log.Count(warn,
+                            "Development Build must be enabled in Build Settings to enable Test Mode for "
+                            "Video Ads."),
                   c.warned ? 1u : 0u);
-        EXPECT_EQ(log.Count(std::string("with Test Mode ") + (c.testMode ? "enabled..." : "disabled...")), 1u);
+        EXPECT_EQ(log.Count(std::string("with Test Mode ") + (c.testMode ? "enabled..." : "disabled...")),
+                  1u);
     }
 }
 
@@ -282,9 +285,11 @@ TEST_F(VideoAdsHelperTest, OneHelperLivesOnAKeptObjectAndADuplicateIsDestroyed) 
 
     engine::GameObject& other = engine.scene().CreateObject("Elsewhere");
     VideoAdsHelper& duplicate = other.AddComponent<VideoAdsHelper>();
-    EXPECT_EQ(log.Count(warn, "An instance of VideoAdsHelper already exists. Duplicate will be destroyed."), 1u);
+    EXPECT_EQ(log.Count(warn, "An instance of VideoAdsHelper already exists. Duplicate will be destroyed."),
+              1u);
     EXPECT_TRUE(duplicate.IsDestroying());
-    EXPECT_EQ(log.Count("Preparing for Video Ads initialization..."), 1u) << "a start under way is left alone";
+    EXPECT_EQ(log.Count("Preparing for Video Ads initialization..."), 1u)
+        << "a start under way is left alone";
     EXPECT_EQ(log.Count("Video Ads is already"), 0u);
     Frames(1);
     EXPECT_EQ(VideoAdsHelper::GetInstance(), helper);

@@ -38,7 +38,8 @@ class ActionRewardMainSceneTest : public test_support::MainSceneTest {
     // The hub with the advert service up and FREE COIN open.
     void OpenFreeCoin() {
         EnterHub();
-        EXPECT_TRUE(Shown(&InCanvas("SubMenu/FreeCoinButton/Alert").gameObject())) << "something can be taken";
+        EXPECT_TRUE(Shown(&InCanvas("SubMenu/FreeCoinButton/Alert").gameObject()))
+            << "something can be taken";
         test_support::SaveScreenshot(*render, "free_coin_alert");
         game::VideoAdsHelper::Initialize();
         RunSeconds(1);
@@ -139,8 +140,9 @@ TEST_F(ActionRewardMainSceneTest, APageOpenedJustBeforeTheHubIsLeftIsPaidExactly
     const int coins = GameData::coin;
     // The page, the dialog's close button half a second later, and the tutorial a second after that:
     // the hub is gone some two seconds after the page opened.
-    Play(TapAt(1, item->claimButton->transform()) + ", " + TapAt(30, InCanvas("ActionRewardDialog/CloseButton")) +
-         ", " + TapAt(90, InCanvas("SubMenu/TutorialButton")));
+    Play(TapAt(1, item->claimButton->transform()) + ", " +
+         TapAt(30, InCanvas("ActionRewardDialog/CloseButton")) + ", " +
+         TapAt(90, InCanvas("SubMenu/TutorialButton")));
     RunSeconds(0.3f);
     EXPECT_TRUE(Shown(item->processButton.Get()));
     test_support::SaveScreenshot(*render, "free_coin_pending");
@@ -157,7 +159,8 @@ TEST_F(ActionRewardMainSceneTest, APageOpenedJustBeforeTheHubIsLeftIsPaidExactly
     EXPECT_EQ(StoredLiteral(after, "KVR_Player_Coin"), std::to_string(coins + reward));
     EXPECT_EQ(StoredLiteral(after, "KVR_ActionReward2_Complete"), "1");
     EXPECT_EQ(GameData::coin, coins + reward);
-    EXPECT_EQ(engine::Links::Recorded(), std::vector<std::string>{game::LinkSettings::Instance().facebookPageLink});
+    EXPECT_EQ(engine::Links::Recorded(),
+              std::vector<std::string>{game::LinkSettings::Instance().facebookPageLink});
 }
 
 }  // namespace

@@ -9,13 +9,14 @@
 
 #include "action_reward_fixture.h"
 #include "crash_cut.h"
-#include "store_rows.h"
 #include "engine/core/log.h"
 #include "engine/services/adverts.h"
 #include "engine/services/links.h"
 #include "engine/services/rate_dialog.h"
 #include "game/data/settings/game_settings.h"
+#include "game/data/settings/level_settings.h"
 #include "game/data/settings/link_settings.h"
+#include "store_rows.h"
 
 namespace action_reward_test {
 namespace {
@@ -34,11 +35,38 @@ TEST(ActionRewardTexts, TheNoticeGroupsThousandsAndTheCountdownShowsMinutesAndSe
         const char* text;
     };
     const Case cases[] = {
-        {299, "04:59"}, {299.9, "04:59"}, {300, "05:00"}, {59.5, "00:59"},
-        {3903, "05:03"},  // 1 h 5 min 3 s: the hours are not shown
-        {0.4, "00:00"},   {-2, "00:00"},
+        {299, "04:59"},  {299.9, "04:59"}, {300, "05:00"},
+        {59.5, "00:59"}, {3903, "05:03"},  // 1 h 5 min 3 s: the hours are not shown
+        {0.4, "00:00"},  {-2, "00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(ActionRewardItem::CountdownText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(ActionRewardShippedData, OneEntryPerActionInOrderWithCooldownsUnderAnHourAndAnAmountForEveryStage) {
+    const auto& entries = ActionRewardSettings::Id();
+    ASSERT_EQ(entries.size(), engine::EnumCount<game::ActionRewardId>());
+    const ActionKind kinds[] = {ActionKind::WatchVideo, ActionKind::RateApp, ActionKind::Facebook,
+                                ActionKind::Twitter};
+    // The story stage runs from 1 to one past the last stage of the map.
+    const int lastStage = game::LevelSettings::MaxStoryStage() + 1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ActionRewardSettings::ActionDic& entry = entries[i];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(entry.type, kinds[i]);
+        EXPECT_NE(entry.name, "???");
+        EXPECT_NE(entry.description, "???");
+        EXPECT_FALSE(entry.iconName.empty());
+        // The countdown shows minutes and seconds only.
+        if (entry.unlimit) {
+            EXPECT_GT(entry.cooldownDuration, 0);
+            EXPECT_LT(entry.cooldownDuration, 3600);
+            EXPECT_FALSE(entry.timerKey.empty());
+        }
+        if (entry.rewardStageCustom)
+            EXPECT_GT(static_cast<int>(entry.rewardStageValue.size()), lastStage);
+        else
+            EXPECT_GT(entry.rewardValue, 0);
+    }
 }
 
 TEST_F(ActionRewardPanel, AnEntryBeatenLaterShowsOnceTheStoryPassesItsStageWhenThePanelIsMadeAgain) {
@@ -60,7 +88,8 @@ TEST_F(ActionRewardPanel, AnEntryBeatenLaterShowsOnceTheStoryPassesItsStageWhenT
     GameData::storyStage = 9;
     panel.gameObject().SetActive(false);
     panel.gameObject().SetActive(true);
-    EXPECT_EQ(ShownIds(panel), (std::vector<int>{kVideo, kPage, kFollow})) << "the test runs once, at creation";
+    EXPECT_EQ(ShownIds(panel), (std::vector<int>{kVideo, kPage, kFollow}))
+        << "the test runs once, at creation";
 }
 
 TEST_F(ActionRewardPanel, TheKindFilterAndEntriesMissingFromTheSettingsLeaveNoGap) {
@@ -110,7 +139,8 @@ TEST_F(ActionRewardPanel, TheAmountByStoryStageHoldsItsLastEntryPastTheTable) {
     struct Case {
         int storyStage, amount;
     };
-    for (const Case& c : {Case{0, 500}, Case{1, 1000}, Case{3, 2000}, Case{4, 2000}, Case{40, 2000}, Case{-1, 500}}) {
+    for (const Case& c :
+         {Case{0, 500}, Case{1, 1000}, Case{3, 2000}, Case{4, 2000}, Case{40, 2000}, Case{-1, 500}}) {
         GameData::storyStage = c.storyStage;
         EXPECT_EQ(follow.RewardAmount(), c.amount) << "story stage " << c.storyStage;
     }
@@ -225,7 +255,8 @@ TEST_F(ActionRewardPaying, ASocialPagePaysFiveSecondsAfterItOpensOnceAndForGood)
         const char* notice;
     };
     const Case cases[] = {
-        {kPage, game::LinkSettings::Instance().facebookPageLink, CurrencyType::Coin, 1000, "Receive 1,000 Coin"},
+        {kPage, game::LinkSettings::Instance().facebookPageLink, CurrencyType::Coin, 1000,
+         "Receive 1,000 Coin"},
         {kFollow, game::LinkSettings::Instance().twitterPageLink, CurrencyType::Diamond, 1500,
          "Receive 1,500 Diamond"},
     };

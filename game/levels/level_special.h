@@ -35,9 +35,6 @@ class Level_Special : public engine::Behaviour<Level_Special, MainStageLevel> {
     }
     static void Methods(engine::MethodTable<Level_Special>& m) { LevelMethods(m); }
 
-    // The special stage being played, or nullptr when the set-up found none.
-    const LevelSettings::CustomStage* Special() const { return special_; }
-
   protected:
     GameMode Mode() const override { return GameMode::SpecialMode; }
     StageRecord FindStage() override;

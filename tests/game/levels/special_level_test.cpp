@@ -166,7 +166,8 @@ TEST_F(SpecialTest, EnteringMovesTheTimerAtOnceByTheStagesLimit) {
 }
 
 TEST_F(SpecialTest, EveryClearGrantsTheStageRewardsAndKeepsTheBestScoreOfItsIndex) {
-    std::vector<LevelSettings::CustomStage> stages{Special("A", Limit::Cooldown), Special("B", Limit::Cooldown)};
+    std::vector<LevelSettings::CustomStage> stages{Special("A", Limit::Cooldown),
+                                                   Special("B", Limit::Cooldown)};
     stages[1].stage.duration = 30;
     InstallSpecial(stages, 2, 1, kStartTime);
     const int storyStage = GameData::storyStage, storySubStage = GameData::storySubStage;
@@ -275,7 +276,8 @@ TEST_F(SpecialTest, AnIndexTheSettingsDoNotHoldLogsNoStageDataAndLeavesTheTimer)
         SCOPED_TRACE(k.name);
         engine.NewScene("LevelTest");
         std::vector<LevelSettings::CustomStage> stages;
-        for (int i = 0; i < k.listed; ++i) stages.push_back(Special("Stage " + std::to_string(i), Limit::Cooldown));
+        for (int i = 0; i < k.listed; ++i)
+            stages.push_back(Special("Stage " + std::to_string(i), Limit::Cooldown));
         InstallSpecial(stages, k.size, k.index, kStartTime);
         std::vector<DateTime> timers;
         for (const auto& s : stages) timers.push_back(GameData::GetTimer(s.timerKey));

@@ -51,7 +51,8 @@ class SpecialStageWalkTest : public test_support::HubWalkTest {
         // The clock moves on by days here; the daily reward's greeting stays behind the player.
         GameData::SetTimer("DailyReward", game::testing::kStartTime.AddDays(60));
         auto& levels = GameData::characters.at(static_cast<size_t>(GameData::playerCharacter)).statusLevel;
-        for (game::StatusType stat : {game::StatusType::MaxHp, game::StatusType::Attack, game::StatusType::Defense}) {
+        for (game::StatusType stat :
+             {game::StatusType::MaxHp, game::StatusType::Attack, game::StatusType::Defense}) {
             const auto s = static_cast<size_t>(stat);
             levels.at(s) = game::StatusSettings::Id().at(s).maxLevel;
         }
@@ -145,7 +146,8 @@ class SpecialStageWalkTest : public test_support::HubWalkTest {
     // The reward tiles of the complete dialog's row, in order.
     std::vector<std::pair<game::RewardType, std::string>> RewardTiles() {
         std::vector<std::pair<game::RewardType, std::string>> tiles;
-        engine::Transform* point = game::Panel::Get()->transform().Find("CompleteDialog/Content/BonusClear/Point");
+        engine::Transform* point =
+            game::Panel::Get()->transform().Find("CompleteDialog/Content/BonusClear/Point");
         if (!point) return tiles;
         for (const engine::Transform* child : point->children()) {
             const auto* tile = child->gameObject().GetComponent<game::StageInfoItem>();
@@ -187,6 +189,7 @@ class SpecialStageWalkTest : public test_support::HubWalkTest {
         const std::vector<std::pair<game::RewardType, std::string>> rewards{
             {game::RewardType::Coin, "5000"}, {game::RewardType::Diamond, "10"}};
         EXPECT_EQ(RewardTiles(), rewards);
+        if (screenshot) test_support::SaveScreenshot(*render, std::string(screenshot) + "_complete");
 
         const test_support::StoreRows after = Rows();
         EXPECT_EQ(StoredTime(after, TimerKey(kOgreDen)), entered.AddSeconds(86400)) << "a day from the entry";
@@ -228,6 +231,7 @@ TEST_F(SpecialStageWalkTest, TheOgreDenIsWonTwiceAcrossItsCooldownAndRefusedInsi
     test_support::StoreRows before = Rows();
     const int first = WinOgreDen(before, "special_battle");
     EXPECT_EQ(GameData::specialScore.at(kOgreDen), first);
+    EXPECT_EQ(test_support::StoredLiteral(Rows(), "KVR_Score_Special_Stage0"), std::to_string(first));
 
     // An hour later the den is closed: the start button does nothing.
     PlayClock(R"({"frame": 1, "advanceClock": 3600})");

@@ -57,7 +57,7 @@ class MainStageLevel : public Level {
         bool moveProgress = false;  // the map's furthest position may move on
     };
 
-    // The mode whose map this level plays.
+    // The mode this level plays: its row gives the stage map and the best scores.
     virtual GameMode Mode() const = 0;
     // Names the level after the stage and finds its battle: the map's sub-stage of `stage` and
     // `substage`. An empty record (its reason logged) ends the set-up early.

@@ -3,7 +3,9 @@
 #include "engine/core/component_type.h"
 #include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
+#include "game/levels/level_daily_battle.h"
 #include "game/levels/level_story.h"
+#include "game/levels/level_tournament.h"
 #include "game/levels/stage_alert.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void RegisterLevelComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
+    r.Register<Level_DailyBattle>();
+    r.Register<Level_Tournament>();
     r.Register<StageAlert>();
     Level::InstallServices();
 }

@@ -126,7 +126,8 @@ void DuelLevel::SpawnEnemy() {
 }
 
 void DuelLevel::ShowTime() const {
-    if (TextPanel* time = Panel::Get() ? Panel::GetTimePanel() : nullptr) time->SetText(TimerText(battleTime));
+    if (TextPanel* time = Panel::Get() ? Panel::GetTimePanel() : nullptr)
+        time->SetText(TimerText(battleTime));
 }
 
 // ---- Results ----

@@ -47,8 +47,8 @@ void Level_DailyBattle::ChooseTodaysRival() {
     }
     const int stored = GameData::dailyBattleEnemy;
     if (count > 0 && (stored < 0 || stored >= count)) {
-        engine::Log().warn("DATA : daily battle rival {} is not among the {} listed; another is drawn", stored,
-                           count);
+        engine::Log().warn("DATA : daily battle rival {} is not among the {} listed; another is drawn",
+                           stored, count);
         GameData::dailyBattleEnemy = DrawRival();
         GameData::SavePlayer();
     }

@@ -67,8 +67,8 @@ int Level_Tournament::PlayableRounds() {
                                                  " tournament rivals; " + std::to_string(rivals) +
                                                  " rounds are played");
     if (authored < 1)
-        engine::LogOnce(spdlog::level::warn,
-                        "DATA : TournamentRound " + std::to_string(authored) + " is below 1; one round is played");
+        engine::LogOnce(spdlog::level::warn, "DATA : TournamentRound " + std::to_string(authored) +
+                                                 " is below 1; one round is played");
     return std::max(1, std::min(authored, rivals));
 }
 

@@ -44,7 +44,8 @@ struct DailyBattleTest : DuelWorld {
         return engine::KeyValueStore::Instance().GetInt("KVR_Player_DailyBattleEnemy", -99);
     }
     static std::string NextBattleLine(DateTime timer, int rival) {
-        return "Daily Battle - Next Battle Time : " + timer.ToString() + " / Enemy Index : " + std::to_string(rival);
+        return "Daily Battle - Next Battle Time : " + timer.ToString() +
+               " / Enemy Index : " + std::to_string(rival);
     }
 };
 
@@ -103,7 +104,7 @@ TEST_F(DailyBattleTest, SetUpTakesTheStageAndAnnouncesTheRival) {
 
 TEST_F(DailyBattleTest, TheCountTextReadsTheWholeSecondsLeft) {
     const std::pair<float, const char*> cases[] = {
-        {2.98f, "Start in 02"}, {2.0f, "Start in 02"}, {1.99f, "Start in 01"}, {1.0f, "Start in 01"},
+        {2.98f, "Start in 02"}, {2.0f, "Start in 02"}, {1.99f, "Start in 01"},  {1.0f, "Start in 01"},
         {0.98f, "Start in 00"}, {0.0f, "Start in 00"}, {-0.01f, "Start in 00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(DuelLevel::CountdownText(seconds), text) << seconds;
@@ -112,7 +113,8 @@ TEST_F(DailyBattleTest, TheCountTextReadsTheWholeSecondsLeft) {
 TEST_F(DailyBattleTest, TheCountRunsThreeSecondsWhileTheBattleTimerStandsThenTheRivalEnters) {
     Level_DailyBattle& level = OpenWith(kStartTime, 0);
     Begin();
-    const std::pair<float, const char*> counts[] = {{0.5f, "Start in 02"}, {1.5f, "Start in 01"}, {2.5f, "Start in 00"}};
+    const std::pair<float, const char*> counts[] = {
+        {0.5f, "Start in 02"}, {1.5f, "Start in 01"}, {2.5f, "Start in 00"}};
     float at = 0;
     for (const auto& [seconds, text] : counts) {
         RunSeconds(seconds - at);

@@ -51,7 +51,8 @@ TEST_F(DailyBattleWalkthroughTest, AWonDayIsStoredAndRefusedUntilTheNextMidnight
     auto* level = dynamic_cast<game::Level_DailyBattle*>(Level::Get());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->levelTitle, "Daily Battle");
-    EXPECT_TRUE(log.Contains("Daily Battle - Next Battle Time : 2024-05-15 10:30:00.0000000 / Enemy Index : 1"))
+    EXPECT_TRUE(
+        log.Contains("Daily Battle - Next Battle Time : 2024-05-15 10:30:00.0000000 / Enemy Index : 1"))
         << "the day's first battle keeps the save's rival and timer";
 
     // The count before the rival enters, as the player sees it.
@@ -73,9 +74,9 @@ TEST_F(DailyBattleWalkthroughTest, AWonDayIsStoredAndRefusedUntilTheNextMidnight
     // and tomorrow's rival, and nothing else.
     const engine::DateTime tomorrow = engine::DateTime::FromDate(2024, 5, 16, engine::DateTimeKind::Local);
     const test_support::StoreRows won = Rows();
-    const std::set<std::string> changed = {"KVR_Player_Coin",       "KVR_Player_Diamond",
-                                           "KVR_Player_DailyBattleEnemy", "KVR_Score_DailyBattle",
-                                           "KVR_Stat0_Value",       "KVR_Timer_DailyBattle"};
+    const std::set<std::string> changed = {
+        "KVR_Player_Coin",       "KVR_Player_Diamond", "KVR_Player_DailyBattleEnemy",
+        "KVR_Score_DailyBattle", "KVR_Stat0_Value",    "KVR_Timer_DailyBattle"};
     EXPECT_EQ(test_support::ChangedKeys(before, won), changed);
     EXPECT_EQ(StoredLiteral(won, "KVR_Player_Coin"), std::to_string(coins + 1500 + Level::coin));
     EXPECT_EQ(StoredLiteral(won, "KVR_Player_Diamond"), std::to_string(diamonds + 5 + Level::diamond));
@@ -83,7 +84,8 @@ TEST_F(DailyBattleWalkthroughTest, AWonDayIsStoredAndRefusedUntilTheNextMidnight
     EXPECT_NE(next, "1") << "tomorrow's rival is another";
     EXPECT_EQ(StoredLiteral(won, "KVR_Score_DailyBattle"), std::to_string(score));
     EXPECT_EQ(StoredLiteral(won, "KVR_Timer_DailyBattle"), StoredTimer(tomorrow));
-    const std::string nextBattle = "Daily Battle - Next Battle Time : 2024-05-16 00:00:00.0000000L / Enemy Index : ";
+    const std::string nextBattle =
+        "Daily Battle - Next Battle Time : 2024-05-16 00:00:00.0000000L / Enemy Index : ";
     EXPECT_TRUE(log.Contains(nextBattle + next)) << "the win names tomorrow's timer and rival";
 
     // The complete dialog's retry goes back to the menus: the day is spent.

@@ -26,14 +26,14 @@ namespace test_support {
 
 // A mode's place on the stage screen and its battle scene.
 struct DuelMode {
-    const char* tab;         // below StageSelectDialog/Content/ModeTabs
-    const char* padButton;   // the stage button's StagePadItem, below the canvas
+    const char* tab;        // below StageSelectDialog/Content/ModeTabs
+    const char* padButton;  // the stage button's StagePadItem, below the canvas
     const char* battleScene;
 };
-inline constexpr DuelMode kDailyBattle{"DailyBattleTab", "StageSelectDialog/Content/DailyBattle/Pages/Daily/Button",
-                                       "BattleDailyBattleMode"};
-inline constexpr DuelMode kTournament{"TournamentTab", "StageSelectDialog/Content/Tournament/Pages/Cup/Button",
-                                      "BattleTournamentMode"};
+inline constexpr DuelMode kDailyBattle{
+    "DailyBattleTab", "StageSelectDialog/Content/DailyBattle/Pages/Daily/Button", "BattleDailyBattleMode"};
+inline constexpr DuelMode kTournament{
+    "TournamentTab", "StageSelectDialog/Content/Tournament/Pages/Cup/Button", "BattleTournamentMode"};
 
 class DuelWalkTest : public HubWalkTest {
   protected:

@@ -39,21 +39,23 @@ TEST_F(DailyBattleCrashTest, AStopAfterTheWinningBlowStoresTheDayAndTheRewardTog
     store.Reset();
     std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing);
     const test_support::StoreRows atBlow = test_support::ReadStoreRows(backup);
-    const std::set<std::string> result = {"KVR_Player_Coin",       "KVR_Player_Diamond", "KVR_Player_DailyBattleEnemy",
-                                          "KVR_Score_DailyBattle", "KVR_Stat0_Value",    "KVR_Timer_DailyBattle"};
+    const std::set<std::string> result = {
+        "KVR_Player_Coin",       "KVR_Player_Diamond", "KVR_Player_DailyBattleEnemy",
+        "KVR_Score_DailyBattle", "KVR_Stat0_Value",    "KVR_Timer_DailyBattle"};
 
     struct Cut {
         float seconds;  // played after the blow before the stop
         int killAtRow;  // 0: stopped before the frame's commit; past the last row: not stopped
         bool stored;
     };
-    const Cut cuts[] = {{0.5f, 0, false}, {2.5f, 0, false}, {4.9f, 0, false}, {5.5f, 1, false},
+    const Cut cuts[] = {{0.5f, 0, false}, {2.5f, 0, false}, {4.9f, 0, false},  {5.5f, 1, false},
                         {5.5f, 2, false}, {5.5f, 4, false}, {5.5f, 1000, true}};
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(std::to_string(cut.seconds) + " s, row " + std::to_string(cut.killAtRow));
         file.Remove();
         std::filesystem::copy_file(backup, file);
-        test_support::CutCommit(file, cut.killAtRow, [&] { engine.RunFrames(static_cast<int>(cut.seconds * 60)); });
+        test_support::CutCommit(file, cut.killAtRow,
+                                [&] { engine.RunFrames(static_cast<int>(cut.seconds * 60)); });
         {
             engine::KeyValueStore reopened;  // reopening rolls back what a stopped commit left behind
             ASSERT_TRUE(reopened.OpenFile(file));
@@ -64,8 +66,9 @@ TEST_F(DailyBattleCrashTest, AStopAfterTheWinningBlowStoresTheDayAndTheRewardTog
         if (cut.stored) {
             EXPECT_EQ(test_support::StoredLiteral(rows, "KVR_Timer_DailyBattle"),
                       "'" + std::to_string(engine::DateTime::FromDate(2024, 5, 16).ToBinary()) + "'");
-            EXPECT_EQ(test_support::StoredLiteral(rows, "KVR_Player_Coin"),
-                      std::to_string(std::stoi(test_support::StoredLiteral(atBlow, "KVR_Player_Coin")) + 1500));
+            EXPECT_EQ(
+                test_support::StoredLiteral(rows, "KVR_Player_Coin"),
+                std::to_string(std::stoi(test_support::StoredLiteral(atBlow, "KVR_Player_Coin")) + 1500));
             EXPECT_EQ(test_support::StoredLiteral(rows, "KVR_Player_DailyBattleEnemy"), "2");
         }
     }

@@ -63,8 +63,12 @@ TEST_F(TournamentTest, EnteringMovesTheTimerToTheNextOpenMoment) {
     const Case cases[] = {
         {"Wednesdays only, entered on a Wednesday", LimitType::DayOfWeek, kWednesdays, 0, kStartTime,
          DateTime::FromDate(2024, 5, 22)},
-        {"Sunday, Wednesday and Saturday, entered on a Wednesday", LimitType::DayOfWeek,
-         {true, false, false, true, false, false, true}, 0, kStartTime, DateTime::FromDate(2024, 5, 18)},
+        {"Sunday, Wednesday and Saturday, entered on a Wednesday",
+         LimitType::DayOfWeek,
+         {true, false, false, true, false, false, true},
+         0,
+         kStartTime,
+         DateTime::FromDate(2024, 5, 18)},
         {"Wednesdays only, entered on a Saturday night", LimitType::DayOfWeek, kWednesdays, 0,
          DateTime::FromParts(2024, 5, 18, 23, 59, 0), DateTime::FromDate(2024, 5, 22)},
         {"no open day", LimitType::DayOfWeek, kNoDay, 0, kStartTime, untouched},
@@ -199,7 +203,8 @@ TEST_F(TournamentTest, NoMoreRoundsArePlayedThanThereAreRivals) {
     ThreeRivals(5);
     Level_Tournament& level = Fighting({0, 1, 2});
     EXPECT_EQ(level.Rounds(), 3);
-    EXPECT_EQ(log.Count("DATA : TournamentRound 5 is more than the 3 tournament rivals; 3 rounds are played"), 1u);
+    EXPECT_EQ(log.Count("DATA : TournamentRound 5 is more than the 3 tournament rivals; 3 rounds are played"),
+              1u);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         EXPECT_EQ(NoticeTitle(), "Round " + std::to_string(round) + " / 3");

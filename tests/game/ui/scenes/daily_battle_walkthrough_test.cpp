@@ -47,6 +47,7 @@ TEST_F(DailyBattleWalkthroughTest, AWonDayIsStoredAndRefusedUntilTheNextMidnight
     game::StageInfo& info = OpenStageInfo(kDailyBattle);
     ASSERT_TRUE(StartOffered(info)) << "a new day is open";
     StartBattle(kDailyBattle);
+    EXPECT_EQ(log.Count("no scene named"), 0u);
     EXPECT_EQ(GameData::gameMode, GameMode::DailyBattleMode);
     auto* level = dynamic_cast<game::Level_DailyBattle*>(Level::Get());
     ASSERT_NE(level, nullptr);

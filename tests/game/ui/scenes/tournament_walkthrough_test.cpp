@@ -57,6 +57,7 @@ TEST_F(TournamentWalkthroughTest, AllRoundsAreWonEachAgainstTheNextEntryOfTheShu
     // The shuffle keeps the listed order: brawler, archer, brawler, archer, ogre; three rounds.
     engine::Random::Instance().Script({0, 1, 2, 3, 4});
     StartBattle(kTournament);
+    EXPECT_EQ(log.Count("no scene named"), 0u);
     game::Level_Tournament* level = Tournament();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
@@ -89,7 +90,8 @@ TEST_F(TournamentWalkthroughTest, AllRoundsAreWonEachAgainstTheNextEntryOfTheShu
         EXPECT_EQ(name, level->enemyOrder[static_cast<size_t>(round - 1)].name);
         met.push_back(name);
         const int roundBefore = level->round;
-        for (int frame = 0; frame < 60 * 60 && level->round == roundBefore && Level::IsPlaying() && level->isBattle;
+        for (int frame = 0;
+             frame < 60 * 60 && level->round == roundBefore && Level::IsPlaying() && level->isBattle;
              ++frame) {
             player.PlayFrame(frame);
             engine.RunFrames(1);

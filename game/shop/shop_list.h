@@ -1,7 +1,7 @@
 #pragma once
 // ShopList: the base of every shop's scrolling list. It holds the list's fields, which each shop's
 // field list names through ListFields, and builds the list: one entry per offer, laid out along the
-// shop's axis by the list filler, which also sizes the area. Each shop chooses its own offers and sets
+// shop's axis by the line list routine, which also sizes the area. Each shop chooses its own offers and sets
 // each entry up.
 //
 //   class SkillShop : public engine::Behaviour<SkillShop, ShopList<>> {
@@ -14,7 +14,6 @@
 // Axes is the type of the shop's axis field: engine::UiAxis, or an enum of its own whose values are
 // named XAxis (a row) and YAxis (a column).
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -23,8 +22,7 @@
 #include "engine/core/template_ref.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_scroll_area.h"
-#include "game/ui/widgets/list_filler.h"
-#include "game/ui/widgets/list_layout.h"
+#include "game/ui/widgets/line_list.h"
 
 namespace game {
 
@@ -47,12 +45,7 @@ class ShopList : public engine::Component {
     engine::Vec3 cursor;
 
     // The direction the list runs in.
-    engine::UiAxis ListAxis() const {
-        if constexpr (std::is_same_v<Axes, engine::UiAxis>)
-            return shopAxes;
-        else
-            return shopAxes == Axes::YAxis ? engine::UiAxis::Vertical : engine::UiAxis::Horizontal;
-    }
+    engine::UiAxis ListAxis() const { return LineAxis(shopAxes); }
 
   protected:
     // The fields every shop list reads from its scene file; each shop's Fields calls it.
@@ -73,18 +66,10 @@ class ShopList : public engine::Component {
     // up, cursor is its own place.
     template <class Item, class SetupFn>
     void Build(const std::vector<int>& offers, SetupFn setup) {
-        const engine::UiAxis axis = ListAxis();
-        ListFiller fill(shopArea.Get(),
-                        ListLayout::Line(axis, displayItemWidth, displayItemHeight, displayItemSpace),
-                        Type().name);
-        content = fill.Content();
-        contentOrigin = fill.ContentOrigin();
-        cursor = fill.Cursor();
-        for (int offer : offers) {
-            if (Item* item = fill.template Spawn<Item>(itemPrefab)) setup(*item, offer);
-            cursor = fill.Cursor();
-        }
-        fill.Finish(axis == engine::UiAxis::Vertical ? displayHeight : displayWidth);
+        const LineSizes sizes{displayWidth, displayHeight, displayItemWidth, displayItemHeight,
+                              displayItemSpace};
+        FillLine<Item>(shopArea.Get(), ListAxis(), sizes, itemPrefab, Type().name,
+                       {content, contentOrigin, cursor}, offers, setup);
     }
 };
 

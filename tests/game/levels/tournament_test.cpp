@@ -11,6 +11,7 @@
 #include "duel_fixture.h"
 #include "engine/platform/date_time.h"
 #include "game/levels/level_tournament.h"
+#include "game/levels/stage_rationing.h"
 
 namespace game::testing {
 namespace {
@@ -88,6 +89,8 @@ TEST_F(TournamentTest, EnteringMovesTheTimerToTheNextOpenMoment) {
         GameData::SetTimer(LevelSettings::TournamentTimerKey(), untouched);
         Level_Tournament& level = Open<Level_Tournament>();
         EXPECT_EQ(Timer(), k.timer);
+        EXPECT_FALSE(IsRationedStageOpen(k.limit, k.openDay, "Tournament"))
+            << "once entered it stays closed; with no open day it never opens";
         EXPECT_TRUE(log.Contains("Tournament - Next Battle Time : " + Timer().ToString()));
         EXPECT_EQ(level.timerKey, "Tournament");
         EXPECT_FALSE(Level::allowRetry) << "a tournament is not retried";

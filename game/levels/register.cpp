@@ -4,6 +4,7 @@
 #include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
 #include "game/levels/level_daily_battle.h"
+#include "game/levels/level_special.h"
 #include "game/levels/level_story.h"
 #include "game/levels/level_tournament.h"
 #include "game/levels/stage_alert.h"
@@ -16,6 +17,7 @@ void RegisterLevelComponents() {
     r.Register<Level_Challenge>();
     r.Register<Level_DailyBattle>();
     r.Register<Level_Tournament>();
+    r.Register<Level_Special>();
     r.Register<StageAlert>();
     Level::InstallServices();
 }

@@ -38,8 +38,6 @@ class DuelLevel : public Level {
 
     // "Start in 02": the notice's text of the count before a rival, from the whole seconds left.
     static std::string CountdownText(float seconds);
-    // The stage record played, or nullptr before the set-up.
-    const LevelSettings::SubStage* Stage() const { return stage_; }
 
   protected:
     // Takes the stage's direction, time limit, music and edges; the battle time starts full.

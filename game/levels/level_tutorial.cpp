@@ -1,7 +1,5 @@
 #include "game/levels/level_tutorial.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/enum.h"
@@ -12,6 +10,7 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/skill_settings.h"
+#include "game/levels/duel_level.h"
 #include "game/pool/pool.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
@@ -21,15 +20,6 @@
 namespace game {
 
 namespace {
-
-// "Start in 02": the whole seconds left of the countdown. Written every step into a short string, which
-// needs no heap.
-std::string CountdownText(float seconds) {
-    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
-    char text[24];
-    const int length = std::snprintf(text, sizeof text, "Start in %02d", whole);
-    return std::string(text, static_cast<size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
-}
 
 // The texts the level writes during play, made once: a text longer than a short string would otherwise be
 // built on the heap each time it is written.
@@ -232,7 +222,8 @@ void Level_Tutorial::UpdateLevel() {
     }
     if (nextSpwanTime > 0) {
         nextSpwanTime -= dt;
-        if (TextPanel* notice = Panel::GetNoticePanel()) notice->SetText(CountdownText(nextSpwanTime));
+        if (TextPanel* notice = Panel::GetNoticePanel())
+            notice->SetText(DuelLevel::CountdownText(nextSpwanTime));
         if (nextSpwanTime <= 0) SpawnTutorialEnemy();
     }
     if (isWaitingForAction) ShowWaitingGuide();

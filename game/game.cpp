@@ -7,6 +7,7 @@
 #include "game/input/register.h"
 #include "game/levels/register.h"
 #include "game/pool/register.h"
+#include "game/rewards/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
 #include "game/ui/hud/register.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterShopComponents();
+    RegisterRewardComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();
     RegisterSceneComponents();

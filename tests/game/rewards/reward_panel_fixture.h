@@ -35,7 +35,7 @@ class RewardPanelTest : public testing_support::TestWorld {
         engine::Clock::SetFake(kTenthLate);
         testing_support::ResetGameData();
         game::GameData::achievements.resize(engine::EnumCount<game::AchievementId>());
-        testing_support::MakeNoticeScene(engine.scene());
+        notice = testing_support::MakeNoticeScene(engine.scene()).noticeText.Get();
         recorder = &engine.scene().CreateObject("Recorder").AddComponent<testing_support::EventRecorder>();
     }
 
@@ -75,6 +75,7 @@ class RewardPanelTest : public testing_support::TestWorld {
 
     engine::UiScrollArea* area = nullptr;
     testing_support::EventRecorder* recorder = nullptr;
+    engine::TextMesh* notice = nullptr;  // the notice line's text
 };
 
 }  // namespace reward_panel_test

@@ -30,9 +30,9 @@ using game::SceneEvent;
 using Ladder = std::vector<AchievementSettings::AchievementLevel>;
 
 // The counters of the six achievements, in id order.
-constexpr AchievementType kTypes[] = {AchievementType::Kill,     AchievementType::Death,
-                                      AchievementType::Kill,     AchievementType::Fight,
-                                      AchievementType::Kill,     AchievementType::UpgradeCharacter};
+constexpr AchievementType kTypes[] = {AchievementType::Kill, AchievementType::Death,
+                                      AchievementType::Kill, AchievementType::Fight,
+                                      AchievementType::Kill, AchievementType::UpgradeCharacter};
 
 class AchievementTest : public RewardPanelTest {
   protected:
@@ -65,7 +65,9 @@ class AchievementTest : public RewardPanelTest {
         });
     }
     std::vector<AchievementItem*> Entries() const { return Items<AchievementItem>(); }
-    static void SetCounter(AchievementType type, int value) { GameData::stats[static_cast<size_t>(type)] = value; }
+    static void SetCounter(AchievementType type, int value) {
+        GameData::stats[static_cast<size_t>(type)] = value;
+    }
 
     static int Stars(const AchievementItem& item) {
         int shown = 0;
@@ -102,20 +104,90 @@ TEST_F(AchievementTest, AnItemShowsTheNextGoalItsProgressAndRewardOrItsCompletio
         const char* reward;
         const char* complete;
     } cases[] = {
-        {"goal reached", AchievementType::Kill, 2, {{100, CurrencyType::Coin, 1500}, {500, CurrencyType::Coin, 300}},
-         0, 250, 0, "claim", "Kill 100 Times", "250 / 100", "1.5k", "(hidden)"},
-        {"after the claim", AchievementType::Kill, 2, {{100, CurrencyType::Coin, 1500}, {500, CurrencyType::Coin, 300}},
-         1, 250, 1, "disable", "Kill 500 Times", "250 / 500", "300", "(hidden)"},
-        {"short numbers", AchievementType::Fight, 1, {{2000, CurrencyType::Ruby, 12}}, 0, 1250, 0, "disable",
-         "Fight 2000 Times", "1.25k / 2k", "12", "(hidden)"},
-        {"another counter", AchievementType::UnlockCharacter, 1, {{5, CurrencyType::Diamond, 10}}, 0, 4, 0,
-         "disable", "UnlockCharacter 5 Times", "4 / 5", "10", "(hidden)"},
-        {"a goal of 0", AchievementType::Death, 1, {{0, CurrencyType::Coin, 50}}, 0, 0, 0, "claim",
-         "Death 0 Times", "0 / 0", "50", "(hidden)"},
-        {"every level claimed", AchievementType::Kill, 3, {{1}, {2}, {3}}, 3, 1000, 3, "complete", "(hidden)",
-         "(hidden)", "(hidden)", "Achievement Complete"},
-        {"five stars at most", AchievementType::Kill, 7, {{1}, {2}, {3}, {4}, {5}, {6}, {7}}, 7, 10, 5, "complete",
-         "(hidden)", "(hidden)", "(hidden)", "Achievement Complete"},
+        {"goal reached",
+         AchievementType::Kill,
+         2,
+         {{100, CurrencyType::Coin, 1500}, {500, CurrencyType::Coin, 300}},
+         0,
+         250,
+         0,
+         "claim",
+         "Kill 100 Times",
+         "250 / 100",
+         "1.5k",
+         "(hidden)"},
+        {"after the claim",
+         AchievementType::Kill,
+         2,
+         {{100, CurrencyType::Coin, 1500}, {500, CurrencyType::Coin, 300}},
+         1,
+         250,
+         1,
+         "disable",
+         "Kill 500 Times",
+         "250 / 500",
+         "300",
+         "(hidden)"},
+        {"short numbers",
+         AchievementType::Fight,
+         1,
+         {{2000, CurrencyType::Ruby, 12}},
+         0,
+         1250,
+         0,
+         "disable",
+         "Fight 2000 Times",
+         "1.25k / 2k",
+         "12",
+         "(hidden)"},
+        {"another counter",
+         AchievementType::UnlockCharacter,
+         1,
+         {{5, CurrencyType::Diamond, 10}},
+         0,
+         4,
+         0,
+         "disable",
+         "UnlockCharacter 5 Times",
+         "4 / 5",
+         "10",
+         "(hidden)"},
+        {"a goal of 0",
+         AchievementType::Death,
+         1,
+         {{0, CurrencyType::Coin, 50}},
+         0,
+         0,
+         0,
+         "claim",
+         "Death 0 Times",
+         "0 / 0",
+         "50",
+         "(hidden)"},
+        {"every level claimed",
+         AchievementType::Kill,
+         3,
+         {{1}, {2}, {3}},
+         3,
+         1000,
+         3,
+         "complete",
+         "(hidden)",
+         "(hidden)",
+         "(hidden)",
+         "Achievement Complete"},
+        {"five stars at most",
+         AchievementType::Kill,
+         7,
+         {{1}, {2}, {3}, {4}, {5}, {6}, {7}},
+         7,
+         10,
+         5,
+         "complete",
+         "(hidden)",
+         "(hidden)",
+         "(hidden)",
+         "Achievement Complete"},
     };
     Make();
     AchievementItem& item = *Entries()[0];
@@ -160,10 +232,12 @@ TEST_F(AchievementTest, AClaimPaysTheLevelMovesItOnAndSaysSoInPlainDigits) {
                         std::to_string(Store().GetInt("KVR_Achievement0_Level")) + " notice " + notice->text);
     };
     item.OnClaim();
-    EXPECT_EQ(heard, (std::vector<std::string>{"UpdateCoin coin 1510 level 1 notice Receive 1500 Coin",
-                                               "UpdateAchievement coin 1510 level 1 notice Receive 1500 Coin"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"UpdateCoin coin 1510 level 1 notice Receive 1500 Coin",
+                                        "UpdateAchievement coin 1510 level 1 notice Receive 1500 Coin"}));
     EXPECT_EQ(GameData::achievements[0].level, 1);
-    EXPECT_EQ(GameData::stats[static_cast<size_t>(AchievementType::Kill)], 250) << "the counter keeps running";
+    EXPECT_EQ(GameData::stats[static_cast<size_t>(AchievementType::Kill)], 250)
+        << "the counter keeps running";
     EXPECT_EQ(Stars(item), 1);
     EXPECT_STREQ(Face(item), "disable");
     EXPECT_EQ(item.statText->text, "250 / 500");

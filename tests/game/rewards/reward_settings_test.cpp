@@ -26,7 +26,8 @@ TEST(ShippedRewardSettings, TheDailyRunIsSevenRisingDaysEndingInAGemPrize) {
     ASSERT_EQ(days.size(), 7u);
     for (size_t d = 0; d + 1 < 6; ++d) {
         EXPECT_EQ(days[d].rewardType, CurrencyType::Coin) << d;
-        EXPECT_LT(days[d].rewardValue, days[d + 1].rewardValue) << "day " << d + 1 << " pays less than the next";
+        EXPECT_LT(days[d].rewardValue, days[d + 1].rewardValue)
+            << "day " << d + 1 << " pays less than the next";
     }
     EXPECT_GT(days[0].rewardValue, 0);
     EXPECT_TRUE(days[6].rewardType == CurrencyType::Diamond || days[6].rewardType == CurrencyType::Ruby);
@@ -40,7 +41,8 @@ TEST(ShippedRewardSettings, RepeatableActionRewardsComeBackWithinTheHourTheirCou
         if (!actions[i].unlimit) continue;
         ++repeatable;
         EXPECT_GT(actions[i].cooldownDuration, 0) << actions[i].name;
-        EXPECT_LT(actions[i].cooldownDuration, 3600) << actions[i].name << ": \"{0:D2}:{1:D2}\" shows no hours";
+        EXPECT_LT(actions[i].cooldownDuration, 3600)
+            << actions[i].name << ": \"{0:D2}:{1:D2}\" shows no hours";
     }
     EXPECT_GT(repeatable, 0) << "the shipped file has a repeatable reward";
 }

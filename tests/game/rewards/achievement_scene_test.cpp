@@ -14,6 +14,8 @@
 #include "game/rewards/achievement.h"
 #include "game/rewards/achievement_item.h"
 #include "game/roster/stage_info.h"
+#include "game/shop/character_shop.h"
+#include "game/shop/character_shop_item.h"
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
@@ -110,6 +112,32 @@ TEST_F(AchievementHubTest, AKillGoalReachedInAStoryBattleIsClaimedBackInTheHub) 
     Tap("AchievementDialog/CloseButton");
     EXPECT_EQ(Title(), "MAIN MENU");
     EXPECT_FALSE(Shown("SubMenu/AchievementButton/Alert")) << "nothing left to claim";
+}
+
+// The hub's shops move counters while the achievements panel sleeps behind its closed dialog; the
+// alert follows when the menu comes back.
+TEST_F(AchievementHubTest, AHeroBoughtInTheHubLightsTheAlertWhenTheMenuComesBack) {
+    const auto& recruiter = game::AchievementSettings::Id()[4];
+    ASSERT_EQ(recruiter.statType, AchievementType::UnlockCharacter);
+    ASSERT_EQ(recruiter.level[0].unlockValue, 1);
+    GameData::coin = 5000;
+    GameData::SavePlayer();
+    EnterHub();
+    EXPECT_FALSE(Shown("SubMenu/AchievementButton/Alert"));
+
+    Tap("MainMenu/HeroShopButton");
+    auto* shop = Only<game::CharacterShop>();
+    ASSERT_NE(shop, nullptr);
+    game::CharacterShopItem* archer = nullptr;
+    for (auto* entry : testing_support::ListEntries<game::CharacterShopItem>(*shop->content))
+        if (entry->characterId == 1) archer = entry;
+    ASSERT_NE(archer, nullptr);
+    Play(TapAt(archer->buyButton->transform(), 1));
+    ASSERT_TRUE(GameData::characters[1].isUnlock);
+    EXPECT_EQ(GameData::stats[static_cast<size_t>(AchievementType::UnlockCharacter)], 1);
+    Tap("CharacterShopDialog/CloseButton");
+    ASSERT_EQ(Title(), "MAIN MENU");
+    EXPECT_TRUE(Shown("SubMenu/AchievementButton/Alert"));
 }
 
 }  // namespace

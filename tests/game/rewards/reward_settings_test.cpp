@@ -2,13 +2,16 @@
 // rewards' cooldowns, shown as minutes and seconds, so under an hour.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/asset_paths.h"
 #include "engine/core/log.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/daily_reward_settings.h"
 #include "game/settings/broken_settings.h"
+#include "test_world.h"
 
 namespace {
 
@@ -45,6 +48,21 @@ TEST(ShippedRewardSettings, RepeatableActionRewardsComeBackWithinTheHourTheirCou
             << actions[i].name << ": \"{0:D2}:{1:D2}\" shows no hours";
     }
     EXPECT_GT(repeatable, 0) << "the shipped file has a repeatable reward";
+}
+
+TEST(ShippedRewardSettings, WithoutItsFileTheDailyRewardHasNoDaysAndKeepsTheOneTimer) {
+    const std::filesystem::path shipped = engine::AssetPaths::Root();
+    const std::filesystem::path empty = testing_support::TempPath("daily_reward_missing");
+    std::filesystem::create_directories(empty);
+    engine::AssetPaths::SetRoot(empty);
+    game::DailyRewardSettings::Unload();
+    EXPECT_EQ(game::DailyRewardSettings::TimerKey(), "DailyReward");
+    EXPECT_EQ(game::DailyRewardSettings::MaxDay(), 7);
+    EXPECT_TRUE(game::DailyRewardSettings::Day().empty());
+    EXPECT_EQ(game::DailyRewardSettings::RunLength(), 0) << "no day to lay out or claim";
+    engine::AssetPaths::SetRoot(shipped);
+    game::DailyRewardSettings::Unload();
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/component_type.h"
 #include "game/levels/level.h"
 #include "game/levels/level_challenge.h"
+#include "game/levels/level_special.h"
 #include "game/levels/level_story.h"
 #include "game/levels/stage_alert.h"
 
@@ -12,6 +13,7 @@ void RegisterLevelComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<Level_Story>();
     r.Register<Level_Challenge>();
+    r.Register<Level_Special>();
     r.Register<StageAlert>();
     Level::InstallServices();
 }

@@ -89,6 +89,7 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
     const Case cases[] = {
         {GameMode::None, 0.5f, "Main"},
         {GameMode::StoryMode, 1.5f, "BattleStoryMode"},
+        {GameMode::SpecialMode, 1.5f, "BattleSpecialMode"},
         {GameMode::Tutorial, 1.5f, "BattleTutorial"},
     };
     GameData::Load();

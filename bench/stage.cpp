@@ -25,6 +25,7 @@
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
 #include "engine/ui/ui_system.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -66,6 +67,7 @@ struct StoryStage {
     ~StoryStage() {
         game::Level::state = game::Level::State::None;
         engine::Adverts::Reset();
+        game::VideoAdsHelper::Reset();
         engine::KeyValueStore::Instance().Reset();
         std::filesystem::remove_all(dir);
     }

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/adverts/register.h"
 #include "game/combat/character/character.h"
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
@@ -19,15 +20,16 @@ namespace game {
 void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterPoolComponents();
+    RegisterAdvertComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterShopComponents();
-    RegisterRewardComponents();
     RegisterWidgetComponents();
     RegisterHudComponents();
     RegisterSceneComponents();
     RegisterRosterComponents();
     RegisterLevelComponents();
+    RegisterRewardComponents();
 }
 
 void InstallFormSkillsReader() {

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/scene_names.h"
@@ -120,7 +120,7 @@ void Level::Retry() {
 }
 
 void Level::GoToLoadScene() {
-    if (engine::Adverts::IsReady()) engine::Adverts::Show({}, {});
+    if (VideoAdsHelper::IsReady()) VideoAdsHelper::ShowAd();
     if (engine::Engine* engine = engine::Engine::Get()) engine->LoadScene(kLoadScene);
 }
 

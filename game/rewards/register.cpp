@@ -3,6 +3,8 @@
 #include "engine/core/component_type.h"
 #include "game/rewards/achievement.h"
 #include "game/rewards/achievement_item.h"
+#include "game/rewards/action_reward.h"
+#include "game/rewards/action_reward_item.h"
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/daily_reward_item.h"
 
@@ -10,6 +12,8 @@ namespace game {
 
 void RegisterRewardComponents() {
     auto& r = engine::ComponentRegistry::Instance();
+    r.Register<ActionReward>();
+    r.Register<ActionRewardItem>();
     r.Register<DailyReward>();
     r.Register<DailyRewardItem>();
     r.Register<Achievement>();

@@ -3,7 +3,7 @@
 // battle's fail dialog offers a reborn after a death but never after a time-up.
 #include <string>
 
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level_special.h"
 #include "game/ui/widgets/text_panel.h"
@@ -83,7 +83,7 @@ TEST_F(SpecialSceneTest, TheFailDialogOffersARebornAfterADeathButNeverAfterATime
         RunSeconds(3.5f);
         ASSERT_EQ(Level::state, Level::State::Fail);
         ASSERT_TRUE(Shown("FailDialog"));
-        EXPECT_TRUE(engine::Adverts::IsReady());
+        EXPECT_TRUE(VideoAdsHelper::IsReady());
         EXPECT_EQ(Shown("FailDialog/Buttons/WatchVideo"), !timeUp);
         EXPECT_FALSE(Shown("FailDialog/Buttons/Retry")) << "a special stage is never retried";
         EXPECT_EQ(Text("FailDialog/Content/Mode"), "SpecialMode");

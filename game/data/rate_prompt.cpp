@@ -8,8 +8,8 @@
 namespace game {
 
 bool OpenRatePrompt(engine::RateDialog::ResultHandler onAnswer) {
-    return engine::RateDialog::Open(kRateTitle, kRateMessage, engine::Links::StorePage(GameData::StoreAppId()),
-                             std::move(onAnswer));
+    return engine::RateDialog::Open(kRateTitle, kRateMessage,
+                                    engine::Links::StorePage(GameData::StoreAppId()), std::move(onAnswer));
 }
 
 }  // namespace game

@@ -65,9 +65,9 @@ struct KeyValueStore::Impl {
 
     std::filesystem::path file;  // empty: values live in memory only
     store::Connection connection;
-    size_t rowsRead = 0;          // rows found in the file when it was opened
-    bool mayWrite = true;         // false: the file could not be read, so nothing of this run may go there
-    std::string resetReason;      // a new save replaces the one read: copy the file before writing
+    size_t rowsRead = 0;      // rows found in the file when it was opened
+    bool mayWrite = true;     // false: the file could not be read, so nothing of this run may go there
+    std::string resetReason;  // a new save replaces the one read: copy the file before writing
     std::function<void(int)> rowHook;
     std::shared_ptr<MonotonicClock> clock;
 
@@ -110,9 +110,10 @@ struct KeyValueStore::Impl {
 
     void ReportMismatch(std::string_view key, const Value& value, const char* wanted) const {
         LogOnceLazy(spdlog::level::warn, "store type " + std::string(key), [&] {
-            return fmt::format("Store {}: key \"{}\" holds {}, not {}; the game reads its default and the "
-                               "stored value stays until the game writes the key",
-                               file.string(), LogExcerpt(key), store::Describe(value), wanted);
+            return fmt::format(
+                "Store {}: key \"{}\" holds {}, not {}; the game reads its default and the "
+                "stored value stays until the game writes the key",
+                file.string(), LogExcerpt(key), store::Describe(value), wanted);
         });
     }
 
@@ -153,9 +154,10 @@ bool KeyValueStore::Impl::Open() {
     std::string why;
     const std::filesystem::path target = store::MoveAside(file, ".corrupt-", why);
     if (target.empty()) {
-        Log().error("Store {} is damaged ({}) and could not be moved aside ({}); playing without saving and "
-                    "leaving the file as it is",
-                    file.string(), failure.detail, why);
+        Log().error(
+            "Store {} is damaged ({}) and could not be moved aside ({}); playing without saving and "
+            "leaving the file as it is",
+            file.string(), failure.detail, why);
         mayWrite = false;
         fault = StoreFault::Damaged;
         return false;
@@ -175,32 +177,34 @@ bool KeyValueStore::Impl::Open() {
 // the file is never moved or replaced by a new save.
 void KeyValueStore::Impl::PlayWithoutFile(store::Failure failure, bool existed) {
     fault = failure.fault == StoreFault::None ? StoreFault::IoError : failure.fault;
-    const std::string what = fmt::format("Store {}: {} ({})", file.string(), StoreFaultText(fault),
-                                         failure.detail);
+    const std::string what =
+        fmt::format("Store {}: {} ({})", file.string(), StoreFaultText(fault), failure.detail);
     if (!existed) {
         // Nothing is lost: the new save is written once the file can be made.
         RemoveEmptyLeftover(file);
-        Log().error("{}; no save could be created, so the game plays without saving and tries again with "
-                    "each save",
-                    what);
+        Log().error(
+            "{}; no save could be created, so the game plays without saving and tries again with "
+            "each save",
+            what);
         return;
     }
     store::Values read;
     store::Failure readFailure;
     if (fault != StoreFault::Locked && store::ReadWithoutWriting(file, read, rowsRead, readFailure)) {
         values = std::move(read);
-        Log().error("{}; playing on the progress read from it, trying to save again with each save, and never "
-                    "replacing it with a new save",
-                    what);
+        Log().error(
+            "{}; playing on the progress read from it, trying to save again with each save, and never "
+            "replacing it with a new save",
+            what);
         return;
     }
     mayWrite = false;
-    Log().error("{}{}; nothing could be read from it, so the game plays without saving and leaves the file as it "
-                "is",
-                what,
-                fault == StoreFault::Locked
-                    ? fmt::format(" after waiting {} s", kOpenWaitMilliseconds / 1000.0)
-                    : std::string());
+    Log().error(
+        "{}{}; nothing could be read from it, so the game plays without saving and leaves the file as it "
+        "is",
+        what,
+        fault == StoreFault::Locked ? fmt::format(" after waiting {} s", kOpenWaitMilliseconds / 1000.0)
+                                    : std::string());
 }
 
 bool KeyValueStore::Impl::WriteFlushed(store::Failure& failure) {
@@ -273,8 +277,8 @@ void KeyValueStore::Impl::NoteFailure(const store::Failure& failure) {
 
 void KeyValueStore::Impl::NoteSaved() {
     if (fault != StoreFault::None)
-        Log().info("Store {}: saved again; the changes that waited are written ({} failed tries)", file.string(),
-                   failures);
+        Log().info("Store {}: saved again; the changes that waited are written ({} failed tries)",
+                   file.string(), failures);
     ClearProblem();
 }
 

@@ -156,9 +156,10 @@ bool ReadRows(sqlite3* db, const fs::path& file, Values& values, size_t& rows, F
         if (std::optional<Value> value = ReadValue(stmt))
             loaded.insert_or_assign(std::move(key), std::move(*value));
         else
-            Log().warn("Store {}: the row of key \"{}\" ({}) cannot be read; the game reads the default and the "
-                       "row stays until the game writes the key",
-                       file.string(), LogExcerpt(key), DescribeRow(stmt));
+            Log().warn(
+                "Store {}: the row of key \"{}\" ({}) cannot be read; the game reads the default and the "
+                "row stays until the game writes the key",
+                file.string(), LogExcerpt(key), DescribeRow(stmt));
     }
     const bool ok = rc == SQLITE_DONE;
     if (!ok) failure = {Classify(rc, file), sqlite3_errmsg(db)};
@@ -225,7 +226,8 @@ bool Connection::CheckIntegrity(Failure& failure) {
 // save would add rows). A file with no tables at all gets it; one with other tables is not a save.
 bool Connection::CheckTable(Failure& failure) {
     sqlite3_stmt* stmt = nullptr;
-    if (!Prepare("SELECT lower(name), pk FROM pragma_table_info('kv') ORDER BY cid", &stmt, failure)) return false;
+    if (!Prepare("SELECT lower(name), pk FROM pragma_table_info('kv') ORDER BY cid", &stmt, failure))
+        return false;
     std::string columns;
     bool keyed = false;
     int others = 0, rc;
@@ -234,9 +236,12 @@ bool Connection::CheckTable(Failure& failure) {
         const std::string column = name ? reinterpret_cast<const char*>(name) : "";
         const int pk = sqlite3_column_int(stmt, 1);
         columns += (columns.empty() ? "" : ", ") + column + (pk ? " (key)" : "");
-        if (column == "key" && pk == 1) keyed = true;
-        else if ((column == "type" || column == "value") && pk == 0) ++others;
-        else others += 10;  // a column or key the store does not have
+        if (column == "key" && pk == 1)
+            keyed = true;
+        else if ((column == "type" || column == "value") && pk == 0)
+            ++others;
+        else
+            others += 10;  // a column or key the store does not have
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) return Fail(rc, failure);
@@ -266,7 +271,8 @@ bool Connection::PrepareWrites(Failure& failure) {
     const std::string journal = mode ? reinterpret_cast<const char*>(mode) : "";
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) return Fail(rc, failure);
-    if (journal != "wal") Log().warn("Store {} runs in journal mode {} instead of WAL", file_.string(), journal);
+    if (journal != "wal")
+        Log().warn("Store {} runs in journal mode {} instead of WAL", file_.string(), journal);
     return Exec("PRAGMA synchronous=FULL", failure) && Prepare("BEGIN IMMEDIATE", &begin_, failure) &&
            Prepare("COMMIT", &commit_, failure) && Prepare("ROLLBACK", &rollback_, failure) &&
            Prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)", &upsert_, failure) &&
@@ -288,8 +294,8 @@ bool Connection::Open(const fs::path& file, int waitMs, Values* values, size_t* 
              (!values || ReadRows(db_, file_, *values, *rows, failure));
     }
     if (ok && sqlite3_db_readonly(db_, "main") == 1) {
-        failure = {StoreFault::ReadOnly, FolderReadOnly(Folder(file)) ? "the folder is read-only"
-                                                                      : "the file is read-only"};
+        failure = {StoreFault::ReadOnly,
+                   FolderReadOnly(Folder(file)) ? "the folder is read-only" : "the file is read-only"};
         ok = false;
     }
     ok = ok && PrepareWrites(failure);
@@ -344,8 +350,8 @@ bool Connection::Write(const Changes& changes, bool clearFirst, const std::funct
 
 bool Connection::CopyTo(const fs::path& target, Failure& failure) {
     sqlite3* copy = nullptr;
-    int rc = sqlite3_open_v2(target.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(target.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup) {

@@ -40,8 +40,8 @@ class RewardList : public engine::Component {
     engine::TemplateRef itemPrefab;  // a template whose root holds the panel's entry
     engine::Ref<engine::UiScrollArea> area;
     RewardAxes axes = RewardAxes::YAxis;
-    float displayWidth = 0;  // visible length of the area along x
-    float displayHeight = 0;  // and along y
+    float displayWidth = 0;      // visible length of the area along x
+    float displayHeight = 0;     // and along y
     float displayItemWidth = 0;  // size of one entry
     float displayItemHeight = 0;
     float displayItemSpace = 10;  // gap before the first entry and between entries
@@ -77,9 +77,10 @@ class RewardList : public engine::Component {
         std::vector<int> shown;
         for (int index = 0; index < count; ++index)
             if (accept(index)) shown.push_back(index);
-        const LineSizes sizes{displayWidth, displayHeight, displayItemWidth, displayItemHeight, displayItemSpace};
-        FillLine<Item>(area.Get(), ListAxis(), sizes, itemPrefab, Type().name, {content, contentOrigin, cursor},
-                       shown, setup);
+        const LineSizes sizes{displayWidth, displayHeight, displayItemWidth, displayItemHeight,
+                              displayItemSpace};
+        FillLine<Item>(area.Get(), ListAxis(), sizes, itemPrefab, Type().name,
+                       {content, contentOrigin, cursor}, shown, setup);
     }
 };
 

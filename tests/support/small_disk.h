@@ -36,7 +36,8 @@ class SmallDisk {
                       "): a full disk needs the right to mount";
     }
     ~SmallDisk() {
-        for (auto it = boundFiles_.rbegin(); it != boundFiles_.rend(); ++it) ::umount2(it->c_str(), MNT_DETACH);
+        for (auto it = boundFiles_.rbegin(); it != boundFiles_.rend(); ++it)
+            ::umount2(it->c_str(), MNT_DETACH);
         if (readOnlyByMode_) std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
         std::error_code ec;
@@ -81,7 +82,8 @@ class SmallDisk {
         }
         ASSERT_NE(::geteuid(), 0u) << ReadOnlyWhyNot();
         using std::filesystem::perms;
-        std::filesystem::permissions(dir_, readOnly ? perms::owner_read | perms::owner_exec : perms::owner_all);
+        std::filesystem::permissions(dir_,
+                                     readOnly ? perms::owner_read | perms::owner_exec : perms::owner_all);
         readOnlyByMode_ = readOnly;
     }
     // Makes one file in the folder read-only while the folder stays writable: its mode for a normal user,
@@ -99,7 +101,8 @@ class SmallDisk {
     // Undoes SetFileReadOnly.
     void SetFileWritable(const std::filesystem::path& file) {
         if (::geteuid() != 0) {
-            std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            std::filesystem::permissions(
+                file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
             return;
         }
         ASSERT_EQ(::umount2(file.c_str(), 0), 0) << std::strerror(errno);

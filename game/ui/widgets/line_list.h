@@ -23,7 +23,7 @@ namespace game {
 
 // The sizes a line list reads from its scene file.
 struct LineSizes {
-    float displayWidth = 0;  // visible length of the area along x
+    float displayWidth = 0;   // visible length of the area along x
     float displayHeight = 0;  // and along y
     float itemWidth = 0;      // size of one entry
     float itemHeight = 0;

@@ -74,7 +74,8 @@ class RewardListTest : public testing_support::TestWorld {
     }
     std::vector<Entry*> Entries() const {
         std::vector<Entry*> out;
-        for (Transform* child : area->content->children()) out.push_back(child->gameObject().GetComponent<Entry>());
+        for (Transform* child : area->content->children())
+            out.push_back(child->gameObject().GetComponent<Entry>());
         return out;
     }
 

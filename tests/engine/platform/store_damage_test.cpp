@@ -111,13 +111,16 @@ TEST_F(StoreDamageTest, EachKindOfDamageIsMovedAsideWholeAndANewSaveHoldsOnlyWha
          "integrity check"},
         {"table without its key",
          [](StoreDamageTest& t) {
-             Sql(t.file_, "CREATE TABLE kv(key TEXT NOT NULL, type INTEGER NOT NULL, value);"
-                          "INSERT INTO kv VALUES('coin', 0, 1), ('coin', 0, 2)");
+             Sql(t.file_,
+                 "CREATE TABLE kv(key TEXT NOT NULL, type INTEGER NOT NULL, value);"
+                 "INSERT INTO kv VALUES('coin', 0, 1), ('coin', 0, 2)");
          },
          "table kv has the columns key, type, value instead of key (primary key)"},
-        {"other columns", [](StoreDamageTest& t) { Sql(t.file_, "CREATE TABLE kv(name TEXT, amount INTEGER)"); },
+        {"other columns",
+         [](StoreDamageTest& t) { Sql(t.file_, "CREATE TABLE kv(name TEXT, amount INTEGER)"); },
          "table kv has the columns name, amount"},
-        {"other tables", [](StoreDamageTest& t) { Sql(t.file_, "CREATE TABLE scores(name TEXT, best INTEGER)"); },
+        {"other tables",
+         [](StoreDamageTest& t) { Sql(t.file_, "CREATE TABLE scores(name TEXT, best INTEGER)"); },
          "other tables and no kv table"},
     };
     for (const Case& c : cases) {
@@ -140,7 +143,8 @@ TEST_F(StoreDamageTest, EachKindOfDamageIsMovedAsideWholeAndANewSaveHoldsOnlyWha
                 store.CommitFrame();
             }
         }
-        EXPECT_TRUE(ReadBytes(file_.string() + ".corrupt-1") == original) << "kept untouched for a look later";
+        EXPECT_TRUE(ReadBytes(file_.string() + ".corrupt-1") == original)
+            << "kept untouched for a look later";
         const StoreRows rows = ReadStoreRows(file_);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(StoredLiteral(rows, "coin"), "30");
@@ -164,10 +168,11 @@ TEST_F(StoreDamageTest, EachDamagedFileTakesTheNextFreeName) {
 // the row stays until the game writes that key.
 TEST_F(StoreDamageTest, RowsOfAnotherTypeReadAsTheirNumberOrTheDefaultAndStayUntilWritten) {
     MakeSave();
-    Sql(file_, "INSERT INTO kv VALUES('int as text', 0, '5000'), ('text of a number', 2, '-42'),"
-               "('int as words', 0, 'five'), ('version as text', 2, '1.1'), ('int read as text', 0, 7),"
-               "('int out of range', 2, '3000000000'), ('long text', 2, '" +
-                   std::string(5000, 'z') + "')");
+    Sql(file_,
+        "INSERT INTO kv VALUES('int as text', 0, '5000'), ('text of a number', 2, '-42'),"
+        "('int as words', 0, 'five'), ('version as text', 2, '1.1'), ('int read as text', 0, 7),"
+        "('int out of range', 2, '3000000000'), ('long text', 2, '" +
+            std::string(5000, 'z') + "')");
     const StoreRows before = ReadStoreRows(file_);
     LogCapture log;
     KeyValueStore store;
@@ -188,7 +193,7 @@ TEST_F(StoreDamageTest, RowsOfAnotherTypeReadAsTheirNumberOrTheDefaultAndStayUnt
     EXPECT_EQ(log.Count("(5000 bytes)"), 1u) << "a long value is cut in the log";
     for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 400u);
 
-    store.SetInt("coin", 5001);  // another key is saved: the odd rows stay as they are
+    store.SetInt("coin", 5001);         // another key is saved: the odd rows stay as they are
     store.SetInt("int as text", 5000);  // the same number: nothing to write
     store.Flush();
     store.CommitFrame();
@@ -216,12 +221,16 @@ TEST_F(StoreDamageTest, TextsOfAUtf16FileReadAsUtf8AndAreWrittenBackAsText) {
     EXPECT_EQ(store.GetString("G_NOVREL"), "on");
     EXPECT_EQ(store.GetInt("coin"), 250);
     EXPECT_EQ(store.GetInt("gems"), 12);
-    store.SetString("name", "\xc3\xbcnic\xc3\xb8" "de");
+    store.SetString("name",
+                    "\xc3\xbcnic\xc3\xb8"
+                    "de");
     store.Flush();
     store.CommitFrame();
     const StoreRows after = ReadStoreRows(file_);
     EXPECT_EQ(ChangedKeys(before, after), std::set<std::string>{"name"});
-    EXPECT_EQ(after.at("name").literal, "'\xc3\xbcnic\xc3\xb8" "de'");
+    EXPECT_EQ(after.at("name").literal,
+              "'\xc3\xbcnic\xc3\xb8"
+              "de'");
     EXPECT_EQ(after.at("name").sqlType, "text");
 }
 
@@ -242,7 +251,8 @@ TEST_F(StoreDamageTest, ANewSaveOverAnOldOneFirstKeepsACopyBesideIt) {
         store.CommitFrame();
         const std::string copy = file_.string() + ".reset-" + std::to_string(run);
         EXPECT_EQ(log.Count("starting a new save over the one found (its data version differs); kept a copy "
-                            "of it as " + copy),
+                            "of it as " +
+                            copy),
                   1u);
         EXPECT_EQ(ReadStoreRows(copy), replaced);
         EXPECT_EQ(StoredLiteral(ReadStoreRows(file_), "coin"), std::to_string(1000 + run));

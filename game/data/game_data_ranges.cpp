@@ -67,21 +67,24 @@ void ClampHeroes() {
         Clamp(Key("KVR_Character", h, "_SkillPoint"), hero.skillPoint, 0, kNoLimit);
         for (size_t s = 0; s < hero.statusLevel.size(); ++s) {
             const int top = s < statuses.size() ? std::max(1, statuses[s].maxLevel) : kNoLimit;
-            Clamp(Key("KVR_Character", h, "_Status", static_cast<int>(s), "Level"), hero.statusLevel[s], 1, top);
+            Clamp(Key("KVR_Character", h, "_Status", static_cast<int>(s), "Level"), hero.statusLevel[s], 1,
+                  top);
         }
         // A skill's top level depends on the form that puts it in the slot; it is capped where it is used.
         for (size_t k = 0; k < hero.skillLevel.size(); ++k)
-            Clamp(Key("KVR_Character", h, "_Skill", static_cast<int>(k), "Level"), hero.skillLevel[k], 1, kNoLimit);
+            Clamp(Key("KVR_Character", h, "_Skill", static_cast<int>(k), "Level"), hero.skillLevel[k], 1,
+                  kNoLimit);
     }
 }
 
 void ClampRecords() {
     for (size_t c = 0; c < GameData::consumables.size(); ++c)
-        Clamp(Key("KVR_Consumable", static_cast<int>(c), "_Amount"), GameData::consumables[c].amount, 0, kNoLimit);
+        Clamp(Key("KVR_Consumable", static_cast<int>(c), "_Amount"), GameData::consumables[c].amount, 0,
+              kNoLimit);
     const int topUpgrade = std::max(0, EquipmentSettings::MaxUpgradeLevel());
     for (size_t e = 0; e < GameData::equipments.size(); ++e)
-        Clamp(Key("KVR_Equipment", static_cast<int>(e), "_UpgradeLevel"), GameData::equipments[e].upgradeLevel, 0,
-              topUpgrade);
+        Clamp(Key("KVR_Equipment", static_cast<int>(e), "_UpgradeLevel"),
+              GameData::equipments[e].upgradeLevel, 0, topUpgrade);
     const auto& achievements = AchievementSettings::Id();
     for (size_t a = 0; a < GameData::achievements.size(); ++a)
         Clamp(Key("KVR_Achievement", static_cast<int>(a), "_Level"), GameData::achievements[a].level, 0,
@@ -94,7 +97,8 @@ void ClampScores() {
     const auto table = [](std::vector<std::vector<int>>& scores, const char* prefix) {
         for (size_t i = 1; i < scores.size(); ++i)
             for (size_t j = 1; j < scores[i].size(); ++j)
-                Clamp(Key(prefix, static_cast<int>(i), "_SubStage", static_cast<int>(j)), scores[i][j], 0, kNoLimit);
+                Clamp(Key(prefix, static_cast<int>(i), "_SubStage", static_cast<int>(j)), scores[i][j], 0,
+                      kNoLimit);
     };
     table(GameData::storyScore, "KVR_Score_Story_Stage");
     table(GameData::challengeScore, "KVR_Score_Challenge_Stage");

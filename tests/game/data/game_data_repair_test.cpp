@@ -117,9 +117,9 @@ TEST_F(GameDataRepairTest, ProgressOutsideItsRangeIsClampedAtLoadWithTheKeyLogge
     Store().CommitFrame();
     const StoreRows after = ReadStoreRows(file);
     EXPECT_EQ(ChangedKeys(stored, after),
-              (std::set<std::string>{"KVR_Player_StoryStage", "KVR_Player_StorySubStage", "KVR_Player_ChallengeStage",
-                                     "KVR_Player_ChallengeSubStage", "KVR_Player_Coin", "KVR_Player_Guide",
-                                     "KVR_Player_DailyBattleEnemy"}));
+              (std::set<std::string>{"KVR_Player_StoryStage", "KVR_Player_StorySubStage",
+                                     "KVR_Player_ChallengeStage", "KVR_Player_ChallengeSubStage",
+                                     "KVR_Player_Coin", "KVR_Player_Guide", "KVR_Player_DailyBattleEnemy"}));
     EXPECT_EQ(StoredLiteral(after, "KVR_Player_StoryStage"), "1");
 }
 
@@ -134,12 +134,14 @@ TEST_F(GameDataRepairTest, AClearedMapRestsOnePastItsLastStage) {
         fs::create_directories(dir);
         MakeNewSave();
         Sql("UPDATE kv SET value = " + std::to_string(c.stage) + " WHERE key = 'KVR_Player_StoryStage';" +
-            "UPDATE kv SET value = " + std::to_string(c.subStage) + " WHERE key = 'KVR_Player_StorySubStage'");
+            "UPDATE kv SET value = " + std::to_string(c.subStage) +
+            " WHERE key = 'KVR_Player_StorySubStage'");
         engine::LogCapture log;
         LoadAsANewRun();
         EXPECT_EQ(GameData::storyStage, c.expectedStage);
         EXPECT_EQ(GameData::storySubStage, c.expectedSubStage);
-        EXPECT_EQ(log.Contains("KVR_Player_Story"), c.stage != c.expectedStage || c.subStage != c.expectedSubStage);
+        EXPECT_EQ(log.Contains("KVR_Player_Story"),
+                  c.stage != c.expectedStage || c.subStage != c.expectedSubStage);
         Store().Reset();
         ResetGameData();
     }
@@ -199,7 +201,8 @@ TEST_F(GameDataRepairTest, ASaveThatIsNotReadIsCopiedBesideTheFileBeforeTheNewSa
          "its DataVersion is text \"1.1\", not 1.1"},
         {"another version", "UPDATE kv SET value = 1065353216 WHERE key = 'DataVersion'",  // the bits of 1.0
          "its DataVersion is float 1, not 1.1"},
-        {"no presence key", "DELETE FROM kv WHERE key = 'G_NOVREL'", "it holds no game data (no G_NOVREL key)"},
+        {"no presence key", "DELETE FROM kv WHERE key = 'G_NOVREL'",
+         "it holds no game data (no G_NOVREL key)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,26 +137,26 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
 
 }  // namespace
 
-void InputScript::AddFault(std::string_view sourceName, std::string fault) {
+void InputScript::AddFault(std::string_view sourceName, std::string fault, bool log) {
     faults_.push_back(std::move(fault));
-    if (faults_.size() <= kFaultsLogged)
+    if (log && faults_.size() <= kFaultsLogged)
         Log().error("input script {} {}; entry skipped", sourceName, faults_.back());
 }
 
-InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName, bool logFaults) {
     InputScript script;
     auto add = [&](const json& j, const std::string& where) {
         std::string error;
         if (auto e = ReadEntry(j, error))
             script.entries_.push_back(std::move(*e));
         else
-            script.AddFault(sourceName, where + ": " + error);
+            script.AddFault(sourceName, where + ": " + error, logFaults);
     };
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '[') {
         json list = json::parse(text, nullptr, false);
         if (list.is_discarded() || !list.is_array())
-            script.AddFault(sourceName, "the whole text: not a JSON list");
+            script.AddFault(sourceName, "the whole text: not a JSON list", logFaults);
         else
             for (size_t i = 0; i < list.size(); ++i) add(list[i], "entry " + std::to_string(i + 1));
     } else {
@@ -166,18 +166,18 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             json j = json::parse(line, nullptr, false);
             if (j.is_discarded())
-                script.AddFault(sourceName, "line " + std::to_string(number) + ": not JSON");
+                script.AddFault(sourceName, "line " + std::to_string(number) + ": not JSON", logFaults);
             else
                 add(j, "line " + std::to_string(number));
         }
     }
-    if (script.faults_.size() > kFaultsLogged)
+    if (logFaults && script.faults_.size() > kFaultsLogged)
         Log().error("input script {}: {} more bad entries skipped", sourceName,
                     script.faults_.size() - kFaultsLogged);
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, bool logFaults) {
     // A folder opens as a stream that reads nothing, which would pass for an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
@@ -191,7 +191,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    return Parse(buffer.str(), file.string(), logFaults);
 }
 
 void InputScript::Restart() {

@@ -54,10 +54,11 @@ class InputScript {
     // The most bad entries Parse logs one by one; the rest are counted in one line.
     static constexpr size_t kFaultsLogged = 20;
 
-    // Parses script text; bad entries are logged (with the source name) and left out.
-    static InputScript Parse(std::string_view text, std::string_view sourceName);
+    // Parses script text; bad entries are left out and logged with the source name (unless a caller that
+    // reports faults() itself asks for no log).
+    static InputScript Parse(std::string_view text, std::string_view sourceName, bool logFaults = true);
     // The file's script, or nothing (logged) when it cannot be read.
-    static std::optional<InputScript> Load(const std::filesystem::path& file);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, bool logFaults = true);
 
     const std::vector<Entry>& entries() const { return entries_; }
     // The bad entries Parse left out, each with its place ("line 4: not JSON"), in file order.
@@ -75,7 +76,7 @@ class InputScript {
     size_t Remaining() const;
 
   private:
-    void AddFault(std::string_view sourceName, std::string fault);
+    void AddFault(std::string_view sourceName, std::string fault, bool log);
 
     std::vector<Entry> entries_;
     std::vector<std::string> faults_;

@@ -60,10 +60,11 @@ const AudioClip* AudioClipCache::Get(std::string_view name) {
     if (length < 0) {
         std::error_code error;
         if (std::filesystem::exists(path, error))
-            Log().warn("Sound clip \"{}\" could not be read from {} ({}); it plays nothing", key, path.string(),
-                       LogExcerpt(SDL_GetError(), 120));
+            Log().warn("Sound clip \"{}\" could not be read from {} ({}); it plays nothing", key,
+                       path.string(), LogExcerpt(SDL_GetError(), 120));
         else
-            Log().warn("Sound clip \"{}\" not found in {}; it plays nothing", key, path.parent_path().string());
+            Log().warn("Sound clip \"{}\" not found in {}; it plays nothing", key,
+                       path.parent_path().string());
         missing_[key] = true;
         return nullptr;
     }

@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 
 constexpr float kNoticeWidth = 640, kNoticeHeight = 64;  // "ui_notice" in the UI atlas
-constexpr float kBarWidth = 880, kBarHeight = 96;
-constexpr float kBarY = 360 - 16 - kBarHeight / 2;  // just below the top edge of the frame
+constexpr float kBarWidth = 760, kBarHeight = 48;
+// Along the bottom edge, where the menus keep an empty band and the dialogs end above.
+constexpr float kBarY = -360 + 6 + kBarHeight / 2;
 
-GameObject& AddText(Scene& scene, Transform& parent, const char* name, std::string text, float y, float size,
-                    Color color) {
+void AddText(Scene& scene, Transform& parent, const char* name, std::string text, float y, float size,
+             Color color) {
     GameObject& go = scene.CreateObject(name, &parent);
     go.SetLayer(SaveNoticeService::kLayer);
     go.transform().SetLocalPosition({0, y, 0});
@@ -24,7 +25,6 @@ GameObject& AddText(Scene& scene, Transform& parent, const char* name, std::stri
     mesh.fontSize = size;
     mesh.color = color;
     mesh.order = 2;
-    return go;
 }
 
 }  // namespace
@@ -34,10 +34,8 @@ SaveNoticeService* SaveNoticeService::Get() {
     return e ? e->GetService<SaveNoticeService>() : nullptr;
 }
 
-std::string SaveNoticeService::DetailText(StoreFault fault) {
-    std::string text(StoreFaultText(fault));
-    if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text + ". The game keeps trying.";
+std::string SaveNoticeService::Text(StoreFault fault) {
+    return std::string(kTitle) + ": " + std::string(StoreFaultText(fault));
 }
 
 void SaveNoticeService::EndFrame() {
@@ -70,10 +68,8 @@ void SaveNoticeService::Show(StoreFault fault) {
     bar.transform().SetLocalScale({kBarWidth / kNoticeWidth, kBarHeight / kNoticeHeight, 1});
     auto& sprite = bar.AddComponent<SpriteRenderer>();
     sprite.SetSprite("ui_notice");
-    sprite.color = Color{1, 0.45f, 0.4f, 1};
     sprite.order = 1;
-    AddText(scene, root.transform(), "Title", kTitle, kBarY + 16, 32, Color::White());
-    AddText(scene, root.transform(), "Detail", DetailText(fault), kBarY - 22, 22, Color{1, 0.9f, 0.85f, 1});
+    AddText(scene, root.transform(), "Text", Text(fault), kBarY, 24, Color{1, 0.72f, 0.62f, 1});
     overlay_ = Ref<GameObject>(root);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player is told while progress is not being saved: whenever the store's saves fail (a full disk, a
-// locked or read-only save file), every scene shows a bar at the top of the screen with "Progress could
-// not be saved" and what is wrong, drawn by its own UI camera over the scene and under any modal. It
-// goes away with the first save that reaches the file again. It takes no touches.
+// locked or read-only save file), every scene shows a bar at the bottom of the screen, "Progress could not
+// be saved: the disk is full", drawn by its own UI camera over the scene and under any modal. It goes away
+// with the first save that reaches the file again. It takes no touches.
 #include <string>
 
 #include "engine/core/engine.h"
@@ -23,8 +23,8 @@ class SaveNoticeService : public EngineService {
 
     // The root of the bar in the current scene, or nullptr while saves reach the file.
     GameObject* Overlay() const { return overlay_.Get(); }
-    // The second line: what is wrong and that the game keeps trying, e.g. "The disk is full. ...".
-    static std::string DetailText(StoreFault fault);
+    // What the bar says: kTitle and what is wrong, e.g. "Progress could not be saved: the disk is full".
+    static std::string Text(StoreFault fault);
 
     void EndFrame() override;
     void SceneUnloading(Scene& scene) override;

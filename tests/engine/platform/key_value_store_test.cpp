@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
+#include "small_disk.h"
 
 namespace engine {
 namespace {
@@ -380,6 +381,28 @@ TEST_F(StoreFileTest, DataDirIsTheOverrideOrTheUsersPreferenceFolder) {
         unsetenv("XDG_DATA_HOME");
     EXPECT_NE(pref.string().find("brawl"), std::string::npos) << pref;
     EXPECT_TRUE(fs::is_directory(pref));
+}
+
+// The folder a command line names must hold saves: made when missing, refused (with the reason) when it is a
+// file or files cannot be made in it.
+TEST_F(StoreFileTest, APreparedDataDirIsAFolderThatTakesFiles) {
+    std::string why;
+    EXPECT_TRUE(PrepareDataDir(dir_ / "new" / "data", why)) << why;
+    EXPECT_TRUE(fs::is_directory(dir_ / "new" / "data"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "new" / "data")) << "the check leaves nothing behind";
+    std::ofstream(dir_ / "plain") << "x";
+    EXPECT_FALSE(PrepareDataDir(dir_ / "plain", why));
+    EXPECT_EQ(why, "not a folder");
+    EXPECT_FALSE(PrepareDataDir(dir_ / "plain" / "data", why));
+    EXPECT_FALSE(why.empty());
+
+    test_support::SmallDisk disk("data-dir");
+    if (std::string reason = disk.ReadOnlyWhyNot(); !reason.empty()) GTEST_SKIP() << reason;
+    disk.SetReadOnly(true);
+    EXPECT_FALSE(PrepareDataDir(disk.dir(), why));
+    EXPECT_NE(why.find("files cannot be made in it"), std::string::npos) << why;
+    disk.SetReadOnly(false);
+    EXPECT_TRUE(PrepareDataDir(disk.dir(), why)) << why;
 }
 
 }  // namespace

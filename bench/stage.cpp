@@ -19,15 +19,18 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/render/animation_service.h"
 #include "engine/render/render_service.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
 #include "engine/ui/ui_system.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
 #include "game/levels/level.h"
+#include "game/levels/level_tournament.h"
 #include "game/levels/main_stage_level.h"
 #include "game/ui/hud/panel.h"
 #include "keyboard_player.h"
@@ -66,6 +69,7 @@ struct StoryStage {
     ~StoryStage() {
         game::Level::state = game::Level::State::None;
         engine::Adverts::Reset();
+        game::VideoAdsHelper::Reset();
         engine::KeyValueStore::Instance().Reset();
         std::filesystem::remove_all(dir);
     }
@@ -162,6 +166,72 @@ void BM_StoryStageOneOne(benchmark::State& state) {
 }
 // draw: 0 no renderer, 1 the headless game, 2 every frame drawn.
 BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The first round of the tournament played headless without a renderer, HUD included: start, home, the
+// load scene into the tournament's battle, the start dialog's play button, then the keyboard player until
+// round 1's rival is beaten. The shuffle is pinned so round 1 brings the brawler. Measured as the story
+// stage is: game seconds per real second from the play button to the kill (target 500 at least), and the
+// heap allocations per frame once the rival is on the field (target none).
+void BM_TournamentRound(benchmark::State& state) {
+    game::InstallGame();
+    double gameSeconds = 0, realSeconds = 0;
+    size_t allocations = 0;
+    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    for (auto _ : state) {
+        StoryStage stage(false);
+        if (!stage.engine.LoadSceneNow("Start")) {
+            state.SkipWithError("no start scene");
+            return;
+        }
+        stage.RunUntilScene("Home");
+        game::GameData::gameMode = game::GameMode::TournamentMode;
+        game::GameData::playStage = game::GameData::playSubStage = 0;
+        engine::Random::Instance().Script({0, 1, 2, 3, 4});  // the rivals in their listed order
+        stage.engine.LoadScene("Load");
+        stage.RunUntilScene("BattleTournamentMode");
+        for (int i = 0; i < 30; ++i) stage.engine.Frame(kFrame);
+        const auto* level = dynamic_cast<const game::Level_Tournament*>(game::Level::Get());
+        const engine::Transform* play =
+            game::Panel::Get() ? game::Panel::Get()->transform().Find("StartDialog/Buttons/Play") : nullptr;
+        if (!level || !play || game::Level::state != game::Level::State::Ready) {
+            state.SkipWithError("the tournament did not open");
+            return;
+        }
+        stage.input().FingerDown(1, {play->position().x + 640, play->position().y + 360});
+        stage.engine.RunFrames(2, kFrame);
+        stage.input().FingerUp(1);
+        stage.engine.RunFrames(2, kFrame);
+        int frames = 0;
+        const auto start = Clock::now();
+        for (; frames < kLongestPlay && game::Level::IsPlaying() && level->round == 1 && level->isBattle;
+             ++frames) {
+            stage.player.PlayFrame(frames);
+            // Counted once the rival is on the field and fighting.
+            if (!level->isEnemySpawned || frames < kWarmUp) {
+                stage.engine.Frame(kFrame);
+                continue;
+            }
+            testing_support::AllocationCounter counter;
+            stage.engine.Frame(kFrame);
+            // The kill announces round 2 (a new notice title) and the rival's fall plays on.
+            if (level->round != 1) continue;
+            allocations += counter.Count();
+            framesAllocating += counter.Count() > 0 ? 1 : 0;
+            ++countedFrames;
+        }
+        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        gameSeconds += kFrame * frames;
+        wins += level->round == 2 ? 1 : 0;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["game_s_per_round"] = gameSeconds / iterations;
+    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+    state.counters["allocs_per_frame"] =
+        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
+    state.counters["won"] = static_cast<double>(wins) / iterations;
+}
+BENCHMARK(BM_TournamentRound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "game/game.h"
 
 #include "engine/runtime/runtime.h"
+#include "game/adverts/register.h"
 #include "game/combat/character/character.h"
 #include "game/combat/register.h"
 #include "game/data/game_data.h"
 #include "game/input/register.h"
 #include "game/levels/register.h"
 #include "game/pool/register.h"
+#include "game/rewards/register.h"
 #include "game/roster/register.h"
 #include "game/shop/register.h"
 #include "game/ui/hud/register.h"
@@ -18,6 +20,7 @@ namespace game {
 void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     RegisterPoolComponents();
+    RegisterAdvertComponents();
     RegisterCombatComponents();
     RegisterInputComponents();
     RegisterShopComponents();
@@ -26,6 +29,7 @@ void RegisterGameComponents() {
     RegisterSceneComponents();
     RegisterRosterComponents();
     RegisterLevelComponents();
+    RegisterRewardComponents();
 }
 
 void InstallFormSkillsReader() {

@@ -71,8 +71,10 @@ std::string LogExcerpt(std::string_view text, size_t limit) {
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
+    std::vector<spdlog::level::level_enum> levels;  // one per line
     void sink_it_(const spdlog::details::log_msg& msg) override {
         lines.emplace_back(msg.payload.data(), msg.payload.size());
+        levels.push_back(msg.level);
     }
     void flush_() override {}
     std::mutex& Lock() { return mutex_; }
@@ -98,9 +100,18 @@ size_t LogCapture::Count(std::string_view text) const {
                          [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+size_t LogCapture::Count(spdlog::level::level_enum level, std::string_view text) const {
+    std::lock_guard lock(sink_->Lock());
+    size_t count = 0;
+    for (size_t i = 0; i < sink_->lines.size(); ++i)
+        if (sink_->levels[i] == level && sink_->lines[i].find(text) != std::string::npos) ++count;
+    return count;
+}
+
 void LogCapture::Clear() {
     std::lock_guard lock(sink_->Lock());
     sink_->lines.clear();
+    sink_->levels.clear();
 }
 
 }  // namespace engine

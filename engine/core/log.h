@@ -45,6 +45,8 @@ class LogCapture {
     std::vector<std::string> Lines() const;
     // Number of captured lines that contain the text.
     size_t Count(std::string_view text) const;
+    // The same among the lines logged at one level.
+    size_t Count(spdlog::level::level_enum level, std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     void Clear();
 

@@ -61,7 +61,8 @@ class SettingsAsset {
             ++version_;
             slot = std::make_unique<T>();
             LoadReport report;
-            if (!LoadSettingsFile(FilePath(), *slot, &report)) {
+            found_ = LoadSettingsFile(FilePath(), *slot, &report);
+            if (!found_) {
                 Log().info("{} not found in {}: using defaults", T::SettingsAssetName, SettingsPath);
             } else if constexpr (CheckedSettings<T>) {
                 // The asset is in place first, so a check may read it (and other assets) through Instance.
@@ -71,15 +72,24 @@ class SettingsAsset {
         return *slot;
     }
 
+    // Whether the asset in place was read from its file or put there by Override; false while the
+    // defaults stand in for a missing file. Loads the asset first.
+    static bool Found() {
+        Instance();
+        return found_;
+    }
+
     // Tests: replace the loaded asset, or drop it so the next Instance reloads from the file.
     static T& Override(std::unique_ptr<T> asset) {
         ++version_;
         Slot() = std::move(asset);
+        found_ = true;
         return *Slot();
     }
     static void Unload() {
         ++version_;
         Slot().reset();
+        found_ = false;
     }
     // Changes whenever Instance comes to mean another asset (loaded, replaced, dropped): what a caller
     // worked out from the asset holds while this stays the same. Never 0 once an asset was loaded.
@@ -87,6 +97,7 @@ class SettingsAsset {
 
   private:
     static inline uint64_t version_ = 0;
+    static inline bool found_ = false;
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> slot;
         return slot;

@@ -47,7 +47,7 @@ std::string_view Trim(std::string_view s) {
 
 std::string PlacementName(std::string_view placement) {
     std::string_view p = Trim(placement);
-    return p.empty() ? AdvertSettings::Instance().defaultPlacement : std::string(p);
+    return p.empty() ? std::string(Adverts::kDefaultPlacement) : std::string(p);
 }
 
 bool Logs(int level) {
@@ -155,11 +155,6 @@ void Adverts::Initialise(std::string_view gameId, bool testMode) {
     s.gameId = std::string(id);
     s.testMode = testMode;
     if (Logs(AdvertLogLevel::Info)) Log().info("Test advert service starting for game {}", s.gameId);
-}
-
-void Adverts::InitialiseFromSettings() {
-    const auto& settings = AdvertSettings::Instance();
-    Initialise(settings.gameId, settings.testMode);
 }
 
 bool Adverts::IsInitialised() {

@@ -27,24 +27,19 @@ struct AdvertLogLevel {
     static constexpr int None = 0, Error = 1, Warning = 2, Info = 4, Debug = 8;
 };
 
-// The provider's account and timing settings (assets/Resources/AdvertSettings.asset).
+// The provider's timing (assets/Resources/AdvertSettings.asset). The game id and the test mode are the
+// game's to give when it initialises the service.
 struct AdvertSettings : SettingsAsset<AdvertSettings> {
     static constexpr std::string_view SettingsAssetName = "AdvertSettings";
     template <class V>
     void Fields(V& v) {
-        v("gameId", gameId);
-        v("testMode", testMode);
-        v("defaultPlacement", defaultPlacement);
         v("initialiseSeconds", initialiseSeconds);
         v("countdownSeconds", countdownSeconds);
         v("skippableAfterSeconds", skippableAfterSeconds);
     }
-    std::string gameId = "1234567";
-    bool testMode = true;
-    std::string defaultPlacement = "video";  // what an empty placement means
-    float initialiseSeconds = 0.5f;          // until the service reports itself initialised
-    float countdownSeconds = 5;              // length of a test advert
-    float skippableAfterSeconds = 2;         // when its skip button appears
+    float initialiseSeconds = 0.5f;   // until the service reports itself initialised
+    float countdownSeconds = 5;       // length of a test advert
+    float skippableAfterSeconds = 2;  // when its skip button appears
 };
 
 class Adverts {
@@ -52,13 +47,13 @@ class Adverts {
     using ResultHandler = std::function<void(AdvertResult)>;
 
     static constexpr const char* kSkipLabel = "Skip";
+    // What an empty placement means.
+    static constexpr const char* kDefaultPlacement = "video";
 
     static bool IsSupported() { return true; }
     // Starts the service; it reports itself initialised after AdvertSettings.initialiseSeconds of unscaled
     // time. An empty game id, or a second call, is logged and changes nothing.
     static void Initialise(std::string_view gameId, bool testMode);
-    // Initialise with the game id and test mode of AdvertSettings.
-    static void InitialiseFromSettings();
     static bool IsInitialised();
     static bool IsTestMode();
     static const std::string& GameId();

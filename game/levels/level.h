@@ -17,7 +17,8 @@
 //   level_camera.cpp    the camera that follows the hero, and the screen shake
 //   level_rewards.cpp   the score from the time left and the first-clear rewards
 // The modes build on it: main_stage_level.* (the story and challenge battles, level_story.h and
-// level_challenge.h).
+// level_challenge.h) and duel_level.* (the daily battle and the tournament, level_daily_battle.* and
+// level_tournament.*).
 #include <string>
 #include <vector>
 
@@ -136,6 +137,9 @@ class Level : public engine::Component {
     virtual void OnEnemyDie() {}
     // Each physics step while playing, after UpdateLevel: the level clock runs.
     virtual void TickLevelTime();
+    // Where a result is saved, just before the battle's areas are stored in the same frame: a mode
+    // writes here what its result keeps beyond them, so both are stored together or not at all.
+    virtual void SaveModeResult(bool /*won*/) {}
 
     // --- Result steps, scheduled by the modes as delayed calls ---
     void LevelComplete();
@@ -240,7 +244,10 @@ class Level : public engine::Component {
     void FollowHero();
     engine::Routine ShakeRoutine(float seconds, float magnitude);
     // The save store's areas a result keeps, all in one frame so they commit together.
-    static void SaveResult(bool withScores);
+    void SaveResult(bool withScores);
+    // Whether the mode being played may be entered now: a limited mode (the daily battle, the
+    // tournament, a special stage) by its rationing, every other mode always.
+    static bool PlayedModeIsOpen();
     void GoToLoadScene();
 
     bool resultPending_ = false;

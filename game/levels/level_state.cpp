@@ -10,11 +10,14 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
+#include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
+#include "game/levels/stage_rationing.h"
 #include "game/ui/hud/panel.h"
 #include "game/ui/hud/result_texts.h"
 #include "game/ui/widgets/text_panel.h"
@@ -113,6 +116,13 @@ void Level::Quit() {
 }
 
 void Level::Retry() {
+    // A limited mode is played again only while its rationing lets it be entered: a won daily battle or a
+    // spent tournament or special stage goes back to the menus instead.
+    if (!PlayedModeIsOpen()) {
+        engine::Log().info("Retry: the {} is closed now; back to the menus", PlayedModeRow().logName);
+        Quit();
+        return;
+    }
     state = State::None;
     engine::Time::SetScale(1);
     Panel::ShowBlackScreen();
@@ -120,7 +130,7 @@ void Level::Retry() {
 }
 
 void Level::GoToLoadScene() {
-    if (engine::Adverts::IsReady()) engine::Adverts::Show({}, {});
+    if (VideoAdsHelper::IsReady()) VideoAdsHelper::ShowAd();
     if (engine::Engine* engine = engine::Engine::Get()) engine->LoadScene(kLoadScene);
 }
 
@@ -138,7 +148,29 @@ void Level::EndAllBursts() {
     for (Character* fighter : scene->FindObjectsOfType<Character>()) fighter->EndBurst();
 }
 
+bool Level::PlayedModeIsOpen() {
+    const ModeRow& mode = PlayedModeRow();
+    switch (mode.stages) {
+        case StageKind::Single:
+            return IsRationedStageOpen(mode.limitType(), mode.openDay(), mode.timerKey());
+        case StageKind::Special: {
+            const auto& stages = LevelSettings::SpecialStage();
+            const int index = GameData::playStage;
+            if (index < 0 || index >= LevelSettings::SizeSpecialStage() ||
+                index >= static_cast<int>(stages.size())) {
+                engine::Log().warn("No Stage data !!");
+                return false;
+            }
+            const LevelSettings::CustomStage& stage = stages[static_cast<size_t>(index)];
+            return IsRationedStageOpen(stage.limitType, stage.openDay, stage.timerKey);
+        }
+        default:
+            return true;
+    }
+}
+
 void Level::SaveResult(bool withScores) {
+    SaveModeResult(withScores);
     GameData::SaveBattleResult(withScores);
 }
 

@@ -29,39 +29,45 @@ void MainStageLevel::InitLevel() {
     Level::InitLevel();
     stage = GameData::playStage;
     substage = GameData::playSubStage;
-    levelTitle = "Level " + std::to_string(stage) + "-" + std::to_string(substage);
     subStage_ = nullptr;
-    const LevelSettings::MainStage* main = FindStage();
-    if (!main) return;
-    SpawnParallax(*main);
+    const StageRecord found = FindStage();
+    if (!found.battle) return;
+    subStage_ = found.battle;
+    EnterStage();
+    if (found.parallax) SpawnParallax(*found.parallax);
     ApplySubStage(*subStage_);
     wave = 0;
     isBattle = true;
     NextWave();
 }
 
-const LevelSettings::MainStage* MainStageLevel::FindStage() {
+MainStageLevel::StageRecord MainStageLevel::FindStage() {
+    levelTitle = "Level " + std::to_string(stage) + "-" + std::to_string(substage);
     const ModeRow& mode = ModeRowOf(Mode());
+    if (!mode.mainStages || !mode.mainStageSize) {
+        engine::LogOnce(spdlog::level::err,
+                        "DATA : the " + std::string(mode.logName) + " mode has no stage map");
+        return {};
+    }
     const auto& table = mode.mainStages();
     if (stage < 0 || stage >= mode.mainStageSize() || stage >= static_cast<int>(table.size())) {
         engine::Log().warn("No Stage data !!");
-        return nullptr;
+        return {};
     }
     const LevelSettings::MainStage& main = table[static_cast<size_t>(stage)];
     if (substage < 0 || substage >= main.sizeSubStage || substage >= static_cast<int>(main.subStage.size())) {
         engine::Log().warn("No SubStage data !!");
-        return nullptr;
+        return {};
     }
-    subStage_ = &main.subStage[static_cast<size_t>(substage)];
-    return &main;
+    return {&main.subStage[static_cast<size_t>(substage)], &main.parallax};
 }
 
-void MainStageLevel::SpawnParallax(const LevelSettings::MainStage& main) {
-    engine::Transform* layers = parallax.Get();
-    const engine::Vec3 at = layers ? layers->position() : engine::Vec3{};
-    for (const engine::TemplateRef& layer : main.parallax) {
+void MainStageLevel::SpawnParallax(const std::vector<engine::TemplateRef>& layers) {
+    engine::Transform* parent = parallax.Get();
+    const engine::Vec3 at = parent ? parent->position() : engine::Vec3{};
+    for (const engine::TemplateRef& layer : layers) {
         if (engine::GameObject* original = layer.Get())
-            Pool::Spawn(original, layers, at, 0);
+            Pool::Spawn(original, parent, at, 0);
         else
             engine::LogOnce(spdlog::level::warn,
                             "DATA : background layer '" + layer.name + "' does not exist");
@@ -192,12 +198,11 @@ void MainStageLevel::StageClear() {
     if (!isBattle) return;
     isBattle = false;
     StopMusic();
-    // A score table without this sub-stage cannot remember the clear, so it never counts as a first one.
-    const int* best = BestScore();
-    bonusClear = best && *best == 0;
+    const ClearRule rule = RuleOfClear();
+    bonusClear = rule.grantRewards;
     if (bonusClear) GrantBonus(subStage_->bonusClear);
     ScoreFromTime(battleTime);
-    GameData::AdvanceStageProgress();
+    if (rule.moveProgress) GameData::AdvanceStageProgress();
     GameData::RecordBestScore(score);
     ScheduleResult("LevelComplete", completeDelay);
 }
@@ -241,8 +246,16 @@ void MainStageLevel::OnPlayerAction(ActionType action) {
     if (action == ActionType::Ultimate) CountStat(AchievementType::Ultimate);
 }
 
+MainStageLevel::ClearRule MainStageLevel::RuleOfClear() const {
+    // A score table without this sub-stage cannot remember the clear, so it never counts as a first one.
+    const int* best = BestScore();
+    return {best && *best == 0, true};
+}
+
 int* MainStageLevel::BestScore() const {
-    auto& table = *ModeRowOf(Mode()).stageScores;
+    std::vector<std::vector<int>>* scores = ModeRowOf(Mode()).stageScores;
+    if (!scores) return nullptr;
+    auto& table = *scores;
     if (stage >= 0 && stage < static_cast<int>(table.size()) && substage >= 0 &&
         substage < static_cast<int>(table[static_cast<size_t>(stage)].size()))
         return &table[static_cast<size_t>(stage)][static_cast<size_t>(substage)];

@@ -4,6 +4,10 @@
 // clears it (score, first-clear rewards, map progress, best score); the hero's death or the end of the
 // time fails it, and a death may be continued once after a rewarded video when the sub-stage allows it.
 // The two maps differ only in their mode, whose row gives the stage table and the best scores.
+//
+// The special stages play the same battle on a record of their own (level_special.h): a mode finds its
+// battle and background through FindStage, may act once the stage is found (EnterStage), and says what a
+// clear earns (RuleOfClear).
 #include <vector>
 
 #include "game/data/game_modes.h"
@@ -42,8 +46,26 @@ class MainStageLevel : public Level {
     const LevelSettings::SubStage* SubStage() const { return subStage_; }
 
   protected:
-    // The mode whose map this level plays.
+    // The battle a mode plays and the background layers spawned behind it.
+    struct StageRecord {
+        const LevelSettings::SubStage* battle = nullptr;
+        const std::vector<engine::TemplateRef>* parallax = nullptr;
+    };
+    // What a clear earns besides its score and best score.
+    struct ClearRule {
+        bool grantRewards = false;  // the battle's clear rewards are granted (and shown)
+        bool moveProgress = false;  // the map's furthest position may move on
+    };
+
+    // The mode this level plays: its row gives the stage map and the best scores.
     virtual GameMode Mode() const = 0;
+    // Names the level after the stage and finds its battle: the map's sub-stage of `stage` and
+    // `substage`. An empty record (its reason logged) ends the set-up early.
+    virtual StageRecord FindStage();
+    // Runs once the stage is found, before its battle is laid out; nothing for the maps.
+    virtual void EnterStage() {}
+    // The maps reward only a sub-stage's first clear, and a clear moves the map on.
+    virtual ClearRule RuleOfClear() const;
 
     template <class V>
     void MainStageFields(V& v) {
@@ -59,8 +81,7 @@ class MainStageLevel : public Level {
     }
 
   private:
-    const LevelSettings::MainStage* FindStage();
-    void SpawnParallax(const LevelSettings::MainStage& main);
+    void SpawnParallax(const std::vector<engine::TemplateRef>& layers);
     void ApplySubStage(const LevelSettings::SubStage& sub);
     // The wave being played, or nullptr before the first or without wave data.
     const LevelSettings::Wave* CurrentWave() const;

@@ -6,11 +6,14 @@
 
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/random.h"
 #include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/level_settings.h"
 #include "game/levels/level.h"
@@ -33,6 +36,10 @@ TEST_P(WorldResetTest, EachTestFindsTheWorldOfAFreshProcessWhateverTheOneBeforeI
     EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
     EXPECT_FALSE(engine::KeyValueStore::Instance().HasKey(kKey));
     EXPECT_EQ(engine::Adverts::QueuedHeadlessAnswers(), 0u);
+    EXPECT_FALSE(game::VideoAdsHelper::onFinished || game::VideoAdsHelper::onSkipped ||
+                 game::VideoAdsHelper::onFailed);
+    EXPECT_FALSE(game::VideoAdsHelper::isInitializing);
+    EXPECT_EQ(game::VideoAdsHelper::PendingResults(), 0u);
     EXPECT_TRUE(engine::ClaimLogOnce(kKey));
     EXPECT_FALSE(engine::TemplateLibrary::Instance().Exists(kKey));
     EXPECT_NE(game::LevelSettings::Instance().sizeStoryStage, kChangedStages);
@@ -46,6 +53,9 @@ TEST_P(WorldResetTest, EachTestFindsTheWorldOfAFreshProcessWhateverTheOneBeforeI
     engine::Random::Instance().Script({3});
     engine::KeyValueStore::Instance().SetInt(kKey, 1);
     engine::Adverts::QueueHeadlessAnswer(engine::AdvertAnswer::Finished);
+    game::VideoAdsHelper::onFinished = game::VideoAdsHelper::Callback([] {});
+    game::VideoAdsHelper::onFailed = game::VideoAdsHelper::Callback([] {});
+    game::VideoAdsHelper::isInitializing = true;
     auto tree = std::make_unique<engine::ObjectTree>();
     tree->objects.push_back(std::make_unique<engine::GameObject>(kKey));
     tree->roots.push_back(tree->objects.back().get());
@@ -61,5 +71,17 @@ TEST_P(WorldResetTest, EachTestFindsTheWorldOfAFreshProcessWhateverTheOneBeforeI
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoRuns, WorldResetTest, testing::Values(1, 2));
+
+TEST(WorldResetOfAdverts, TheHelpersKeptObjectGoesAndANewOneIsMadeForTheNextTest) {
+    engine::Engine engine;
+    game::VideoAdsHelper* helper = game::VideoAdsHelper::GetInstance();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(engine.scene().IsKeptAcrossScenes(helper->gameObject()));
+    testing_support::ResetGameWorld();
+    EXPECT_TRUE(helper->gameObject().IsDestroying());
+    EXPECT_FALSE(game::VideoAdsHelper::isInitializing);
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.scene().Find(game::VideoAdsHelper::kObjectName), nullptr);
+}
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // The game's part of the world every test starts from: on top of the engine's, the save's statics as
 // they are before anything is loaded, the level's and the battle panel's statics as a new process has
-// them, and every game settings asset dropped, so the next use reads the shipped file again.
+// them, the advert helper as a new run has it (no callbacks, no answer waiting, its kept object gone),
+// and every game settings asset dropped, so the next use reads the shipped file again.
 #include <string_view>
 
 #include "engine/core/enum.h"
 #include "engine/platform/clock.h"
+#include "game/adverts/video_ads_helper.h"
+#include "game/adverts/video_ads_settings.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_areas.h"
 #include "game/data/settings/achievement_settings.h"
@@ -82,11 +85,13 @@ inline void UnloadGameSettings() {
     game::LinkSettings::Unload();
     game::SkillSettings::Unload();
     game::StatusSettings::Unload();
+    game::VideoAdsSettings::Unload();
 }
 
 // Puts the engine's and the game's class-wide state back to a fresh process's.
 inline void ResetGameWorld() {
     ResetEngineWorld();
+    game::VideoAdsHelper::Reset();
     UnloadGameSettings();
     ResetGameData();
     ResetLevelStatics();

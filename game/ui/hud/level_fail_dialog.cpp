@@ -1,6 +1,6 @@
 #include "game/ui/hud/level_fail_dialog.h"
 
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/settings/game_settings.h"
 #include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/result_texts.h"
@@ -11,7 +11,7 @@ void LevelFailDialog::Fill() {
     if (!BattleControls::Current().HasResult()) return;
     if (rebornButton)
         rebornButton->SetActive(BattleControls::Current().AllowReborn() &&
-                                engine::Adverts::IsReady(GameSettings::RewardVideoZoneId()));
+                                VideoAdsHelper::IsReady(GameSettings::RewardVideoZoneId()));
     SetTextOf(scoreText, "0");
     ResultTexts{hightScoreText, timeText, coinText, diamondText, rubyText, modeText}.Fill();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
@@ -150,12 +150,10 @@ void Panel::UpdateRubyPanel() {
 
 void Panel::WatchVideo() {
     const std::string& zone = GameSettings::RewardVideoZoneId();
-    if (!engine::Adverts::IsReady(zone)) return;
-    engine::Ref<Panel> self(this);
-    engine::Adverts::Show(zone, [self](engine::AdvertResult result) {
-        // A skipped or failed video gives nothing; a HUD gone with its scene hears nothing.
-        if (result == engine::AdvertResult::Finished && self) self->OnWatchVideoComplete();
-    });
+    if (!VideoAdsHelper::IsReady(zone)) return;
+    // A skipped or failed video gives nothing; a HUD gone with its scene hears nothing.
+    VideoAdsHelper::onFinished = VideoAdsHelper::Callback::Of<&Panel::OnWatchVideoComplete>(*this);
+    VideoAdsHelper::ShowAd(zone);
 }
 
 void Panel::OnWatchVideoComplete() {

@@ -1,6 +1,6 @@
 #include "game/ui/scenes/scene_load.h"
 
-#include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
@@ -19,7 +19,7 @@ void Scene_Load::OnSceneAwake() {
 engine::Routine Scene_Load::FirstVisit() {
     GameData::Load();
     co_await engine::WaitSeconds(kFirstVisitLoadWait);
-    engine::Adverts::InitialiseFromSettings();
+    VideoAdsHelper::Initialize();
     for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);
     nextScene = kHomeScene;
     LoadNextScene();

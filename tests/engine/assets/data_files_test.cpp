@@ -111,6 +111,19 @@ TEST_F(DataFilesTest, MissingSettingsGiveDefaultsWithOneLogLine) {
     EXPECT_EQ(capture.Count("SampleSettings"), 1u);
 }
 
+TEST_F(DataFilesTest, SettingsTellWhetherTheirFileWasFound) {
+    EXPECT_FALSE(SampleSettings::Found()) << "the defaults stand in for a missing file";
+    SampleSettings::Unload();
+    Write("Resources/SampleSettings.asset", R"({"maxLevel": 50})");
+    EXPECT_TRUE(SampleSettings::Found());
+    SampleSettings::Unload();
+    fs::remove(root / "Resources" / "SampleSettings.asset");
+    SampleSettings::Override(std::make_unique<SampleSettings>());
+    EXPECT_TRUE(SampleSettings::Found()) << "an asset put in place counts as found";
+    SampleSettings::Unload();
+    EXPECT_FALSE(SampleSettings::Found());
+}
+
 TEST_F(DataFilesTest, SettingsLoadEveryFieldKindOnce) {
     Write("templates/sub/Arrow.json", R"({"name": "Arrow"})");
     Write("Resources/SampleSettings.asset", R"({

@@ -33,4 +33,17 @@ TEST(LogOnce, ResetLogsEveryLineOnceMore) {
     EXPECT_EQ(log.Count("log once: before the reset"), 2u);
 }
 
+TEST(LogCapture, LinesAreCountedByTheirLevelToo) {
+    LogCapture log;
+    engine::Log().warn("capture: the same words");
+    engine::Log().error("capture: the same words");
+    engine::Log().error("capture: other words");
+    EXPECT_EQ(log.Count("capture: the same words"), 2u);
+    EXPECT_EQ(log.Count(spdlog::level::warn, "capture: the same words"), 1u);
+    EXPECT_EQ(log.Count(spdlog::level::err, "capture:"), 2u);
+    EXPECT_EQ(log.Count(spdlog::level::info, "capture:"), 0u);
+    log.Clear();
+    EXPECT_EQ(log.Count(spdlog::level::err, "capture:"), 0u);
+}
+
 }  // namespace

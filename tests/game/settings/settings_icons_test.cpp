@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/sprite_library.h"
+#include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
@@ -45,6 +46,7 @@ std::vector<std::string> NamedIcons() {
     for (const auto& name : ConsumableSettings::ConsumableDropIconName()) add(name);
     for (const auto& status : StatusSettings::Id()) names.push_back(status.iconName);
     for (const auto& skill : SkillSettings::Id()) add(skill.iconName);
+    for (const auto& action : ActionRewardSettings::Id()) add(action.iconName);
     return names;
 }
 

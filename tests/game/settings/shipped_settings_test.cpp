@@ -7,6 +7,7 @@
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/settings_asset.h"
+#include "game/adverts/video_ads_settings.h"
 #include "game/combat/fire.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
@@ -47,6 +48,7 @@ TEST(ShippedSettings, EveryFileLoadsWithoutReports) {
     EXPECT_EQ(ReportsOfShippedFile<ActionRewardSettings>(), 0u);
     EXPECT_EQ(ReportsOfShippedFile<AchievementSettings>(), 0u);
     EXPECT_EQ(ReportsOfShippedFile<LinkSettings>(), 0u);
+    EXPECT_EQ(ReportsOfShippedFile<VideoAdsSettings>(), 0u);
 }
 
 TEST(ShippedSettings, InstancesLoadWithoutReports) {

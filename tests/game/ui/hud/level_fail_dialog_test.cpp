@@ -9,6 +9,7 @@
 
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
+#include "game/adverts/video_ads_helper.h"
 #include "result_dialog_fixture.h"
 
 namespace game {
@@ -41,9 +42,9 @@ class LevelFailDialogTest : public ResultDialogTest {
 
     // The advert service comes up after its start-up delay; from then on a video is ready.
     void MakeVideoReady() {
-        engine::Adverts::Initialise("1234567", true);
+        VideoAdsHelper::Initialize();
         engine.RunFrames(60, 0.02f);
-        ASSERT_TRUE(engine::Adverts::IsReady(GameSettings::RewardVideoZoneId()));
+        ASSERT_TRUE(VideoAdsHelper::IsReady(GameSettings::RewardVideoZoneId()));
     }
 
     void Show() {
@@ -77,7 +78,7 @@ TEST_F(LevelFailDialogTest, TheRebornButtonNeedsBothAnAllowedRebornAndAReadyVide
     }
     // While a video is on screen none is ready to offer.
     engine::Adverts::QueueHeadlessAnswer(engine::AdvertAnswer::Never);
-    engine::Adverts::Show(GameSettings::RewardVideoZoneId(), [](engine::AdvertResult) {});
+    VideoAdsHelper::ShowAd(GameSettings::RewardVideoZoneId());
     ASSERT_TRUE(engine::Adverts::IsShowing());
     Show();
     EXPECT_FALSE(RebornOffered());

@@ -2,6 +2,7 @@
 // operations with no HUD in the scene.
 #include "engine/core/time.h"
 #include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/settings/game_settings.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "hud_fixture.h"
@@ -94,10 +95,10 @@ TEST_F(PanelDialogs, WatchVideoDoesNothingWithoutAReadyAdvert) {
 }
 
 TEST_F(PanelDialogs, OnlyAWatchedVideoClosesTheFailDialog) {
-    engine::Adverts::Initialise("1234567", true);
-    for (int i = 0; i < 60 && !engine::Adverts::IsReady(game::GameSettings::RewardVideoZoneId()); ++i)
+    game::VideoAdsHelper::Initialize();
+    for (int i = 0; i < 60 && !game::VideoAdsHelper::IsReady(game::GameSettings::RewardVideoZoneId()); ++i)
         Frames(1, 0.05f);
-    ASSERT_TRUE(engine::Adverts::IsReady(game::GameSettings::RewardVideoZoneId()));
+    ASSERT_TRUE(game::VideoAdsHelper::IsReady(game::GameSettings::RewardVideoZoneId()));
     Panel::ShowFailDialog();
     Frames(20);
     engine::Adverts::QueueHeadlessAnswer(engine::AdvertAnswer::Skipped);

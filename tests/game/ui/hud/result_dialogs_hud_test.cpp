@@ -9,6 +9,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/settings/level_settings.h"
 #include "game/ui/hud/level_complete_dialog.h"
 #include "game/ui/hud/level_fail_dialog.h"
@@ -119,7 +120,7 @@ TEST_F(ResultDialogsInHud, ShowingTheCompleteDialogFillsItFromTheWonBattle) {
 
 TEST_F(ResultDialogsInHud, TheFailDialogOffersItsVideoButtonOnlyWhenARebornIsPossible) {
     ASSERT_NE(At("FailDialog").GetComponent<LevelFailDialog>(), nullptr);
-    engine::Adverts::Initialise("1234567", true);
+    VideoAdsHelper::Initialize();
     StartBattle();
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "reborn allowed" : "no reborn");

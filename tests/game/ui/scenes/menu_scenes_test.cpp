@@ -17,6 +17,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/runtime/engine_services.h"
 #include "engine/services/adverts.h"
+#include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/game_settings.h"
@@ -72,12 +73,18 @@ TEST_F(MenuScenesTest, TheFirstVisitOfLoadLoadsTheProgressStartsTheAdvertsAndOpe
     EXPECT_EQ(game::Scene::Get(), nullptr) << "the loading scene has no event bus";
     RunSeconds(0.45f);
     EXPECT_TRUE(engine::Adverts::GameId().empty());
+    EXPECT_FALSE(game::VideoAdsHelper::isInitializing);
     RunSeconds(0.1f);
     EXPECT_FALSE(engine::Adverts::GameId().empty()) << "the adverts start half a second in";
+    EXPECT_TRUE(game::VideoAdsHelper::isInitializing);
     RunSeconds(4.4f);
+    EXPECT_TRUE(game::VideoAdsHelper::IsInitialized());
+    EXPECT_FALSE(game::VideoAdsHelper::isInitializing);
     EXPECT_EQ(SceneName(), "Load");
     RunSeconds(0.1f);
     EXPECT_EQ(SceneName(), "Home");
+    EXPECT_NE(engine.scene().Find(game::VideoAdsHelper::kObjectName), nullptr)
+        << "the helper's object came along into the home scene";
 }
 
 TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
@@ -89,10 +96,11 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
     const Case cases[] = {
         {GameMode::None, 0.5f, "Main"},
         {GameMode::StoryMode, 1.5f, "BattleStoryMode"},
+        {GameMode::SpecialMode, 1.5f, "BattleSpecialMode"},
         {GameMode::Tutorial, 1.5f, "BattleTutorial"},
     };
     GameData::Load();
-    engine::Adverts::InitialiseFromSettings();
+    game::VideoAdsHelper::Initialize();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.scene);
         log.Clear();
@@ -104,7 +112,8 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
         RunSeconds(0.1f);
         ExpectOpened(k.scene);
         EXPECT_EQ(GameData::coin, 12345) << "progress is loaded once per run";
-        EXPECT_FALSE(log.Contains("already initialising")) << "the adverts are started once per run";
+        EXPECT_FALSE(log.Contains("Video Ads is already")) << "the adverts are started once per run";
+        EXPECT_FALSE(log.Contains("Preparing for Video Ads")) << "the adverts are started once per run";
     }
 }
 

@@ -29,9 +29,11 @@ std::string NoticeText(const char* child) {
     return mesh ? mesh->text : "<no notice>";
 }
 
-// The areas a won stage saves (player, consumables, equipment, scores, statistics).
-bool IsBattleResultKey(const std::string& key) {
-    for (const char* area : {"KVR_Player_", "KVR_Consumable", "KVR_Equipment", "KVR_Score_", "KVR_Stat"})
+// What a won stage saves (player, consumables, equipment, scores, statistics), and what the hub stores as it
+// opens (its timers and the clock's mark).
+bool IsKeyTheRunSaves(const std::string& key) {
+    for (const char* area : {"KVR_Player_", "KVR_Consumable", "KVR_Equipment", "KVR_Score_", "KVR_Stat",
+                             "KVR_Timer_", engine::Clock::kHighWaterKey})
         if (key.rfind(area, 0) == 0) return true;
     return false;
 }
@@ -101,7 +103,16 @@ TEST_F(FullDiskBattleTest, AResultThatCannotBeSavedWaitsIsShownAndIsWrittenOnceT
     for (const char* key : {"KVR_Player_StorySubStage", "KVR_Score_Story_Stage1_SubStage1", "KVR_Player_Coin",
                             "KVR_Player_Diamond"})
         EXPECT_TRUE(changed.count(key)) << key;
-    for (const std::string& key : changed) EXPECT_TRUE(IsBattleResultKey(key)) << key << " changed";
+    engine::KeyValueStore reread;
+    ASSERT_TRUE(reread.OpenFile(file));
+    for (const std::string& key : changed) {
+        EXPECT_TRUE(IsKeyTheRunSaves(key)) << key << " changed";
+        // The clock's mark moves on in memory with every reading; it is stored with the next save.
+        if (key != engine::Clock::kHighWaterKey) {
+            EXPECT_EQ(reread.Describe(key), store.Describe(key))
+                << key << ": the file holds what the game holds";
+        }
+    }
     EXPECT_EQ(StoredLiteral(after, "KVR_Player_StorySubStage"), "2");
     EXPECT_EQ(StoredLiteral(after, "KVR_Player_Coin"), std::to_string(GameData::coin));
     EXPECT_EQ(StoredLiteral(after, "KVR_Player_Diamond"), std::to_string(GameData::diamond));

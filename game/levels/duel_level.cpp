@@ -193,9 +193,4 @@ void DuelLevel::OnPlayerAction(ActionType action) {
     if (action == ActionType::Ultimate) CountStat(AchievementType::Ultimate);
 }
 
-void DuelLevel::CountStat(AchievementType counter) {
-    const auto index = static_cast<size_t>(counter);
-    if (index < GameData::stats.size()) GameData::stats[index] += 1;
-}
-
 }  // namespace game

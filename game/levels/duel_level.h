@@ -50,7 +50,6 @@ class DuelLevel : public Level {
     // The battle is won: the stage's winner rewards, the score from the time left and the best score;
     // the level completes after its delay. False, with nothing done, once the battle has ended.
     bool WinBattle();
-    static void CountStat(AchievementType counter);
 
   private:
     void SpawnEnemy();

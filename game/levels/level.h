@@ -237,6 +237,8 @@ class Level : public engine::Component {
     void ScheduleResult(const char* step, float delay);
     // Ends the running burst of every fighter in the scene.
     void EndAllBursts();
+    // Adds one to a statistic counter of the save (a counter the save lacks is left alone).
+    static void CountStat(AchievementType counter);
 
   private:
     void MeasureStage();

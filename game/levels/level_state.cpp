@@ -148,6 +148,11 @@ void Level::EndAllBursts() {
     for (Character* fighter : scene->FindObjectsOfType<Character>()) fighter->EndBurst();
 }
 
+void Level::CountStat(AchievementType counter) {
+    const auto index = static_cast<size_t>(counter);
+    if (index < GameData::stats.size()) GameData::stats[index] += 1;
+}
+
 bool Level::PlayedModeIsOpen() {
     const ModeRow& mode = PlayedModeRow();
     switch (mode.stages) {

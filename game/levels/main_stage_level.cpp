@@ -264,9 +264,4 @@ int* MainStageLevel::BestScore() const {
     return nullptr;
 }
 
-void MainStageLevel::CountStat(AchievementType counter) const {
-    const auto index = static_cast<size_t>(counter);
-    if (index < GameData::stats.size()) GameData::stats[index] += 1;
-}
-
 }  // namespace game

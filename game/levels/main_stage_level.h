@@ -93,7 +93,6 @@ class MainStageLevel : public Level {
     void ShowTime() const;
     // The stored best score of this sub-stage; nullptr when the score table has no such entry.
     int* BestScore() const;
-    void CountStat(AchievementType counter) const;
 
     const LevelSettings::SubStage* subStage_ = nullptr;
 };

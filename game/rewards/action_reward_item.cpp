@@ -15,6 +15,7 @@
 #include "game/adverts/video_ads_helper.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_checks.h"
+#include "game/data/rate_prompt.h"
 #include "game/ui/scene/scene.h"
 
 namespace game {
@@ -158,13 +159,11 @@ void ActionRewardItem::OnWatchVideo() {
 
 void ActionRewardItem::OnRateApp() {
     const engine::Ref<ActionRewardItem> self(this);
-    engine::RateDialog::Open(kRateTitle, kRateMessage, engine::Links::StorePage(GameData::StoreAppId()),
-                             [self](engine::RateResult result) {
-                                 // Only a rating pays; a later or declined answer leaves the offer as it was.
-                                 ActionRewardItem* item = self.Get();
-                                 if (result == engine::RateResult::Rate && item && !item->IsDestroying())
-                                     item->OnRateAppProcess();
-                             });
+    OpenRatePrompt([self](engine::RateResult result) {
+        // Only a rating pays; a later or declined answer leaves the offer as it was.
+        ActionRewardItem* item = self.Get();
+        if (result == engine::RateResult::Rate && item && !item->IsDestroying()) item->OnRateAppProcess();
+    });
 }
 
 void ActionRewardItem::OnRateAppProcess() {

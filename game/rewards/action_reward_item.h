@@ -55,9 +55,6 @@ class ActionRewardItem : public engine::Behaviour<ActionRewardItem, ShopItem> {
     // The icon's place in the drawing order once it shows the entry's own sprite.
     static constexpr const char* kIconSortingLayer = "Default";
     static constexpr int kIconOrder = 4;
-    // The rate prompt.
-    static constexpr const char* kRateTitle = "Like this game";
-    static constexpr const char* kRateMessage = "Please rate to support future updates!";
 
     // Copied from the entry by Setup.
     int actionRewardId = 0;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/services/links.h"
 #include "engine/services/rate_dialog.h"
 #include "game/data/game_data.h"
+#include "game/data/rate_prompt.h"
 #include "game/data/scene_names.h"
 
 namespace game {
@@ -276,13 +276,11 @@ bool Scene_Main::IsRatePoint(int stage, int subStage) {
 
 void Scene_Main::OnRateApp() {
     // The answer only touches the saved progress, so it is safe after the scene is gone.
-    engine::RateDialog::Open(
-        kRateTitle, kRateMessage, engine::Links::StorePage(GameData::StoreAppId()),
-        [](engine::RateResult result) {
-            if (result != engine::RateResult::Rate && result != engine::RateResult::Decline) return;
-            GameData::rateApp = true;
-            GameData::SavePlayer();
-        });
+    OpenRatePrompt([](engine::RateResult result) {
+        if (result != engine::RateResult::Rate && result != engine::RateResult::Decline) return;
+        GameData::rateApp = true;
+        GameData::SavePlayer();
+    });
 }
 
 }  // namespace game

@@ -92,9 +92,6 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     // Seconds from the first frame to the first screen, and from a chosen stage to the loading scene.
     static constexpr float kOpenDelay = 0.1f;
     static constexpr float kLeaveDelay = 0.25f;
-    // The rate prompt.
-    static constexpr const char* kRateTitle = "Like this game";
-    static constexpr const char* kRateMessage = "Please rate to support future updates!";
 
     template <class V>
     void Fields(V& v) {

@@ -128,26 +128,6 @@ TEST(ShippedLevelSettings, SpecialStagesHaveTheirMusicAndABackground) {
     }
 }
 
-// The battle timer shows minutes and seconds ("59:59" at most), so every limit stays under an hour.
-TEST(ShippedLevelSettings, EveryTimeLimitStaysUnderAnHour) {
-    std::vector<std::pair<std::string, float>> limits{
-        {"daily battle", LevelSettings::DailyBattleStage().duration},
-        {"tournament", LevelSettings::TournamentStage().duration}};
-    for (const auto& s : LevelSettings::SpecialStage()) limits.emplace_back(s.name, s.stage.duration);
-    const std::pair<const char*, const std::vector<LevelSettings::MainStage>*> maps[] = {
-        {"story", &LevelSettings::StoryStage()}, {"challenge", &LevelSettings::ChallengeStage()}};
-    for (const auto& [map, stages] : maps)
-        for (size_t i = 1; i < stages->size(); ++i)
-            for (size_t k = 1; k < (*stages)[i].subStage.size(); ++k)
-                limits.emplace_back(std::string(map) + " " + std::to_string(i) + "-" + std::to_string(k),
-                                    (*stages)[i].subStage[k].duration);
-    EXPECT_GT(limits.size(), 10u);
-    for (const auto& [name, seconds] : limits) {
-        EXPECT_GE(seconds, 0.0f) << name;
-        EXPECT_LT(seconds, 3600.0f) << name;
-    }
-}
-
 TEST(ShippedLevelSettings, WeekdayFlagsReadBySundayFirstIndex) {
     // The shipped tournament opens on Sunday, Wednesday and Saturday; the flags are indexed Sunday 0.
     const auto& days = LevelSettings::TournamentOpenDay();

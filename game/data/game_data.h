@@ -202,6 +202,11 @@ class GameData {
     static bool HasClaimableActionReward();
     // True when an achievement has a level whose goal its counter has reached.
     static bool HasClaimableAchievement();
+    // The levels of an achievement claimed so far, as every reader takes them: a stored number below 0
+    // reads as 0, and an achievement without a record as 0.
+    static int ClaimedAchievementLevel(int achievement);
+    // A play statistic counter; 0 for a kind without a counter.
+    static int StatCounter(AchievementType type);
 
     // ---- Links ----
 

@@ -92,21 +92,34 @@ bool GameData::HasClaimableAchievement() {
             break;
         }
         const auto& entry = entries[a];
-        const int claimed = achievements[a].level;
-        if (claimed >= entry.sizeLevel) continue;
-        const int stat = static_cast<int>(entry.statType);
-        if (claimed < 0 || claimed >= static_cast<int>(entry.level.size()) || stat < 0 ||
-            stat >= static_cast<int>(stats.size())) {
-            engine::LogOnce(spdlog::level::warn, "DATA : achievement " + std::to_string(a) +
-                                                     " has no level " + std::to_string(claimed) +
-                                                     " or counter " + std::to_string(stat) +
-                                                     "; it is not offered");
-            continue;
-        }
-        if (stats[static_cast<size_t>(stat)] >= entry.level[static_cast<size_t>(claimed)].unlockValue)
-            return true;
+        // Levels past the entry's list are never offered; its settings check reported the list.
+        const int claimed = ClaimedAchievementLevel(static_cast<int>(a));
+        if (claimed >= entry.LevelCount()) continue;
+        if (StatCounter(entry.statType) >= entry.level[static_cast<size_t>(claimed)].unlockValue) return true;
     }
     return false;
+}
+
+int GameData::ClaimedAchievementLevel(int achievement) {
+    if (achievement < 0 || achievement >= static_cast<int>(achievements.size())) return 0;
+    const int level = achievements[static_cast<size_t>(achievement)].level;
+    if (level < 0) {
+        engine::LogOnce(spdlog::level::warn, "DATA : achievement " + std::to_string(achievement) + " level",
+                        "DATA : achievement " + std::to_string(achievement) + " has a stored level of " +
+                            std::to_string(level) + "; it reads as 0");
+        return 0;
+    }
+    return level;
+}
+
+int GameData::StatCounter(AchievementType type) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(stats.size())) {
+        engine::LogOnce(spdlog::level::warn,
+                        "DATA : no statistic counter " + std::to_string(index) + "; it reads as 0");
+        return 0;
+    }
+    return stats[static_cast<size_t>(index)];
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/platform/key_value_store.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_keys.h"
+#include "game/data/settings/daily_reward_settings.h"
 #include "game/data/settings/level_settings.h"
 
 namespace game {
@@ -86,7 +87,7 @@ bool GameData::IsTimerReady(std::string_view name) {
 
 void GameData::WriteTimerDefaults() {
     const auto& level = LevelSettings::Instance();
-    SetTimer("DailyReward", Now());
+    SetTimer(DailyRewardSettings::TimerKey(), Now());
     SetTimer(level.dailyBattleTimerKey, Now());
     SetFirstOpening(level.tournamentTimerKey, level.tournamentLimitType, level.tournamentCooldownDuration,
                     level.tournamentOpenDay);

@@ -16,6 +16,7 @@
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/consumable_settings.h"
+#include "game/data/settings/daily_reward_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
@@ -79,6 +80,7 @@ inline void UnloadGameSettings() {
     game::BuffSettings::Unload();
     game::CharacterSettings::Unload();
     game::ConsumableSettings::Unload();
+    game::DailyRewardSettings::Unload();
     game::EquipmentSettings::Unload();
     game::GameSettings::Unload();
     game::LevelSettings::Unload();

@@ -1,6 +1,7 @@
 #pragma once
 // The achievements (one entry per AchievementId, in id order): the counter each watches and its ladder of
 // goals and rewards.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ struct AchievementSettings : engine::SettingsAsset<AchievementSettings> {
             v("sizeLevel", sizeLevel);
             v("level", level);
         }
+
+        // The levels that can be played: sizeLevel, or fewer when the list holds fewer, so no level past
+        // the list is ever read; 0 for an entry with no levels.
+        int LevelCount() const { return std::max(0, std::min(sizeLevel, static_cast<int>(level.size()))); }
     };
 
     template <class V>
@@ -51,6 +56,10 @@ struct AchievementSettings : engine::SettingsAsset<AchievementSettings> {
     }
 
     std::vector<AchievementDic> achievement;
+
+    // Run once after the file is read: one "DATA :" line per broken rule (an entry per AchievementId, a
+    // level list that covers sizeLevel, no negative reward). Returns their number.
+    size_t Check() const;
 
     static const std::vector<AchievementDic>& Id() { return Instance().achievement; }
 };

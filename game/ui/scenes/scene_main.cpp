@@ -8,6 +8,8 @@
 #include "game/data/game_data.h"
 #include "game/data/rate_prompt.h"
 #include "game/data/scene_names.h"
+#include "game/data/settings/daily_reward_settings.h"
+#include "game/rewards/achievement.h"
 
 namespace game {
 
@@ -91,7 +93,7 @@ void Scene_Main::OnSceneStart() {
         if (Row(element).scope != UiScope::Children) o->SetActive(false);
     }
     RegisterListeners();
-    if (GameData::IsTimerReady(kDailyRewardTimer)) {
+    if (GameData::IsTimerReady(DailyRewardSettings::TimerKey())) {
         // Woken now so its views exist; it stays in its hidden look until its show plays.
         if (engine::GameObject* o = ElementObject(E::DailyReward)) {
             o->SetActive(true);
@@ -198,6 +200,9 @@ void Scene_Main::ShowMainScreen() {
     for (const ElementRow& row : kElements)
         if (row.kind == ElementKind::Part) Show(row.element);
     SetTitle(mainTitle);
+    // The achievements panel sleeps while its dialog is closed, and the hub's shops move its counters;
+    // its alert on the menu is brought up to date each time the menu comes back.
+    if (Achievement* achievements = Achievement::Get()) achievements->RefreshAlert();
 }
 
 void Scene_Main::HideMainScreen() {

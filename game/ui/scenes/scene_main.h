@@ -87,8 +87,6 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     // The touch layers: the information dialogs lie on the first, the rest of the hub on the second.
     static constexpr const char* kUiLayer = "UI";
     static constexpr const char* kDefaultLayer = "Default";
-    // The saved timer that says when the next daily reward is due.
-    static constexpr const char* kDailyRewardTimer = "DailyReward";
     // Seconds from the first frame to the first screen, and from a chosen stage to the loading scene.
     static constexpr float kOpenDelay = 0.1f;
     static constexpr float kLeaveDelay = 0.25f;

@@ -193,14 +193,31 @@ TEST_F(ClaimableTest, AchievementsWithShortOrBrokenSettingsAreSkipped) {
     for (auto& entry : achievementSettings->achievement) entry.level.resize(1);  // sizeLevel says 2
     for (auto& record : GameData::achievements) record.level = 1;
     engine::LogCapture log;
-    EXPECT_FALSE(GameData::HasClaimableAchievement());
-    GameData::achievements[0].level = -1;
-    EXPECT_FALSE(GameData::HasClaimableAchievement());
+    EXPECT_FALSE(GameData::HasClaimableAchievement()) << "no level past the list is offered";
+    achievementSettings->achievement[0].level.clear();
     GameData::achievements[0].level = 0;
+    EXPECT_FALSE(GameData::HasClaimableAchievement()) << "an entry without levels offers nothing";
+    achievementSettings->achievement[0].level = {{10}};
     achievementSettings->achievement[0].statType = static_cast<AchievementType>(17);
+    EXPECT_FALSE(GameData::HasClaimableAchievement()) << "a counter that does not exist reads as 0";
+    achievementSettings->achievement[0].level = {{0}};
+    EXPECT_TRUE(GameData::HasClaimableAchievement()) << "a goal of 0 is reached by a counter of 0";
+    achievementSettings->achievement.resize(0);
     EXPECT_FALSE(GameData::HasClaimableAchievement());
-    achievementSettings->achievement.resize(2);
+}
+
+TEST_F(ClaimableTest, AStoredLevelBelowZeroReadsAsTheFirstLevel) {
+    for (auto& record : GameData::achievements) record.level = 2;  // every level claimed
+    auto& entry = achievementSettings->achievement[1];
+    const int counter = static_cast<int>(entry.statType);
+    GameData::stats[counter] = 10;  // the first level's goal, short of the second's
+    GameData::achievements[1].level = -3;
+    engine::LogCapture log;
+    EXPECT_EQ(GameData::ClaimedAchievementLevel(1), 0);
+    EXPECT_TRUE(GameData::HasClaimableAchievement());
+    GameData::stats[counter] = 9;
     EXPECT_FALSE(GameData::HasClaimableAchievement());
+    EXPECT_EQ(log.Count("has a stored level of -3; it reads as 0"), 1u);
 }
 
 }  // namespace

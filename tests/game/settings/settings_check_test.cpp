@@ -15,6 +15,7 @@
 #include "game/data/settings/buff_settings.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/consumable_settings.h"
+#include "game/data/settings/daily_reward_settings.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
@@ -36,6 +37,7 @@ TEST(SettingsCheck, TheShippedFilesPass) {
     game::LevelSettings::Instance();
     game::LinkSettings::Instance();
     game::AchievementSettings::Instance();
+    game::DailyRewardSettings::Instance();
     game::ActionRewardSettings::Instance();
     game::BuffSettings::Instance();
     EXPECT_EQ(game::CharacterSettings::Instance().Check(), 0u);

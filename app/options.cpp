@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 std::string UsageText() {
@@ -12,7 +14,9 @@ std::string UsageText() {
            "  --scene NAME      start in the scene NAME instead of the start scene\n"
            "  --data-dir DIR    keep saved progress in DIR instead of the per-user folder\n"
            "  --screenshot FILE write the last frame to FILE as PNG\n"
-           "  --input FILE      play scripted touches and keys from FILE\n";
+           "  --input FILE      play scripted touches and keys from FILE\n"
+           "exit codes: 0 done and saved; 1 the progress or the screenshot could not be written in full;\n"
+           "            2 nothing run (bad option, scene, input script, data folder or screenshot path)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -50,7 +54,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--input") {
             if (!value(o.inputScript)) return std::nullopt;
         } else {
-            error = "unknown option " + a;
+            error = "unknown option " + engine::LogExcerpt(a);
             return std::nullopt;
         }
     }

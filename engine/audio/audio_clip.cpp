@@ -58,7 +58,13 @@ const AudioClip* AudioClipCache::Get(std::string_view name) {
     auto path = ClipPath(key);
     float length = WavLength(path);
     if (length < 0) {
-        Log().warn("Sound clip \"{}\" not found in {}; it plays nothing", key, path.parent_path().string());
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            Log().warn("Sound clip \"{}\" could not be read from {} ({}); it plays nothing", key,
+                       path.string(), LogExcerpt(SDL_GetError(), 120));
+        else
+            Log().warn("Sound clip \"{}\" not found in {}; it plays nothing", key,
+                       path.parent_path().string());
         missing_[key] = true;
         return nullptr;
     }

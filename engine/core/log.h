@@ -30,6 +30,10 @@ bool LogOnceLazy(spdlog::level::level_enum level, std::string_view key, MakeLine
 // Forgets every key, so each line is logged once more (tests start from here).
 void ResetLogOnce();
 
+// A value as it goes into a log line: whole when it is short, else its first `limit` bytes (never
+// splitting a UTF-8 character) and how long it was, so a huge value cannot flood the log.
+std::string LogExcerpt(std::string_view text, size_t limit = 60);
+
 // Collects every line logged while it is alive (tests).
 class LogCapture {
   public:

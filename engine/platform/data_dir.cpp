@@ -1,7 +1,11 @@
 #include "engine/platform/data_dir.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -32,6 +36,26 @@ std::filesystem::path DefaultDataDir() {
 
 void SetDataDirOverride(const std::filesystem::path& dir) {
     Override() = dir;
+}
+
+bool PrepareDataDir(const std::filesystem::path& dir, std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) {
+        why = ec ? ec.message() : "not a folder";
+        return false;
+    }
+    // A file really made and taken away again: the folder's mode does not tell a read-only disk, and a
+    // process allowed everything may still not write there.
+    const std::filesystem::path probe = dir / (".brawl-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    if (fd < 0) {
+        why = std::string("files cannot be made in it (") + std::strerror(errno) + ")";
+        return false;
+    }
+    ::close(fd);
+    std::filesystem::remove(probe, ec);
+    return true;
 }
 
 }  // namespace engine

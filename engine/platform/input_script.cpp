@@ -1,5 +1,7 @@
 #include "engine/platform/input_script.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -118,10 +120,12 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
     auto keyAction = [&](const char* name, Action action) -> bool {
         if (!j.contains(name)) return false;
         e.action = action;
-        if (j[name].is_string() && !j[name].get<std::string>().empty())
-            e.key = j[name].get<std::string>();
-        else
+        if (!j[name].is_string() || j[name].get<std::string>().empty())
             error = std::string("\"") + name + "\" must be a key name";
+        else if (SDL_GetKeyFromName(j[name].get<std::string>().c_str()) == SDLK_UNKNOWN)
+            error = "unknown key name \"" + LogExcerpt(j[name].get<std::string>()) + "\"";
+        else
+            e.key = j[name].get<std::string>();
         return true;
     };
     fingerAction("down", Action::Down, false) || fingerAction("move", Action::Move, false) ||
@@ -133,40 +137,47 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
 
 }  // namespace
 
-InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+void InputScript::AddFault(std::string_view sourceName, std::string fault, bool log) {
+    faults_.push_back(std::move(fault));
+    if (log && faults_.size() <= kFaultsLogged)
+        Log().error("input script {} {}; entry skipped", sourceName, faults_.back());
+}
+
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName, bool logFaults) {
     InputScript script;
     auto add = [&](const json& j, const std::string& where) {
         std::string error;
         if (auto e = ReadEntry(j, error))
             script.entries_.push_back(std::move(*e));
         else
-            Log().error("input script {} {}: {}; entry skipped", sourceName, where, error);
+            script.AddFault(sourceName, where + ": " + error, logFaults);
     };
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '[') {
         json list = json::parse(text, nullptr, false);
-        if (list.is_discarded() || !list.is_array()) {
-            Log().error("input script {}: not a JSON list", sourceName);
-            return script;
+        if (list.is_discarded() || !list.is_array())
+            script.AddFault(sourceName, "the whole text: not a JSON list", logFaults);
+        else
+            for (size_t i = 0; i < list.size(); ++i) add(list[i], "entry " + std::to_string(i + 1));
+    } else {
+        std::istringstream lines{std::string(text)};
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            json j = json::parse(line, nullptr, false);
+            if (j.is_discarded())
+                script.AddFault(sourceName, "line " + std::to_string(number) + ": not JSON", logFaults);
+            else
+                add(j, "line " + std::to_string(number));
         }
-        for (size_t i = 0; i < list.size(); ++i) add(list[i], "entry " + std::to_string(i + 1));
-        return script;
     }
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        json j = json::parse(line, nullptr, false);
-        if (j.is_discarded()) {
-            Log().error("input script {} line {}: not JSON; entry skipped", sourceName, number);
-            continue;
-        }
-        add(j, "line " + std::to_string(number));
-    }
+    if (logFaults && script.faults_.size() > kFaultsLogged)
+        Log().error("input script {}: {} more bad entries skipped", sourceName,
+                    script.faults_.size() - kFaultsLogged);
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, bool logFaults) {
     // A folder opens as a stream that reads nothing, which would pass for an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
@@ -180,11 +191,18 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return Parse(buffer.str(), file.string());
+    return Parse(buffer.str(), file.string(), logFaults);
 }
 
 void InputScript::Restart() {
-    delivered_.assign(entries_.size(), false);
+    byFrame_.clear();
+    byTime_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) (entries_[i].frame >= 0 ? byFrame_ : byTime_).push_back(i);
+    std::stable_sort(byFrame_.begin(), byFrame_.end(),
+                     [this](size_t a, size_t b) { return entries_[a].frame < entries_[b].frame; });
+    std::stable_sort(byTime_.begin(), byTime_.end(),
+                     [this](size_t a, size_t b) { return entries_[a].time < entries_[b].time; });
+    framesPlayed_ = timesPlayed_ = 0;
     playing_ = true;
     frame_ = 0;
     elapsed_ = 0;
@@ -196,22 +214,23 @@ std::vector<const InputScript::Entry*> InputScript::NextFrame(double unscaledDel
     ++frame_;
     elapsed_ += unscaledDelta;
     constexpr double kEpsilon = 1e-6;  // frame lengths summed in floats land a hair short of round times
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (delivered_[i]) continue;
-        const Entry& e = entries_[i];
-        bool isDue = e.frame >= 0 ? e.frame <= frame_ : e.time <= elapsed_ + kEpsilon;
-        if (!isDue) continue;
-        delivered_[i] = true;
-        due.push_back(&e);
-    }
+    due_.clear();
+    for (; framesPlayed_ < byFrame_.size() && entries_[byFrame_[framesPlayed_]].frame <= frame_;
+         ++framesPlayed_)
+        due_.push_back(byFrame_[framesPlayed_]);
+    for (; timesPlayed_ < byTime_.size() && entries_[byTime_[timesPlayed_]].time <= elapsed_ + kEpsilon;
+         ++timesPlayed_)
+        due_.push_back(byTime_[timesPlayed_]);
+    // What falls due in the same frame plays in file order.
+    std::sort(due_.begin(), due_.end());
+    due.reserve(due_.size());
+    for (size_t i : due_) due.push_back(&entries_[i]);
     return due;
 }
 
 size_t InputScript::Remaining() const {
     if (!playing_) return 0;
-    size_t n = 0;
-    for (bool d : delivered_) n += d ? 0 : 1;
-    return n;
+    return byFrame_.size() - framesPlayed_ + byTime_.size() - timesPlayed_;
 }
 
 }  // namespace engine

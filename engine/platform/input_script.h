@@ -17,7 +17,10 @@
 // clock moves only when a script or test moves it. Advert answers queue up, one for each show.
 // Positions are the pixels of the screenshot (the logical frame, whatever the window's size): origin at
 // the top-left corner, y pointing down, so a tap at what a screenshot shows lands on it.
-// Entries are played in file order once due; a bad entry is logged with its place and skipped.
+// Entries are played in file order once due; a bad entry (also one naming a key SDL does not know) is
+// logged with its place and skipped, and kept in faults() so that a command line can refuse the script.
+// The player keeps the entries sorted by frame and by time, with a cursor into each, so a frame costs the
+// entries it plays, not the length of the script.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,12 +51,19 @@ class InputScript {
     // The answers an "advert" entry may give.
     static constexpr std::string_view kAdvertAnswers[] = {"finished", "skipped", "failed", "never"};
 
-    // Parses script text; bad entries are logged (with the source name) and left out.
-    static InputScript Parse(std::string_view text, std::string_view sourceName);
+    // The most bad entries Parse logs one by one; the rest are counted in one line.
+    static constexpr size_t kFaultsLogged = 20;
+
+    // Parses script text; bad entries are left out and logged with the source name (unless a caller that
+    // reports faults() itself asks for no log).
+    static InputScript Parse(std::string_view text, std::string_view sourceName, bool logFaults = true);
     // The file's script, or nothing (logged) when it cannot be read.
-    static std::optional<InputScript> Load(const std::filesystem::path& file);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, bool logFaults = true);
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // The bad entries Parse left out, each with its place ("line 4: not JSON"), in file order.
+    const std::vector<std::string>& faults() const { return faults_; }
+    // Adds an entry at the end; it plays from the next Restart.
     void Add(Entry entry) { entries_.push_back(std::move(entry)); }
 
     // Starts playing from the beginning.
@@ -66,8 +76,17 @@ class InputScript {
     size_t Remaining() const;
 
   private:
+    void AddFault(std::string_view sourceName, std::string fault, bool log);
+
     std::vector<Entry> entries_;
-    std::vector<bool> delivered_;
+    std::vector<std::string> faults_;
+    // Indices of the entries timed by frame and by time, each sorted by when it is due (file order for
+    // ties), and how many of each have been played.
+    std::vector<size_t> byFrame_;
+    std::vector<size_t> byTime_;
+    size_t framesPlayed_ = 0;
+    size_t timesPlayed_ = 0;
+    std::vector<size_t> due_;  // reused by NextFrame
     bool playing_ = false;
     int frame_ = 0;
     double elapsed_ = 0;

@@ -1,89 +1,89 @@
 #include "engine/platform/key_value_store.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <bit>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
-#include <variant>
-#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/store_connection.h"
+#include "engine/platform/store_value.h"
 
 namespace engine {
 
+using store::Value;
+
+std::string_view StoreFaultText(StoreFault fault) {
+    switch (fault) {
+        case StoreFault::None:
+            return "";
+        case StoreFault::Damaged:
+            return "the save file is damaged";
+        case StoreFault::Locked:
+            return "another program holds the save file";
+        case StoreFault::ReadOnly:
+            return "the save file is read-only";
+        case StoreFault::DiskFull:
+            return "the disk is full";
+        case StoreFault::IoError:
+            return "the save file cannot be read or written";
+        case StoreFault::Unreachable:
+            return "the save folder cannot be used";
+    }
+    return "";
+}
+
 namespace {
 
-// The type is kept with each row, so a float reads back bit for bit (as its 32-bit pattern, which
-// also keeps -0 and NaN that SQLite's REAL would fold) and a key never changes type by accident.
-enum class ValueType : int { Int = 0, Float = 1, String = 2 };
-using Value = std::variant<int, float, std::string>;  // alternative index == ValueType
+constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-template <class T>
-using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
-
-// Floats compare by bits so that writing -0 over 0 (or a NaN) is still seen as a change.
-bool SameValue(const Value& a, const Value& b) {
-    if (a.index() != b.index()) return false;
-    if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
-    return a == b;
+bool NonEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > 0 && !ec;
 }
 
-// Runs a prepared statement to its end and makes it reusable.
-bool Run(sqlite3_stmt* stmt) {
-    int rc;
-    do {
-        rc = sqlite3_step(stmt);
-    } while (rc == SQLITE_ROW);
-    sqlite3_reset(stmt);
-    return rc == SQLITE_DONE;
+// Takes away the empty file (and side files) that a failed open of a new store left, so that no empty
+// file is later mistaken for a damaged save.
+void RemoveEmptyLeftover(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) || NonEmptyFile(file)) return;
+    std::filesystem::remove(file, ec);
+    store::RemoveSideFiles(file);
 }
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS kv("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
 }  // namespace
 
 struct KeyValueStore::Impl {
-    StringMap<Value> values;
-    // Changes since the last Flush: the new value, or nothing for a deleted key.
-    StringMap<std::optional<Value>> dirty;
+    store::Values values;
+    // Changes since the last Flush, and those flushed and not yet written (kept after a failed commit).
+    store::Changes dirty;
     bool dirtyClear = false;
-    // Changes flushed during this frame, written by CommitFrame.
-    StringMap<std::optional<Value>> flushed;
+    store::Changes flushed;
     bool flushedClear = false;
     int64_t flushCount = 0;
 
-    std::filesystem::path file;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_stmt* rollback = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    sqlite3_stmt* removeAll = nullptr;
+    std::filesystem::path file;  // empty: values live in memory only
+    store::Connection connection;
+    size_t rowsRead = 0;      // rows found in the file when it was opened
+    bool mayWrite = true;     // false: the file could not be read, so nothing of this run may go there
+    std::string resetReason;  // a new save replaces the one read: copy the file before writing
     std::function<void(int)> rowHook;
-    std::vector<const std::pair<const std::string, std::optional<Value>>*> order;  // reused by Commit
-    bool commitFailureLogged = false;
+    std::shared_ptr<MonotonicClock> clock;
 
-    ~Impl() { Close(); }
+    // The state of a run of failed saves.
+    StoreFault fault = StoreFault::None;
+    bool changedSinceAttempt = false;
+    double lastAttempt = kNever;
+    double lastReport = kNever;
+    int failures = 0;
+    int unreported = 0;
 
-    void Close() {
-        for (sqlite3_stmt** s : {&begin, &commit, &rollback, &upsert, &remove, &removeAll}) {
-            sqlite3_finalize(*s);
-            *s = nullptr;
-        }
-        if (db) sqlite3_close_v2(db);
-        db = nullptr;
+    ~Impl() { connection.Close(); }
+
+    double Now() {
+        if (!clock) clock = std::make_shared<SteadyMonotonicClock>();
+        return clock->Seconds();
     }
 
     void ClearChanges() {
@@ -92,177 +92,36 @@ struct KeyValueStore::Impl {
         dirtyClear = flushedClear = false;
     }
 
-    bool Exec(const char* sql, std::string& why) {
-        char* err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-        why = err ? err : sqlite3_errmsg(db);
-        sqlite3_free(err);
-        return false;
+    void ClearProblem() {
+        fault = StoreFault::None;
+        changedSinceAttempt = false;
+        lastAttempt = lastReport = kNever;
+        failures = unreported = 0;
     }
 
-    bool Prepare(const char* sql, sqlite3_stmt** out, std::string& why) {
-        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK)
-            return true;
-        why = sqlite3_errmsg(db);
-        return false;
-    }
+    bool HasFlushed() const { return !flushed.empty() || flushedClear; }
 
-    // Reads the first column of a one-row pragma.
-    bool PragmaText(const char* sql, std::string& result, std::string& why) {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare(sql, &stmt, why)) return false;
-        int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            result = text ? reinterpret_cast<const char*>(text) : "";
-            // quick_check reports one row per problem; a second row is never "ok".
-            if (sqlite3_step(stmt) == SQLITE_ROW) result += " (and more)";
-            rc = SQLITE_DONE;
-        }
-        if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE;
-    }
+    bool Open();
+    void PlayWithoutFile(store::Failure failure, bool existed);
+    bool Commit(bool now);
+    bool WriteFlushed(store::Failure& failure);
+    void NoteFailure(const store::Failure& failure);
+    void NoteSaved();
 
-    bool TryOpen(std::string& why) {
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK) {
-            why = db ? sqlite3_errmsg(db) : "out of memory";
-            return false;
-        }
-        std::string check;
-        if (!PragmaText("PRAGMA quick_check", check, why)) return false;
-        if (check != "ok") {
-            why = "integrity check: " + check;
-            return false;
-        }
-        // Read before switching to WAL, so that a file found unusable is moved aside as it was.
-        if (!Exec(kSchema, why) || !Load(why)) return false;
-        std::string mode;
-        if (!PragmaText("PRAGMA journal_mode=WAL", mode, why)) return false;
-        if (mode != "wal") Log().warn("Store {} runs in journal mode {} instead of WAL", file.string(), mode);
-        if (!Exec("PRAGMA synchronous=FULL", why)) return false;
-        if (!Prepare("BEGIN IMMEDIATE", &begin, why) || !Prepare("COMMIT", &commit, why) ||
-            !Prepare("ROLLBACK", &rollback, why) ||
-            !Prepare("INSERT OR REPLACE INTO kv(key, type, value) VALUES(?1, ?2, ?3)", &upsert, why) ||
-            !Prepare("DELETE FROM kv WHERE key = ?1", &remove, why) ||
-            !Prepare("DELETE FROM kv", &removeAll, why))
-            return false;
-        return true;
-    }
-
-    bool Load(std::string& why) {
-        sqlite3_stmt* stmt = nullptr;
-        if (!Prepare("SELECT key, type, value FROM kv", &stmt, why)) return false;
-        StringMap<Value> loaded;
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            const unsigned char* keyText = sqlite3_column_text(stmt, 0);
-            std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
-                            keyText ? static_cast<size_t>(sqlite3_column_bytes(stmt, 0)) : 0);
-            std::optional<Value> value = ReadValue(stmt);
-            if (value)
-                loaded.insert_or_assign(std::move(key), std::move(*value));
-            else
-                Log().warn("Store {}: skipped the unreadable value of key \"{}\"", file.string(), key);
-        }
-        if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE) return false;
-        values = std::move(loaded);
-        return true;
-    }
-
-    static std::optional<Value> ReadValue(sqlite3_stmt* stmt) {
-        const int64_t type = sqlite3_column_int64(stmt, 1);
-        const int columnType = sqlite3_column_type(stmt, 2);
-        if (type == static_cast<int>(ValueType::String) &&
-            (columnType == SQLITE_TEXT || columnType == SQLITE_BLOB)) {
-            const void* bytes = sqlite3_column_blob(stmt, 2);
-            const size_t size = static_cast<size_t>(sqlite3_column_bytes(stmt, 2));
-            return Value(std::string(bytes ? static_cast<const char*>(bytes) : "", size));
-        }
-        if (columnType != SQLITE_INTEGER) return std::nullopt;
-        const int64_t number = sqlite3_column_int64(stmt, 2);
-        if (type == static_cast<int>(ValueType::Int) && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max())
-            return Value(static_cast<int>(number));
-        if (type == static_cast<int>(ValueType::Float) && number >= 0 && number <= 0xFFFFFFFFll)
-            return Value(std::bit_cast<float>(static_cast<uint32_t>(number)));
-        return std::nullopt;
-    }
-
-    // Renames the file (and its write-ahead log) to <file>.corrupt-<n>; false when nothing could move.
-    bool MoveAside(const std::string& why) {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return false;
-        std::filesystem::path target;
-        for (int n = 1;; ++n) {
-            target = file;
-            target += ".corrupt-" + std::to_string(n);
-            if (!std::filesystem::exists(target, ec)) break;
-        }
-        std::filesystem::rename(file, target, ec);
-        if (ec) {
-            Log().error("Store {} is unusable ({}) and could not be moved aside: {}", file.string(), why,
-                        ec.message());
-            return false;
-        }
-        // A log left beside the old file must not be replayed into the new one.
-        for (const char* suffix : {"-wal", "-journal"}) {
-            std::filesystem::path side = file;
-            side += suffix;
-            if (!std::filesystem::exists(side, ec)) continue;
-            std::filesystem::path sideTarget = target;
-            sideTarget += suffix;
-            std::filesystem::rename(side, sideTarget, ec);
-            if (ec) std::filesystem::remove(side, ec);
-        }
-        std::filesystem::path shm = file;
-        shm += "-shm";
-        std::filesystem::remove(shm, ec);
-        Log().error("Store {} is unusable ({}); moved it aside to {} and starting a new store", file.string(),
-                    why, target.string());
-        return true;
-    }
-
-    bool BindRow(const std::string& key, const std::optional<Value>& value) {
-        sqlite3_stmt* stmt = value ? upsert : remove;
-        if (sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) != SQLITE_OK)
-            return false;
-        if (!value) return true;
-        sqlite3_bind_int(stmt, 2, static_cast<int>(value->index()));
-        if (const int* i = std::get_if<int>(&*value)) return sqlite3_bind_int(stmt, 3, *i) == SQLITE_OK;
-        if (const float* f = std::get_if<float>(&*value))
-            return sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f)) == SQLITE_OK;
-        const std::string& s = std::get<std::string>(*value);
-        return sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC) == SQLITE_OK;
-    }
-
-    // Writes the flushed changes in one transaction; on failure nothing is written and they stay queued.
-    bool Commit() {
-        if (!Run(begin)) return false;
-        bool ok = !flushedClear || Run(removeAll);
-        // In key order, so SQLite walks its index forwards instead of jumping about.
-        order.clear();
-        for (const auto& entry : flushed) order.push_back(&entry);
-        std::sort(order.begin(), order.end(),
-                  [](const auto* a, const auto* b) { return a->first < b->first; });
-        int rows = 0;
-        for (auto it = order.begin(); ok && it != order.end(); ++it) {
-            ok = BindRow((*it)->first, (*it)->second) && Run((*it)->second ? upsert : remove);
-            if (ok && rowHook) rowHook(++rows);
-        }
-        ok = ok && Run(commit);
-        if (!ok && !sqlite3_get_autocommit(db)) Run(rollback);
-        return ok;
+    void ReportMismatch(std::string_view key, const Value& value, const char* wanted) const {
+        LogOnceLazy(spdlog::level::warn, "store type " + std::string(key), [&] {
+            return fmt::format(
+                "Store {}: key \"{}\" holds {}, not {}; the game reads its default and the "
+                "stored value stays until the game writes the key",
+                file.string(), LogExcerpt(key), store::Describe(value), wanted);
+        });
     }
 
     template <class T>
     void Set(std::string_view key, T value) {
         auto it = values.find(key);
         if (it != values.end()) {
-            if (SameValue(it->second, Value(value))) return;
+            if (store::SameValue(it->second, Value(value))) return;
             it->second = value;
         } else {
             values.emplace(std::string(key), value);
@@ -279,11 +138,155 @@ struct KeyValueStore::Impl {
     }
 };
 
+// Opens the file, moving a damaged one aside; anything else leaves the file as it is.
+bool KeyValueStore::Impl::Open() {
+    const bool existed = NonEmptyFile(file);
+    store::Failure failure;
+    store::Values read;
+    if (connection.Open(file, kOpenWaitMilliseconds, &read, &rowsRead, failure)) {
+        values = std::move(read);
+        return true;
+    }
+    if (failure.fault != StoreFault::Damaged) {
+        PlayWithoutFile(failure, existed);
+        return false;
+    }
+    std::string why;
+    const std::filesystem::path target = store::MoveAside(file, ".corrupt-", why);
+    if (target.empty()) {
+        Log().error(
+            "Store {} is damaged ({}) and could not be moved aside ({}); playing without saving and "
+            "leaving the file as it is",
+            file.string(), failure.detail, why);
+        mayWrite = false;
+        fault = StoreFault::Damaged;
+        return false;
+    }
+    Log().error("Store {} is damaged ({}); moved it aside to {} and starting a new save", file.string(),
+                failure.detail, target.string());
+    rowsRead = 0;
+    if (connection.Open(file, kOpenWaitMilliseconds, &read, &rowsRead, failure)) {
+        values = std::move(read);
+        return true;
+    }
+    PlayWithoutFile(failure, false);
+    return false;
+}
+
+// The file is locked, read-only, full or failing: the game plays on what could be read from it, and
+// the file is never moved or replaced by a new save.
+void KeyValueStore::Impl::PlayWithoutFile(store::Failure failure, bool existed) {
+    fault = failure.fault == StoreFault::None ? StoreFault::IoError : failure.fault;
+    const std::string what =
+        fmt::format("Store {}: {} ({})", file.string(), StoreFaultText(fault), failure.detail);
+    if (!existed) {
+        // Nothing is lost: the new save is written once the file can be made.
+        RemoveEmptyLeftover(file);
+        Log().error(
+            "{}; no save could be created, so the game plays without saving and tries again with "
+            "each save",
+            what);
+        return;
+    }
+    store::Values read;
+    store::Failure readFailure;
+    if (fault != StoreFault::Locked && store::ReadWithoutWriting(file, read, rowsRead, readFailure)) {
+        values = std::move(read);
+        Log().error(
+            "{}; playing on the progress read from it, trying to save again with each save, and never "
+            "replacing it with a new save",
+            what);
+        return;
+    }
+    mayWrite = false;
+    Log().error(
+        "{}{}; nothing could be read from it, so the game plays without saving and leaves the file as it "
+        "is",
+        what,
+        fault == StoreFault::Locked ? fmt::format(" after waiting {} s", kOpenWaitMilliseconds / 1000.0)
+                                    : std::string());
+}
+
+bool KeyValueStore::Impl::WriteFlushed(store::Failure& failure) {
+    if (!connection.IsOpen()) {
+        if (!mayWrite) {
+            failure = {fault, "the file could not be read when the game started"};
+            return false;
+        }
+        const bool existed = NonEmptyFile(file);
+        size_t ignored = 0;
+        if (!connection.Open(file, 0, nullptr, &ignored, failure)) {
+            if (!existed) RemoveEmptyLeftover(file);
+            return false;
+        }
+        Log().info("Store {} can be written again", file.string());
+    }
+    if (!resetReason.empty() && rowsRead > 0) {
+        const std::filesystem::path copy = store::NextFreeName(file, ".reset-");
+        if (!connection.CopyTo(copy, failure)) {
+            failure.detail = "could not keep a copy of the save before replacing it: " + failure.detail;
+            return false;
+        }
+        Log().warn("Store {}: starting a new save over the one found ({}); kept a copy of it as {}",
+                   file.string(), resetReason, copy.string());
+        rowsRead = 0;
+    }
+    resetReason.clear();
+    return connection.Write(flushed, flushedClear, rowHook, failure);
+}
+
+bool KeyValueStore::Impl::Commit(bool now) {
+    if (!HasFlushed()) return true;
+    if (file.empty()) {  // an in-memory store has nowhere to write
+        flushed.clear();
+        flushedClear = false;
+        return true;
+    }
+    const double time = Now();
+    if (!now && fault != StoreFault::None && !changedSinceAttempt && time - lastAttempt < kRetrySeconds)
+        return false;
+    lastAttempt = time;
+    changedSinceAttempt = false;
+    store::Failure failure;
+    if (!WriteFlushed(failure)) {
+        NoteFailure(failure);
+        return false;
+    }
+    NoteSaved();
+    flushed.clear();
+    flushedClear = false;
+    return true;
+}
+
+// Each failure is logged, at most once every kFailureLogSeconds.
+void KeyValueStore::Impl::NoteFailure(const store::Failure& failure) {
+    fault = failure.fault == StoreFault::None ? StoreFault::IoError : failure.fault;
+    ++failures;
+    const double time = Now();
+    if (time - lastReport < kFailureLogSeconds) {
+        ++unreported;
+        return;
+    }
+    Log().error("Store {}: saving failed, {} ({}); {} changes wait and are tried again{}", file.string(),
+                StoreFaultText(fault), failure.detail, flushed.size() + (flushedClear ? 1 : 0),
+                unreported > 0 ? fmt::format(" ({} more failures since the last report)", unreported)
+                               : std::string());
+    lastReport = time;
+    unreported = 0;
+}
+
+void KeyValueStore::Impl::NoteSaved() {
+    if (fault != StoreFault::None)
+        Log().info("Store {}: saved again; the changes that waited are written ({} failed tries)",
+                   file.string(), failures);
+    ClearProblem();
+}
+
 KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
 
 KeyValueStore::~KeyValueStore() {
     // A save that was asked for must not be lost because the game quit before the frame ended.
-    CommitFrame();
+    CommitNow();
 }
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -294,60 +297,69 @@ KeyValueStore& KeyValueStore::Instance() {
 
 bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
     Impl& s = *impl_;
-    CommitFrame();  // a save asked for in the file open so far still goes there
+    CommitNow();  // a save asked for in the file open so far still goes there
     // Values held before the file was opened give way to the file's.
-    s.Close();
+    s.connection.Close();
     s.values.clear();
     s.ClearChanges();
+    s.ClearProblem();
     s.flushCount = 0;
     s.file = file;
+    s.rowsRead = 0;
+    s.mayWrite = true;
+    s.resetReason.clear();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::string why;
-    if (s.TryOpen(why)) return true;
-    s.Close();
-    if (s.MoveAside(why)) {
-        why.clear();
-        if (s.TryOpen(why)) return true;
-        s.Close();
-    }
-    Log().error("Could not open or create the store {} ({}); keeping values in memory only", file.string(),
-                why);
-    s.values.clear();
-    s.file.clear();
-    return false;
+    return s.Open();
 }
 
 void KeyValueStore::Reset() {
     Impl& s = *impl_;
-    s.Close();
+    s.connection.Close();
     s.values.clear();
     s.ClearChanges();
+    s.ClearProblem();
     s.flushCount = 0;
     s.file.clear();
-    s.commitFailureLogged = false;
+    s.rowsRead = 0;
+    s.mayWrite = true;
+    s.resetReason.clear();
+    s.clock.reset();
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = impl_->values.find(key);
-    const int* v = it != impl_->values.end() ? std::get_if<int>(&it->second) : nullptr;
-    return v ? *v : defaultValue;
+    if (it == impl_->values.end()) return defaultValue;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    if (const std::string* text = std::get_if<std::string>(&it->second))
+        if (std::optional<int> number = store::WholeNumber(*text)) return *number;
+    impl_->ReportMismatch(key, it->second, "a whole number");
+    return defaultValue;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = impl_->values.find(key);
-    const float* v = it != impl_->values.end() ? std::get_if<float>(&it->second) : nullptr;
-    return v ? *v : defaultValue;
+    if (it == impl_->values.end()) return defaultValue;
+    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    impl_->ReportMismatch(key, it->second, "a float");
+    return defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = impl_->values.find(key);
-    const std::string* v = it != impl_->values.end() ? std::get_if<std::string>(&it->second) : nullptr;
-    return v ? *v : std::string(defaultValue);
+    if (it == impl_->values.end()) return std::string(defaultValue);
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    impl_->ReportMismatch(key, it->second, "a text");
+    return std::string(defaultValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return impl_->values.contains(key);
+}
+
+std::string KeyValueStore::Describe(std::string_view key) const {
+    auto it = impl_->values.find(key);
+    return it == impl_->values.end() ? "missing" : store::Describe(it->second);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
@@ -376,6 +388,7 @@ void KeyValueStore::DeleteAll() {
 void KeyValueStore::Flush() {
     Impl& s = *impl_;
     ++s.flushCount;
+    if (!s.dirty.empty() || s.dirtyClear) s.changedSinceAttempt = true;
     if (s.dirtyClear) {
         s.flushed.clear();
         s.flushedClear = true;
@@ -390,18 +403,24 @@ void KeyValueStore::Flush() {
 }
 
 void KeyValueStore::CommitFrame() {
-    Impl& s = *impl_;
-    if (s.flushed.empty() && !s.flushedClear) return;
-    if (s.db && !s.Commit()) {
-        // Kept queued, so the next frame's commit retries; logged once per run of failures.
-        if (!s.commitFailureLogged)
-            Log().error("Store {}: saving failed ({}); will retry", s.file.string(), sqlite3_errmsg(s.db));
-        s.commitFailureLogged = true;
-        return;
-    }
-    s.commitFailureLogged = false;
-    s.flushed.clear();
-    s.flushedClear = false;
+    impl_->Commit(false);
+}
+
+bool KeyValueStore::CommitNow() {
+    return impl_->Commit(true);
+}
+
+void KeyValueStore::KeepCopyBeforeReset(std::string_view reason) {
+    if (!impl_->file.empty() && impl_->rowsRead > 0) impl_->resetReason = reason;
+}
+
+StoreFault KeyValueStore::Fault() const {
+    return impl_->file.empty() ? StoreFault::None : impl_->fault;
+}
+
+size_t KeyValueStore::PendingChanges() const {
+    if (impl_->file.empty()) return 0;
+    return impl_->flushed.size() + (impl_->flushedClear ? 1 : 0);
 }
 
 int64_t KeyValueStore::FlushCount() const {
@@ -414,6 +433,10 @@ const std::filesystem::path& KeyValueStore::File() const {
 
 void KeyValueStore::SetRowWrittenHook(std::function<void(int rowsWritten)> hook) {
     impl_->rowHook = std::move(hook);
+}
+
+void KeyValueStore::SetMonotonicClock(std::shared_ptr<MonotonicClock> clock) {
+    impl_->clock = std::move(clock);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/render_service.h"
 #include "engine/services/adverts.h"
 #include "engine/services/device.h"
+#include "engine/services/save_notice.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ RenderService& InstallEngineServices(Engine& engine, ServiceOptions options) {
     render.headless = options.headless;
     RenderService& window = AddRenderServices(engine, render);
     AddAudioService(engine, options.headless);
+    // Every scene tells the player while progress cannot be saved.
+    if (!engine.GetService<SaveNoticeService>()) engine.AddService<SaveNoticeService>();
     return window;
 }
 

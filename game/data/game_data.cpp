@@ -9,6 +9,7 @@
 #include "engine/platform/random.h"
 #include "game/data/game_data_areas.h"
 #include "game/data/game_data_keys.h"
+#include "game/data/game_data_ranges.h"
 #include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/level_settings.h"
@@ -154,6 +155,14 @@ void FollowStoredIds() {
     }
 }
 
+// Why the store's save is not read (for the warning beside the copy kept of it).
+std::string ResetReason() {
+    if (!Store().HasKey(kPresenceKey))
+        return std::string("it holds no game data (no ") + kPresenceKey + " key)";
+    return std::string("its ") + kDataVersionKey + " is " + Store().Describe(kDataVersionKey) + ", not " +
+           GameData::kDataVersionText;
+}
+
 int InventorySize() {
     const int size = EquipmentSettings::Instance().inventorySlot;
     return size > 0 ? size : 0;
@@ -208,7 +217,10 @@ void GameData::Load() {
         LoadScores();
         LoadSettings();
         LoadStats();
+        data_ranges::ClampLoadedProgress();
     } else {
+        // The save found, if any, is copied beside the file before the new save is written over it.
+        Store().KeepCopyBeforeReset(ResetReason());
         InitNewData();
     }
     isLoaded = true;

@@ -15,6 +15,7 @@
 //   game_data_stats.cpp       hero stats and ratings, level raises and unlocks
 //   game_data_equipment.cpp   inventory and wear slots, upgrade and level-loss rolls
 //   game_data_texts.cpp       description texts of equipment, stats and skill effects
+//   game_data_ranges.h/.cpp   progress brought back into its ranges after a load
 // What is chosen by game mode (scores, progress, stage tables, scenes) is in the mode table, game_modes.h.
 #include <string>
 #include <string_view>

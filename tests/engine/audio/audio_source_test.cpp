@@ -122,12 +122,14 @@ TEST_F(AudioSourceTest, OneShotsLayerOverTheClipAndStopEndsThemAll) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, MissingAndUnsafeClipNamesPlayNothingAndLogOnce) {
+TEST_F(AudioSourceTest, MissingUnreadableAndUnsafeClipsPlayNothingAndLogOnce) {
     Engine engine;
+    std::ofstream(dir_ / "sounds" / "swing.wav", std::ios::binary) << "not a sound at all";
     struct Case {
         const char* name;
         const char* logged;
     } cases[] = {{"no_such_sound", "not found"},
+                 {"swing", "Sound clip \"swing\" could not be read from "},
                  {"../sounds/half", "not a plain file name"},
                  {"sub/half", "not a plain file name"}};
     for (const auto& c : cases) {

@@ -227,6 +227,56 @@ TEST(InputScriptTest, ParsesListsAndLinesAndSkipsBadEntries) {
     }
 }
 
+TEST(InputScriptTest, BadEntriesAreKeptWithTheirPlacesAndOnlyTheFirstAreLogged) {
+    engine::LogCapture log;
+    InputScript lines = InputScript::Parse(
+        "{\"frame\": 1, \"keyDown\": \"J\"}\nnot json\n\n{\"frame\": 2, \"keyUp\": \"NoSuchKey\"}\n"
+        "{\"frame\": 0, \"up\": true}\n",
+        "lines.txt");
+    EXPECT_EQ(lines.faults(),
+              (std::vector<std::string>{"line 2: not JSON", "line 4: unknown key name \"NoSuchKey\"",
+                                        "line 5: \"frame\" must be a whole number from 1"}));
+    EXPECT_EQ(lines.entries().size(), 1u);
+    EXPECT_EQ(InputScript::Parse("[{\"frame\": 1}, ", "cut.json").faults(),
+              std::vector<std::string>{"the whole text: not a JSON list"});
+    EXPECT_TRUE(InputScript::Parse("[{\"frame\": 1, \"keyDown\": \"J\"}]", "good.json").faults().empty());
+
+    // A script of 25 bad lines is listed up to 20 lines and a count, and its long key names are cut.
+    log.Clear();
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "{\"frame\": 1, \"keyDown\": \"" + std::string(500, 'Q') + "\"}\n";
+    InputScript bad = InputScript::Parse(text, "bad.txt");
+    EXPECT_EQ(bad.faults().size(), 25u);
+    EXPECT_EQ(log.Count("entry skipped"), InputScript::kFaultsLogged);
+    EXPECT_TRUE(log.Contains("line 20: unknown key name"));
+    EXPECT_FALSE(log.Contains("line 21:"));
+    EXPECT_TRUE(log.Contains("input script bad.txt: 5 more bad entries skipped"));
+    for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 200u);
+}
+
+// The entries of each timing kind play in the order they fall due, entries due in the same frame in file
+// order, whatever the order of the file.
+TEST(InputScriptTest, EntriesDueInTheSameFramePlayInFileOrder) {
+    InputScript s = InputScript::Parse(R"([{"frame": 3, "keyDown": "A"}, {"time": 0.02, "keyDown": "B"},
+        {"frame": 1, "keyDown": "C"}, {"time": 0.01, "keyDown": "D"}, {"frame": 3, "keyDown": "E"},
+        {"time": 0.04, "keyDown": "F"}, {"frame": 2, "keyDown": "G"}, {"time": 0.0, "keyDown": "H"}])",
+                                       "s");
+    s.Restart();
+    auto keys = [](const std::vector<const InputScript::Entry*>& due) {
+        std::string out;
+        for (auto* e : due) out += e->key;
+        return out;
+    };
+    EXPECT_EQ(keys(s.NextFrame(0.025)), "BCDH");  // frame 1 at 0.025 s
+    EXPECT_EQ(s.Remaining(), 4u);
+    EXPECT_EQ(keys(s.NextFrame(0.01)), "G");    // frame 2 at 0.035 s
+    EXPECT_EQ(keys(s.NextFrame(0.01)), "AEF");  // frame 3 at 0.045 s
+    EXPECT_TRUE(s.Finished());
+    s.Restart();  // plays again from the start
+    EXPECT_EQ(s.Remaining(), 8u);
+    EXPECT_EQ(keys(s.NextFrame(1.0)), "BCDFH");
+}
+
 TEST(InputScriptTest, EntriesBecomeDueAtTheirFrameOrTime) {
     InputScript s = InputScript::Parse(R"([{"frame": 2, "keyDown": "A"}, {"time": 0.1, "keyDown": "B"},
                                            {"frame": 1, "keyDown": "C"}])",
@@ -252,15 +302,15 @@ TEST_F(InputTest, ScriptFileDrivesKeysAndFingers) {
         std::filesystem::temp_directory_path() / ("input-script-" + std::to_string(::getpid()) + ".jsonl");
     std::ofstream(file) << "{\"frame\": 1, \"keyDown\": \"Escape\"}\n{\"frame\": 2, \"down\": [10, 700]}\n"
                            "{\"frame\": 2, \"keyDown\": \"Nope\"}\n";
-    ASSERT_TRUE(input.PlayScript(file));
-    auto& probe = engine.scene().CreateObject("Probe").AddComponent<BackProbe>();
     engine::LogCapture log;
+    ASSERT_TRUE(input.PlayScript(file));
+    EXPECT_TRUE(log.Contains("line 3: unknown key name \"Nope\"; entry skipped")) << "found before playing";
+    auto& probe = engine.scene().CreateObject("Probe").AddComponent<BackProbe>();
     Frame();
     Frame();
     EXPECT_EQ(probe.seen, (std::vector<bool>{true, false}));
     ASSERT_EQ(input.Fingers().size(), 1u);
     EXPECT_EQ(input.Fingers()[0].position, (Vec2{10, 20})) << "the script's pixel 20 above the bottom edge";
-    EXPECT_TRUE(log.Contains("unknown key name \"Nope\""));
     EXPECT_TRUE(input.ScriptFinished());
     std::filesystem::remove(file);
     EXPECT_FALSE(input.PlayScript(file));

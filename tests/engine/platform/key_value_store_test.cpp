@@ -14,7 +14,9 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/data_dir.h"
+#include "small_disk.h"
 
 namespace engine {
 namespace {
@@ -163,27 +165,48 @@ TEST_F(StoreFileTest, OnlyFlushedChangesAreWrittenAndAsTheyWereAtTheFlush) {
     EXPECT_FALSE(reopened.HasKey("unflushed"));
 }
 
-TEST_F(StoreFileTest, FailedCommitIsReportedAndRetriedNextFrame) {
+// Another connection holds the write lock: the commit fails, the change waits, and it is tried again with
+// the next flushed change or once the pause between retries is over.
+TEST_F(StoreFileTest, FailedCommitWaitsAndIsRetried) {
     LogCapture log;
+    auto clock = std::make_shared<FakeMonotonicClock>();
     KeyValueStore store;
+    store.SetMonotonicClock(clock);
     ASSERT_TRUE(store.OpenFile(file_));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
-              SQLITE_OK);  // holds the write lock
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     store.SetInt("coin", 7);
     store.Flush();
     store.CommitFrame();
-    store.CommitFrame();
-    EXPECT_EQ(log.Count("saving failed"), 1u);  // once, not every frame
-
+    EXPECT_EQ(store.Fault(), StoreFault::Locked);
+    EXPECT_EQ(store.PendingChanges(), 1u);
+    EXPECT_EQ(log.Count("saving failed, another program holds the save file"), 1u);
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
     store.CommitFrame();
+    EXPECT_EQ(store.PendingChanges(), 1u) << "retried only after the pause";
+    clock->Advance(KeyValueStore::kRetrySeconds);
+    store.CommitFrame();
+    EXPECT_EQ(store.PendingChanges(), 0u);
+    EXPECT_FALSE(store.SavesFailing());
+
+    // A new change is tried at once, whatever the pause.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("coin", 8);
+    store.Flush();
+    store.CommitFrame();
+    ASSERT_TRUE(store.SavesFailing());
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("diamond", 2);
+    store.Flush();
+    store.CommitFrame();
+    EXPECT_FALSE(store.SavesFailing());
+    sqlite3_close(other);
     KeyValueStore reader;
     ASSERT_TRUE(reader.OpenFile(file_));
-    EXPECT_EQ(reader.GetInt("coin"), 7);
+    EXPECT_EQ(reader.GetInt("coin"), 8);
+    EXPECT_EQ(reader.GetInt("diamond"), 2);
 }
 
 TEST_F(StoreFileTest, UnreadableRowsAreSkippedWithALogLine) {
@@ -322,98 +345,19 @@ TEST_P(InterruptedCommitTest, FrameIsStoredWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, InterruptedCommitTest, ::testing::Values(0, 1, 2));
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A valid database whose kv table has another shape than the store's.
-void WriteForeignDatabase(const fs::path& file) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(name TEXT, amount INTEGER)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-}
-
-// A store file that opens but whose header miscounts its free pages: only the integrity check sees it.
-void WriteDatabaseFailingQuickCheck(const fs::path& file) {
-    {
-        KeyValueStore store;
-        ASSERT_TRUE(store.OpenFile(file));
-        store.SetInt("coin", 1);
-        store.Flush();
-        store.CommitFrame();
-    }
-    std::string bytes = ReadBytes(file);
-    ASSERT_GT(bytes.size(), 40u);
-    bytes[39] = 3;  // freelist count (big-endian at offset 36)
-    WriteBytes(file, bytes);
-    fs::remove(file.string() + "-wal");
-    fs::remove(file.string() + "-shm");
-}
-
-TEST_F(StoreFileTest, UnusableFileIsMovedAsideAndANewStoreStarts) {
-    struct Case {
-        const char* name;
-        void (*make)(const fs::path&);
-        const char* reason;  // part of the log line
-    };
-    const Case cases[] = {
-        {"garbage", [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a')); }, "not a database"},
-        {"foreign", WriteForeignDatabase, "no such column"},
-        {"freelist", WriteDatabaseFailingQuickCheck, "integrity check"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path file = dir_ / (std::string(c.name) + ".db");
-        c.make(file);
-        const std::string original = ReadBytes(file);
-        LogCapture log;
-        {
-            KeyValueStore store;
-            ASSERT_TRUE(store.OpenFile(file));
-            EXPECT_EQ(log.Count("moved it aside"), 1u);
-            EXPECT_TRUE(log.Contains(c.reason));
-            EXPECT_FALSE(store.HasKey("coin"));
-            store.SetInt("coin", 10);
-            store.Flush();
-            store.CommitFrame();
-        }
-        EXPECT_TRUE(ReadBytes(file.string() + ".corrupt-1") == original);  // kept untouched for a look later
-        KeyValueStore reopened;
-        ASSERT_TRUE(reopened.OpenFile(file));
-        EXPECT_EQ(reopened.GetInt("coin"), 10);
-    }
-}
-
-TEST_F(StoreFileTest, EachUnusableFileTakesTheNextFreeName) {
-    WriteBytes(file_, "first bad file, long enough to be read as a database header by SQLite ........ ");
-    KeyValueStore store;
-    ASSERT_TRUE(store.OpenFile(file_));
-    store.Reset();
-    fs::remove(file_);
-    WriteBytes(file_, "second bad file, long enough to be read as a database header by SQLite ....... ");
-    ASSERT_TRUE(store.OpenFile(file_));
-    EXPECT_EQ(ReadBytes(file_.string() + ".corrupt-1").substr(0, 5), "first");
-    EXPECT_EQ(ReadBytes(file_.string() + ".corrupt-2").substr(0, 6), "second");
-}
-
 TEST_F(StoreFileTest, StoreThatCannotBeCreatedKeepsWorkingInMemory) {
     LogCapture log;
-    WriteBytes(dir_ / "plain_file", "x");
+    std::ofstream(dir_ / "plain_file") << "x";
     KeyValueStore store;
     EXPECT_FALSE(store.OpenFile(dir_ / "plain_file" / "save.db"));
-    EXPECT_TRUE(log.Contains("keeping values in memory"));
+    EXPECT_EQ(store.Fault(), StoreFault::Unreachable);
+    EXPECT_TRUE(log.Contains("the save folder cannot be used"));
+    EXPECT_TRUE(log.Contains("no save could be created"));
     store.SetInt("coin", 3);
     store.Flush();
     store.CommitFrame();
     EXPECT_EQ(store.GetInt("coin"), 3);
+    EXPECT_EQ(store.PendingChanges(), 1u);
 }
 
 TEST_F(StoreFileTest, OpeningCreatesMissingFolders) {
@@ -437,6 +381,28 @@ TEST_F(StoreFileTest, DataDirIsTheOverrideOrTheUsersPreferenceFolder) {
         unsetenv("XDG_DATA_HOME");
     EXPECT_NE(pref.string().find("brawl"), std::string::npos) << pref;
     EXPECT_TRUE(fs::is_directory(pref));
+}
+
+// The folder a command line names must hold saves: made when missing, refused (with the reason) when it is a
+// file or files cannot be made in it.
+TEST_F(StoreFileTest, APreparedDataDirIsAFolderThatTakesFiles) {
+    std::string why;
+    EXPECT_TRUE(PrepareDataDir(dir_ / "new" / "data", why)) << why;
+    EXPECT_TRUE(fs::is_directory(dir_ / "new" / "data"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "new" / "data")) << "the check leaves nothing behind";
+    std::ofstream(dir_ / "plain") << "x";
+    EXPECT_FALSE(PrepareDataDir(dir_ / "plain", why));
+    EXPECT_EQ(why, "not a folder");
+    EXPECT_FALSE(PrepareDataDir(dir_ / "plain" / "data", why));
+    EXPECT_FALSE(why.empty());
+
+    test_support::SmallDisk disk("data-dir");
+    if (std::string reason = disk.ReadOnlyWhyNot(); !reason.empty()) GTEST_SKIP() << reason;
+    disk.SetReadOnly(true);
+    EXPECT_FALSE(PrepareDataDir(disk.dir(), why));
+    EXPECT_NE(why.find("files cannot be made in it"), std::string::npos) << why;
+    disk.SetReadOnly(false);
+    EXPECT_TRUE(PrepareDataDir(disk.dir(), why)) << why;
 }
 
 }  // namespace

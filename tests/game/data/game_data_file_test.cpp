@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/random.h"
+#include "game/data/settings/status_settings.h"
 #include "game_data_fixture.h"
 #include "store_rows.h"
 
@@ -190,7 +192,27 @@ void SaveEveryArea() {
     GameData::SaveStats();
 }
 
+// Ranges wide enough for ChangeEveryField's values: a load brings progress outside its range back into it.
+void WidenProgressRanges() {
+    auto level = std::make_unique<LevelSettings>(LevelSettings::Instance());
+    level->storyStage.resize(8, Stage(10));
+    level->challengeStage.resize(10, Stage(12));
+    level->sizeStoryStage = static_cast<int>(level->storyStage.size());
+    level->sizeChallengeStage = static_cast<int>(level->challengeStage.size());
+    LevelSettings::Override(std::move(level));
+    auto status = std::make_unique<StatusSettings>(StatusSettings::Instance());
+    for (auto& entry : status->status) entry.maxLevel = 1'000'000;
+    StatusSettings::Override(std::move(status));
+    auto equipment = std::make_unique<EquipmentSettings>(EquipmentSettings::Instance());
+    equipment->maxUpgradeLevel = 1'000'000;
+    EquipmentSettings::Override(std::move(equipment));
+    auto achievements = std::make_unique<AchievementSettings>(AchievementSettings::Instance());
+    for (auto& entry : achievements->achievement) entry.sizeLevel = 1'000'000;
+    AchievementSettings::Override(std::move(achievements));
+}
+
 TEST_F(GameDataFileTest, EveryChangedFieldOfEveryAreaComesBackFromTheFile) {
+    WidenProgressRanges();
     GameData::Load();
     const SavedState fresh = Capture();
     ChangeEveryField();

@@ -264,7 +264,7 @@ TEST_F(GameDataStoreTest, EveryAreaRoundTripsThroughTheStore) {
     GameData::consumables[3].amount = 11;
     auto& slot = GameData::equipments[2];
     slot = {false, true, 1, 42, 3, 5, kStartTime.AddDays(-2)};
-    GameData::achievements[5].level = 2;
+    GameData::achievements[5].level = 1;  // every level of it claimed
     GameData::actions[1].isComplete = true;
     GameData::storyScore[2][4] = 1500;
     GameData::challengeScore[1][2] = 700;
@@ -324,7 +324,7 @@ TEST_F(GameDataStoreTest, EveryAreaRoundTripsThroughTheStore) {
     EXPECT_EQ(loaded.equipSlot, 3);
     EXPECT_EQ(loaded.upgradeLevel, 5);
     EXPECT_EQ(loaded.updateTime, kStartTime.AddDays(-2));
-    EXPECT_EQ(GameData::achievements[5].level, 2);
+    EXPECT_EQ(GameData::achievements[5].level, 1);
     EXPECT_TRUE(GameData::actions[1].isComplete);
     EXPECT_EQ(GameData::storyScore[2][4], 1500);
     EXPECT_EQ(GameData::challengeScore[1][2], 700);

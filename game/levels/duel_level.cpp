@@ -148,12 +148,7 @@ void DuelLevel::TimeUp() {
     if (!isBattle) return;
     isBattle = false;
     allowReborn = false;
-    if (Character* hero = player.Get()) {
-        hero->Action(StopActionType::ActionStop);
-        hero->Lock();
-        hero->Stop();
-    }
-    StopMusic();
+    HaltForLoss(true);
     ShowLoss("Time Up !!");
     ScheduleResult("LevelFail", failDelay);
 }
@@ -161,11 +156,7 @@ void DuelLevel::TimeUp() {
 void DuelLevel::OnPlayerDie() {
     if (!isBattle) return;
     isBattle = false;
-    if (Character* hero = player.Get()) {
-        hero->Lock();
-        hero->Stop();
-    }
-    StopMusic();
+    HaltForLoss(false);
     CountStat(AchievementType::Death);
     ShowLoss("Your lose !!");
     ScheduleResult("LevelFail", failDelay);
@@ -184,9 +175,7 @@ void DuelLevel::OnReborn() {
     if (isBattle || !IsFail()) return;
     isBattle = true;
     allowReborn = false;
-    if (Character* hero = player.Get()) hero->Reborn();
-    PlayMusic("");
-    Invoke("ResumeAfterReborn", rebornDelay);
+    ContinueBattle();
 }
 
 void DuelLevel::OnPlayerAction(ActionType action) {

@@ -235,6 +235,12 @@ class Level : public engine::Component {
     static void ShowDirectionArrow(FlipDirection toward, float seconds);
     // Schedules a result step; the state buttons wait for it (a pause cannot skip its grants and saves).
     void ScheduleResult(const char* step, float delay);
+    // The battle is lost: the hero stops where it stands (its running action ended first when
+    // `endAction`, as after a time-up) and the music stops. The mode then schedules the fail step.
+    void HaltForLoss(bool endAction);
+    // A lost battle goes on after a reborn: the hero stands up again, the music restarts and play
+    // resumes after the reborn delay.
+    void ContinueBattle();
     // Ends the running burst of every fighter in the scene.
     void EndAllBursts();
     // Adds one to a statistic counter of the save (a counter the save lacks is left alone).

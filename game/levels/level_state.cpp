@@ -140,6 +140,21 @@ void Level::ScheduleResult(const char* step, float delay) {
     Invoke(step, delay);
 }
 
+void Level::HaltForLoss(bool endAction) {
+    if (Character* hero = player.Get()) {
+        if (endAction) hero->Action(StopActionType::ActionStop);
+        hero->Lock();
+        hero->Stop();
+    }
+    StopMusic();
+}
+
+void Level::ContinueBattle() {
+    if (Character* hero = player.Get()) hero->Reborn();
+    PlayMusic("");
+    Invoke("ResumeAfterReborn", rebornDelay);
+}
+
 void Level::EndAllBursts() {
     // Once a result is decided no blow of a burst may land, neither while its step waits nor behind the
     // dialog; a burst begun in the wait ends when the step runs.

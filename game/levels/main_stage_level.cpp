@@ -211,23 +211,14 @@ void MainStageLevel::TimeUp() {
     if (!isBattle) return;
     isBattle = false;
     allowReborn = false;  // a battle lost on time is not continued
-    if (Character* hero = player.Get()) {
-        hero->Action(StopActionType::ActionStop);
-        hero->Lock();
-        hero->Stop();
-    }
-    StopMusic();
+    HaltForLoss(true);
     ScheduleResult("LevelFail", failDelay);
 }
 
 void MainStageLevel::OnPlayerDie() {
     if (!isBattle) return;
     isBattle = false;
-    if (Character* hero = player.Get()) {
-        hero->Lock();
-        hero->Stop();
-    }
-    StopMusic();
+    HaltForLoss(false);
     CountStat(AchievementType::Death);
     ScheduleResult("LevelFail", failDelay);
 }
@@ -237,9 +228,7 @@ void MainStageLevel::OnReborn() {
     if (isBattle || !allowReborn) return;
     isBattle = true;
     allowReborn = false;
-    if (Character* hero = player.Get()) hero->Reborn();
-    PlayMusic("");
-    Invoke("ResumeAfterReborn", rebornDelay);
+    ContinueBattle();
 }
 
 void MainStageLevel::OnPlayerAction(ActionType action) {

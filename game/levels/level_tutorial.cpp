@@ -240,11 +240,7 @@ void Level_Tutorial::OnEnemyDie() {
 void Level_Tutorial::OnPlayerDie() {
     if (!isBattle) return;
     isBattle = false;
-    if (Character* hero = player.Get()) {
-        hero->Lock();
-        hero->Stop();
-    }
-    StopMusic();
+    HaltForLoss(false);
     ScheduleResult("LevelFail", failDelay);
 }
 

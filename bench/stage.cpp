@@ -58,6 +58,35 @@ void InstallServicesWithoutDrawing(engine::Engine& engine) {
     engine::AddAudioService(engine, true);
 }
 
+// What the runs of one benchmark add up: game and real seconds played, the heap allocations of the
+// counted frames, and the wins; reported per iteration.
+struct PlayTally {
+    double gameSeconds = 0, realSeconds = 0;
+    size_t allocations = 0;
+    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+
+    void CountFrame(size_t allocationsMade) {
+        allocations += allocationsMade;
+        framesAllocating += allocationsMade > 0 ? 1 : 0;
+        ++countedFrames;
+    }
+    void EndRun(double real, int frames, bool won) {
+        realSeconds += real;
+        gameSeconds += kFrame * frames;
+        wins += won ? 1 : 0;
+    }
+    // Writes the counters; `perRun` names the game seconds of one run ("game_s_per_stage").
+    void Report(benchmark::State& state, const char* perRun) const {
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters[perRun] = gameSeconds / iterations;
+        state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
+        state.counters["allocs_per_frame"] =
+            countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
+        state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
+        state.counters["won"] = static_cast<double>(wins) / iterations;
+    }
+};
+
 struct StoryStage {
     explicit StoryStage(bool renderer) {
         std::filesystem::remove_all(dir);
@@ -126,9 +155,7 @@ void BM_StoryStageOneOne(benchmark::State& state) {
     enum Drawing { kNoRenderer, kHeadless, kEveryFrame };
     const auto drawing = static_cast<Drawing>(state.range(0));
     game::InstallGame();
-    double gameSeconds = 0, realSeconds = 0;
-    size_t allocations = 0;
-    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    PlayTally tally;
     for (auto _ : state) {
         StoryStage stage(drawing != kNoRenderer);
         auto frame = [&] {
@@ -151,22 +178,13 @@ void BM_StoryStageOneOne(benchmark::State& state) {
             frame();
             // Once the last wave is cleared the stage stores the clear and opens the complete dialog.
             if (!stage.WavesRunning()) continue;
-            allocations += counter.Count();
-            framesAllocating += counter.Count() > 0 ? 1 : 0;
-            ++countedFrames;
+            tally.CountFrame(counter.Count());
         }
-        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        gameSeconds += kFrame * frames;
-        wins += game::Level::IsComplete() ? 1 : 0;
+        tally.EndRun(std::chrono::duration<double>(Clock::now() - start).count(), frames,
+                     game::Level::IsComplete());
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["game_s_per_stage"] = gameSeconds / iterations;
-    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
-    state.counters["allocs_per_frame"] =
-        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
-    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
-    state.counters["real_s_per_stage"] = realSeconds / iterations;
-    state.counters["won"] = static_cast<double>(wins) / iterations;
+    tally.Report(state, "game_s_per_stage");
+    state.counters["real_s_per_stage"] = tally.realSeconds / static_cast<double>(state.iterations());
 }
 // draw: 0 no renderer, 1 the headless game, 2 every frame drawn.
 BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -178,9 +196,7 @@ BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(be
 // heap allocations per frame once the rival is on the field (target none).
 void BM_TournamentRound(benchmark::State& state) {
     game::InstallGame();
-    double gameSeconds = 0, realSeconds = 0;
-    size_t allocations = 0;
-    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    PlayTally tally;
     for (auto _ : state) {
         StoryStage stage(false);
         if (!stage.engine.LoadSceneNow("Start")) {
@@ -219,21 +235,11 @@ void BM_TournamentRound(benchmark::State& state) {
             stage.engine.Frame(kFrame);
             // The kill announces round 2 (a new notice title) and the rival's fall plays on.
             if (level->round != 1) continue;
-            allocations += counter.Count();
-            framesAllocating += counter.Count() > 0 ? 1 : 0;
-            ++countedFrames;
+            tally.CountFrame(counter.Count());
         }
-        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        gameSeconds += kFrame * frames;
-        wins += level->round == 2 ? 1 : 0;
+        tally.EndRun(std::chrono::duration<double>(Clock::now() - start).count(), frames, level->round == 2);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["game_s_per_round"] = gameSeconds / iterations;
-    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
-    state.counters["allocs_per_frame"] =
-        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
-    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
-    state.counters["won"] = static_cast<double>(wins) / iterations;
+    tally.Report(state, "game_s_per_round");
 }
 BENCHMARK(BM_TournamentRound)->Unit(benchmark::kMillisecond);
 
@@ -243,9 +249,7 @@ BENCHMARK(BM_TournamentRound)->Unit(benchmark::kMillisecond);
 // at least), and the heap allocations per frame from the first step shown until the win (target none).
 void BM_TutorialStage(benchmark::State& state) {
     game::InstallGame();
-    double gameSeconds = 0, realSeconds = 0;
-    size_t allocations = 0;
-    int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    PlayTally tally;
     for (auto _ : state) {
         StoryStage stage(false);
         auto tap = [&stage](const engine::Transform* target) {
@@ -287,21 +291,12 @@ void BM_TutorialStage(benchmark::State& state) {
             stage.engine.Frame(kFrame);
             // Once the enemy is beaten the level ends every burst and stores the win.
             if (level->IsResultPending() || !game::Level::IsPlaying()) continue;
-            allocations += counter.Count();
-            framesAllocating += counter.Count() > 0 ? 1 : 0;
-            ++countedFrames;
+            tally.CountFrame(counter.Count());
         }
-        realSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        gameSeconds += kFrame * frames;
-        wins += game::Level::IsComplete() && game::Level::score == game::Level_Tutorial::kWinScore ? 1 : 0;
+        tally.EndRun(std::chrono::duration<double>(Clock::now() - start).count(), frames,
+                     game::Level::IsComplete() && game::Level::score == game::Level_Tutorial::kWinScore);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["game_s_per_tutorial"] = gameSeconds / iterations;
-    state.counters["times_real_time"] = realSeconds > 0 ? gameSeconds / realSeconds : 0;
-    state.counters["allocs_per_frame"] =
-        countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
-    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
-    state.counters["won"] = static_cast<double>(wins) / iterations;
+    tally.Report(state, "game_s_per_tutorial");
 }
 BENCHMARK(BM_TutorialStage)->Unit(benchmark::kMillisecond);
 

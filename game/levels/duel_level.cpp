@@ -1,7 +1,5 @@
 #include "game/levels/duel_level.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -80,14 +78,6 @@ void DuelLevel::ShowAnnouncement() const {
 }
 
 // ---- The count, the rival and the timer ----
-
-std::string DuelLevel::CountdownText(float seconds) {
-    // The seconds part, truncated toward zero as the count runs down to it.
-    const int whole = static_cast<int>(seconds) % 60;
-    char text[24];
-    const int length = std::snprintf(text, sizeof text, "Start in %02d", whole);
-    return std::string(text, static_cast<size_t>(std::max(length, 0)));
-}
 
 void DuelLevel::UpdateLevel() {
     Level::UpdateLevel();

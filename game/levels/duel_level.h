@@ -36,9 +36,6 @@ class DuelLevel : public Level {
     void OnPlayerDie() override;
     void UpdateLevel() override;
 
-    // "Start in 02": the notice's text of the count before a rival, from the whole seconds left.
-    static std::string CountdownText(float seconds);
-
   protected:
     // Takes the stage's direction, time limit, music and edges; the battle time starts full.
     void ApplyStage(const LevelSettings::SubStage& stage);

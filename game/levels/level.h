@@ -119,6 +119,8 @@ class Level : public engine::Component {
     static void GrantBonus(const std::vector<LevelSettings::Bonus>& bonuses);
     // "02:05": the battle timer's text of a time left.
     static std::string TimerText(float seconds);
+    // "Start in 02": the notice's text of the count before an enemy enters, from the whole seconds left.
+    static std::string CountdownText(float seconds);
 
     // Installs the arena through which every combat object reaches the running level, and the controls
     // the HUD's buttons and dialogs reach it by (once, when the game registers its components).

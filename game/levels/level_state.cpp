@@ -235,6 +235,14 @@ void Level::ResumeAfterReborn() {
     Panel::Show();
 }
 
+std::string Level::CountdownText(float seconds) {
+    // The seconds part, truncated toward zero as the count runs down to it.
+    const int whole = static_cast<int>(seconds) % 60;
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "Start in %02d", whole);
+    return std::string(text, static_cast<size_t>(std::max(length, 0)));
+}
+
 // Shown every step: written into a short string, which needs no heap.
 std::string Level::TimerText(float seconds) {
     const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;

@@ -10,7 +10,6 @@
 #include "game/data/game_data.h"
 #include "game/data/settings/game_settings.h"
 #include "game/data/settings/skill_settings.h"
-#include "game/levels/duel_level.h"
 #include "game/pool/pool.h"
 #include "game/ui/hud/navigator_panel.h"
 #include "game/ui/hud/panel.h"
@@ -223,7 +222,7 @@ void Level_Tutorial::UpdateLevel() {
     if (nextSpwanTime > 0) {
         nextSpwanTime -= dt;
         if (TextPanel* notice = Panel::GetNoticePanel())
-            notice->SetText(DuelLevel::CountdownText(nextSpwanTime));
+            notice->SetText(CountdownText(nextSpwanTime));
         if (nextSpwanTime <= 0) SpawnTutorialEnemy();
     }
     if (isWaitingForAction) ShowWaitingGuide();

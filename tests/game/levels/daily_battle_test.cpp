@@ -107,7 +107,7 @@ TEST_F(DailyBattleTest, TheCountTextReadsTheWholeSecondsLeft) {
         {2.98f, "Start in 02"}, {2.0f, "Start in 02"}, {1.99f, "Start in 01"},  {1.0f, "Start in 01"},
         {0.98f, "Start in 00"}, {0.0f, "Start in 00"}, {-0.01f, "Start in 00"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(DuelLevel::CountdownText(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Level::CountdownText(seconds), text) << seconds;
 }
 
 TEST_F(DailyBattleTest, TheCountRunsThreeSecondsWhileTheBattleTimerStandsThenTheRivalEnters) {

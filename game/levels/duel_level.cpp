@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/random.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/pool/pool.h"
@@ -15,11 +14,6 @@
 namespace game {
 
 namespace {
-
-// A random value in [low, high]; an empty or inverted range gives its low end.
-float RandomBetween(float low, float high) {
-    return high > low ? engine::Random::Instance().Range(low, high) : low;
-}
 
 // The HUD's notice, once the scene's HUD is up.
 TextPanel* Notice() {
@@ -100,13 +94,7 @@ void DuelLevel::SpawnEnemy() {
         isEnemySpawned = true;
         if (TextPanel* notice = Notice()) notice->Hide();
     }
-    float x;
-    if (direction == FlipDirection::ToRight)
-        x = rightBound - kEdgeSpawnInset;
-    else if (direction == FlipDirection::ToLeft)
-        x = leftBound + kEdgeSpawnInset;
-    else
-        x = RandomBetween(leftBound + kRandomSpawnInset, rightBound - kRandomSpawnInset);
+    const float x = EnemySpawnX(false);
     const engine::TemplateRef* rival = TakeRival();
     if (!rival) return;
     if (engine::GameObject* original = rival->Get())

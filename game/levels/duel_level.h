@@ -19,10 +19,6 @@ class DuelLevel : public Level {
     static constexpr float kWidening = 1000;
     // The count before each rival enters.
     static constexpr float kCountdown = 3;
-    // Rivals enter this far inside the growing edge, or at random at least kRandomSpawnInset inside.
-    static constexpr float kEdgeSpawnInset = 100;
-    static constexpr float kRandomSpawnInset = 50;
-    static constexpr float kSpawnHeight = 100;
 
     float battleTime = 0;
     float nextSpwanTime = 0;

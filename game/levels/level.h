@@ -54,6 +54,11 @@ class Level : public engine::Component {
     static constexpr float kDirectionArrowTime = 2.5f;
     // Where the player's hero enters the stage.
     static constexpr engine::Vec3 kPlayerSpawn{0, 100, 0};
+    // Enemies enter this far inside the growing edge, or at random at least kRandomSpawnInset inside,
+    // this high above the ground.
+    static constexpr float kEdgeSpawnInset = 100;
+    static constexpr float kRandomSpawnInset = 50;
+    static constexpr float kSpawnHeight = 100;
 
     // The level component of the running scene (set at set-up), or nullptr.
     static Level* Get() { return current_.Get(); }
@@ -243,6 +248,9 @@ class Level : public engine::Component {
     // A lost battle goes on after a reborn: the hero stands up again, the music restarts and play
     // resumes after the reborn delay.
     void ContinueBattle();
+    // Where an enemy enters: inside the edge the stage grows toward, or anywhere inside both edges when
+    // `anywhere` is set or the stage does not grow.
+    float EnemySpawnX(bool anywhere) const;
     // Ends the running burst of every fighter in the scene.
     void EndAllBursts();
     // Adds one to a statistic counter of the save (a counter the save lacks is left alone).

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/random.h"
 #include "game/adverts/video_ads_helper.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
@@ -138,6 +139,14 @@ void Level::ScheduleResult(const char* step, float delay) {
     resultPending_ = true;
     EndAllBursts();
     Invoke(step, delay);
+}
+
+float Level::EnemySpawnX(bool anywhere) const {
+    if (!anywhere && direction == FlipDirection::ToRight) return rightBound - kEdgeSpawnInset;
+    if (!anywhere && direction == FlipDirection::ToLeft) return leftBound + kEdgeSpawnInset;
+    const float low = leftBound + kRandomSpawnInset, high = rightBound - kRandomSpawnInset;
+    // A stage narrower than both insets gives its left end.
+    return high > low ? engine::Random::Instance().Range(low, high) : low;
 }
 
 void Level::HaltForLoss(bool endAction) {

@@ -203,7 +203,7 @@ void Level_Tutorial::SpawnTutorialEnemy() {
     if (TextPanel* notice = Panel::GetNoticePanel()) notice->Hide();
     engine::GameObject* copy = nullptr;
     if (engine::GameObject* original = tutorialEnemy.Get())
-        copy = Pool::Spawn(original, EnemyParent(), {rightBound - kEnemyInset, kEnemyHeight, 0}, 0);
+        copy = Pool::Spawn(original, EnemyParent(), {rightBound - kEdgeSpawnInset, kSpawnHeight, 0}, 0);
     else
         engine::LogOnce(spdlog::level::err, "DATA : tutorial enemy '" + tutorialEnemy.name +
                                                 "' does not exist; it counts as beaten");
@@ -221,8 +221,7 @@ void Level_Tutorial::UpdateLevel() {
     }
     if (nextSpwanTime > 0) {
         nextSpwanTime -= dt;
-        if (TextPanel* notice = Panel::GetNoticePanel())
-            notice->SetText(CountdownText(nextSpwanTime));
+        if (TextPanel* notice = Panel::GetNoticePanel()) notice->SetText(CountdownText(nextSpwanTime));
         if (nextSpwanTime <= 0) SpawnTutorialEnemy();
     }
     if (isWaitingForAction) ShowWaitingGuide();

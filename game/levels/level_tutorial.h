@@ -41,9 +41,6 @@ class Level_Tutorial : public engine::Behaviour<Level_Tutorial, Level> {
     static constexpr float kBattleCountdown = 3;
     // Every win scores the full range.
     static constexpr int kWinScore = 10000;
-    // The enemy enters this far inside the right edge, this high.
-    static constexpr float kEnemyInset = 100;
-    static constexpr float kEnemyHeight = 100;
     // The notice while the hero lacks the spirit the step needs (the text is spelt so).
     static constexpr std::string_view kChargeNotice = "Hold to charge enegry.";
 

@@ -131,13 +131,7 @@ void MainStageLevel::SpawnEnemy() {
         engine::Log().warn("No enemy data !!");
         return;
     }
-    float x;
-    if (current->randomSpawnPoint || direction == FlipDirection::None)
-        x = RandomBetween(leftBound + kRandomSpawnInset, rightBound - kRandomSpawnInset);
-    else if (direction == FlipDirection::ToRight)
-        x = rightBound - kEdgeSpawnInset;
-    else
-        x = leftBound + kEdgeSpawnInset;
+    const float x = EnemySpawnX(current->randomSpawnPoint);
     const int index = enemy;
     const engine::TemplateRef& name = current->enemy[static_cast<size_t>(index)];
     engine::GameObject* copy = nullptr;

@@ -20,10 +20,6 @@ class MainStageLevel : public Level {
   public:
     // The first enemy of every wave comes this long after the wave starts.
     static constexpr float kFirstSpawnDelay = 2.5f;
-    // Enemies enter this far inside the growing edge, or at random at least kRandomSpawnInset inside.
-    static constexpr float kEdgeSpawnInset = 100;
-    static constexpr float kRandomSpawnInset = 50;
-    static constexpr float kSpawnHeight = 100;
 
     int stage = 0;
     int substage = 0;

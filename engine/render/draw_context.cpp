@@ -1,6 +1,5 @@
 #include "engine/render/draw_context.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/platform/display.h"
+#include "engine/render/atlas_image.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_area.h"
 #include "engine/render/render_settings.h"
@@ -36,45 +36,69 @@ void TextureCache::Clear() {
 }
 
 namespace {
-// Marks the sprites of a decoded atlas whose every texel is opaque.
-void FindOpaqueSprites(const SpriteAtlas& atlas, SDL_Surface* image, TextureCache::Entry& e) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
+// Marks the sprites of a decoded RGBA32 atlas whose every texel is opaque.
+void FindOpaqueSprites(const SpriteAtlas& atlas, const SDL_Surface* rgba, TextureCache::Entry& e) {
     for (const auto& [name, f] : atlas.sprites) {
-        bool opaque = f.x >= 0 && f.y >= 0 && f.x + f.w <= argb->w && f.y + f.h <= argb->h;
+        bool opaque = f.x >= 0 && f.y >= 0 && f.x + f.w <= rgba->w && f.y + f.h <= rgba->h;
         for (int y = f.y; opaque && y < f.y + f.h; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
             for (int x = f.x; x < f.x + f.w; ++x)
-                if ((row[x] >> 24) != 0xFF) {
+                if (row[4 * x + 3] != 0xFF) {
                     opaque = false;
                     break;
                 }
         }
         e.opaque[&f] = opaque;
     }
-    SDL_FreeSurface(argb);
 }
 }  // namespace
+
+bool TextureCache::Has(const SpriteAtlas& atlas) const {
+    auto it = entries_.find(atlas.name);
+    return it != entries_.end() && it->second.version == atlas.version;
+}
+
+TextureCache::Entry& TextureCache::Load(const SpriteAtlas& atlas) {
+    auto it = entries_.find(atlas.name);
+    if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+    Entry e;
+    e.version = atlas.version;
+    std::string error;
+    if (SDL_Surface* s = ReadAtlasImage(atlas.imagePath, error)) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (!e.texture) error = SDL_GetError();
+        e.width = s->w;
+        e.height = s->h;
+        FindOpaqueSprites(atlas, s, e);
+        SDL_FreeSurface(s);  // the texture holds the pixels from here on
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!e.texture) Log().warn("atlas image {} could not be loaded: {}", atlas.imagePath, error);
+    return entries_[atlas.name] = std::move(e);
+}
+
+bool TextureCache::Prepare(const SpriteAtlas& atlas) {
+    if (Has(atlas)) return false;
+    Load(atlas);
+    return true;
+}
 
 const TextureCache::Entry& TextureCache::Get(const SpriteAtlas& atlas) {
     auto it = entries_.find(atlas.name);
     if (it != entries_.end() && it->second.version == atlas.version) return it->second;
-    if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
-    Entry e;
-    e.version = atlas.version;
-    SDL_Surface* s = atlas.fastImagePath.empty() ? nullptr : IMG_Load(atlas.fastImagePath.c_str());
-    if (!s) s = IMG_Load(atlas.imagePath.c_str());
-    if (s) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        e.width = s->w;
-        e.height = s->h;
-        FindOpaqueSprites(atlas, s, e);
-        SDL_FreeSurface(s);
-        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    Log().warn("atlas \"{}\" was decoded during play, not on a loading screen", atlas.name);
+    return Load(atlas);
+}
+
+void TextureCache::Release(const std::set<std::string, std::less<>>& keep) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (keep.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
     }
-    if (!e.texture) Log().warn("atlas image {} could not be loaded: {}", atlas.imagePath, SDL_GetError());
-    return entries_[atlas.name] = std::move(e);
 }
 
 // ---- fonts and glyphs ----

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +23,10 @@ struct ClipRect;
 struct SpriteAtlas;
 struct SpriteFrame;
 
-// Atlas images as textures of one renderer, decoded once; an image that will not load is logged once
-// and drawn as nothing.
+// Atlas images as textures of one renderer. An atlas is decoded and uploaded once; its decoded pixels are
+// freed as soon as the texture holds them. Loading screens decode what the next scene draws (Prepare);
+// an atlas the draw path has to decode itself is decoded during play and logged as a warning naming it.
+// An image that will not load is logged once and drawn as nothing.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -42,12 +45,20 @@ class TextureCache {
             return it != opaque.end() && it->second;
         }
     };
-    // The atlas's texture, decoded on first use (or earlier, through a preload).
+    // The atlas's texture for drawing; decoded now (and warned about) when nothing prepared it.
     const Entry& Get(const SpriteAtlas& atlas);
+    // Decodes and uploads the atlas unless that is done; true when it had to (a loading screen's step).
+    bool Prepare(const SpriteAtlas& atlas);
+    // Whether the atlas's texture is made (or known not to load) and current.
+    bool Has(const SpriteAtlas& atlas) const;
+    // Frees the textures of every atlas not named in `keep` (a scene change: what the next scene does
+    // not draw).
+    void Release(const std::set<std::string, std::less<>>& keep);
     size_t Size() const { return entries_.size(); }
     void Clear();
 
   private:
+    Entry& Load(const SpriteAtlas& atlas);
     SDL_Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
 };

@@ -177,7 +177,7 @@ void RenderService::DrawFrame() {
     lastQuads_ = counts_->quads;
 }
 
-void RenderService::PreloadAtlas(const std::string& sprite, const std::string& atlas) {
+void RenderService::PreloadAtlas(const std::string& sprite, const std::string& atlas, bool duringPlay) {
     if (sprite.empty() && atlas.empty()) return;
     const SpriteAtlas* found = nullptr;
     if (!sprite.empty()) {
@@ -185,23 +185,35 @@ void RenderService::PreloadAtlas(const std::string& sprite, const std::string& a
     } else {
         found = SpriteLibrary::Instance().Atlas(atlas);
     }
-    if (found) resources_->textures.Get(*found);
+    if (found && resources_->textures.Prepare(*found) && duringPlay)
+        Log().warn("atlas \"{}\" was decoded during play, not on a loading screen", found->name);
 }
 
-void RenderService::PreloadAtlasesOf(const GameObject& root) {
+void RenderService::PreloadAtlasesOf(const GameObject& root, bool duringPlay) {
     if (!renderer_) return;
-    for (const auto* s : root.GetComponents<SpriteRenderer>()) PreloadAtlas(s->sprite, s->atlas);
+    for (const auto* s : root.GetComponents<SpriteRenderer>()) PreloadAtlas(s->sprite, s->atlas, duringPlay);
     for (const auto* p : root.GetComponents<ParticleEffect>())
-        if (!p->sprite.empty()) PreloadAtlas(p->sprite, p->atlas);
+        if (!p->sprite.empty()) PreloadAtlas(p->sprite, p->atlas, duringPlay);
     for (const auto* a : root.GetComponents<SpriteAnimator>())
         if (const ClipLibrary* library = ClipLibraries::Instance().Find(a->library);
             library && !library->atlas.empty())
-            PreloadAtlas({}, library->atlas);
-    for (const Transform* child : root.transform().children()) PreloadAtlasesOf(child->gameObject());
+            PreloadAtlas({}, library->atlas, duringPlay);
+    for (const Transform* child : root.transform().children())
+        PreloadAtlasesOf(child->gameObject(), duringPlay);
 }
 
 void RenderService::SceneLoaded(Scene& scene) {
-    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root);
+    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, sceneLoaded_);
+    sceneLoaded_ = true;
+}
+
+bool RenderService::PrepareAtlas(std::string_view atlas) {
+    const SpriteAtlas* found = renderer_ ? SpriteLibrary::Instance().Atlas(atlas) : nullptr;
+    return found && resources_->textures.Prepare(*found);
+}
+
+void RenderService::ReleaseAtlasesExcept(const std::set<std::string, std::less<>>& keep) {
+    resources_->textures.Release(keep);
 }
 
 void RenderService::Draw() {

@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/render/clip_area.h"
@@ -66,9 +68,16 @@ class RenderService : public EngineService {
 
     // Decodes the atlases the objects of a tree draw with (sprites, particles, animators' clips, active
     // or not), so they do not stall the first frame that shows them. Decoded once per run.
-    void PreloadAtlasesOf(const GameObject& root);
-    // Decodes the atlases of every object of a newly loaded scene.
+    // duringPlay: each atlas that had to be decoded is logged as a decode during play.
+    void PreloadAtlasesOf(const GameObject& root, bool duringPlay = false);
+    // Decodes the atlases of every object of a newly loaded scene that no loading screen decoded (each
+    // one logged as decoded during play, except for the run's first scene, which nothing comes before).
     void SceneLoaded(Scene& scene) override;
+    // A loading screen's step: decodes and uploads the named atlas unless that is done; true when it had
+    // to (false also for an unknown atlas).
+    bool PrepareAtlas(std::string_view atlas);
+    // Frees the textures of the atlases not named (what the next scene does not draw).
+    void ReleaseAtlasesExcept(const std::set<std::string, std::less<>>& keep);
     // Keeps the SDL calls of the frames drawn while set (nullptr: stop); measurements replay them.
     void SetRecording(DrawRecording* recording);
     // The texts' textures (tests and measurements).
@@ -83,7 +92,7 @@ class RenderService : public EngineService {
     void DrawPendingFrame() {
         if (framePending_) DrawFrame();
     }
-    void PreloadAtlas(const std::string& sprite, const std::string& atlas);
+    void PreloadAtlas(const std::string& sprite, const std::string& atlas, bool duringPlay);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
@@ -94,6 +103,7 @@ class RenderService : public EngineService {
     ClipSnapshot clips_;
     bool fullscreen_ = false;
     bool videoStarted_ = false;
+    bool sceneLoaded_ = false;  // a scene was loaded: decodes from here on belong to loading screens
     int lastQuads_ = 0;
     bool framePending_ = false;               // headless: the engine ended a frame that nobody has read yet
     int outputWidth_ = 0, outputHeight_ = 0;  // the window's drawable size at the last frame

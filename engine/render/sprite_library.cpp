@@ -33,10 +33,8 @@ std::unique_ptr<SpriteAtlas> SpriteLibrary::ReadAtlasFile(const std::string& jso
     }
     auto atlas = std::make_unique<SpriteAtlas>();
     atlas->name = std::string(name);
-    std::string image = json->value("image", atlas->name + ".png");
+    std::string image = json->value("image", atlas->name + ".lz4");
     atlas->imagePath = (fs::path(jsonPath).parent_path() / image).string();
-    if (auto fast = json->find("fastImage"); fast != json->end() && fast->is_string())
-        atlas->fastImagePath = (fs::path(jsonPath).parent_path() / fast->get<std::string>()).string();
     for (auto& [spriteName, s] : (*json)["sprites"].items()) {
         if (!s.is_object()) {
             report.Add(jsonPath, "sprites/" + spriteName, "expected an object");
@@ -101,6 +99,18 @@ void SpriteLibrary::IndexAll() {
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());  // the same sprite name resolves the same way on every run
     for (const auto& f : files) Atlas(f.stem().string());
+}
+
+std::string_view SpriteLibrary::AtlasOfSprite(std::string_view sprite) {
+    if (!indexed_) IndexAll();
+    auto it = spriteToAtlas_.find(sprite);
+    return it == spriteToAtlas_.end() ? std::string_view{} : std::string_view(it->second);
+}
+
+bool SpriteLibrary::HasAtlasFile(std::string_view name) const {
+    if (atlases_.contains(name)) return true;
+    std::error_code ec;
+    return fs::exists(AssetPaths::Generated() / "atlases" / (std::string(name) + ".json"), ec);
 }
 
 SpriteLookup SpriteLibrary::Find(std::string_view sprite, std::string_view atlasName) {

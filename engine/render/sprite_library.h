@@ -1,8 +1,9 @@
 #pragma once
-// Sprites by name from the generated atlases. atlases/<atlas>.json lists the sprites of
-// atlases/<atlas>.png as pixel rectangles with a pivot (fraction of the sprite, y from the bottom);
-// one pixel is one scene unit. Atlas descriptions are read on first use, images when first drawn or
-// when a loaded scene is prepared ("fastImage" names an uncompressed copy that is read instead).
+// Sprites by name from the generated atlases. atlases/<atlas>.json lists the sprites of its image
+// ("image": atlases/<atlas>.lz4 as generated, lz4_image.h; a PNG works too) as pixel rectangles with a pivot
+// (fraction of the sprite, y from the bottom); one pixel is one scene unit. Several sprites may share one
+// rectangle. Atlas descriptions are read on first use; images are decoded by the renderer's texture
+// cache, on a loading screen before the scene that draws them.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,8 +21,7 @@ struct SpriteFrame {
 
 struct SpriteAtlas {
     std::string name;
-    std::string imagePath;      // full path of the image (PNG)
-    std::string fastImagePath;  // full path of an uncompressed copy that loads faster; empty: none
+    std::string imagePath;  // full path of the image
     std::map<std::string, SpriteFrame, std::less<>> sprites;
     int version = 0;  // changes when the atlas is replaced, so drawn textures are rebuilt
 
@@ -43,6 +43,10 @@ class SpriteLibrary {
     // A sprite by name: in the given atlas, or in any generated atlas when atlas is empty.
     // A missing sprite is logged once per name.
     SpriteLookup Find(std::string_view sprite, std::string_view atlas = {});
+    // The name of the generated atlas holding that sprite; empty (and quiet) when none does.
+    std::string_view AtlasOfSprite(std::string_view sprite);
+    // Whether a generated atlas of that name exists (quiet).
+    bool HasAtlasFile(std::string_view name) const;
     // Registers an atlas built in code or read from another folder (tests, tools); replaces one of the same
     // name.
     const SpriteAtlas& Add(SpriteAtlas atlas);

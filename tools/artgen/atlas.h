@@ -20,8 +20,7 @@ struct PackedAtlas {
     std::string name;
     Canvas image{1, 1};
     std::vector<PackedSprite> sprites;  // in the order they were added
-    // {"image": "<name>.png", "fastImage": "<name>.bmp", "sprites": {"<sprite>":
-    // {"x","y","w","h","pivotX","pivotY"}}}
+    // {"image": "<name>.lz4", "sprites": {"<sprite>": {"x","y","w","h","pivotX","pivotY"}}}
     nlohmann::json Json() const;
 };
 
@@ -41,22 +40,34 @@ class AtlasBuilder {
   public:
     explicit AtlasBuilder(std::string name) : name_(std::move(name)) {}
 
+    // Pixels repeated around every packed image: a filtered draw at any scale reads at most one texel
+    // past a sprite's edge, and finds the sprite's own edge there rather than its neighbour.
+    static constexpr int kExtrude = 1;
+
     // Adds a sprite whose pivot is the canvas pixel point (px, py) (y down). With `trim` the transparent
-    // border is cut away and the pivot moves with it.
-    void Add(std::string sprite, Canvas canvas, float px, float py, bool trim = true);
-    size_t Count() const { return items_.size(); }
-    // Shelf-packs every sprite (tallest first) into an image at most `maxWidth` wide.
-    PackedAtlas Pack(int maxWidth = 2048, int padding = 2) const;
+    // border is cut away and the pivot moves with it. A sprite whose (trimmed) pixels equal an earlier
+    // one's shares its image: both names get one rectangle, each keeps its own pivot.
+    void Add(std::string sprite, const Canvas& canvas, float px, float py, bool trim = true);
+    size_t Count() const { return sprites_.size(); }
+    // Distinct images among the sprites.
+    size_t ImageCount() const { return images_.size(); }
+    // Shelf-packs every distinct image (tallest first), each with its edge pixels repeated kExtrude times
+    // around it, into an image at most `maxWidth` wide.
+    PackedAtlas Pack(int maxWidth = 2048) const;
 
   private:
-    struct Item {
+    struct Image {
+        Canvas pixels;
+        std::vector<uint8_t> bytes;  // for finding repeats
+    };
+    struct Sprite {
         std::string name;
-        Canvas canvas;
-        Rect src;
+        size_t image;
         float pivotX, pivotY;
     };
     std::string name_;
-    std::vector<Item> items_;
+    std::vector<Image> images_;
+    std::vector<Sprite> sprites_;
 };
 
 }  // namespace artgen

@@ -8,13 +8,11 @@
 
 namespace artgen {
 
-// Encodes the canvas as PNG bytes (SDL2_image); empty on failure.
-std::vector<uint8_t> PngBytes(const Canvas& canvas);
-// Encodes the canvas as an uncompressed 32-bit BMP with alpha; empty on failure. The game loads the
-// atlases from these (several times faster than decoding the PNG); the PNG stays for people to open.
-std::vector<uint8_t> BmpBytes(const Canvas& canvas);
+// Encodes the canvas as the game's atlas image (engine/render/lz4_image.h), the one image file of each
+// atlas; empty on failure.
+std::vector<uint8_t> AtlasImageBytes(const Canvas& canvas);
 
-// Writes atlases/<atlas>.png, .bmp and .json, clips/<library>.json and sounds/<name>.wav under `outDir`,
+// Writes atlases/<atlas>.lz4 and .json, clips/<library>.json and sounds/<name>.wav under `outDir`,
 // removes files an earlier run wrote that this run no longer makes, and returns false when any write failed.
 bool WriteAll(const ArtOutput& art, const std::vector<SoundOut>& sounds, const std::string& outDir,
               Report& report);

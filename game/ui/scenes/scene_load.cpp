@@ -8,31 +8,47 @@
 namespace game {
 
 void Scene_Load::OnSceneAwake() {
-    if (!GameData::IsLoaded())
+    if (!GameData::IsLoaded()) {
         StartRoutine(FirstVisit());
-    else if (GameData::gameMode != GameMode::None)
+    } else if (GameData::gameMode != GameMode::None) {
+        StartRoutine(PrepareAtlases({std::string(PlayedModeRow().battleScene)}));
         StartRoutine(OpenBattle());
-    else
+    } else {
+        StartRoutine(PrepareAtlases({kMainScene}));
         StartRoutine(OpenMain());
+    }
+}
+
+engine::Routine Scene_Load::PrepareAtlases(std::vector<std::string> scenes) {
+    co_await engine::NextFrame();
+    atlases_.Begin(kLoadScene, scenes);
+    while (atlases_.Step()) co_await engine::NextFrame();
 }
 
 engine::Routine Scene_Load::FirstVisit() {
     GameData::Load();
+    // The title opens the hub, or the tutorial battle while it is not done, without a loading screen.
+    std::vector<std::string> after = {kHomeScene, kMainScene};
+    if (!GameData::tutorial) after.emplace_back(ModeRowOf(GameMode::Tutorial).battleScene);
+    StartRoutine(PrepareAtlases(std::move(after)));
     co_await engine::WaitSeconds(kFirstVisitLoadWait);
     VideoAdsHelper::Initialize();
     for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);
+    while (!atlases_.done()) co_await engine::NextFrame();
     nextScene = kHomeScene;
     LoadNextScene();
 }
 
 engine::Routine Scene_Load::OpenBattle() {
     co_await engine::WaitSeconds(kBattleWait);
+    while (!atlases_.done()) co_await engine::NextFrame();
     nextScene = std::string(PlayedModeRow().battleScene);
     LoadNextScene();
 }
 
 engine::Routine Scene_Load::OpenMain() {
     co_await engine::WaitSeconds(kMainWait);
+    while (!atlases_.done()) co_await engine::NextFrame();
     nextScene = kMainScene;
     LoadNextScene();
 }

@@ -3,10 +3,12 @@
 // battle passes through. On the run's first visit it loads the saved progress and starts the advert
 // service, then opens the home scene; later visits only route: to the battle scene of the game mode
 // that is set, or to the main scene when the mode is None. The loading scene has no event bus,
-// notice line or saved volumes of its own.
+// notice line or saved volumes of its own. While it shows, it decodes the atlases of the scenes it opens
+// (atlas_loading.h) and opens them only once that is done.
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 #include "game/ui/scene/scene.h"
+#include "game/ui/scenes/atlas_loading.h"
 
 namespace game {
 
@@ -33,6 +35,10 @@ class Scene_Load : public engine::Behaviour<Scene_Load, Scene> {
     engine::Routine FirstVisit();
     engine::Routine OpenBattle();
     engine::Routine OpenMain();
+    // Decodes, one atlas a frame from the next frame on, what the scenes after this one draw.
+    engine::Routine PrepareAtlases(std::vector<std::string> scenes);
+
+    AtlasLoading atlases_;
 };
 
 }  // namespace game

@@ -9,9 +9,11 @@
 #include <iterator>
 
 #include "allocation_counter.h"
+#include "engine/core/log.h"
 #include "engine/render/active_list.h"
 #include "engine/render/color_code.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/lz4_image.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -245,19 +247,20 @@ TEST_F(DrawCostTest, ATextReadiedBeforePlayChangesEveryFrameWithoutAllocating) {
     EXPECT_EQ(Counts().quads, static_cast<int>(engine::StripColorCodes(counter.text).size()));
 }
 
-TEST_F(DrawCostTest, AtlasesOfATreeAreDecodedBeforeTheFirstFrameAndTheFastCopyIsPreferred) {
-    // The uncompressed copy is green where the PNG is red: which one was read shows on screen.
+TEST_F(DrawCostTest, AtlasesOfATreeAreDecodedBeforeTheFirstFrameFromEitherImageFormat) {
+    // The generated atlases' LZ4 image and a PNG made by hand both load.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-    SDL_SaveBMP(s, (dir_ / "atlases" / "fast.bmp").string().c_str());
+    const auto lz4 = engine::EncodeLz4Image(static_cast<const uint8_t*>(s->pixels), 16, 16, s->pitch);
+    std::ofstream(dir_ / "atlases" / "fast.lz4", std::ios::binary)
+        .write(reinterpret_cast<const char*>(lz4.data()), static_cast<std::streamsize>(lz4.size()));
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    IMG_SavePNG(s, (dir_ / "atlases" / "fast.png").string().c_str());
     IMG_SavePNG(s, (dir_ / "atlases" / "slow.png").string().c_str());
     SDL_FreeSurface(s);
     std::ofstream(dir_ / "atlases" / "fast.json")
-        << R"({"image": "fast.png", "fastImage": "fast.bmp", "sprites": {"f": {"x": 0, "y": 0, "w": 16, "h": 16}}})";
+        << R"({"image": "fast.lz4", "sprites": {"f": {"x": 0, "y": 0, "w": 16, "h": 16}}})";
     std::ofstream(dir_ / "atlases" / "slow.json")
-        << R"({"image": "slow.png", "fastImage": "missing.bmp", "sprites": {"s": {"x": 0, "y": 0, "w": 16, "h": 16}}})";
+        << R"({"image": "slow.png", "sprites": {"s": {"x": 0, "y": 0, "w": 16, "h": 16}}})";
     AddMainCamera();
     auto& root = engine.scene().CreateObject("root");
     auto& child = engine.scene().CreateObject("child", &root.transform());
@@ -268,10 +271,12 @@ TEST_F(DrawCostTest, AtlasesOfATreeAreDecodedBeforeTheFirstFrameAndTheFastCopyIs
     hidden.SetActive(false);
     render->PreloadAtlasesOf(root);
     EXPECT_EQ(render->decodedAtlasCount(), 2u);  // inactive objects count: they may show later
+    engine::LogCapture log;
     EXPECT_EQ(PixelAtWorld(0, 0), kGreen);
     hidden.SetActive(true);
     Redraw();
-    EXPECT_EQ(PixelAtWorld(100, 0), kRed);  // no fast copy on disk: the PNG
+    EXPECT_EQ(PixelAtWorld(100, 0), kRed);
+    EXPECT_FALSE(log.Contains("decoded during play"));
 }
 
 // Measurements compare the engine's frame with its recording replayed through bare SDL: the replay must

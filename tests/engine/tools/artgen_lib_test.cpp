@@ -1,6 +1,7 @@
 // The art generator's own code: determinism, description fallbacks, packing, sound and the writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,9 +40,9 @@ TEST(ArtgenDeterminism, SameDescriptionsGiveSameBytes) {
         EXPECT_EQ(a.atlases[0].image.Bytes(), b.atlases[0].image.Bytes());
         EXPECT_EQ(a.atlases[0].Json().dump(), b.atlases[0].Json().dump());
         EXPECT_EQ(a.clipLibraries.at(library).dump(), b.clipLibraries.at(library).dump());
-        const auto png = PngBytes(a.atlases[0].image);
-        EXPECT_FALSE(png.empty());
-        EXPECT_EQ(png, PngBytes(b.atlases[0].image));
+        const auto file = AtlasImageBytes(a.atlases[0].image);
+        EXPECT_FALSE(file.empty());
+        EXPECT_EQ(file, AtlasImageBytes(b.atlases[0].image));
     }
     Report report;
     const json icons = LoadJsonFile((kAssets / "art/icons.json").string(), report);
@@ -201,8 +202,58 @@ TEST(ArtgenAtlas, PackedSpritesDoNotOverlapAndKeepTheirPivot) {
     EXPECT_EQ(a.image.Get(s0.rect.x, s0.rect.y), (Rgba{200, 10, 10, 255}));
     EXPECT_EQ(a.sprites.back().rect.w, 1);  // a clear sprite still gets a pixel
     const json j = a.Json();
-    EXPECT_EQ(j["image"], "t.png");
+    EXPECT_EQ(j["image"], "t.lz4");
     EXPECT_EQ(j["sprites"]["s0"]["w"], 30);
+}
+
+TEST(ArtgenAtlas, RepeatedFramesShareOneImageAndEveryImageRepeatsItsEdges) {
+    AtlasBuilder builder("t");
+    // "left" and "right" hold the same pixels at other places of their canvases; "split" differs.
+    auto square = [](int size, int at) {
+        Canvas c(size, size);
+        c.FillRect(at, at, 6, 6, Rgba{200, 10, 10, 255});
+        return c;
+    };
+    builder.Add("left", square(10, 2), 5, 5);
+    builder.Add("right", square(12, 4), 5, 5);
+    Canvas split(8, 4);
+    split.FillRect(0, 0, 4, 4, Rgba{0, 0, 255, 255});
+    split.FillRect(4, 0, 4, 4, Rgba{255, 255, 0, 128});
+    builder.Add("split", std::move(split), 4, 4, false);
+    builder.Add("again", square(10, 2), 3, 3);
+    EXPECT_EQ(builder.Count(), 4u);
+    EXPECT_EQ(builder.ImageCount(), 2u);
+    const PackedAtlas a = builder.Pack(64);
+    ASSERT_EQ(a.sprites.size(), 4u);
+    const PackedSprite &left = a.sprites[0], &right = a.sprites[1], &cut = a.sprites[2],
+                       &again = a.sprites[3];
+    EXPECT_EQ(left.rect, right.rect);
+    EXPECT_EQ(left.rect, again.rect);
+    EXPECT_NE(left.rect, cut.rect);
+    // Each name keeps the pivot of its own canvas.
+    EXPECT_FLOAT_EQ(left.pivotX, 3.f / 6);
+    EXPECT_FLOAT_EQ(right.pivotX, 1.f / 6);
+    EXPECT_FLOAT_EQ(again.pivotX, 1.f / 6);
+    EXPECT_EQ(a.Json()["sprites"]["right"]["x"], left.rect.x);
+
+    constexpr int e = AtlasBuilder::kExtrude;
+    for (const PackedSprite* s : {&left, &cut}) {
+        SCOPED_TRACE(s->name);
+        const Rect& r = s->rect;
+        ASSERT_TRUE(r.x >= e && r.y >= e && r.x + r.w + e <= a.image.W() && r.y + r.h + e <= a.image.H());
+        // Every pixel of the border is the nearest edge pixel of the sprite, corners included.
+        for (int y = r.y - e; y < r.y + r.h + e; ++y)
+            for (int x = r.x - e; x < r.x + r.w + e; ++x) {
+                const int ix = std::clamp(x, r.x, r.x + r.w - 1), iy = std::clamp(y, r.y, r.y + r.h - 1);
+                EXPECT_EQ(a.image.Get(x, y), a.image.Get(ix, iy)) << x << "," << y;
+            }
+    }
+    EXPECT_EQ(a.image.Get(cut.rect.x - 1, cut.rect.y), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(a.image.Get(cut.rect.x + cut.rect.w, cut.rect.y + 3), (Rgba{255, 255, 0, 128}));
+    // Borders never overlap: a neighbour's edge is never read.
+    const Rect &p = left.rect, &q = cut.rect;
+    EXPECT_FALSE(p.x - e < q.x + q.w + e && q.x - e < p.x + p.w + e && p.y - e < q.y + q.h + e &&
+                 q.y - e < p.y + p.h + e);
 }
 
 TEST(ArtgenSound, NotesWavAndBadInput) {
@@ -258,7 +309,7 @@ TEST(ArtgenWriter, RewritesAndRemovesOnlyItsOwnStaleFiles) {
     first.atlases.push_back(b.Pack());
     first.clipLibraries["lib"] = ClipLibraryJson("one", {{"idle", 8, true, {"s"}, {}}});
     ASSERT_TRUE(WriteAll(first, {{"beep", {0, 1}}}, dir.string(), report));
-    EXPECT_TRUE(fs::exists(dir / "atlases/two.png"));
+    EXPECT_TRUE(fs::exists(dir / "atlases/two.lz4"));
     EXPECT_TRUE(fs::exists(dir / "clips/lib.json"));
     EXPECT_TRUE(fs::exists(dir / "sounds/beep.wav"));
     const json lib = json::parse(std::ifstream(dir / "clips/lib.json"));
@@ -267,8 +318,8 @@ TEST(ArtgenWriter, RewritesAndRemovesOnlyItsOwnStaleFiles) {
     ArtOutput second;
     second.atlases.push_back(a.Pack());
     ASSERT_TRUE(WriteAll(second, {}, dir.string(), report));
-    EXPECT_TRUE(fs::exists(dir / "atlases/one.png"));
-    EXPECT_FALSE(fs::exists(dir / "atlases/two.png"));
+    EXPECT_TRUE(fs::exists(dir / "atlases/one.lz4"));
+    EXPECT_FALSE(fs::exists(dir / "atlases/two.lz4"));
     EXPECT_FALSE(fs::exists(dir / "atlases/two.json"));
     EXPECT_FALSE(fs::exists(dir / "clips/lib.json"));
     EXPECT_FALSE(fs::exists(dir / "sounds/beep.wav"));

@@ -1,5 +1,5 @@
 // Checks the art the build generated: every fighter library is complete and every sprite it names exists.
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/atlas_image.h"
 #include "tools/artgen/description.h"
 #include "tools/artgen/pose.h"
 
@@ -43,9 +44,11 @@ void ExpectLibraryResolves(const std::string& library) {
     const std::string atlasName = lib.at("atlas").get<std::string>();
     const json atlas = ReadJson(kGenerated / "atlases" / (atlasName + ".json"));
     ASSERT_TRUE(atlas.is_object());
-    EXPECT_EQ(atlas.at("image"), atlasName + ".png");
-    SDL_Surface* image = IMG_Load((kGenerated / "atlases" / (atlasName + ".png")).string().c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(atlas.at("image"), atlasName + ".lz4");
+    std::string error;
+    SDL_Surface* image =
+        engine::ReadAtlasImage((kGenerated / "atlases" / (atlasName + ".lz4")).string(), error);
+    ASSERT_NE(image, nullptr) << error;
     for (const auto& [name, s] : atlas.at("sprites").items()) {
         const int x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
         EXPECT_TRUE(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= image->w && y + h <= image->h) << name;
@@ -144,7 +147,7 @@ TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
         ASSERT_TRUE(a.is_object()) << atlas;
         EXPECT_EQ(a.at("sprites").size(), sprites.size()) << atlas;
         for (const auto& s : sprites) EXPECT_TRUE(a.at("sprites").contains(s)) << s;
-        EXPECT_TRUE(fs::exists(kGenerated / "atlases" / (atlas + ".png"))) << atlas;
+        EXPECT_TRUE(fs::exists(kGenerated / "atlases" / (atlas + ".lz4"))) << atlas;
     }
 }
 

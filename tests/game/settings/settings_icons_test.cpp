@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/atlas_image.h"
 #include "engine/render/sprite_library.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/consumable_settings.h"
@@ -73,11 +74,8 @@ class AtlasImages {
     }
     SDL_Surface* Of(const engine::SpriteAtlas& atlas) {
         SDL_Surface*& image = images_[atlas.imagePath];
-        if (!image)
-            if (SDL_Surface* loaded = IMG_Load(atlas.imagePath.c_str())) {
-                image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(loaded);
-            }
+        std::string error;
+        if (!image) image = engine::ReadAtlasImage(atlas.imagePath, error);
         return image;
     }
 

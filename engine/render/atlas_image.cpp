@@ -1,0 +1,66 @@
+#include "engine/render/atlas_image.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/lz4_image.h"
+
+namespace engine {
+
+namespace {
+
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    const Sint64 size = SDL_RWsize(rw);
+    bool ok = size >= 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size));
+        ok = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    }
+    SDL_RWclose(rw);
+    if (!ok) error = "could not be read";
+    return ok;
+}
+
+SDL_Surface* ReadLz4(const std::string& path, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(path, bytes, error)) return nullptr;
+    int w = 0, h = 0;
+    if (!Lz4ImageSize(bytes.data(), bytes.size(), w, h, error)) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // A 32-bit surface's rows are packed, so the pixels are one run of width * height * 4 bytes.
+    if (s->pitch != w * 4 || !DecodeLz4Image(bytes.data(), bytes.size(), static_cast<uint8_t*>(s->pixels), error)) {
+        if (error.empty()) error = "unexpected surface layout";
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace
+
+SDL_Surface* ReadAtlasImage(const std::string& path, std::string& error) {
+    if (std::filesystem::path(path).extension() == ".lz4") return ReadLz4(path, error);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) error = SDL_GetError();
+    return rgba;
+}
+
+}  // namespace engine

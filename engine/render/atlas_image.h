@@ -1,0 +1,14 @@
+#pragma once
+// Reads an atlas image file into RGBA pixels: ".lz4" (what the art generator writes, lz4_image.h), anything
+// else (PNG atlases made by hand or by tests) through SDL_image.
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+// The image as an RGBA32 surface (bytes R, G, B, A; the caller frees it), or nullptr with `error`
+// saying why: missing, unreadable, cut short or not an image.
+SDL_Surface* ReadAtlasImage(const std::string& path, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "game/ui/scenes/scene_atlases.h"
+
+#include "game/data/game_data.h"
+#include "game/data/game_modes.h"
+#include "game/data/scene_names.h"
+#include "game/data/settings/character_settings.h"
+#include "game/data/settings/level_settings.h"
+
+namespace game {
+
+namespace {
+
+void AddTemplates(const std::vector<engine::TemplateRef>& refs, engine::AtlasNames& out) {
+    for (const engine::TemplateRef& ref : refs) engine::CollectAtlasesOfTemplate(ref.name, out);
+}
+
+void AddStage(const LevelSettings::SubStage& stage, engine::AtlasNames& out) {
+    for (const LevelSettings::Wave& wave : stage.wave) AddTemplates(wave.enemy, out);
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+// The enemies and backgrounds of the stage the mode's battle will play (GameData's stage and mode).
+void AddPlayedStage(const ModeRow& mode, engine::AtlasNames& out) {
+    if (mode.stages == StageKind::Map && mode.mainStages) {
+        if (const auto* main = At(mode.mainStages(), GameData::playStage)) {
+            AddTemplates(main->parallax, out);
+            engine::CollectAtlasesOfTemplate(main->padTemplate.name, out);
+            if (const auto* sub = At(main->subStage, GameData::playSubStage)) AddStage(*sub, out);
+        }
+    } else if (mode.stages == StageKind::Special) {
+        if (const auto* special = At(LevelSettings::SpecialStage(), GameData::playStage)) {
+            AddTemplates(special->parallax, out);
+            AddStage(special->stage, out);
+        }
+    } else if (mode.singleStage) {
+        AddStage(mode.singleStage(), out);
+    }
+    if (mode.mode == GameMode::DailyBattleMode) {
+        if (const auto* rival = At(LevelSettings::DailyBattleEnemy(), GameData::dailyBattleEnemy))
+            engine::CollectAtlasesOfTemplate(rival->name, out);
+    } else if (mode.mode == GameMode::TournamentMode) {
+        AddTemplates(LevelSettings::TournamentEnemy(), out);
+    }
+}
+
+void AddHero(int hero, engine::AtlasNames& out) {
+    if (const auto* row = At(CharacterSettings::Id(), hero))
+        engine::CollectAtlasesOfTemplate(row->templateRef.name, out);
+}
+
+}  // namespace
+
+engine::AtlasNames AtlasesOfScene(std::string_view scene) {
+    engine::AtlasNames out;
+    engine::CollectAtlasesOfScene(scene, out);
+    if (scene == kMainScene) {
+        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero) AddHero(hero, out);
+        return out;
+    }
+    for (const ModeRow& mode : ModeRows()) {
+        if (mode.battleScene.empty() || mode.battleScene != scene) continue;
+        AddHero(GameData::playerCharacter, out);
+        AddPlayedStage(mode, out);
+    }
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// Atlases are decoded on the loading screens, never during play: from the logo through the first loading
+// screen, the title, the hub and its stage select, into a story battle through the loading scene and
+// back, with every frame drawn as in a window, no frame decodes an atlas. And the loading scene works out
+// what the next scene draws: the hero who plays and the stage's enemies, not every fighter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/render_service.h"
+#include "game/data/settings/character_settings.h"
+#include "game/levels/level.h"
+#include "game/roster/stage_info.h"
+#include "game/roster/stage_pad.h"
+#include "game/roster/stage_pad_control.h"
+#include "game/roster/stage_pad_item.h"
+#include "game/ui/scenes/scene_atlases.h"
+#include "main_scene.h"
+#include "screenshots.h"
+#include "ui_input.h"
+
+namespace {
+
+using game::GameData;
+
+// Draws every frame, as a window does (a headless renderer draws only frames that are read).
+struct DrawEveryFrame : engine::EngineService {
+    explicit DrawEveryFrame(engine::RenderService& render) : render(render) {}
+    void Draw() override { render.DrawFrame(); }
+    engine::RenderService& render;
+};
+
+class AtlasPreloadTest : public test_support::MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        // The save stays in the store; the first loading screen reads it as on a real start.
+        game::testing::ResetGameData();
+        engine.AddService<DrawEveryFrame>(*render);
+    }
+    size_t DecodesDuringPlay() const { return log.Count("was decoded during play"); }
+
+    engine::LogCapture log;
+};
+
+TEST_F(AtlasPreloadTest, NoFrameFromTheLogoToTheBattleAndBackDecodesAnAtlas) {
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+    RunUntilScene("Home", 10);
+    ASSERT_EQ(engine.scene().name(), "Home");
+    // The first loading screen decoded the title's and the hub's atlases.
+    EXPECT_GT(render->decodedAtlasCount(), 3u);
+    RunSeconds(0.7f);
+    TapPixel({640, 520});  // START
+    ASSERT_EQ(engine.scene().name(), "Main");
+    RunSeconds(0.5f);
+
+    Tap("MainMenu/StageButton");
+    RunSeconds(0.5f);
+    engine::GameObject* canvas = engine.scene().Find("Canvas", true);
+    engine::Transform* story = canvas->transform().Find("StageSelectDialog/Content/Story");
+    ASSERT_NE(story, nullptr);
+    auto* map = story->gameObject().GetComponent<game::StagePadControl>();
+    ASSERT_TRUE(map && !map->stagePad.empty());
+    Tap(map->stagePad[0]->GetComponent<game::StagePad>()->stagePadItem[1]->stageButton->transform());
+    ASSERT_NE(game::StageInfo::Get(), nullptr);
+    Tap(game::StageInfo::Get()->startButton->transform());
+    EXPECT_EQ(DecodesDuringPlay(), 0u) << "in the hub";
+
+    RunUntilScene("BattleStoryMode", 5);
+    ASSERT_EQ(engine.scene().name(), "BattleStoryMode");
+    RunSeconds(0.5f);
+    TapHud("StartDialog/Buttons/Play");
+    ASSERT_EQ(game::Level::state, game::Level::State::Playing);
+    RunSeconds(6);  // the stage's enemies come in and fight
+    test_support::SaveScreenshot(*render, "atlas_preload_battle");
+    EXPECT_EQ(DecodesDuringPlay(), 0u) << "in the battle";
+
+    // Back to the hub: the battle's fighters are freed on the way, the hub's decoded again.
+    test_support::PlayKeyPress("Escape");
+    RunSeconds(0.7f);
+    TapHud("PauseDialog/Buttons/Exit");
+    RunUntilScene("Main", 5);
+    ASSERT_EQ(engine.scene().name(), "Main");
+    RunSeconds(0.7f);
+    EXPECT_EQ(DecodesDuringPlay(), 0u) << "back in the hub";
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("decoded during play"), std::string::npos) << line;
+}
+
+TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
+    const auto& heroes = game::CharacterSettings::Id();
+    ASSERT_GE(heroes.size(), 2u);
+    GameData::Load();
+    GameData::gameMode = game::GameMode::StoryMode;
+    GameData::playStage = 1;
+    GameData::playSubStage = 1;
+    // The template names are the fighters' atlas names.
+    for (int hero : {0, 1}) {
+        SCOPED_TRACE(hero);
+        GameData::playerCharacter = hero;
+        const engine::AtlasNames battle = game::AtlasesOfScene("BattleStoryMode");
+        for (int other = 0; other < static_cast<int>(heroes.size()); ++other)
+            EXPECT_EQ(battle.count(heroes[static_cast<size_t>(other)].templateRef.name), other == hero ? 1u : 0u)
+                << heroes[static_cast<size_t>(other)].templateRef.name;
+        for (const char* shared : {"ui", "effects", "stage", "bars"}) EXPECT_EQ(battle.count(shared), 1u) << shared;
+        EXPECT_TRUE(std::any_of(battle.begin(), battle.end(),
+                                [](const std::string& a) { return a.rfind("enemy_", 0) == 0; }));
+    }
+    // The hub shows every hero (its lists and shops); the loading screen draws only its own emblem.
+    const engine::AtlasNames hub = game::AtlasesOfScene("Main");
+    for (const auto& hero : heroes) EXPECT_EQ(hub.count(hero.templateRef.name), 1u) << hero.templateRef.name;
+    EXPECT_EQ(game::AtlasesOfScene("Load"), (engine::AtlasNames{"ui"}));
+    EXPECT_TRUE(game::AtlasesOfScene("NoSuchScene").empty());
+}
+
+}  // namespace

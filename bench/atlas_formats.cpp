@@ -79,7 +79,8 @@ std::vector<Candidate> Candidates() {
     list.push_back({"png_libspng", PngOf, [](const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out) {
                         spng_ctx* ctx = spng_ctx_new(0);
                         spng_set_png_buffer(ctx, bytes.data(), bytes.size());
-                        const bool ok = spng_decode_image(ctx, out.data(), out.size(), SPNG_FMT_RGBA8, 0) == 0;
+                        const bool ok =
+                            spng_decode_image(ctx, out.data(), out.size(), SPNG_FMT_RGBA8, 0) == 0;
                         spng_ctx_free(ctx);
                         return ok;
                     }});
@@ -90,8 +91,7 @@ std::vector<Candidate> Candidates() {
                         std::string error;
                         return engine::DecodeLz4Image(bytes.data(), bytes.size(), out.data(), error);
                     }});
-    list.push_back({"qoi",
-                    [](const Pixels& p) { return qoi::EncodeQoi(p.rgba.data(), p.w, p.h, p.w * 4); },
+    list.push_back({"qoi", [](const Pixels& p) { return qoi::EncodeQoi(p.rgba.data(), p.w, p.h, p.w * 4); },
                     [](const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out) {
                         std::string error;
                         return qoi::DecodeQoi(bytes.data(), bytes.size(), out.data(), error);
@@ -148,7 +148,8 @@ void Register() {
                             out.resize(atlases[k].rgba.size());
                             c.decode((*encoded)[k], out);
                         }
-                state.counters["bytes"] = i < atlases.size() ? static_cast<double>((*encoded)[i].size()) : total;
+                state.counters["bytes"] =
+                    i < atlases.size() ? static_cast<double>((*encoded)[i].size()) : total;
             };
         };
         for (size_t i = 0; i < atlases.size(); ++i)

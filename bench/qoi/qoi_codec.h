@@ -1,10 +1,10 @@
 #pragma once
 // The "Quite OK Image" format, one of the candidate atlas formats bench/atlas_formats.cpp measures:
-// lossless RGBA, one pass each way. Layout: "qoif", width and height (32-bit big-endian), channels (4), colour space (0), then the pixel
-// operations, then seven zero bytes and a one.
+// lossless RGBA, one pass each way. Layout: "qoif", width and height (32-bit big-endian), channels (4),
+// colour space (0), then the pixel operations, then seven zero bytes and a one.
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ inline constexpr int kQoiLargestSide = 16384;
 namespace detail {
 
 inline constexpr uint8_t kOpIndex = 0x00, kOpDiff = 0x40, kOpLuma = 0x80, kOpRun = 0xc0, kOpRgb = 0xfe,
-                  kOpRgba = 0xff, kMask2 = 0xc0;
+                         kOpRgba = 0xff, kMask2 = 0xc0;
 inline constexpr size_t kHeaderSize = 14;
 inline constexpr uint8_t kEnd[8] = {0, 0, 0, 0, 0, 0, 0, 1};
 inline constexpr int kLongestRun = 62;  // runs of 63 and 64 would read as the RGB and RGBA tags
@@ -61,7 +61,6 @@ inline void PutColour(std::vector<uint8_t>& out, Px px, Px prev) {
 }  // namespace detail
 
 using namespace detail;
-
 
 inline std::vector<uint8_t> EncodeQoi(const uint8_t* rgba, int width, int height, int pitch) {
     std::vector<uint8_t> out;

@@ -46,7 +46,8 @@ class AtlasWalk {
         if (std::string_view atlas = sprites.AtlasOfSprite(s); !atlas.empty()) out_.emplace(atlas);
         if (sprites.HasAtlasFile(s)) out_.emplace(s);
         if (fs::exists(AssetPaths::Generated() / "clips" / (s + ".json")))
-            if (const ClipLibrary* library = ClipLibraries::Instance().Find(s); library && !library->atlas.empty())
+            if (const ClipLibrary* library = ClipLibraries::Instance().Find(s);
+                library && !library->atlas.empty())
                 out_.emplace(library->atlas);
         if (TemplateLibrary::Instance().Exists(s)) Template(s);
     }

@@ -39,7 +39,8 @@ SDL_Surface* ReadLz4(const std::string& path, std::string& error) {
         return nullptr;
     }
     // A 32-bit surface's rows are packed, so the pixels are one run of width * height * 4 bytes.
-    if (s->pitch != w * 4 || !DecodeLz4Image(bytes.data(), bytes.size(), static_cast<uint8_t*>(s->pixels), error)) {
+    if (s->pitch != w * 4 ||
+        !DecodeLz4Image(bytes.data(), bytes.size(), static_cast<uint8_t*>(s->pixels), error)) {
         if (error.empty()) error = "unexpected surface layout";
         SDL_FreeSurface(s);
         return nullptr;

@@ -32,16 +32,16 @@ std::vector<uint8_t> EncodeLz4Image(const uint8_t* rgba, int width, int height, 
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> packed(rowBytes * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        std::memcpy(packed.data() + rowBytes * static_cast<size_t>(y), rgba + static_cast<ptrdiff_t>(y) * pitch,
-                    rowBytes);
+        std::memcpy(packed.data() + rowBytes * static_cast<size_t>(y),
+                    rgba + static_cast<ptrdiff_t>(y) * pitch, rowBytes);
     const int bound = LZ4_compressBound(static_cast<int>(packed.size()));
     std::vector<uint8_t> out(kHeaderSize + static_cast<size_t>(bound));
     std::memcpy(out.data(), kMagic, sizeof kMagic);
     Put32(out.data() + 4, static_cast<uint32_t>(width));
     Put32(out.data() + 8, static_cast<uint32_t>(height));
     const int n = LZ4_compress_HC(reinterpret_cast<const char*>(packed.data()),
-                                  reinterpret_cast<char*>(out.data() + kHeaderSize), static_cast<int>(packed.size()),
-                                  bound, LZ4HC_CLEVEL_MAX);
+                                  reinterpret_cast<char*>(out.data() + kHeaderSize),
+                                  static_cast<int>(packed.size()), bound, LZ4HC_CLEVEL_MAX);
     if (n <= 0) return {};
     out.resize(kHeaderSize + static_cast<size_t>(n));
     return out;
@@ -71,9 +71,9 @@ bool DecodeLz4Image(const uint8_t* data, size_t size, uint8_t* rgba, std::string
         return false;
     }
     // The safe decoder never reads past the block or writes past the pixels, whatever the bytes say.
-    const int n = LZ4_decompress_safe(reinterpret_cast<const char*>(data + kHeaderSize),
-                                      reinterpret_cast<char*>(rgba), static_cast<int>(size - kHeaderSize),
-                                      static_cast<int>(expected));
+    const int n =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(data + kHeaderSize), reinterpret_cast<char*>(rgba),
+                            static_cast<int>(size - kHeaderSize), static_cast<int>(expected));
     if (n != static_cast<int>(expected)) {
         error = n < 0 ? "LZ4 image damaged" : "LZ4 image cut short";
         return false;

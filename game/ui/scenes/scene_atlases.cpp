@@ -58,7 +58,8 @@ engine::AtlasNames AtlasesOfScene(std::string_view scene) {
     engine::AtlasNames out;
     engine::CollectAtlasesOfScene(scene, out);
     if (scene == kMainScene) {
-        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero) AddHero(hero, out);
+        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero)
+            AddHero(hero, out);
         return out;
     }
     for (const ModeRow& mode : ModeRows()) {

@@ -127,7 +127,7 @@ TEST_F(TextureCacheTest, ASceneChangeFreesWhatTheNextSceneDoesNotDraw) {
     for (const char* name : {"sky", "grass", "sea"}) EXPECT_TRUE(render->PrepareAtlas(name));
     render->ReleaseAtlasesExcept({"sky", "not_decoded"});
     EXPECT_EQ(render->decodedAtlasCount(), 1u);
-    EXPECT_FALSE(render->PrepareAtlas("sky"));  // kept
+    EXPECT_FALSE(render->PrepareAtlas("sky"));   // kept
     EXPECT_TRUE(render->PrepareAtlas("grass"));  // freed: decoded again
     EXPECT_EQ(render->decodedAtlasCount(), 2u);
 }

@@ -100,9 +100,11 @@ TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
         GameData::playerCharacter = hero;
         const engine::AtlasNames battle = game::AtlasesOfScene("BattleStoryMode");
         for (int other = 0; other < static_cast<int>(heroes.size()); ++other)
-            EXPECT_EQ(battle.count(heroes[static_cast<size_t>(other)].templateRef.name), other == hero ? 1u : 0u)
+            EXPECT_EQ(battle.count(heroes[static_cast<size_t>(other)].templateRef.name),
+                      other == hero ? 1u : 0u)
                 << heroes[static_cast<size_t>(other)].templateRef.name;
-        for (const char* shared : {"ui", "effects", "stage", "bars"}) EXPECT_EQ(battle.count(shared), 1u) << shared;
+        for (const char* shared : {"ui", "effects", "stage", "bars"})
+            EXPECT_EQ(battle.count(shared), 1u) << shared;
         EXPECT_TRUE(std::any_of(battle.begin(), battle.end(),
                                 [](const std::string& a) { return a.rfind("enemy_", 0) == 0; }));
     }

@@ -68,7 +68,10 @@ std::optional<fs::path> Override(const std::optional<std::string>& value, const 
         failed = true;
         return std::nullopt;
     }
-    return fs::path(*value);
+    // Made absolute, so the log names the folder whatever the working folder was.
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(*value, ec);
+    return ec ? fs::path(*value) : absolute;
 }
 
 // Whether the folder can be used; when not, says so among the places tried.

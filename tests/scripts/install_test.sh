@@ -11,7 +11,7 @@
 #   - BRAWL_ASSETS pointing at that folder where it now is plays again.
 set -euo pipefail
 cmake="$1" build="$(realpath "$2")" source="$(realpath "$3")" built="$4" compare="$5" input="$6"
-tmp="$(mktemp -d)"
+tmp="$(realpath "$(mktemp -d)")"
 trap 'rm -rf "$tmp"' EXIT
 fail() {
   echo "install_test: $*"

@@ -29,14 +29,14 @@ class AssetSearchTest : public ::testing::Test {
     void SetUp() override {
         top = testing_support::TempPath("asset-search");
         fs::remove_all(top);
-        for (const char* dir : {"game/bin", "game/share/brawl/assets/scenes", "game/share/brawl/generated/atlases",
-                                "half/bin", "half/share/brawl/assets/scenes", "build/tests", "src/assets/scenes",
-                                "build/generated/atlases", "broken", "dev/assets/scenes", "dev/generated/atlases",
-                                "dev/empty", "nowhere/bin"})
+        for (const char* dir :
+             {"game/bin", "game/share/brawl/assets/scenes", "game/share/brawl/generated/atlases", "half/bin",
+              "half/share/brawl/assets/scenes", "build/tests", "src/assets/scenes", "build/generated/atlases",
+              "broken", "dev/assets/scenes", "dev/generated/atlases", "dev/empty", "nowhere/bin"})
             fs::create_directories(top / dir);
         std::ofstream(top / "build/asset_dirs.txt")
-            << "assets=" << (top / "src/assets").string() << "\ngenerated=" << (top / "build/generated").string()
-            << "\n";
+            << "assets=" << (top / "src/assets").string()
+            << "\ngenerated=" << (top / "build/generated").string() << "\n";
         std::ofstream(top / "broken/asset_dirs.txt") << "assets=" << (top / "src/assets").string() << "\n";
     }
     void TearDown() override { fs::remove_all(top); }
@@ -69,10 +69,20 @@ struct Found {
 
 TEST_F(AssetSearchTest, EachLayoutFindsItsFolders) {
     const std::vector<Found> cases = {
-        {"installed", "@/game/bin", {}, {}, "@/game/share/brawl/assets", "@/game/share/brawl/generated",
+        {"installed",
+         "@/game/bin",
+         {},
+         {},
+         "@/game/share/brawl/assets",
+         "@/game/share/brawl/generated",
          "the installed layout"},
         // SDL's base path ends in a separator.
-        {"installed, SDL's form", "@/game/bin/", {}, {}, "@/game/share/brawl/assets", "@/game/share/brawl/generated",
+        {"installed, SDL's form",
+         "@/game/bin/",
+         {},
+         {},
+         "@/game/share/brawl/assets",
+         "@/game/share/brawl/generated",
          "the installed layout"},
         {"the game in the build tree", "@/build", {}, {}, "@/src/assets", "@/build/generated", "marker"},
         {"a test one folder down", "@/build/tests/", {}, {}, "@/src/assets", "@/build/generated", "marker"},
@@ -80,13 +90,28 @@ TEST_F(AssetSearchTest, EachLayoutFindsItsFolders) {
          "@/dev/generated", "BRAWL_ASSETS and BRAWL_GENERATED"},
         {"the environment needs no executable folder", "", "@/dev/assets", "@/dev/generated", "@/dev/assets",
          "@/dev/generated", "BRAWL_ASSETS and BRAWL_GENERATED"},
-        {"only the data from the environment", "@/game/bin", "@/dev/assets", {}, "@/dev/assets",
-         "@/game/share/brawl/generated", "the installed layout, with BRAWL_ASSETS"},
-        {"only the art from the environment", "@/build/tests", {}, "@/dev/generated", "@/src/assets",
-         "@/dev/generated", "with BRAWL_GENERATED"},
+        {"only the data from the environment",
+         "@/game/bin",
+         "@/dev/assets",
+         {},
+         "@/dev/assets",
+         "@/game/share/brawl/generated",
+         "the installed layout, with BRAWL_ASSETS"},
+        {"only the art from the environment",
+         "@/build/tests",
+         {},
+         "@/dev/generated",
+         "@/src/assets",
+         "@/dev/generated",
+         "with BRAWL_GENERATED"},
         // An installed game without its art takes it from the environment.
-        {"the missing art from the environment", "@/half/bin", {}, "@/dev/generated", "@/half/share/brawl/assets",
-         "@/dev/generated", "the installed layout, with BRAWL_GENERATED"},
+        {"the missing art from the environment",
+         "@/half/bin",
+         {},
+         "@/dev/generated",
+         "@/half/share/brawl/assets",
+         "@/dev/generated",
+         "the installed layout, with BRAWL_GENERATED"},
         {"empty variables count as not set", "@/game/bin", "", "", "@/game/share/brawl/assets",
          "@/game/share/brawl/generated", "the installed layout"},
     };
@@ -149,7 +174,11 @@ TEST_F(AssetSearchTest, WithoutFoldersEveryPlaceLookedAtIsNamed) {
          "@/dev/assets",
          "@/dev/empty",
          {"BRAWL_GENERATED=@/dev/empty: it has no atlases folder"}},
-        {"data folder without scenes", "@/game/bin", "@/dev/empty", {}, {"BRAWL_ASSETS=@/dev/empty: it has no scenes folder"}},
+        {"data folder without scenes",
+         "@/game/bin",
+         "@/dev/empty",
+         {},
+         {"BRAWL_ASSETS=@/dev/empty: it has no scenes folder"}},
         {"no executable folder and one variable",
          "",
          "@/dev/assets",
@@ -164,7 +193,8 @@ TEST_F(AssetSearchTest, WithoutFoldersEveryPlaceLookedAtIsNamed) {
         std::vector<std::string> expected;
         for (const std::string& line : c.tried) {
             std::string text = line;
-            for (size_t at; (at = text.find("@/")) != std::string::npos;) text.replace(at, 2, top.string() + "/");
+            for (size_t at; (at = text.find("@/")) != std::string::npos;)
+                text.replace(at, 2, top.string() + "/");
             expected.push_back(text);
         }
         EXPECT_EQ(search.tried, expected);

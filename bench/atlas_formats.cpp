@@ -1,7 +1,7 @@
 // How fast each candidate file format of the generated atlases decodes, and how large it is on disk.
 // Every generated atlas is read once, its pixels encoded in memory as each candidate, and each
 // candidate's decode of each atlas is timed: PNG through SDL_image (libpng), the same PNG through libspng,
-// raw RGBA compressed with LZ4 at its highest HC level (the game's format, engine/render/lz4_image.h), and
+// raw pixels compressed with LZ4 at its highest HC level (the game's format, engine/render/lz4_image.h), and
 // QOI (bench/qoi/qoi_codec.h). "bytes" is the encoded size; the "all_atlases" rows decode every atlas once
 // per iteration. libspng is measured only where its development package is installed.
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset_paths.h"
@@ -85,7 +86,7 @@ std::vector<Candidate> Candidates() {
                         return ok;
                     }});
 #endif
-    list.push_back({"lz4hc_rgba",
+    list.push_back({"lz4hc_bgra",
                     [](const Pixels& p) { return engine::EncodeLz4Image(p.rgba.data(), p.w, p.h, p.w * 4); },
                     [](const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out) {
                         std::string error;
@@ -110,7 +111,9 @@ std::vector<Pixels> ReadAtlases() {
     for (const auto& [name, json] : images) {
         const auto atlas = engine::SpriteLibrary::ReadAtlasFile(json.string(), name);
         std::string error;
-        SDL_Surface* s = atlas ? engine::ReadAtlasImage(atlas->imagePath, error) : nullptr;
+        SDL_Surface* read = atlas ? engine::ReadAtlasImage(atlas->imagePath, error) : nullptr;
+        SDL_Surface* s = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (read) SDL_FreeSurface(read);
         if (!s) continue;
         const auto* bytes = static_cast<const uint8_t*>(s->pixels);
         all.push_back({name, s->w, s->h, std::vector<uint8_t>(bytes, bytes + size_t(s->pitch) * s->h)});
@@ -119,10 +122,14 @@ std::vector<Pixels> ReadAtlases() {
     return all;
 }
 
-// Whether the candidate gives back exactly the atlas's pixels (checked once, outside the timing).
+// Whether the candidate gives back exactly the atlas's pixels (checked once, outside the timing); the
+// game's format gives them in the renderers' byte order, B, G, R, A.
 bool RoundTrips(const Candidate& c, const std::vector<uint8_t>& bytes, const Pixels& p) {
     std::vector<uint8_t> out(p.rgba.size());
-    return c.decode(bytes, out) && out == p.rgba;
+    if (!c.decode(bytes, out)) return false;
+    if (c.format == "lz4hc_bgra")
+        for (size_t i = 0; i < out.size(); i += 4) std::swap(out[i], out[i + 2]);
+    return out == p.rgba;
 }
 
 void Register() {

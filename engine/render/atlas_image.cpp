@@ -33,7 +33,7 @@ SDL_Surface* ReadLz4(const std::string& path, std::string& error) {
     if (!ReadBytes(path, bytes, error)) return nullptr;
     int w = 0, h = 0;
     if (!Lz4ImageSize(bytes.data(), bytes.size(), w, h, error)) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_BGRA32);
     if (!s) {
         error = SDL_GetError();
         return nullptr;
@@ -57,11 +57,11 @@ SDL_Surface* ReadAtlasImage(const std::string& path, std::string& error) {
         error = IMG_GetError();
         return nullptr;
     }
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (loaded->format->format == SDL_PIXELFORMAT_BGRA32) return loaded;
+    SDL_Surface* bgra = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) error = SDL_GetError();
-    return rgba;
+    if (!bgra) error = SDL_GetError();
+    return bgra;
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The image as an RGBA32 surface (bytes R, G, B, A; the caller frees it), or nullptr with `error`
-// saying why: missing, unreadable, cut short or not an image.
+// The image as a BGRA32 surface (bytes B, G, R, A: the renderers' own ARGB8888 on little-endian machines;
+// the caller frees it), or nullptr with `error` saying why: missing, unreadable, cut short or not an image.
 SDL_Surface* ReadAtlasImage(const std::string& path, std::string& error);
 
 }  // namespace engine

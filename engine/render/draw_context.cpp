@@ -36,12 +36,12 @@ void TextureCache::Clear() {
 }
 
 namespace {
-// Marks the sprites of a decoded RGBA32 atlas whose every texel is opaque.
-void FindOpaqueSprites(const SpriteAtlas& atlas, const SDL_Surface* rgba, TextureCache::Entry& e) {
+// Marks the sprites of a decoded atlas (four bytes a texel, alpha last) whose every texel is opaque.
+void FindOpaqueSprites(const SpriteAtlas& atlas, const SDL_Surface* image, TextureCache::Entry& e) {
     for (const auto& [name, f] : atlas.sprites) {
-        bool opaque = f.x >= 0 && f.y >= 0 && f.x + f.w <= rgba->w && f.y + f.h <= rgba->h;
+        bool opaque = f.x >= 0 && f.y >= 0 && f.x + f.w <= image->w && f.y + f.h <= image->h;
         for (int y = f.y; opaque && y < f.y + f.h; ++y) {
-            const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            const Uint8* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
             for (int x = f.x; x < f.x + f.w; ++x)
                 if (row[4 * x + 3] != 0xFF) {
                     opaque = false;

@@ -31,9 +31,16 @@ std::vector<uint8_t> EncodeLz4Image(const uint8_t* rgba, int width, int height, 
     if (!InRange(width, height)) return {};
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> packed(rowBytes * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        std::memcpy(packed.data() + rowBytes * static_cast<size_t>(y),
-                    rgba + static_cast<ptrdiff_t>(y) * pitch, rowBytes);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = rgba + static_cast<ptrdiff_t>(y) * pitch;
+        uint8_t* to = packed.data() + rowBytes * static_cast<size_t>(y);
+        for (size_t x = 0; x < rowBytes; x += 4) {
+            to[x] = from[x + 2];
+            to[x + 1] = from[x + 1];
+            to[x + 2] = from[x];
+            to[x + 3] = from[x + 3];
+        }
+    }
     const int bound = LZ4_compressBound(static_cast<int>(packed.size()));
     std::vector<uint8_t> out(kHeaderSize + static_cast<size_t>(bound));
     std::memcpy(out.data(), kMagic, sizeof kMagic);
@@ -62,7 +69,7 @@ bool Lz4ImageSize(const uint8_t* data, size_t size, int& width, int& height, std
     return true;
 }
 
-bool DecodeLz4Image(const uint8_t* data, size_t size, uint8_t* rgba, std::string& error) {
+bool DecodeLz4Image(const uint8_t* data, size_t size, uint8_t* bgra, std::string& error) {
     int w = 0, h = 0;
     if (!Lz4ImageSize(data, size, w, h, error)) return false;
     const size_t expected = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -72,7 +79,7 @@ bool DecodeLz4Image(const uint8_t* data, size_t size, uint8_t* rgba, std::string
     }
     // The safe decoder never reads past the block or writes past the pixels, whatever the bytes say.
     const int n =
-        LZ4_decompress_safe(reinterpret_cast<const char*>(data + kHeaderSize), reinterpret_cast<char*>(rgba),
+        LZ4_decompress_safe(reinterpret_cast<const char*>(data + kHeaderSize), reinterpret_cast<char*>(bgra),
                             static_cast<int>(size - kHeaderSize), static_cast<int>(expected));
     if (n != static_cast<int>(expected)) {
         error = n < 0 ? "LZ4 image damaged" : "LZ4 image cut short";

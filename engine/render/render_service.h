@@ -67,8 +67,9 @@ class RenderService : public EngineService {
     const DrawCounts& lastCounts();
 
     // Decodes the atlases the objects of a tree draw with (sprites, particles, animators' clips, active
-    // or not), so they do not stall the first frame that shows them. Decoded once per run.
-    // duringPlay: each atlas that had to be decoded is logged as a decode during play.
+    // or not), so they do not stall the first frame that shows them. Each stays decoded until a loading
+    // screen frees it (ReleaseAtlasesExcept). duringPlay: each atlas that had to be decoded is logged as a
+    // decode during play.
     void PreloadAtlasesOf(const GameObject& root, bool duringPlay = false);
     // Decodes the atlases of every object of a newly loaded scene that no loading screen decoded (each
     // one logged as decoded during play, except for the run's first scene, which nothing comes before).

@@ -5,6 +5,7 @@
 #include "game/data/scene_names.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game/roster/hero_figure.h"
 
 namespace game {
 
@@ -58,8 +59,9 @@ engine::AtlasNames AtlasesOfScene(std::string_view scene) {
     engine::AtlasNames out;
     engine::CollectAtlasesOfScene(scene, out);
     if (scene == kMainScene) {
-        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero)
-            AddHero(hero, out);
+        // The figure only, not the forms and shots the hero's template names for a battle.
+        if (const engine::GameObject* figure = HeroFigure(GameData::playerCharacter))
+            engine::CollectAtlasesOf(*figure, out);
         return out;
     }
     for (const ModeRow& mode : ModeRows()) {

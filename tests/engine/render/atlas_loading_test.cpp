@@ -29,7 +29,7 @@ std::vector<uint8_t> Pattern(int w, int h, int pitch) {
     return p;
 }
 
-TEST(Lz4Image, RoundTripsRowsOfAnyPitch) {
+TEST(Lz4Image, RoundTripsRowsOfAnyPitchIntoTheRenderersByteOrder) {
     const int w = 37, h = 11, pitch = w * 4 + 12;
     const auto source = Pattern(w, h, pitch);
     const auto file = engine::EncodeLz4Image(source.data(), w, h, pitch);
@@ -40,10 +40,15 @@ TEST(Lz4Image, RoundTripsRowsOfAnyPitch) {
     EXPECT_EQ(dh, h);
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
     ASSERT_TRUE(engine::DecodeLz4Image(file.data(), file.size(), out.data(), error)) << error;
+    // R, G, B, A in, B, G, R, A out.
     for (int y = 0; y < h; ++y)
-        EXPECT_EQ(std::vector<uint8_t>(out.begin() + y * w * 4, out.begin() + (y + 1) * w * 4),
-                  std::vector<uint8_t>(source.begin() + y * pitch, source.begin() + y * pitch + w * 4))
-            << "row " << y;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* in = source.data() + y * pitch + x * 4;
+            const uint8_t* px = out.data() + (y * w + x) * 4;
+            ASSERT_EQ((std::vector<int>{px[0], px[1], px[2], px[3]}),
+                      (std::vector<int>{in[2], in[1], in[0], in[3]}))
+                << x << "," << y;
+        }
     EXPECT_TRUE(engine::EncodeLz4Image(source.data(), 0, h, pitch).empty());
     EXPECT_TRUE(engine::EncodeLz4Image(source.data(), engine::kLz4ImageLargestSide + 1, 1, pitch).empty());
 }

@@ -93,7 +93,8 @@ TEST_P(AtlasSeamsTest, AScaledSpriteShowsNoneOfItsNeighboursPixels) {
     for (size_t s = 0; s < std::size(scales); ++s)
         for (size_t o = 0; o < std::size(offsets); ++o) {
             auto& go = engine.scene().CreateObject("sprite");
-            go.transform().SetPosition({-450.f + 300.f * s + offsets[o], 250.f - 150.f * o + offsets[o] * 1.5f, 0});
+            go.transform().SetPosition(
+                {-450.f + 300.f * s + offsets[o], 250.f - 150.f * o + offsets[o] * 1.5f, 0});
             go.transform().SetLocalScale({scales[s], scales[s], 1});
             go.AddComponent<engine::SpriteRenderer>().SetSprite("middle", "seams");
         }

@@ -75,7 +75,11 @@ class AtlasImages {
     SDL_Surface* Of(const engine::SpriteAtlas& atlas) {
         SDL_Surface*& image = images_[atlas.imagePath];
         std::string error;
-        if (!image) image = engine::ReadAtlasImage(atlas.imagePath, error);
+        if (!image)
+            if (SDL_Surface* read = engine::ReadAtlasImage(atlas.imagePath, error)) {
+                image = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(read);
+            }
         return image;
     }
 

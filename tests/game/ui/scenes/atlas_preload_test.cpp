@@ -108,9 +108,15 @@ TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
         EXPECT_TRUE(std::any_of(battle.begin(), battle.end(),
                                 [](const std::string& a) { return a.rfind("enemy_", 0) == 0; }));
     }
-    // The hub shows every hero (its lists and shops); the loading screen draws only its own emblem.
+    // The hub's own figure is the chosen hero's (not its other forms); the loading screen draws only its
+    // own emblem.
+    GameData::playerCharacter = 1;
     const engine::AtlasNames hub = game::AtlasesOfScene("Main");
-    for (const auto& hero : heroes) EXPECT_EQ(hub.count(hero.templateRef.name), 1u) << hero.templateRef.name;
+    for (size_t hero = 0; hero < heroes.size(); ++hero)
+        EXPECT_EQ(hub.count(heroes[hero].templateRef.name), hero == 1 ? 1u : 0u)
+            << heroes[hero].templateRef.name;
+    EXPECT_EQ(hub.count("icons"), 1u);
+    EXPECT_EQ(hub.count("hero_knight_form1"), 0u);
     EXPECT_EQ(game::AtlasesOfScene("Load"), (engine::AtlasNames{"ui"}));
     EXPECT_TRUE(game::AtlasesOfScene("NoSuchScene").empty());
 }

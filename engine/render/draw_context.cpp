@@ -64,15 +64,15 @@ TextureCache::Entry& TextureCache::Load(const SpriteAtlas& atlas) {
     Entry e;
     e.version = atlas.version;
     std::string error;
-    if (SDL_Surface* s = ReadAtlasImage(atlas.imagePath, error)) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        if (!e.texture) error = SDL_GetError();
-        e.width = s->w;
-        e.height = s->h;
-        FindOpaqueSprites(atlas, s, e);
-        SDL_FreeSurface(s);  // the texture holds the pixels from here on
-        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    }
+    // The decoded pixels go once the texture holds them.
+    e.texture = LoadAtlasTexture(
+        renderer_, atlas.imagePath,
+        [&](const SDL_Surface& image) {
+            e.width = image.w;
+            e.height = image.h;
+            FindOpaqueSprites(atlas, &image, e);
+        },
+        error);
     if (!e.texture) Log().warn("atlas image {} could not be loaded: {}", atlas.imagePath, error);
     return entries_[atlas.name] = std::move(e);
 }

@@ -111,7 +111,10 @@ class Input : public EngineService {
     void EnsureKeyMap();
     void Push(InputEvent event);
     int TouchFingerId(int64_t sdlFinger, bool create);
+    // An event's position (mouse: window points; touch: 0..1 across the window) in logical screen
+    // coordinates.
     Vec2 MouseToScreen(uint32_t windowId, int x, int y) const;
+    Vec2 TouchToScreen(uint32_t windowId, float x, float y) const;
     void Deliver(const InputScript::Entry& entry);
 
     std::vector<InputEvent> events_;

@@ -42,6 +42,7 @@ class Input : public EngineService {
   public:
     static constexpr int kMouseFinger = 0;        // the mouse's left button
     static constexpr int kFirstKeyFinger = 1000;  // mapped keys press their control with ids from here
+    static constexpr int kBackKeyFinger = -1;     // the back key pressing a screen's close button
 
     Input();
     ~Input() override;

@@ -43,7 +43,7 @@ void Scene_Main::CompleteGuide(GuideAction action) {
     UpdateGuide();
 }
 
-void Scene_Main::OnSceneUpdate() {
+void Scene_Main::StepGuidePointer() {
     // Update runs after the touches of the frame: what is offered now is what the next touches meet.
     offeredAtFrameStart_ = guideActive ? guideIndex : -1;
     if (!guideActive || guideIndex < 0 || guideIndex >= static_cast<int>(guides.size())) return;

@@ -22,14 +22,12 @@ class DisplayTest : public testing::TestWithParam<Window> {
 
 // Bars above and below (taller than 16:9), at the sides (wider), none; sizes whose scaled frame has a
 // fraction, so a mapping that keeps the fraction instead of the picture's whole pixels is off.
-INSTANTIATE_TEST_SUITE_P(Windows, DisplayTest,
-                         testing::Values(Window{1280, 720, {0, 0, 1280, 720}},
-                                         Window{900, 700, {0, 97, 900, 506}},
-                                         Window{640, 360, {0, 0, 640, 360}},
-                                         Window{1920, 1080, {0, 0, 1920, 1080}},
-                                         Window{1600, 1200, {0, 150, 1600, 900}},
-                                         Window{1000, 300, {233, 0, 533, 300}},
-                                         Window{2560, 1080, {320, 0, 1920, 1080}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DisplayTest,
+    testing::Values(Window{1280, 720, {0, 0, 1280, 720}}, Window{900, 700, {0, 97, 900, 506}},
+                    Window{640, 360, {0, 0, 640, 360}}, Window{1920, 1080, {0, 0, 1920, 1080}},
+                    Window{1600, 1200, {0, 150, 1600, 900}}, Window{1000, 300, {233, 0, 533, 300}},
+                    Window{2560, 1080, {320, 0, 1920, 1080}}));
 
 TEST_P(DisplayTest, FrameIsThePicturesLetterbox) {
     const Display::PixelRect r = Display::FrameRect(GetParam().width, GetParam().height);

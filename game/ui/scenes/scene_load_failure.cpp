@@ -60,12 +60,13 @@ void Scene_Load::ReturnFromFailedLoad(const std::string& scene, const std::strin
     const std::string back = SceneToGoBackTo(scene);
     std::string backReason;
     if (!engine::CheckSceneFile(back, backReason)) {
-        engine::Log().error("Load: the scene \"{}\" cannot be loaded ({}), nor the scene \"{}\" before it ({})",
-                            engine::LogExcerpt(scene), reason, back, backReason);
+        engine::Log().error(
+            "Load: the scene \"{}\" cannot be loaded ({}), nor the scene \"{}\" before it ({})",
+            engine::LogExcerpt(scene), reason, back, backReason);
         return;
     }
-    engine::Log().error("Load: the scene \"{}\" cannot be loaded ({}); back to \"{}\"", engine::LogExcerpt(scene),
-                        reason, back);
+    engine::Log().error("Load: the scene \"{}\" cannot be loaded ({}); back to \"{}\"",
+                        engine::LogExcerpt(scene), reason, back);
     // The mode was not played: out of its battle the player is in no mode.
     if (back != PlayedModeRow().battleScene) GameData::gameMode = GameMode::None;
     engine::Scene& here = engine::Engine::Instance().scene();

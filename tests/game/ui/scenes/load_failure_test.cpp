@@ -1,6 +1,7 @@
 // A stage chosen on the hub whose battle scene cannot be loaded (its file missing, so the mode's row
-// names a scene that does not exist, or its file broken or no scene) never strands the player on "Loading...": the
-// loading scene logs why and goes back to the hub, whose notice line says the loading failed.
+// names a scene that does not exist, or its file broken or no scene) never strands the player on
+// "Loading...": the loading scene logs why and goes back to the hub, whose notice line says the loading
+// failed.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -2,12 +2,13 @@
 # Clicks the mouse on the hub in a real window on a virtual X display, at a window size of its own or in
 # fullscreen, and checks that the clicks land where the same taps land headless: the daily reward's CLOSE,
 # then the hub's SETTING, so the window ends on the settings dialog as the offscreen run does.
-#   window_click_test.sh BRAWL PNG_COMPARE WORK_DIR WxH [fullscreen]
+#   window_click_test.sh BRAWL PNG_COMPARE WORK_DIR SCREENSHOT_DIR WxH [fullscreen]
 # Windowed, the window is resized to WxH after it opens; fullscreen, the display is WxH and the game goes
 # fullscreen (F11) on its first frame. The window plays in real time until it is told to quit (SIGTERM),
-# then writes its last frame, which is the 1280 x 720 frame cut out of the letterbox.
+# then writes its last frame, which is the 1280 x 720 frame cut out of the letterbox; a copy goes to
+# SCREENSHOT_DIR as window_clicks_<WxH>[_fullscreen].png for a person to look at.
 set -euo pipefail
-brawl="$1" compare="$2" work="$3" size="$4" mode="${5:-windowed}"
+brawl="$1" compare="$2" work="$3" shots="$4" size="$5" mode="${6:-windowed}"
 width="${size%x*}" height="${size#*x}"
 rm -rf "$work" && mkdir -p "$work"
 
@@ -91,4 +92,6 @@ grep -q "drawing in a window of the x11 video driver" "$work/window.log" || {
   echo "window_click_test: the game opened no X11 window"
   exit 1
 }
+mkdir -p "$shots"
+cp "$work/window.png" "$shots/window_clicks_${size}$([ "$mode" = fullscreen ] && echo _fullscreen).png"
 "$compare" "$work/offscreen.png" "$work/window.png" 6 0.03

@@ -69,12 +69,14 @@ TEST_F(GuidePointerLayerTest, InformationDialogsOverTheHubAreDrawnOverThePointer
     for (E dialog : {E::CharacterInfo, E::StageInfo, E::ConsumableInfo}) {
         SCOPED_TRACE(game::Scene_Main::Row(dialog).field);
         Open(dialog);
-        const engine::GameObject& shade = Hub().ElementObject(dialog)->transform().Find("Shade")->gameObject();
+        const engine::GameObject& shade =
+            Hub().ElementObject(dialog)->transform().Find("Shade")->gameObject();
         EXPECT_TRUE(PointerShown()) << "its button is still on the hub, under the dialog";
         EXPECT_TRUE(PointerOn("MainMenu/HeroButton"));
         ASSERT_GE(DrawIndex(Arrow()), 0);
         EXPECT_LT(DrawIndex(Arrow()), DrawIndex(shade)) << "the dialog's shade is drawn over the pointer";
-        if (dialog == E::CharacterInfo) test_support::SaveScreenshot(*render, "guide_pointer_under_info_dialog");
+        if (dialog == E::CharacterInfo)
+            test_support::SaveScreenshot(*render, "guide_pointer_under_info_dialog");
         Close(dialog);
         EXPECT_TRUE(PointerShown());
     }

@@ -35,22 +35,19 @@ engine::Routine Scene_Load::FirstVisit() {
     VideoAdsHelper::Initialize();
     for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);
     while (!atlases_.done()) co_await engine::NextFrame();
-    nextScene = kHomeScene;
-    LoadNextScene();
+    OpenScene(kHomeScene);
 }
 
 engine::Routine Scene_Load::OpenBattle() {
     co_await engine::WaitSeconds(kBattleWait);
     while (!atlases_.done()) co_await engine::NextFrame();
-    nextScene = std::string(PlayedModeRow().battleScene);
-    LoadNextScene();
+    OpenScene(std::string(PlayedModeRow().battleScene));
 }
 
 engine::Routine Scene_Load::OpenMain() {
     co_await engine::WaitSeconds(kMainWait);
     while (!atlases_.done()) co_await engine::NextFrame();
-    nextScene = kMainScene;
-    LoadNextScene();
+    OpenScene(kMainScene);
 }
 
 }  // namespace game

@@ -535,6 +535,12 @@ class Character : public engine::Behaviour<Character> {
     Character* LiveTarget();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
+    // How far the figure reaches from the fighter's centre in its widest pose (found once).
+    float FigureReach();
+    // The horizontal velocity the player's hero may take this step: none that carries his figure past
+    // a stage edge, where the camera stops. Any other fighter keeps the velocity it asked for.
+    float HeldInsideStage(float velocityX);
+    float figureReach_ = -1;  // not found yet
     // The operations the skill callbacks run, kept here so each callback holds only the fighter and is
     // stored (and copied when it fires) without a heap allocation.
     Operation skillTriggeredOp_ = nullptr;

@@ -32,7 +32,8 @@ inline const engine::Camera* CameraDrawing(const engine::GameObject& object) {
 }
 
 // The rectangle the object's own sprite or text covers (nullopt: it draws neither, or nothing now).
-inline std::optional<engine::ClipRect> DrawnRectOf(engine::RenderService& render, engine::GameObject& object) {
+inline std::optional<engine::ClipRect> DrawnRectOf(engine::RenderService& render,
+                                                   engine::GameObject& object) {
     engine::ClipRect rect;
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>(); sprite && sprite->WorldBounds(rect))
         return rect;
@@ -45,7 +46,8 @@ inline std::optional<engine::ClipRect> DrawnRectOf(engine::RenderService& render
 }
 
 // The rectangle covering what the object and its active descendants draw.
-inline std::optional<engine::ClipRect> DrawnRectOfTree(engine::RenderService& render, engine::GameObject& root) {
+inline std::optional<engine::ClipRect> DrawnRectOfTree(engine::RenderService& render,
+                                                       engine::GameObject& root) {
     std::optional<engine::ClipRect> all = DrawnRectOf(render, root);
     for (engine::Transform* child : root.transform().children()) {
         if (!child->gameObject().activeSelf()) continue;
@@ -56,6 +58,24 @@ inline std::optional<engine::ClipRect> DrawnRectOfTree(engine::RenderService& re
         }
     }
     return all;
+}
+
+// A world rectangle under a camera in logical screen units (origin bottom-left).
+inline engine::ClipRect OnScreen(const engine::Camera& camera, const engine::ClipRect& world) {
+    return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+}
+
+// The rectangle the object's own sprite or text covers on the screen.
+inline std::optional<engine::ClipRect> ScreenRectOf(engine::RenderService& render, engine::GameObject& object,
+                                                    bool withChildren = false) {
+    const engine::Camera* camera = CameraDrawing(object);
+    auto world = withChildren ? DrawnRectOfTree(render, object) : DrawnRectOf(render, object);
+    if (!camera || !world) return std::nullopt;
+    return OnScreen(*camera, *world);
+}
+
+inline engine::ClipRect Screen() {
+    return {{0, 0}, {1280, 720}};
 }
 
 inline bool Inside(const engine::ClipRect& inner, const engine::ClipRect& outer, float slack = 0.5f) {

@@ -33,15 +33,16 @@ class HeroInViewTest : public StoryPlayTest {
             const auto figure = DrawnRectOf(window, hero->animator->gameObject());
             EXPECT_TRUE(figure) << "the hero draws";
             if (figure && !Inside(*figure, view) && outside++ == 0)
-                ADD_FAILURE() << side << ": the hero's figure " << Describe(*figure) << " leaves the view "  << Describe(view)
-                              << " after " << frame / 60.f << " s";
+                ADD_FAILURE() << side << ": the hero's figure " << Describe(*figure) << " leaves the view "
+                              << Describe(view) << " after " << frame / 60.f << " s";
             for (engine::Transform* child : hero->transform().children()) {
                 if (!child->gameObject().activeInHierarchy() || !child->gameObject().GetComponent<Popup>())
                     continue;
                 ++popups;
                 const auto word = DrawnRectOf(window, child->gameObject());
                 if (word && !Inside(*word, view) && outside++ == 0)
-                    ADD_FAILURE() << side << ": a word over the hero " << Describe(*word) << " leaves the view "  << Describe(view);
+                    ADD_FAILURE() << side << ": a word over the hero " << Describe(*word)
+                                  << " leaves the view " << Describe(view);
             }
         }
         Hold(0);

@@ -24,7 +24,8 @@ float Character::FigureReach() {
         if (!library) continue;
         for (const engine::SpriteClip& clip : library->clips)
             for (const std::string& sprite : clip.frames)
-                if (const engine::SpriteLookup found = engine::SpriteLibrary::Instance().Find(sprite, library->atlas)) {
+                if (const engine::SpriteLookup found =
+                        engine::SpriteLibrary::Instance().Find(sprite, library->atlas)) {
                     const engine::SpriteFrame& frame = *found.frame;
                     reach = std::max({reach, frame.pivotX * frame.w, (1 - frame.pivotX) * frame.w});
                 }

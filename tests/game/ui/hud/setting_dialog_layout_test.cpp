@@ -43,7 +43,9 @@ Layout LayoutOf(engine::RenderService& render, engine::Transform& dialog, engine
     return layout;
 }
 
-bool Overlap(const engine::ClipRect& a, const engine::ClipRect& b) { return a.Overlaps(b); }
+bool Overlap(const engine::ClipRect& a, const engine::ClipRect& b) {
+    return a.Overlaps(b);
+}
 
 class SettingDialogLayoutTest : public test_support::MainSceneTest {
   protected:
@@ -74,7 +76,8 @@ TEST_F(SettingDialogLayoutTest, TheBattlesSettingDialogIsLaidOutAsTheHubsWithEve
     ASSERT_NE(hubDialog, nullptr);
     ASSERT_TRUE(hubDialog->gameObject().activeInHierarchy());
     EXPECT_EQ(Title(), "SETTING");
-    const Layout hub = LayoutOf(*render, *hubDialog, *engine.scene().Find("Canvas", true)->transform().Find("Title"));
+    const Layout hub =
+        LayoutOf(*render, *hubDialog, *engine.scene().Find("Canvas", true)->transform().Find("Title"));
     test_support::SaveScreenshot(*render, "hub_setting_dialog");
 
     OpenBattleSettings();
@@ -88,18 +91,22 @@ TEST_F(SettingDialogLayoutTest, TheBattlesSettingDialogIsLaidOutAsTheHubsWithEve
     for (const auto& [part, rect] : battle) {
         const engine::ClipRect& there = hub.at(part);
         EXPECT_TRUE(Inside(rect, there, 1) && Inside(there, rect, 1))
-            << part << " stands at " << Describe(rect) << " in the battle, at " << Describe(there) << " in the hub";
-        EXPECT_TRUE(Inside(rect, test_support::Screen())) << part << " " << Describe(rect) << " leaves the screen";
+            << part << " stands at " << Describe(rect) << " in the battle, at " << Describe(there)
+            << " in the hub";
+        EXPECT_TRUE(Inside(rect, test_support::Screen()))
+            << part << " " << Describe(rect) << " leaves the screen";
     }
     for (const std::string& toggle : kToggles)
         for (const std::string& part : {toggle, toggle + " label"})
             EXPECT_TRUE(Inside(battle.at(part), battle.at("panel")))
-                << part << " " << Describe(battle.at(part)) << " leaves the panel " << Describe(battle.at("panel"));
+                << part << " " << Describe(battle.at(part)) << " leaves the panel "
+                << Describe(battle.at("panel"));
     for (auto a = battle.begin(); a != battle.end(); ++a) {
         for (auto b = std::next(a); b != battle.end(); ++b) {
             if (a->first == "panel" || b->first == "panel") continue;
             EXPECT_FALSE(Overlap(a->second, b->second))
-                << a->first << " " << Describe(a->second) << " overlaps " << b->first << " " << Describe(b->second);
+                << a->first << " " << Describe(a->second) << " overlaps " << b->first << " "
+                << Describe(b->second);
         }
     }
 

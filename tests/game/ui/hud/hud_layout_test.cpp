@@ -43,7 +43,8 @@ class HudLayoutTest : public story_play::StoryPlayTest {
         const float dialogCentre = CentreX(ScreenRect(row.substr(0, row.find('/')) + "/Back"));
         EXPECT_NEAR((buttons.front().min.x + buttons.back().max.x) / 2, dialogCentre, 1) << row;
         for (size_t i = 1; i < buttons.size(); ++i)
-            EXPECT_LT(buttons[i - 1].max.x, buttons[i].min.x) << row << ": button " << i << " overlaps the one before";
+            EXPECT_LT(buttons[i - 1].max.x, buttons[i].min.x)
+                << row << ": button " << i << " overlaps the one before";
     }
 };
 
@@ -60,8 +61,10 @@ TEST_F(HudLayoutTest, TheBossBarLiesOnTheScreenBesideTheTimer) {
     RunSeconds(1);
     const engine::ClipRect boss = ScreenRect("Display/BossBar/Body");
     const engine::ClipRect timer = ScreenRect("Display/TimePanel/Body");
-    EXPECT_TRUE(Inside(boss, test_support::Screen())) << "the boss bar " << Describe(boss) << " leaves the screen";
-    EXPECT_FALSE(boss.Overlaps(timer)) << "the boss bar " << Describe(boss) << " runs into the timer " << Describe(timer);
+    EXPECT_TRUE(Inside(boss, test_support::Screen()))
+        << "the boss bar " << Describe(boss) << " leaves the screen";
+    EXPECT_FALSE(boss.Overlaps(timer))
+        << "the boss bar " << Describe(boss) << " runs into the timer " << Describe(timer);
     EXPECT_FALSE(boss.Overlaps(ScreenRect("Display/HealthBar/Body"))) << "the boss bar runs into the hero's";
     Screenshot("hud_boss_bar");
 }
@@ -111,8 +114,10 @@ TEST_F(HeroPopupLayoutTest, TheCloseButtonSitsAtThePopupsCornerClearOfTheName) {
     const auto close = ScreenRectOf(*render, root.Find("Close")->gameObject(), true);
     const auto name = ScreenRectOf(*render, root.Find("Name")->gameObject());
     ASSERT_TRUE(panel && close && name);
-    EXPECT_TRUE(Inside(*close, *panel)) << "close " << Describe(*close) << " on the panel " << Describe(*panel);
-    EXPECT_FALSE(close->Overlaps(*name)) << "close " << Describe(*close) << " on the name " << Describe(*name);
+    EXPECT_TRUE(Inside(*close, *panel))
+        << "close " << Describe(*close) << " on the panel " << Describe(*panel);
+    EXPECT_FALSE(close->Overlaps(*name))
+        << "close " << Describe(*close) << " on the name " << Describe(*name);
     // At the top right corner: nearer the panel's right and top edges than a quarter of its size.
     EXPECT_LT(panel->max.x - close->max.x, (panel->max.x - panel->min.x) / 4) << Describe(*close);
     EXPECT_LT(panel->max.y - close->max.y, (panel->max.y - panel->min.y) / 4) << Describe(*close);

@@ -1,13 +1,16 @@
 // Stage 1-1 through the real scenes: the camera stops where the stage ends, and the hero's whole figure
 // (and the BLOCK words that rise over him) stays in the view however long the player walks into an edge,
-// on the right from the start and on the left after a reborn.
+// on the right from the start and on the left after a reborn, and what drops at an edge is still his.
 #include <SDL2/SDL_keycode.h>
 
 #include <string>
 
 #include "drawn_rect.h"
+#include "engine/assets/template_library.h"
 #include "engine/render/camera.h"
 #include "engine/services/adverts.h"
+#include "game/combat/item.h"
+#include "game/pool/pool.h"
 #include "game/ui/widgets/popup.h"
 #include "story_play_fixture.h"
 
@@ -68,6 +71,15 @@ TEST_F(HeroInViewTest, WalkingIntoEitherEdgeKeepsTheWholeHeroAndHisBlockWordsInV
     EXPECT_LT(DistanceToEdge(Level::RightBound()), 250) << "the hero walked up to the edge";
     EXPECT_GT(popups, 0) << "blocked blows showed their word";
     Screenshot("hero_at_right_edge");
+
+    // A coin that falls against the edge still lies where he picks it up.
+    engine::GameObject* coin = Pool::Spawn(engine::TemplateLibrary::Instance().Get("item_coin"),
+                                           Level::ItemParent(), {Level::RightBound() - 5, 80, 0}, 0);
+    ASSERT_NE(coin, nullptr);
+    coin->GetComponent<Item>()->Drop(RewardType::Coin, 5, 0);
+    const int coins = Level::coin;
+    EXPECT_EQ(HoldCheckingView(SDLK_d, 3, "right"), 0);
+    EXPECT_GT(Level::coin, coins) << "the coin at the edge was collected";
 
     // He falls, is reborn after a watched advert and walks the other way.
     hero->isBarrier = false;

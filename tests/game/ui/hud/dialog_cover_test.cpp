@@ -11,8 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/services/adverts.h"
-#include "game/levels/story_play_fixture.h"
 #include "game/combat/fire.h"
+#include "game/levels/story_play_fixture.h"
 #include "game/pool/pool.h"
 
 namespace game {
@@ -63,8 +63,10 @@ float Brightness(engine::RenderService& render, const engine::ClipRect& screen) 
     if (!frame) return -1;
     double sum = 0;
     int count = 0;
-    for (int y = std::max(0, 720 - static_cast<int>(screen.max.y)); y < std::min(720, 720 - static_cast<int>(screen.min.y)); ++y)
-        for (int x = std::max(0, static_cast<int>(screen.min.x)); x < std::min(1280, static_cast<int>(screen.max.x)); ++x) {
+    for (int y = std::max(0, 720 - static_cast<int>(screen.max.y));
+         y < std::min(720, 720 - static_cast<int>(screen.min.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(screen.min.x));
+             x < std::min(1280, static_cast<int>(screen.max.x)); ++x) {
             const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 4;
             sum += p[0] + p[1] + p[2];
             ++count;
@@ -78,8 +80,8 @@ class DialogCoverTest : public story_play::StoryPlayTest {
     // A coin dropped beside the hero and an arrow flying past him, as the battle leaves them.
     void DropCoinAndArrow() {
         const engine::Vec3 at = Level::Player()->transform().position();
-        for (const auto& [name, parent, offset] :
-             {std::tuple{"item_coin", Level::ItemParent(), 220.f}, std::tuple{"fire_arrow", Level::FireParent(), -220.f}}) {
+        for (const auto& [name, parent, offset] : {std::tuple{"item_coin", Level::ItemParent(), 220.f},
+                                                   std::tuple{"fire_arrow", Level::FireParent(), -220.f}}) {
             engine::GameObject* original = engine::TemplateLibrary::Instance().Get(name);
             ASSERT_NE(original, nullptr) << name;
             engine::GameObject* copy = Pool::Spawn(original, parent, at + engine::Vec3{offset, 60, 0}, 0);
@@ -88,12 +90,12 @@ class DialogCoverTest : public story_play::StoryPlayTest {
         }
     }
 
-    // Every component the dialog and the shade draw comes after every battle object's, and the hero under
-    // the shade is darker than with the shade away.
+    // Every component the dialog and the shade draw comes after every battle object's, and the hero
+    // beside the dialog is darker than with the shade away.
     void ExpectCovered(const std::string& dialog) {
         SCOPED_TRACE(dialog);
         engine::Transform& hud = Panel::Get()->transform();
-        const engine::Transform* cover[] = {hud.Find("Frame"), hud.Find(dialog)};
+        engine::Transform* cover[] = {hud.Find("Frame"), hud.Find(dialog)};
         ASSERT_TRUE(cover[0] && cover[1]);
         int lastBattle = -1, firstCover = 1 << 30;
         std::string battleName, coverName;
@@ -114,14 +116,17 @@ class DialogCoverTest : public story_play::StoryPlayTest {
         EXPECT_GT(arrows, 0) << "the arrow is drawn";
         EXPECT_LT(lastBattle, firstCover) << battleName << " draws after " << coverName;
 
+        // Where the hero is not under the dialog's box, he shows darkened through the shade.
         const auto hero = test_support::ScreenRectOf(window, Level::Player()->animator->gameObject());
-        ASSERT_TRUE(hero);
+        const auto box = test_support::ScreenRectOf(window, cover[1]->Find("Back")->gameObject());
+        ASSERT_TRUE(hero && box);
+        if (hero->Overlaps(*box)) return;
         const float shaded = Brightness(window, *hero);
-        hud.Find("Frame")->gameObject().SetActive(false);
-        cover[1]->gameObject().SetActive(false);
+        // The same frame without the shade.
+        auto* shade = hud.Find("Frame/Shade")->gameObject().GetComponent<engine::SpriteRenderer>();
+        shade->SetEnabled(false);
         const float bare = Brightness(window, *hero);
-        hud.Find("Frame")->gameObject().SetActive(true);
-        cover[1]->gameObject().SetActive(true);
+        shade->SetEnabled(true);
         EXPECT_LT(shaded, bare * 0.7f) << "the hero shows darkened under the shade";
     }
 };

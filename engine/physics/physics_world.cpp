@@ -45,7 +45,6 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     for (auto* list : {&colliders_, &pending_, &scratch_}) list->reserve(kBodies);
     for (auto* list : {&pairs_, &current_, &sorted_}) list->reserve(kPairs);
     order_.reserve(kPairs);
-    probeBoxes_.reserve(kBodies);
     events_.reserve(2 * kPairs);
     world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
@@ -39,6 +40,7 @@ const char* const kShots[] = {"fire_arrow", "fire_dart", "fire_pierce", "fire_cl
 const char* const kHitEffects[] = {"popup", "exp_hit", "exp_hit_critical", "exp_hit_super_critical"};
 // The fight scene's stage, walls at +-700: the larger the crowd, the closer it stands.
 constexpr float kHalfWidth = 700;
+constexpr int kPopupsPerFighter = 12;
 
 // `count` fighters, half a side, spread over their halves of the stage facing each other, too tough to
 // die while measured.
@@ -68,6 +70,15 @@ struct Battle {
         const int copies = 24 + count + count / 4;
         for (const char* name : kShots) Prefill(FightScene::Template(name), copies);
         for (const char* name : kHitEffects) Prefill(FightScene::Template(name), copies);
+        // Damage popups ride on the fighter hit: each fighter's list of children is grown to room for a
+        // burst of them, as a long fight would have grown it.
+        std::vector<engine::GameObject*> popups;
+        for (game::Character* c : fighters)
+            for (int i = 0; i < kPopupsPerFighter; ++i)
+                popups.push_back(game::Pool::Spawn(FightScene::Template("popup"), &c->transform(), {}, 0));
+        for (engine::GameObject* go : popups) game::Pool::Recycle(go);
+        // The game's sound service reads every clip before play; headless, the benchmark does.
+        engine::AudioClipCache::Instance().PreloadAll();
     }
     static void Prefill(engine::GameObject* original, int copies) {
         game::Pool::CreatePool(original, copies);
@@ -195,9 +206,11 @@ void BM_BattleStep(benchmark::State& state) {
     // popup on a fighter that never had one, a sound first played). The copies settle meanwhile.
     constexpr int kQuietSteps = 1000, kMostSteps = 30000;
     for (int quiet = 0, step = 0; quiet < kQuietSteps && step < kMostSteps; ++step) {
-        testing_support::AllocationCounter counter;
-        battle.engine.RunFixedSteps(1);
-        quiet = counter.Count() == 0 ? quiet + 1 : 0;
+        {
+            testing_support::AllocationCounter counter;
+            battle.engine.RunFixedSteps(1);
+            quiet = counter.Count() == 0 ? quiet + 1 : 0;
+        }
         bare.Step();
     }
     double wholeUs = 0, gameBox2dUs = 0, bareBox2dUs = 0;

@@ -51,9 +51,29 @@ Sure CompareDistance(float distance, float reach) {
 
 // Circle against a convex polygon (both with their skins). A centre inside every face is inside the
 // polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
+// A box as b2PolygonShape::SetAsBox makes it without a turn, on an unturned body (fighters, the ground,
+// walls): its faces' distances are differences of coordinates.
+bool IsUprightBox(const b2PolygonShape& polygon, const b2Transform& xf) {
+    const b2Vec2* n = polygon.m_normals;
+    return polygon.m_count == 4 && xf.q.s == 0 && xf.q.c == 1 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 &&
+           n[1].y == 0 && n[2].x == 0 && n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
+}
+
+Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, const b2Transform& xf) {
+    const b2Vec2 lo = box.m_vertices[0] + xf.p, hi = box.m_vertices[2] + xf.p;
+    const float sx = std::max(lo.x - center.x, center.x - hi.x);
+    const float sy = std::max(lo.y - center.y, center.y - hi.y);
+    const float separation = std::max(sx, sy);
+    if (separation < -kUnsure) return Sure::Hit;
+    if (separation > reach + kUnsure) return Sure::Miss;
+    const float dx = std::max(sx, 0.0f), dy = std::max(sy, 0.0f);
+    return CompareDistance(std::sqrt(dx * dx + dy * dy), reach);
+}
+
 Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
-    const b2Vec2 local = b2MulT(xf, center);
     const float reach = radius + polygon.m_radius;
+    if (IsUprightBox(polygon, xf)) return AgainstUprightBox(center, reach, polygon, xf);
+    const b2Vec2 local = b2MulT(xf, center);
     float separation = -b2_maxFloat;
     for (int i = 0; i < polygon.m_count; ++i)
         separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));

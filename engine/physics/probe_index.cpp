@@ -48,13 +48,17 @@ void ProbeIndex::Build() {
         columnWidth_ = std::max(kColumnWidth, span / static_cast<float>(columns_));
         perColumn_ = 1 / columnWidth_;
     }
+    presentLayers_ = 0;
+    for (const Item& item : items_) presentLayers_ |= 1u << item.layer;
+    uint32_t slots = 0;
+    for (uint32_t layer = 0; layer < kLayers; ++layer)
+        if (presentLayers_ & (1u << layer)) layerSlot_[layer] = slots++;
     // A counting sort, list k being entries_[starts_[k], starts_[k + 1]): first each list's length, then
     // its end, then the items put in from the last so each list keeps the rank order.
-    const uint32_t lists = kLayers * (columns_ + 1);
+    const uint32_t lists = std::max(1u, slots) * (columns_ + 1);
     std::fill(starts_.begin(), starts_.begin() + lists + 1, 0u);
-    presentLayers_ = 0;
     auto forEachList = [this](const Item& item, auto&& f) {
-        const uint32_t slot = item.layer * (columns_ + 1);
+        const uint32_t slot = layerSlot_[item.layer] * (columns_ + 1);
         if (IsWide(item)) {
             f(slot + columns_);
             return;
@@ -63,15 +67,15 @@ void ProbeIndex::Build() {
             f(slot + column);
     };
     for (Item& item : items_) {
-        presentLayers_ |= 1u << item.layer;
         item.firstColumn = IsWide(item) ? 0 : Column(item.minX);
         forEachList(item, [this](uint32_t list) { ++starts_[list]; });
     }
     for (uint32_t k = 1; k < lists; ++k) starts_[k] += starts_[k - 1];
-    starts_[lists] = lists > 0 ? starts_[lists - 1] : 0;
+    starts_[lists] = starts_[lists - 1];
     entries_.resize(starts_[lists]);
     for (size_t rank = items_.size(); rank-- > 0;)
-        forEachList(items_[rank], [&](uint32_t list) { entries_[--starts_[list]] = static_cast<uint32_t>(rank); });
+        forEachList(items_[rank],
+                    [&](uint32_t list) { entries_[--starts_[list]] = static_cast<uint32_t>(rank); });
 }
 
 }  // namespace engine

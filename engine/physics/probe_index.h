@@ -36,7 +36,7 @@ class ProbeIndex {
         const uint32_t first = Column(minX), last = Column(maxX);
         for (uint32_t bits = layerBits & presentLayers_; bits; bits &= bits - 1) {
             const uint32_t layer = static_cast<uint32_t>(__builtin_ctz(bits));
-            const uint32_t slot = layer * (columns_ + 1);
+            const uint32_t slot = layerSlot_[layer] * (columns_ + 1);
             for (uint32_t i = starts_[slot + columns_]; i < starts_[slot + columns_ + 1]; ++i)
                 if (!consider(items_[entries_[i]], entries_[i])) break;
             for (uint32_t column = first; column <= last; ++column) {
@@ -60,13 +60,15 @@ class ProbeIndex {
     uint32_t Column(float x) const;
     bool IsWide(const Item& item) const { return item.maxX - item.minX > kWideWidth; }
 
-    std::vector<Item> items_;      // by rank
+    std::vector<Item> items_;        // by rank
     std::vector<uint32_t> entries_;  // item ranks, list after list
-    // Where each list starts in entries_: per layer, its columns then its wide list.
-    std::array<uint32_t, kLayers * (kMaxColumns + 1) + 1> starts_{};
+    // Where each list starts in entries_: per layer present, its columns then its wide list.
+    std::array<uint32_t, kLayers*(kMaxColumns + 1) + 1> starts_{};
     uint32_t columns_ = 1;
     float originX_ = 0, columnWidth_ = kColumnWidth, perColumn_ = 1 / kColumnWidth;
     uint32_t presentLayers_ = 0;
+    // Only the layers present have lists, in the order of their indices.
+    std::array<uint32_t, kLayers> layerSlot_{};
 };
 
 }  // namespace engine

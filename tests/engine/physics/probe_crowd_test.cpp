@@ -103,8 +103,13 @@ TEST_F(ProbeCrowdTest, EveryCircleOverACrowdFindsWhatTheBruteForceFinds) {
         fighters.push_back(&Fighter("Crowd" + std::to_string(i), {along(random), height(random)},
                                     i % 7 ? "Characters" : "Player"));
     for (int i = 0; i < 20; ++i)
-        Make({"Shot" + std::to_string(i), {along(random), height(random)}, Body::Kinematic, true, Shape::Circle,
-              30, "Characters"});
+        Make({"Shot" + std::to_string(i),
+              {along(random), height(random)},
+              Body::Kinematic,
+              true,
+              Shape::Circle,
+              30,
+              "Characters"});
     Make({"FarShot", {60000, 100}, Body::Kinematic, true, Shape::Circle, 30, "Characters"});
     engine.RunFixedSteps(1);
 
@@ -122,10 +127,8 @@ TEST_F(ProbeCrowdTest, EveryCircleOverACrowdFindsWhatTheBruteForceFinds) {
     probes.push_back({{60000, 100}, 5, &characters});   // beyond the last column
     probes.push_back({{-60000, 100}, 5, &characters});  // before the first
 
-    const QueryFilter filters[] = {{},
-                                   {nullptr, nullptr, false},
-                                   {fighters[3], nullptr, true},
-                                   {nullptr, &BodyOf(*fighters[20]), true}};
+    const QueryFilter filters[] = {
+        {}, {nullptr, nullptr, false}, {fighters[3], nullptr, true}, {nullptr, &BodyOf(*fighters[20]), true}};
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const QueryFilter& filter : filters) {
@@ -176,8 +179,10 @@ TEST_P(ProbeAloneTest, EachCircleFindsItsOnlyObstacleExactlyWhenItTouches) {
                 probes.push_back({{o.face.x + radius + d, o.face.y + dy}, radius, &mask});
     // For a turned box, a diagonal sweep out from its centre besides.
     if (o.rotation != 0)
-        for (int i = 0; i < 80; ++i) probes.push_back({{static_cast<float>(i), static_cast<float>(i)}, 5, &mask});
-    for (const QueryFilter& filter : {QueryFilter{}, QueryFilter{nullptr, nullptr, false}, QueryFilter{&go}}) {
+        for (int i = 0; i < 80; ++i)
+            probes.push_back({{static_cast<float>(i), static_cast<float>(i)}, 5, &mask});
+    for (const QueryFilter& filter :
+         {QueryFilter{}, QueryFilter{nullptr, nullptr, false}, QueryFilter{&go}}) {
         std::vector<CircleProbe> batch = probes;
         world.OverlapCircles(batch, filter);
         int found = 0;

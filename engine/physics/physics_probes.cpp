@@ -156,10 +156,15 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
 }
 
 void PhysicsWorld::RefreshProbeIndex() {
-    if (!probeIndexStale_) return;
-    probeIndexStale_ = false;
-    probeIndex_.Clear();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    if (!probeIndexStale_ && probeBoxesMoved_) {
+        probeBoxesMoved_ = false;
+        probeIndexStale_ = !probeIndex_.SameBoxes(
+            [&](int32_t proxy) -> const b2AABB& { return broadPhase.GetFatAABB(proxy); });
+    }
+    if (!probeIndexStale_) return;
+    probeIndexStale_ = probeBoxesMoved_ = false;
+    probeIndex_.Clear();
     // A query for everything visits every proxy, in the order any narrower query visits its share.
     struct Collect {
         const b2BroadPhase& broadPhase;

@@ -335,6 +335,7 @@ void PhysicsWorld::SyncToBox2D() {
                 filter.categoryBits = layers->Category(c.layer_);
                 filter.maskBits = layers->CollisionMask(c.layer_);
                 c.fixture_->SetFilterData(filter);
+                TreeChanged();
             }
         }
         if (c.isTrigger != c.builtTrigger_) {
@@ -371,7 +372,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncToBox2D();
     starts_->starts.clear();
     world_->Step(dt, velocityIterations_, positionIterations_);
-    TreeChanged();  // the step and the sync before it moved, rebuilt and re-layered proxies
+    ProxiesMoved();  // the step and the teleports of the sync before it
     WriteBack();
     GatherPairs();
     DiffPairs();

@@ -110,9 +110,12 @@ class PhysicsWorld final : public EngineService {
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
     static bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
-    // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled, moved,
-    // stepped or put on another layer. The probe index is made again before its next use.
+    // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled or put on
+    // another layer. The probe index is made again before its next use.
     void TreeChanged() { probeIndexStale_ = true; }
+    // Proxies may have moved (a step, a teleport). Only a proxy Box2D put back into its tree gets a new
+    // box there, and only that changes the tree: the index is made again when a box differs.
+    void ProxiesMoved() { probeBoxesMoved_ = true; }
     void RefreshProbeIndex();
 
     struct ContactStarts;
@@ -147,6 +150,7 @@ class PhysicsWorld final : public EngineService {
     size_t deliverIndex_ = 0;
     ProbeIndex probeIndex_;  // the broad phase's proxies as the circle probes look them up
     bool probeIndexStale_ = true;
+    bool probeBoxesMoved_ = false;
     uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
     PhysicsWorld* previous_ = nullptr;
 };

@@ -50,6 +50,19 @@ class ProbeIndex {
         }
     }
 
+    // Whether every item still has the box the tree gives its proxy (boxOf(proxy) has lowerBound and
+    // upperBound).
+    template <class F>
+    bool SameBoxes(F&& boxOf) const {
+        for (const Item& item : items_) {
+            const auto& box = boxOf(item.proxy);
+            if (box.lowerBound.x != item.minX || box.lowerBound.y != item.minY ||
+                box.upperBound.x != item.maxX || box.upperBound.y != item.maxY)
+                return false;
+        }
+        return true;
+    }
+
     size_t size() const { return items_.size(); }
 
   private:

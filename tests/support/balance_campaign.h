@@ -6,6 +6,7 @@
 // sub-stage that no run wins ends the way through its map, and the ones after it are not reached (the
 // next map starts from the last won save).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <numeric>
@@ -38,6 +39,15 @@ struct StageReport {
     int64_t coinsEarned = 0, diamondsEarned = 0;  // over every run
 
     double WinRate() const { return runs > 0 ? static_cast<double>(wins) / runs : 0; }
+    // The highest win rate these runs leave plausible: the Wilson score bound at `z` standard deviations
+    // (0: the rate seen). A few runs of a stage won 9 times in 10 may well lose one more; the bound says
+    // how low the rate seen may fall before the runs show the stage below a threshold.
+    double WinRateUpperBound(double z) const {
+        if (runs <= 0) return 0;
+        const double n = runs, rate = WinRate(), z2 = z * z;
+        const double spread = z * std::sqrt(rate * (1 - rate) / n + z2 / (4 * n * n));
+        return std::min(1.0, (rate + z2 / (2 * n) + spread) / (1 + z2 / n));
+    }
     double MeanWinSeconds() const {
         if (winSeconds.empty()) return 0;
         return std::accumulate(winSeconds.begin(), winSeconds.end(), 0.0) /

@@ -4,6 +4,9 @@
 //   - the first story sub-stages (1-1 to 1-5) are won by the start hero at least 90% of the time;
 //   - every sub-stage a player reaches is won at least 30% of the time;
 //   - no sub-stage runs out of time more often than it is won.
+// A win rate breaks its rule when even the highest rate the runs leave plausible (WinRateUpperBound) is
+// below the threshold: the tool reports on the rates seen over many runs (z = 0), a short test on a few
+// runs gives them a one-sided 95% margin (z = kMarginZ).
 // That later stages play harder is reported (the stages that play easier than the one before), not
 // required: the way through the maps may dip.
 #include <fmt/format.h>
@@ -18,6 +21,7 @@ namespace game::balance {
 inline constexpr double kFirstStagesWinRate = 0.9;
 inline constexpr int kFirstStagesLastSubStage = 5;
 inline constexpr double kLowestWinRate = 0.3;
+inline constexpr double kMarginZ = 1.645;
 
 inline std::string StageName(const StageRef& where) {
     return fmt::format("{}{}-{}", where.mode == GameMode::ChallengeMode ? "C" : "", where.stage,
@@ -30,7 +34,7 @@ inline bool IsFirstStoryStage(const StageRef& where) {
 }
 
 // One line per broken rule, naming the sub-stage and the figures; empty when every rule holds.
-inline std::vector<std::string> BrokenRules(const std::vector<StageReport>& reports) {
+inline std::vector<std::string> BrokenRules(const std::vector<StageReport>& reports, double z = 0) {
     std::vector<std::string> broken;
     for (const StageReport& report : reports) {
         const std::string name = StageName(report.where);
@@ -41,11 +45,11 @@ inline std::vector<std::string> BrokenRules(const std::vector<StageReport>& repo
         if (report.unopened > 0)
             broken.push_back(
                 fmt::format("{}: {} of {} battles did not open", name, report.unopened, report.runs));
-        const double rate = report.WinRate();
-        if (IsFirstStoryStage(report.where) && rate < kFirstStagesWinRate)
+        const double rate = report.WinRate(), plausible = report.WinRateUpperBound(z);
+        if (IsFirstStoryStage(report.where) && plausible < kFirstStagesWinRate)
             broken.push_back(fmt::format("{}: win rate {:.0f}% is below {:.0f}% for a first stage", name,
                                          rate * 100, kFirstStagesWinRate * 100));
-        else if (rate < kLowestWinRate)
+        else if (plausible < kLowestWinRate)
             broken.push_back(
                 fmt::format("{}: win rate {:.0f}% is below {:.0f}%", name, rate * 100, kLowestWinRate * 100));
         if (report.timeUps > report.wins)

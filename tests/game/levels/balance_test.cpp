@@ -24,8 +24,9 @@ namespace {
 using balance::StageRef;
 using balance::StageReport;
 
-// Three runs of each of the first three sub-stages: about the longest a Debug build should spend here.
-constexpr int kRuns = 3;
+// Eight runs of each of the first three sub-stages (about 7 s in a Debug build). With the 95% margin a
+// first stage passes with 6 wins of 8, a later one with 1.
+constexpr int kRuns = 8;
 constexpr uint32_t kSeed = 1;
 
 TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
@@ -37,7 +38,7 @@ TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
         balance::RunCampaign(stages, {.runs = kRuns, .seed = kSeed, .folder = folder});
     ASSERT_EQ(reports.size(), stages.size());
     SCOPED_TRACE(balance::ReportTable(reports));
-    EXPECT_EQ(balance::BrokenRules(reports), std::vector<std::string>{});
+    EXPECT_EQ(balance::BrokenRules(reports, balance::kMarginZ), std::vector<std::string>{});
     for (const StageReport& report : reports) {
         SCOPED_TRACE(balance::StageName(report.where));
         ASSERT_TRUE(report.reached);
@@ -141,6 +142,27 @@ TEST(BalanceRulesTest, EachRuleBreaksJustPastItsEdge) {
         {"not reached", unreached, {"2-1: not reached (an earlier sub-stage was never won)"}},
     };
     for (const Case& c : cases) EXPECT_EQ(balance::BrokenRules({c.report}), c.broken) << c.what;
+}
+
+TEST(BalanceRulesTest, AFewRunsGetAMarginManyRunsNone) {
+    struct Case {
+        StageRef where;
+        int runs, wins;
+        bool brokenWithMargin, brokenWithout;
+    };
+    const StageRef first{GameMode::StoryMode, 1, 3}, later{GameMode::StoryMode, 3, 3};
+    const std::vector<Case> cases = {
+        {first, 8, 6, false, true},   {first, 8, 5, true, true},     {first, 100, 86, false, true},
+        {first, 100, 85, true, true}, {first, 10, 10, false, false}, {later, 8, 1, false, true},
+        {later, 8, 0, true, true},    {later, 100, 23, false, true}, {later, 100, 22, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<StageReport> report = {Report(c.where, c.runs, c.wins, 0)};
+        EXPECT_EQ(!balance::BrokenRules(report, balance::kMarginZ).empty(), c.brokenWithMargin)
+            << balance::StageName(c.where) << " " << c.wins << "/" << c.runs;
+        EXPECT_EQ(!balance::BrokenRules(report).empty(), c.brokenWithout)
+            << balance::StageName(c.where) << " " << c.wins << "/" << c.runs;
+    }
 }
 
 TEST(BalanceRulesTest, FiguresOfAReport) {

@@ -1,10 +1,9 @@
 #pragma once
 // One battle of a story or challenge sub-stage played headless through its real battle scene and level,
 // on a save file: the save is loaded as the game loads it, the random source is seeded, the start
-// dialog's play button is tapped, and the keyboard player (walk to the nearest enemy, strike) plays
-// until the level leaves the playing state. What the result saved stays in the file.
-// The game has no self-playing mode: the player here is the tests' keyboard player (walk to the nearest
-// enemy, strike), who also fires the skills in turn.
+// dialog's play button is tapped, and a simulated player plays until the level leaves the playing state.
+// What the result saved stays in the file. The game has no self-playing mode: the player is the tests'
+// keyboard player (walk to the nearest enemy, strike), who also fires the skills in turn.
 #include <SDL2/SDL_keycode.h>
 
 #include <cstdint>

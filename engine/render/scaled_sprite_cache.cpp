@@ -1,0 +1,118 @@
+#include "engine/render/scaled_sprite_cache.h"
+
+#include <cstring>
+#include <functional>
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kSweepEvery = 60;  // frames between looks for copies to give back
+}
+
+ScaledSpriteCache::ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    enabled_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (enabled_) entries_.reserve(kMostCopies);
+}
+
+ScaledSpriteCache::~ScaledSpriteCache() {
+    Clear();
+}
+
+void ScaledSpriteCache::Clear() {
+    for (auto& [key, e] : entries_)
+        if (e.copy) SDL_DestroyTexture(e.copy);
+    entries_.clear();
+    pixels_ = 0;
+}
+
+size_t ScaledSpriteCache::KeyHash::operator()(const Key& k) const {
+    size_t h = 0;
+    for (int v : {k.version, k.x, k.y, k.w, k.h, k.width, k.height, k.flip})
+        h = h * 1000003u ^ std::hash<int>{}(v);
+    return h;
+}
+
+SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const SDL_Rect& source, int width,
+                                     int height, SDL_RendererFlip flip) {
+    if (!enabled_ || width <= 0 || height <= 0) return nullptr;
+    const Key key{atlasVersion, source.x, source.y, source.w, source.h, width, height, static_cast<int>(flip)};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        if (entries_.size() < kMostCopies) entries_.emplace(key, Entry{nullptr, frame_});
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.copy && e.lastFrame + 1 == frame_) {
+        const int64_t pixels = static_cast<int64_t>(width) * height;
+        if (pixels_ + pixels <= kMostPixels && (e.copy = MakeCopy(atlas, source, width, height, flip)))
+            pixels_ += pixels;
+    }
+    e.lastFrame = frame_;
+    return e.copy;
+}
+
+void ScaledSpriteCache::NextFrame() {
+    ++frame_;
+    if (!enabled_ || frame_ % kSweepEvery != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        // A size seen only in passing goes at once; a copy once it has not been drawn for a while.
+        const bool stale = e.copy ? e.lastFrame + kForgetAfterFrames < frame_ : e.lastFrame + 1 < frame_;
+        if (!stale) {
+            ++it;
+            continue;
+        }
+        if (e.copy) {
+            SDL_DestroyTexture(e.copy);
+            pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
+        }
+        it = entries_.erase(it);
+    }
+}
+
+SDL_Texture* ScaledSpriteCache::MakeCopy(SDL_Texture* atlas, const SDL_Rect& source, int width, int height,
+                                         SDL_RendererFlip flip) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    // The texels themselves, scaled the way a scaled draw samples them: no blending, no tint.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode atlasBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255, dr = 0, dg = 0, db = 0, da = 0;
+    SDL_GetTextureBlendMode(atlas, &atlasBlend);
+    SDL_GetTextureColorMod(atlas, &r, &g, &b);
+    SDL_GetTextureAlphaMod(atlas, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+    SDL_GetRenderDrawColor(renderer_, &dr, &dg, &db, &da);
+    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(atlas, 255, 255, 255);
+        SDL_SetTextureAlphaMod(atlas, 255);
+        const SDL_Rect whole{0, 0, width, height};
+        ok = (flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, atlas, &source, &whole)
+                                    : SDL_RenderCopyEx(renderer_, atlas, &source, &whole, 0, nullptr, flip)) == 0;
+        // The software renderer queues its commands: the copy must be drawn before the target goes back.
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(atlas, atlasBlend);
+    SDL_SetTextureColorMod(atlas, r, g, b);
+    SDL_SetTextureAlphaMod(atlas, a);
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    SDL_SetRenderDrawColor(renderer_, dr, dg, db, da);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    ++made_;
+    return copy;
+}
+
+}  // namespace engine

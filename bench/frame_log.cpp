@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -51,10 +50,19 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The monotonic clock in seconds, the clock `perf record -k mono` stamps its samples with, so a slow
+// frame's samples can be picked out by its start and end.
+double MonotonicSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 struct FrameRecord {
     int frame;
     std::string scene;
     double cpuMs, wallMs;
+    double start;  // monotonic seconds
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -98,7 +106,8 @@ class Walk {
     void TapExit(int frame) {
         player_.Hold(0);
         const engine::Transform* exit =
-            game::Panel::Get() ? game::Panel::Get()->transform().Find("CompleteDialog/Buttons/Exit") : nullptr;
+            game::Panel::Get() ? game::Panel::Get()->transform().Find("CompleteDialog/Buttons/Exit")
+                               : nullptr;
         if (!exit || !exit->gameObject().activeInHierarchy()) return;
         test_support::PlayTap(*exit);
         exitTapped_ = true;
@@ -132,15 +141,16 @@ void PrintSummary(const std::vector<FrameRecord>& frames) {
                     Percentile(s.wall, 0.5), Percentile(s.wall, 0.99), Percentile(s.wall, 1.0));
     }
     int over = 0;
-    std::printf("\nframes over %.1f ms of CPU time or %.0fx their scene's median (the loading screen aside):\n",
-                kBudgetMs, kMedianFactor);
+    std::printf(
+        "\nframes over %.1f ms of CPU time or %.0fx their scene's median (the loading screen aside):\n",
+        kBudgetMs, kMedianFactor);
     for (const FrameRecord& f : frames) {
         if (f.scene == kLoadScene) continue;
         const double median = Percentile(scenes[f.scene].cpu, 0.5);
         if (f.cpuMs <= kBudgetMs && f.cpuMs <= kMedianFactor * median) continue;
         ++over;
-        std::printf("  frame %5d %-18s cpu %7.2f ms  wall %7.2f ms  (median %.2f)\n", f.frame, f.scene.c_str(),
-                    f.cpuMs, f.wallMs, median);
+        std::printf("  frame %5d %-18s cpu %7.2f ms  wall %7.2f ms  (median %.2f)\n", f.frame,
+                    f.scene.c_str(), f.cpuMs, f.wallMs, median);
     }
     if (over == 0) std::printf("  none\n");
 }
@@ -189,13 +199,12 @@ int main(int argc, char** argv) {
         Walk walk(engine);
         for (int frame = 0; frame < kMostFrames && walk.Step(frame); ++frame) {
             const std::string scene = engine.scene().name();
-            const auto wallStart = std::chrono::steady_clock::now();
+            const double wallStart = MonotonicSeconds();
             const double cpuStart = ThreadCpuMs();
             engine.Frame(kFrame);
             const double cpu = ThreadCpuMs() - cpuStart;
-            const double wall =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-            frames.push_back({frame, scene, cpu, wall});
+            const double wall = (MonotonicSeconds() - wallStart) * 1e3;
+            frames.push_back({frame, scene, cpu, wall, wallStart});
             if (engine::Input::Get()->QuitRequested()) break;
         }
         returned = walk.returned();
@@ -206,9 +215,10 @@ int main(int argc, char** argv) {
 
     if (!logPath.empty()) {
         if (std::FILE* log = std::fopen(logPath.c_str(), "w")) {
-            std::fprintf(log, "frame\tscene\tcpu_ms\twall_ms\n");
+            std::fprintf(log, "frame\tscene\tcpu_ms\twall_ms\tstart_s\n");
             for (const FrameRecord& f : frames)
-                std::fprintf(log, "%d\t%s\t%.3f\t%.3f\n", f.frame, f.scene.c_str(), f.cpuMs, f.wallMs);
+                std::fprintf(log, "%d\t%s\t%.3f\t%.3f\t%.6f\n", f.frame, f.scene.c_str(), f.cpuMs, f.wallMs,
+                             f.start);
             std::fclose(log);
         }
     }

@@ -280,8 +280,13 @@ SDL_Texture* DrawContext::ScaledCopy(SDL_Texture* texture, int atlasVersion, SDL
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const int width = static_cast<int>(plain.dst.w * scaleX), height = static_cast<int>(plain.dst.h * scaleY);
     if (width == plain.src.w && height == plain.src.h && plain.flip == SDL_FLIP_NONE) return nullptr;
+    const int madeBefore = resources_.scaled.made();
     SDL_Texture* copy = resources_.scaled.Find(texture, atlasVersion, plain.src, width, height, plain.flip);
     if (!copy) return nullptr;
+    // A copy made just now was drawn with the renderer's target switched: this pass's clip goes back
+    // as this context knows it.
+    if (resources_.scaled.made() != madeBefore)
+        SDL_RenderSetClipRect(renderer_, clipping_ && clip_.w > 0 && clip_.h > 0 ? &clip_ : nullptr);
     // The copy is already mirrored: its left column goes on the left of the screen.
     const float left = plain.dst.x, top = plain.dst.y;
     for (int i = 0; i < 4; ++i)

@@ -109,7 +109,7 @@ const TextTextureCache& RenderService::textTextures() const {
     return resources_->texts;
 }
 
-const ScaledSpriteCache& RenderService::scaledSprites() const {
+ScaledSpriteCache& RenderService::scaledSprites() {
     return resources_->scaled;
 }
 

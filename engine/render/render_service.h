@@ -75,7 +75,7 @@ class RenderService : public EngineService {
     // The texts' textures (tests and measurements).
     const TextTextureCache& textTextures() const;
     // The sprites' copies made at the size they are drawn (tests and measurements).
-    const ScaledSpriteCache& scaledSprites() const;
+    ScaledSpriteCache& scaledSprites();
     // Atlas textures decoded so far.
     size_t decodedAtlasCount() const;
 

@@ -5,15 +5,17 @@
 
 namespace engine {
 
-namespace {
-constexpr uint64_t kSweepEvery = 60;  // frames between looks for copies to give back
-}
-
 ScaledSpriteCache::ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    enabled_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-               (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    supported_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    enabled_ = supported_;
     if (enabled_) entries_.reserve(kMostCopies);
+}
+
+void ScaledSpriteCache::SetEnabled(bool on) {
+    enabled_ = on && supported_;
+    if (!enabled_) Clear();
 }
 
 ScaledSpriteCache::~ScaledSpriteCache() {
@@ -37,37 +39,38 @@ size_t ScaledSpriteCache::KeyHash::operator()(const Key& k) const {
 SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const SDL_Rect& source, int width,
                                      int height, SDL_RendererFlip flip) {
     if (!enabled_ || width <= 0 || height <= 0) return nullptr;
-    const Key key{atlasVersion, source.x, source.y, source.w, source.h, width, height, static_cast<int>(flip)};
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        if (entries_.size() < kMostCopies) entries_.emplace(key, Entry{nullptr, frame_});
+    const Key key{atlasVersion, source.x, source.y, source.w,
+                  source.h,     width,    height,   static_cast<int>(flip)};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.copy;
+    }
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (entries_.size() >= kMostCopies || pixels_ + pixels > kMostPixels ||
+        madeThisFrame_ >= kMostMadePerFrame)
         return nullptr;
-    }
-    Entry& e = it->second;
-    if (!e.copy && e.lastFrame + 1 == frame_) {
-        const int64_t pixels = static_cast<int64_t>(width) * height;
-        if (pixels_ + pixels <= kMostPixels && (e.copy = MakeCopy(atlas, source, width, height, flip)))
-            pixels_ += pixels;
-    }
-    e.lastFrame = frame_;
-    return e.copy;
+    SDL_Texture* copy = MakeCopy(atlas, source, width, height, flip);
+    if (!copy) return nullptr;
+    entries_.emplace(key, Entry{copy, frame_, frame_});
+    pixels_ += pixels;
+    ++madeThisFrame_;
+    return copy;
 }
 
 void ScaledSpriteCache::NextFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
     if (!enabled_ || frame_ % kSweepEvery != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& e = it->second;
-        // A size seen only in passing goes at once; a copy once it has not been drawn for a while.
-        const bool stale = e.copy ? e.lastFrame + kForgetAfterFrames < frame_ : e.lastFrame + 1 < frame_;
-        if (!stale) {
+        // A size drawn in one frame only goes at once; any copy once it has not been drawn for a while.
+        const bool passing = e.firstFrame == e.lastFrame && e.lastFrame + 1 < frame_;
+        if (!passing && e.lastFrame + kForgetAfterFrames >= frame_) {
             ++it;
             continue;
         }
-        if (e.copy) {
-            SDL_DestroyTexture(e.copy);
-            pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
-        }
+        SDL_DestroyTexture(e.copy);
+        pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
         it = entries_.erase(it);
     }
 }
@@ -77,7 +80,8 @@ SDL_Texture* ScaledSpriteCache::MakeCopy(SDL_Texture* atlas, const SDL_Rect& sou
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
-    // The texels themselves, scaled the way a scaled draw samples them: no blending, no tint.
+    // The texels themselves, scaled the way a scaled draw samples them: no blending, no tint. SDL keeps
+    // the window's viewport and clip while a texture is the target and puts them back after.
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_BlendMode atlasBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255, dr = 0, dg = 0, db = 0, da = 0;
@@ -95,8 +99,9 @@ SDL_Texture* ScaledSpriteCache::MakeCopy(SDL_Texture* atlas, const SDL_Rect& sou
         SDL_SetTextureColorMod(atlas, 255, 255, 255);
         SDL_SetTextureAlphaMod(atlas, 255);
         const SDL_Rect whole{0, 0, width, height};
-        ok = (flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, atlas, &source, &whole)
-                                    : SDL_RenderCopyEx(renderer_, atlas, &source, &whole, 0, nullptr, flip)) == 0;
+        ok = (flip == SDL_FLIP_NONE
+                  ? SDL_RenderCopy(renderer_, atlas, &source, &whole)
+                  : SDL_RenderCopyEx(renderer_, atlas, &source, &whole, 0, nullptr, flip)) == 0;
         // The software renderer queues its commands: the copy must be drawn before the target goes back.
         SDL_RenderFlush(renderer_);
     }

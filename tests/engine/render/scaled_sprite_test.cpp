@@ -1,6 +1,6 @@
 // Sprites drawn at another size than their own by the software renderer come from copies made at that
-// size: the frame drawn from a copy is pixel for pixel the frame drawn by scaling, a size shown only in
-// passing makes no copy, the copies stay within their budget, and a copy not drawn for a while goes.
+// size: the frame drawn from copies is pixel for pixel the frame drawn by scaling, a size shown only in
+// passing is given back, the copies stay within their budgets, and a copy not drawn for a while goes.
 #include "engine/render/scaled_sprite_cache.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,13 @@ class ScaledSpriteTest : public render_test::RenderFixture {
         return n;
     }
     const ScaledSpriteCache& cache() { return render->scaledSprites(); }
+    // Draws two frames the same way, by scaling and from copies, and counts the pixels that differ.
+    int FromCopiesAgainstScaled() {
+        render->scaledSprites().SetEnabled(false);
+        const std::vector<uint8_t> scaled = Frame();
+        render->scaledSprites().SetEnabled(true);
+        return Differences(scaled, Frame());
+    }
 };
 
 TEST_F(ScaledSpriteTest, AFrameDrawnFromCopiesIsTheFrameDrawnByScaling) {
@@ -72,26 +79,26 @@ TEST_F(ScaledSpriteTest, AFrameDrawnFromCopiesIsTheFrameDrawnByScaling) {
         {"split", {0, 0, 0}, {1, 1, 1}, engine::Color::White()},  // its own size: no copy
     };
     for (const Case& c : cases) AddSprite(c.sprite, c.position, c.scale).color = c.color;
-    const std::vector<uint8_t> scaled = Frame();
-    EXPECT_EQ(cache().made(), 0) << "a size seen once makes no copy";
     const std::vector<uint8_t> copied = Frame();
-    EXPECT_EQ(cache().made(), static_cast<int>(std::size(cases)) - 1);
-    EXPECT_EQ(Differences(scaled, copied), 0);
+    EXPECT_EQ(cache().made(), static_cast<int>(std::size(cases)) - 1) << "made on first use";
     EXPECT_EQ(Differences(copied, Frame()), 0);
     EXPECT_EQ(cache().made(), static_cast<int>(std::size(cases)) - 1) << "made once";
+    render->scaledSprites().SetEnabled(false);
+    EXPECT_EQ(cache().Size(), 0u);
+    EXPECT_EQ(Differences(copied, Frame()), 0) << "against the frame drawn by scaling";
 }
 
-TEST_F(ScaledSpriteTest, ASizeThatChangesEveryFrameMakesNoCopy) {
+TEST_F(ScaledSpriteTest, ASizeThatChangesEveryFrameKeepsNoCopies) {
     SpriteRenderer& pulse = AddSprite("split", {0, 0, 0}, {1.1f, 1.1f, 1});
     for (int frame = 0; frame < 90; ++frame) {
         pulse.transform().SetLocalScale({1.1f + 0.1f * frame, 1.1f + 0.1f * frame, 1});
         render->DrawFrame();
     }
-    EXPECT_EQ(cache().made(), 0);
-    // The pulse ends at one size: that one is copied, and the sizes passed through are forgotten.
-    for (int frame = 0; frame < 61; ++frame) render->DrawFrame();
-    EXPECT_EQ(cache().made(), 1);
+    EXPECT_LE(cache().Size(), ScaledSpriteCache::kSweepEvery) << "sizes passed through are given back";
+    // The pulse ends at one size: its copy stays, the sizes passed through go.
+    for (uint64_t frame = 0; frame <= ScaledSpriteCache::kSweepEvery; ++frame) render->DrawFrame();
     EXPECT_EQ(cache().Size(), 1u);
+    EXPECT_LE(cache().Pixels(), 16 * 10 * 16 * 10);
 }
 
 TEST_F(ScaledSpriteTest, CopiesStayWithinTheirPixelBudgetAndTheRestStillDraw) {
@@ -100,17 +107,15 @@ TEST_F(ScaledSpriteTest, CopiesStayWithinTheirPixelBudgetAndTheRestStillDraw) {
     for (int64_t pixels = 0; (pixels += (784 + fit) * 784) <= ScaledSpriteCache::kMostPixels;) ++fit;
     ASSERT_GT(fit, 1);
     for (int i = 0; i < fit + 3; ++i) AddSprite("split", {0, 0, 0}, {49.0f + i / 16.0f, 49, 1});
-    const std::vector<uint8_t> scaled = Frame();
-    const std::vector<uint8_t> copied = Frame();
+    EXPECT_EQ(FromCopiesAgainstScaled(), 0);
     EXPECT_EQ(cache().made(), fit);
     EXPECT_LE(cache().Pixels(), ScaledSpriteCache::kMostPixels);
-    EXPECT_EQ(Differences(scaled, copied), 0);
 }
 
 TEST_F(ScaledSpriteTest, ACopyNotDrawnForAWhileIsGivenBack) {
     SpriteRenderer& sprite = AddSprite("split", {0, 0, 0}, {2, 2, 1});
     Frame();
-    Frame();
+    Frame();  // drawn in two frames: not a size passed through
     ASSERT_EQ(cache().made(), 1);
     ASSERT_GT(cache().Pixels(), 0);
     sprite.gameObject().SetActive(false);

@@ -52,9 +52,7 @@ class TextInAWindowTest : public testing_support::TestWorld, public ::testing::W
         camera.isMain = true;
         camera.background = {0, 0, 0, 1};
     }
-    void TearDown() override {
-        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-    }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
 
     engine::TextMesh& AddText(const char* text) {
         auto& mesh = engine.scene().CreateObject("text").AddComponent<engine::TextMesh>();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -93,7 +94,26 @@ void FontCache::Clear() {
         for (TTF_Font* f : fonts_)
             if (f) TTF_CloseFont(f);
     fonts_.fill(nullptr);
+    file_.clear();
+    filePath_.clear();
     failed_ = false;
+}
+
+bool FontCache::ReadFontFile() {
+    const std::string& path = RenderSettings::Instance().fontPath;
+    if (!file_.empty() && filePath_ == path) return true;
+    // Fonts open from the old bytes; they are closed before the bytes go.
+    for (TTF_Font*& f : fonts_)
+        if (f) TTF_CloseFont(std::exchange(f, nullptr));
+    file_.clear();
+    filePath_ = path;
+    size_t size = 0;
+    void* bytes = SDL_LoadFile(path.c_str(), &size);
+    if (!bytes) return false;
+    const auto* begin = static_cast<const uint8_t*>(bytes);
+    file_.assign(begin, begin + size);
+    SDL_free(bytes);
+    return !file_.empty();
 }
 
 TTF_Font* FontCache::Font(int pixelSize) {
@@ -106,7 +126,9 @@ TTF_Font* FontCache::Font(int pixelSize) {
         return nullptr;
     }
     const std::string& path = RenderSettings::Instance().fontPath;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* f = nullptr;
+    if (ReadFontFile())
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1, pixelSize);
     if (!f) {
         Log().error("text drawing is off: font {} could not be opened: {}", path, TTF_GetError());
         failed_ = true;

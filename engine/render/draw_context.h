@@ -63,8 +63,13 @@ class FontCache {
     void Clear();
 
   private:
+    // The font file, read once: each size opens from memory, not by reading the file again.
+    bool ReadFontFile();
+
     // One slot per pixel size, so opening a size never allocates a slot.
     std::array<TTF_Font*, kLargest + 1> fonts_{};
+    std::vector<uint8_t> file_;
+    std::string filePath_;
     bool failed_ = false;
 };
 

@@ -289,7 +289,10 @@ void DrawContext::DrawSprite(SDL_Texture* texture, int atlasVersion, const Vec2 
     SDL_Vertex v[4];
     if (!ToVertices(corners, uv, colors, v)) return;
     const bool blend = !(AllOpaque(v) && opaqueTexels);
-    SDL_Texture* copy = resources_.scaled.enabled() ? ScaledCopy(texture, atlasVersion, v) : nullptr;
+    // Screens of the UI hold their sizes; the world's sprites animate through many frames (and turn
+    // with their fighters), which would ask for a copy of each.
+    SDL_Texture* copy =
+        resources_.scaled.enabled() && camera_.isUi ? ScaledCopy(texture, atlasVersion, v) : nullptr;
     DrawVertices(copy ? copy : texture, v, blend);
     ++counts_.quads;
 }

@@ -164,8 +164,9 @@ class DrawContext {
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4],
                   bool opaqueTexels = false, int shownQuads = 1);
 
-    // A sprite of an atlas texture (of that atlas version): as DrawQuad, but drawn upright at another
-    // size than its own (or mirrored) it draws from a copy made at that size where the renderer has one.
+    // A sprite of an atlas texture (of that atlas version): as DrawQuad, but drawn upright by a UI camera
+    // at another size than its own (or mirrored) it draws from a copy made at that size where the
+    // renderer has one.
     void DrawSprite(SDL_Texture* texture, int atlasVersion, const Vec2 corners[4], const Vec2 uv[4],
                     const Color colors[4], bool opaqueTexels);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Copies of atlas sprites made at the size (and mirroring) they are drawn at, for a renderer that scales
-// in software: SDL's software renderer blends a plain copy many times faster than a scaled one, and a
+// Copies of atlas sprites made at the size (and mirroring) the UI draws them at, for a renderer that
+// scales in software: SDL's software renderer blends a plain copy many times faster than a scaled one, and a
 // copy samples the whole sprite one way however much of it a clip or the screen's edge cuts off. A copy
 // is made the first time a sprite shows at a size; a copy drawn in one frame only (a size passed through
 // in a slide or a pulse) is given back soon, and one not drawn for a while later. The copies are bounded

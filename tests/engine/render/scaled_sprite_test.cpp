@@ -1,6 +1,7 @@
-// Sprites drawn at another size than their own by the software renderer come from copies made at that
-// size: the frame drawn from copies is pixel for pixel the frame drawn by scaling, a size shown only in
-// passing is given back, the copies stay within their budgets, and a copy not drawn for a while goes.
+// Sprites drawn by a UI camera at another size than their own by the software renderer come from
+// copies made at that size: the frame drawn from copies is pixel for pixel the frame drawn by scaling, a size
+// shown only in passing is given back, the copies stay within their budgets, and a copy not drawn for a while
+// goes.
 #include "engine/render/scaled_sprite_cache.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ class ScaledSpriteTest : public render_test::RenderFixture {
   protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        AddMainCamera({0.1f, 0.2f, 0.3f, 1});
+        camera = &AddMainCamera({0.1f, 0.2f, 0.3f, 1});
+        camera->isUi = true;
     }
     SpriteRenderer& AddSprite(const char* sprite, Vec3 position, Vec3 scale) {
         auto& go = engine.scene().CreateObject("sprite");
@@ -49,6 +51,7 @@ class ScaledSpriteTest : public render_test::RenderFixture {
         return n;
     }
     const ScaledSpriteCache& cache() { return render->scaledSprites(); }
+    engine::Camera* camera = nullptr;
     // Draws two frames the same way, by scaling and from copies, and counts the pixels that differ.
     int FromCopiesAgainstScaled() {
         render->scaledSprites().SetEnabled(false);
@@ -86,6 +89,15 @@ TEST_F(ScaledSpriteTest, AFrameDrawnFromCopiesIsTheFrameDrawnByScaling) {
     render->scaledSprites().SetEnabled(false);
     EXPECT_EQ(cache().Size(), 0u);
     EXPECT_EQ(Differences(copied, Frame()), 0) << "against the frame drawn by scaling";
+}
+
+// The world's sprites (fighters running through their clips) draw scaled, as they always did.
+TEST_F(ScaledSpriteTest, TheWorldCameraMakesNoCopies) {
+    camera->isUi = false;
+    AddSprite("split", {0, 0, 0}, {2, 2, 1});
+    Frame();
+    Frame();
+    EXPECT_EQ(cache().made(), 0);
 }
 
 TEST_F(ScaledSpriteTest, ASizeThatChangesEveryFrameKeepsNoCopies) {

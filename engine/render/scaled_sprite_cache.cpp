@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -10,7 +11,7 @@ ScaledSpriteCache::ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(rendere
     supported_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     enabled_ = supported_;
-    if (enabled_) entries_.reserve(kMostCopies);
+    if (supported_) slots_.resize(kSlots);
 }
 
 void ScaledSpriteCache::SetEnabled(bool on) {
@@ -23,17 +24,37 @@ ScaledSpriteCache::~ScaledSpriteCache() {
 }
 
 void ScaledSpriteCache::Clear() {
-    for (auto& [key, e] : entries_)
-        if (e.copy) SDL_DestroyTexture(e.copy);
-    entries_.clear();
+    for (Slot& slot : slots_)
+        if (slot.copy) SDL_DestroyTexture(std::exchange(slot.copy, nullptr));
+    count_ = 0;
     pixels_ = 0;
 }
 
-size_t ScaledSpriteCache::KeyHash::operator()(const Key& k) const {
+size_t ScaledSpriteCache::Home(const Key& k) {
     size_t h = 0;
     for (int v : {k.version, k.x, k.y, k.w, k.h, k.width, k.height, k.flip})
         h = h * 1000003u ^ std::hash<int>{}(v);
-    return h;
+    return (h ^ (h >> 17)) & (kSlots - 1);
+}
+
+size_t ScaledSpriteCache::Locate(const Key& k) const {
+    size_t i = Home(k);
+    while (slots_[i].copy && !(slots_[i].key == k)) i = (i + 1) & (kSlots - 1);
+    return i;
+}
+
+void ScaledSpriteCache::Erase(size_t hole) {
+    SDL_DestroyTexture(std::exchange(slots_[hole].copy, nullptr));
+    pixels_ -= static_cast<int64_t>(slots_[hole].key.width) * slots_[hole].key.height;
+    --count_;
+    // Later slots of the same run move up into the hole, so every key stays reachable from its home.
+    for (size_t j = (hole + 1) & (kSlots - 1); slots_[j].copy; j = (j + 1) & (kSlots - 1)) {
+        const size_t home = Home(slots_[j].key);
+        const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
+        if (!movable) continue;
+        slots_[hole] = std::exchange(slots_[j], Slot{});
+        hole = j;
+    }
 }
 
 SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const SDL_Rect& source, int width,
@@ -41,18 +62,19 @@ SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const
     if (!enabled_ || width <= 0 || height <= 0) return nullptr;
     const Key key{atlasVersion, source.x, source.y, source.w,
                   source.h,     width,    height,   static_cast<int>(flip)};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastFrame = frame_;
-        return it->second.copy;
+    Slot& slot = slots_[Locate(key)];
+    if (slot.copy) {
+        slot.lastFrame = frame_;
+        return slot.copy;
     }
     const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (entries_.size() >= kMostCopies || pixels_ + pixels > kMostPixels ||
-        madeThisFrame_ >= kMostMadePerFrame)
+    if (count_ >= kMostCopies || pixels_ + pixels > kMostPixels || madeThisFrame_ >= kMostMadePerFrame)
         return nullptr;
     SDL_Texture* copy = MakeCopy(atlas, source, width, height, flip);
     if (!copy) return nullptr;
-    entries_.emplace(key, Entry{copy, frame_, frame_});
+    slot = {key, copy, frame_, frame_};
     pixels_ += pixels;
+    ++count_;
     ++madeThisFrame_;
     return copy;
 }
@@ -61,17 +83,14 @@ void ScaledSpriteCache::NextFrame() {
     ++frame_;
     madeThisFrame_ = 0;
     if (!enabled_ || frame_ % kSweepEvery != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        const Entry& e = it->second;
+    for (size_t i = 0; i < slots_.size();) {
+        const Slot& s = slots_[i];
         // A size drawn in one frame only goes at once; any copy once it has not been drawn for a while.
-        const bool passing = e.firstFrame == e.lastFrame && e.lastFrame + 1 < frame_;
-        if (!passing && e.lastFrame + kForgetAfterFrames >= frame_) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(e.copy);
-        pixels_ -= static_cast<int64_t>(it->first.width) * it->first.height;
-        it = entries_.erase(it);
+        const bool passing = s.firstFrame == s.lastFrame && s.lastFrame + 1 < frame_;
+        if (s.copy && (passing || s.lastFrame + kForgetAfterFrames < frame_))
+            Erase(i);  // a later slot may have moved here: look at this one again
+        else
+            ++i;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -39,7 +39,7 @@ class ScaledSpriteCache {
     void NextFrame();
     void Clear();
 
-    size_t Size() const { return entries_.size(); }
+    size_t Size() const { return count_; }
     int64_t Pixels() const { return pixels_; }
     int made() const { return made_; }
 
@@ -48,20 +48,25 @@ class ScaledSpriteCache {
         int version, x, y, w, h, width, height, flip;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
-    struct Entry {
-        SDL_Texture* copy = nullptr;
+    struct Slot {
+        Key key{};
+        SDL_Texture* copy = nullptr;  // nullptr: the slot is free
         uint64_t firstFrame = 0, lastFrame = 0;
     };
+    // Slots in a table made once, found by the key's hash and the next slots after it: a copy made
+    // in the middle of a battle (a bar's new width) costs no allocation of the game's own.
+    static constexpr size_t kSlots = 2 * kMostCopies;  // a power of two
+    static size_t Home(const Key& k);
+    size_t Locate(const Key& k) const;  // the key's slot, or the free slot where it would go
+    void Erase(size_t slot);
     SDL_Texture* MakeCopy(SDL_Texture* atlas, const SDL_Rect& source, int width, int height,
                           SDL_RendererFlip flip);
 
     SDL_Renderer* renderer_;
     bool supported_ = false;
     bool enabled_ = false;
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
     int64_t pixels_ = 0;
     uint64_t frame_ = 1;
     int madeThisFrame_ = 0;

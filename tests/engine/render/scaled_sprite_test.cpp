@@ -111,6 +111,9 @@ TEST_F(ScaledSpriteTest, ASizeThatChangesEveryFrameKeepsNoCopies) {
     for (uint64_t frame = 0; frame <= ScaledSpriteCache::kSweepEvery; ++frame) render->DrawFrame();
     EXPECT_EQ(cache().Size(), 1u);
     EXPECT_LE(cache().Pixels(), 16 * 10 * 16 * 10);
+    const int made = cache().made();
+    render->DrawFrame();
+    EXPECT_EQ(cache().made(), made) << "the steady size's copy is still found after the others went";
 }
 
 TEST_F(ScaledSpriteTest, CopiesStayWithinTheirPixelBudgetAndTheRestStillDraw) {
@@ -122,6 +125,24 @@ TEST_F(ScaledSpriteTest, CopiesStayWithinTheirPixelBudgetAndTheRestStillDraw) {
     EXPECT_EQ(FromCopiesAgainstScaled(), 0);
     EXPECT_EQ(cache().made(), fit);
     EXPECT_LE(cache().Pixels(), ScaledSpriteCache::kMostPixels);
+}
+
+// Copies of many sizes, most of them given back: every one that stays is found again, none made twice.
+TEST_F(ScaledSpriteTest, CopiesThatStayAreFoundAfterOthersGo) {
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 200; ++i)
+        sprites.push_back(&AddSprite(i % 2 ? "split" : "red",
+                                     {float(i % 20) * 30 - 300, float(i / 20) * 30 - 150, 0},
+                                     {1.25f + 0.0625f * i, 1.5f, 1}));
+    for (int frame = 0; frame * ScaledSpriteCache::kMostMadePerFrame < 200; ++frame) render->DrawFrame();
+    ASSERT_EQ(cache().made(), 200) << "a frame makes a bounded number";
+    for (size_t i = 0; i < sprites.size(); ++i)
+        if (i % 3 != 0) sprites[i]->gameObject().SetActive(false);
+    for (uint64_t frame = 0; frame <= ScaledSpriteCache::kForgetAfterFrames + ScaledSpriteCache::kSweepEvery;
+         ++frame)
+        render->DrawFrame();
+    EXPECT_EQ(cache().Size(), 67u);
+    EXPECT_EQ(cache().made(), 200) << "the ones drawn all along were found every frame";
 }
 
 TEST_F(ScaledSpriteTest, ACopyNotDrawnForAWhileIsGivenBack) {

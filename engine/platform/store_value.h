@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -27,8 +28,13 @@ struct StringHash {
 template <class T>
 using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 using Values = StringMap<Value>;
-// Changes waiting to be written: the new value, or nothing for a deleted key.
-using Changes = StringMap<std::optional<Value>>;
+// A row a commit writes: its key and its new value, or nothing to delete the row. Both are the store's
+// own, and stay put while the commit runs.
+struct PendingRow {
+    std::string_view key;
+    const std::optional<Value>* value;
+};
+using PendingRows = std::vector<PendingRow>;
 
 // Floats compare by bits so that writing -0 over 0 (or a NaN) is still seen as a change.
 inline bool SameValue(const Value& a, const Value& b) {

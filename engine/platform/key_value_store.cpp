@@ -2,11 +2,9 @@
 
 #include <bit>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -104,9 +102,9 @@ const std::optional<Value> kMissing;
 }  // namespace
 
 struct KeyValueStore::Impl {
-    // Slots never move or go away, so a StoreKey (an index) and the index's views of the key texts hold.
-    std::deque<Slot> slots;
-    std::unordered_map<std::string_view, uint32_t> index;
+    // Slots are never taken away, so a StoreKey (a slot's place) stays valid.
+    std::vector<Slot> slots;
+    store::StringMap<uint32_t> slotOf;
     // Slots changed since the last Flush, and slots flushed and not yet written (kept after a failed
     // commit; a slot whose write was called off stays listed with isPending false).
     std::vector<uint32_t> dirty;
@@ -141,16 +139,16 @@ struct KeyValueStore::Impl {
     }
 
     const Slot* Find(std::string_view key) const {
-        auto it = index.find(key);
-        return it == index.end() ? nullptr : &slots[it->second];
+        auto it = slotOf.find(key);
+        return it == slotOf.end() ? nullptr : &slots[it->second];
     }
     const Slot* At(uint32_t slot) const { return slot < slots.size() ? &slots[slot] : nullptr; }
 
     uint32_t Intern(std::string_view key) {
-        if (auto it = index.find(key); it != index.end()) return it->second;
+        if (auto it = slotOf.find(key); it != slotOf.end()) return it->second;
         const auto slot = static_cast<uint32_t>(slots.size());
         slots.emplace_back().key = key;
-        index.emplace(slots.back().key, slot);
+        slotOf.emplace(std::string(key), slot);
         return slot;
     }
 
@@ -552,8 +550,8 @@ void KeyValueStore::SetString(StoreKey key, std::string_view value) {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    auto it = impl_->index.find(key);
-    if (it == impl_->index.end() || !impl_->slots[it->second].value) return;
+    auto it = impl_->slotOf.find(key);
+    if (it == impl_->slotOf.end() || !impl_->slots[it->second].value) return;
     impl_->slots[it->second].value.reset();
     impl_->Changed(it->second);
 }

@@ -106,6 +106,7 @@ class PreparedKeyWalk {
 
   protected:
     AreaKeys::Entry& Next(const KeyName& name) { return keys_.At(place_++, name); }
+    engine::KeyValueStore& store = Store();
 
   private:
     AreaKeys& keys_;
@@ -117,20 +118,20 @@ class StoreReader : PreparedKeyWalk {
   public:
     using PreparedKeyWalk::PreparedKeyWalk;
     void Int(const KeyName& name, int& field, int defaultValue, int (*)() = nullptr) {
-        field = Store().GetInt(Next(name).key, defaultValue);
+        field = store.GetInt(Next(name).key, defaultValue);
     }
     void Flag(const KeyName& name, bool& field, bool defaultValue) {
-        field = Store().GetInt(Next(name).key, defaultValue ? 1 : 0) > 0;
+        field = store.GetInt(Next(name).key, defaultValue ? 1 : 0) > 0;
     }
     void Float(const KeyName& name, float& field, float defaultValue) {
-        field = Store().GetFloat(Next(name).key, defaultValue);
+        field = store.GetFloat(Next(name).key, defaultValue);
     }
     void Time(const KeyName& name, engine::DateTime& field) {
         AreaKeys::Entry& entry = Next(name);
-        const std::string text = Store().GetString(entry.key, "");
+        const std::string text = store.GetString(entry.key, "");
         const auto moment = data_keys::ParseDateTime(text);
         field = moment ? *moment : Now();
-        if (moment) entry.NoteSerialText(moment->ToBinary(), text);
+        if (moment) entry.NoteSerialText(store, moment->ToBinary(), text);
     }
 };
 
@@ -140,11 +141,13 @@ class StoreWriter : PreparedKeyWalk {
   public:
     using PreparedKeyWalk::PreparedKeyWalk;
     void Int(const KeyName& name, int& field, int, int (*)() = nullptr) {
-        Store().SetInt(Next(name).key, field);
+        store.SetInt(Next(name).key, field);
     }
-    void Flag(const KeyName& name, bool& field, bool) { Store().SetInt(Next(name).key, field ? 1 : 0); }
-    void Float(const KeyName& name, float& field, float) { Store().SetFloat(Next(name).key, field); }
-    void Time(const KeyName& name, engine::DateTime& field) { Next(name).StoreSerial(field.ToBinary()); }
+    void Flag(const KeyName& name, bool& field, bool) { store.SetInt(Next(name).key, field ? 1 : 0); }
+    void Float(const KeyName& name, float& field, float) { store.SetFloat(Next(name).key, field); }
+    void Time(const KeyName& name, engine::DateTime& field) {
+        Next(name).StoreSerial(store, field.ToBinary());
+    }
 };
 
 // Gives each field the value of a new save.

@@ -57,22 +57,32 @@ class KeyName {
     // The key's text, as Key() joins the same parts.
     std::string Text() const;
     // Same parts: the same texts (the same literal, or equal text) and the same numbers.
-    bool operator==(const KeyName& other) const;
+    bool operator==(const KeyName& other) const {
+        if (count_ != other.count_) return false;
+        for (uint8_t i = 0; i < count_; ++i) {
+            if (texts_[i] != other.texts_[i]) {
+                if (!SameText(texts_[i], other.texts_[i])) return false;
+            } else if (!texts_[i] && numbers_[i] != other.numbers_[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
 
   private:
-    struct Part {
-        const char* text = nullptr;  // nullptr: the part is the number
-        int number = 0;
-    };
-    void Add(const char* text) { parts_[count_++] = {text, 0}; }
-    void Add(int number) { parts_[count_++] = {nullptr, number}; }
+    static bool SameText(const char* a, const char* b);
+    void Add(const char* text) { texts_[count_++] = text; }
+    void Add(int number) { numbers_[count_++] = number; }
     void Add(const std::string&) = delete;  // a text must outlive the name
-    std::array<Part, kMaxParts> parts_{};
+    // Part i is texts_[i], or the number numbers_[i] where texts_[i] is nullptr.
+    std::array<const char*, kMaxParts> texts_{};
+    std::array<int, kMaxParts> numbers_{};
     uint8_t count_ = 0;
 };
 
 // The store keys of one area, in the order its declaration names them. A place is prepared when it is
-// first reached and again only when the name at that place changes (the records were resized).
+// first reached and again only when the name at that place changes (the records were resized). The keys
+// are the game's one store's (KeyValueStore::Instance).
 class AreaKeys {
   public:
     struct Entry {
@@ -84,17 +94,23 @@ class AreaKeys {
         int64_t serial = 0;
         uint32_t version = 0;
 
-        bool HoldsSerial(int64_t value) const;
+        bool HoldsSerial(const engine::KeyValueStore& store, int64_t value) const {
+            return knowsSerial && serial == value && version == store.ValueVersion(key);
+        }
         // Stores the text of a serial (when the store does not hold it already) and remembers it.
-        void StoreSerial(int64_t value);
-        // Remembers that the store's text is the serial's own text (as StoreSerial would write it).
-        void NoteSerialText(int64_t value, std::string_view text);
+        void StoreSerial(engine::KeyValueStore& store, int64_t value);
+        // Remembers whether the store's text is the serial's own text (as StoreSerial would write it).
+        void NoteSerialText(const engine::KeyValueStore& store, int64_t value, std::string_view text);
     };
 
     // The entry of a place, prepared for `name` when it names another key (or none yet).
-    Entry& At(size_t place, const KeyName& name);
+    Entry& At(size_t place, const KeyName& name) {
+        if (place < entries_.size() && entries_[place].name == name) return entries_[place];
+        return Prepare(place, name);
+    }
 
   private:
+    Entry& Prepare(size_t place, const KeyName& name);
     std::vector<Entry> entries_;
 };
 

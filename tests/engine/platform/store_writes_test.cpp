@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -72,6 +73,10 @@ struct WriteCase {
     std::function<void(KeyValueStore&)> frame;
     std::set<std::string> written;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoreWritesCaseTest : public StoreWritesTest, public ::testing::WithParamInterface<WriteCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -88,6 +89,10 @@ struct SaveCase {
     std::function<void()> frame;  // changes fields and saves, as one action does
     Keys written;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameDataSaveCaseTest : public GameDataSaveRowsTest, public ::testing::WithParamInterface<SaveCase> {};
 

@@ -102,7 +102,8 @@ void BM_GameDataOpenAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDataOpenAndLoad)->Unit(benchmark::kMicrosecond);
 
-// One hero save as an upgrade makes it: one level changed, all 61 x 20 keys written, one commit.
+// One hero save as an upgrade makes it: one level changed, all 61 x 20 keys walked, one row written and
+// committed.
 void BM_GameDataSaveHeroes(benchmark::State& state) {
     InstallSettings();
     const auto file = StoreFile();

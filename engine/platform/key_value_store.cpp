@@ -14,6 +14,7 @@
 
 namespace engine {
 
+using store::Slot;
 using store::Value;
 
 std::string_view StoreFaultText(StoreFault fault) {
@@ -52,49 +53,6 @@ void RemoveEmptyLeftover(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, ec) || NonEmptyFile(file)) return;
     std::filesystem::remove(file, ec);
     store::RemoveSideFiles(file);
-}
-
-// One key: the value the game holds, the row the file holds, and the write waiting for a commit.
-struct Slot {
-    std::string key;
-    std::optional<Value> value;    // nothing: the key is missing
-    std::optional<Value> stored;   // the file's row as last read or written; nothing: no readable row
-    std::optional<Value> pending;  // while isPending: the row to write (nothing: delete it)
-    uint32_t version = 0;
-    bool dirty = false;   // changed since the last Flush (listed in Impl::dirty)
-    bool listed = false;  // listed in Impl::flushed
-    bool isPending = false;
-};
-
-bool SameRow(const std::optional<Value>& a, const std::optional<Value>& b) {
-    if (!a || !b) return !a && !b;
-    return store::SameValue(*a, *b);
-}
-
-// Whether a held value is already the one being set, and setting it in place (a text keeps its buffer).
-bool Holds(const std::optional<Value>& held, int value) {
-    const int* i = held ? std::get_if<int>(&*held) : nullptr;
-    return i && *i == value;
-}
-bool Holds(const std::optional<Value>& held, float value) {
-    const float* f = held ? std::get_if<float>(&*held) : nullptr;
-    return f && std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(value);
-}
-bool Holds(const std::optional<Value>& held, std::string_view value) {
-    const std::string* text = held ? std::get_if<std::string>(&*held) : nullptr;
-    return text && *text == value;
-}
-void Assign(std::optional<Value>& held, int value) {
-    held = value;
-}
-void Assign(std::optional<Value>& held, float value) {
-    held = value;
-}
-void Assign(std::optional<Value>& held, std::string_view value) {
-    if (std::string* text = held ? std::get_if<std::string>(&*held) : nullptr)
-        text->assign(value);
-    else
-        held.emplace(std::in_place_type<std::string>, value);
 }
 
 const std::optional<Value> kMissing;
@@ -234,8 +192,8 @@ struct KeyValueStore::Impl {
             return;
         }
         Slot& slot = slots[index];
-        if (Holds(slot.value, value)) return;
-        Assign(slot.value, value);
+        if (store::Holds(slot.value, value)) return;
+        store::Assign(slot.value, value);
         Changed(index);
     }
 
@@ -367,7 +325,7 @@ void KeyValueStore::Impl::NoteWritten() {
 // (after a clear that waits, the file holds nothing): then an earlier wait is called off.
 void KeyValueStore::Impl::Queue(uint32_t index) {
     Slot& slot = slots[index];
-    if (SameRow(slot.value, flushedClear ? kMissing : slot.stored)) {
+    if (store::SameRow(slot.value, flushedClear ? kMissing : slot.stored)) {
         if (slot.isPending) --pendingCount;
         slot.isPending = false;
         return;

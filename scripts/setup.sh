@@ -7,7 +7,7 @@ BRAWL_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   googletest libgtest-dev libbenchmark-dev fonts-dejavu-core zlib1g-dev clang-format
-  xvfb xauth
+  xvfb xauth xdotool matchbox-window-manager
 )
 
 brawl_install_packages() {

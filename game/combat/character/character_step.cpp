@@ -111,7 +111,7 @@ engine::Rigidbody* Character::Body() {
 
 void Character::UpdateCharacter() {
     Probe();
-    if (engine::Rigidbody* rb = Body()) rb->SetVelocity({speedVX, rb->velocity().y});
+    if (engine::Rigidbody* rb = Body()) rb->SetVelocity({HeldInsideStage(speedVX), rb->velocity().y});
     speedVX = 0;  // a movement has to be asked for again in every step
     if (Operation routine = character_tables::Lookup(kControlRoutines, controlMode)) (this->*routine)();
 }

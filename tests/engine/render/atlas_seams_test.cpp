@@ -2,7 +2,8 @@
 // the packer repeats every image's edge around it, so a sampler that reaches past the sprite's edge (a
 // filtered draw, or a rounded nearest one) finds the sprite's own edge. Offscreen this draws with SDL's
 // software renderer; tests/scripts/window_gtest.sh runs it in a window on a virtual X display with the
-// OpenGL renderer and with the software one (BRAWL_WINDOW_RENDERER names the renderer that must be used).
+// OpenGL renderer and with the software one (BRAWL_WINDOW_TESTS set: the window and the renderer that
+// SDL_RENDER_DRIVER names must be had).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,7 +42,8 @@ class AtlasSeamsTest : public testing_support::TestWorld, public testing::WithPa
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, GetParam());
         render = &engine::AddRenderServices(engine, {.headless = false, .vsync = false});
         ASSERT_TRUE(render->ok());
-        if (const char* wanted = std::getenv("BRAWL_WINDOW_RENDERER")) {
+        if (const char* wanted =
+                std::getenv("BRAWL_WINDOW_TESTS") ? std::getenv("SDL_RENDER_DRIVER") : nullptr) {
             SDL_RendererInfo info{};
             ASSERT_FALSE(render->headless()) << "no window could be opened";
             ASSERT_EQ(SDL_GetRendererInfo(render->renderer(), &info), 0);

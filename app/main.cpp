@@ -2,7 +2,7 @@
 //
 // Exit codes: 0 the run ended and everything it had to write was written; 1 the run ended but the saved
 // progress (or the screenshot) could not be written in full; 2 nothing was run, because the command line,
-// the scene, the input script, the data folder or the screenshot path cannot be used.
+// the game's data, the scene, the input script, the data folder or the screenshot path cannot be used.
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include "app/options.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_dir.h"
@@ -102,6 +103,22 @@ bool SaveProgress() {
     return false;
 }
 
+// Whether the shipped data and the generated art were found (engine/core/asset_paths.h); says where they
+// are, or every place looked at and how to point the game at them.
+bool FindGameData() {
+    const engine::AssetSearch& search = engine::AssetPaths::Search();
+    if (search.found) {
+        engine::Log().info("Game data from {} and art from {} (found by {})", search.found->root.string(),
+                           search.found->generated.string(), search.foundBy);
+        return true;
+    }
+    std::fprintf(stderr, "brawl: the game's data cannot be found. Looked at:\n");
+    for (const std::string& place : search.tried) std::fprintf(stderr, "  %s\n", place.c_str());
+    std::fprintf(stderr, "Install the game again, or set %s and %s to its data and art folders.\n",
+                 engine::kAssetRootVariable, engine::kGeneratedVariable);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +133,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::UsageText().c_str());
         return 0;
     }
+    if (!FindGameData()) return kExitRefused;
     game::InstallGame();
     std::string scene = options->scene.empty() ? kFirstScene : options->scene;
     if (!engine::SceneFileExists(scene)) {

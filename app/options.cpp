@@ -15,8 +15,11 @@ std::string UsageText() {
            "  --data-dir DIR    keep saved progress in DIR instead of the per-user folder\n"
            "  --screenshot FILE write the last frame to FILE as PNG\n"
            "  --input FILE      play scripted touches and keys from FILE\n"
+           "environment: BRAWL_ASSETS and BRAWL_GENERATED name the folders of the game's data and art\n"
+           "             (for development; the game finds its own beside its executable)\n"
            "exit codes: 0 done and saved; 1 the progress or the screenshot could not be written in full;\n"
-           "            2 nothing run (bad option, scene, input script, data folder or screenshot path)\n";
+           "            2 nothing run (game data not found, bad option, scene, input script, data folder or\n"
+           "            screenshot path)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -14,8 +14,7 @@
 namespace render_test {
 
 inline std::filesystem::path ReferenceDir() {
-    return std::filesystem::path(BRAWL_DEFAULT_ASSET_DIR).parent_path() / "tests" / "engine" / "render" /
-           "reference";
+    return std::filesystem::path(BRAWL_TEST_SOURCE_DIR) / "engine" / "render" / "reference";
 }
 
 struct FrameDifference {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/asset_paths.h"
 #include "test_world.h"
 #include "tools/artgen/art_sets.h"
 #include "tools/artgen/atlas.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace artgen;
 
-const fs::path kAssets = BRAWL_DEFAULT_ASSET_DIR;
+const fs::path kAssets = engine::AssetPaths::Root();
 
 FighterForm ShippedForm(const std::string& library) {
     Report report;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/asset_paths.h"
 #include "tools/artgen/description.h"
 #include "tools/artgen/pose.h"
 
@@ -16,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kGenerated = BRAWL_DEFAULT_GENERATED_DIR;
-const fs::path kAssets = BRAWL_DEFAULT_ASSET_DIR;
+const fs::path kGenerated = engine::AssetPaths::Generated();
+const fs::path kAssets = engine::AssetPaths::Root();
 
 json ReadJson(const fs::path& p) {
     std::ifstream in(p);

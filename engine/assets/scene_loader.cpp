@@ -68,6 +68,25 @@ bool SceneFileExists(std::string_view name) {
     return IsPlainName(name) && std::filesystem::is_regular_file(SceneFile(name), ec);
 }
 
+bool CheckSceneFile(std::string_view name, std::string& reason) {
+    if (!SceneFileExists(name)) {
+        reason = "no scene named \"" + std::string(name) + "\"";
+        return false;
+    }
+    LoadReport report;
+    const auto json = ReadJsonFile(SceneFile(name), &report);
+    if (!json) {
+        reason = report.Lines().empty() ? "its file cannot be read" : report.Lines().front();
+        return false;
+    }
+    const auto objects = json->is_object() ? json->find("objects") : json->end();
+    if (!json->is_object() || objects == json->end() || !objects->is_array()) {
+        reason = "its file holds no list of objects";
+        return false;
+    }
+    return true;
+}
+
 void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
     LoadReport scratch;
     LoadReport& r = report ? *report : scratch;

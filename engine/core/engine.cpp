@@ -73,6 +73,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
         Log().error("no scene named \"{}\"", name);
         return false;
     }
+    previousScene_ = scene_ ? scene_->name() : std::string();
     ReplaceScene(std::make_unique<Scene>(std::string(name)));
     g_hooks.loadScene(*scene_, name);
     for (auto& s : services_) s.service->SceneLoaded(*scene_);

@@ -63,6 +63,8 @@ class Engine {
     // Loads the named scene now; false (and the empty scene stays) when it does not exist.
     bool LoadSceneNow(std::string_view name);
     const std::string& pendingScene() const { return pendingScene_; }
+    // The name of the scene the current one replaced (empty before the second scene).
+    const std::string& previousScene() const { return previousScene_; }
 
     // Runs one frame of the given real length.
     void Frame(float unscaledDelta);
@@ -107,6 +109,7 @@ class Engine {
     RoutineRunner routines_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
+    std::string previousScene_;
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<EngineService> service;

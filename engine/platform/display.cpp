@@ -8,6 +8,16 @@ namespace {
 Vec2 g_window{Display::kLogicalWidth, Display::kLogicalHeight};
 }
 
+Display::PixelRect Display::FrameRect(int windowWidth, int windowHeight) {
+    const int w = kLogicalWidth, h = kLogicalHeight;
+    if (windowWidth * h > windowHeight * w) {  // wider than the frame: bars at the sides
+        const int framed = windowHeight * w / h;
+        return {(windowWidth - framed) / 2, 0, framed, windowHeight};
+    }
+    const int framed = windowWidth * h / w;
+    return {0, (windowHeight - framed) / 2, windowWidth, framed};
+}
+
 void Display::SetWindowSize(int width, int height) {
     g_window = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
@@ -17,11 +27,9 @@ Vec2 Display::WindowSize() {
 }
 
 Vec2 Display::WindowToScreen(Vec2 p) {
-    float scale = std::min(g_window.x / kLogicalWidth, g_window.y / kLogicalHeight);
-    float offsetX = (g_window.x - kLogicalWidth * scale) * 0.5f;
-    float offsetY = (g_window.y - kLogicalHeight * scale) * 0.5f;
-    float x = (p.x - offsetX) / scale;
-    float y = (p.y - offsetY) / scale;
+    const PixelRect frame = FrameRect(static_cast<int>(g_window.x), static_cast<int>(g_window.y));
+    const float x = (p.x - frame.x) * kLogicalWidth / std::max(frame.w, 1);
+    const float y = (p.y - frame.y) * kLogicalHeight / std::max(frame.h, 1);
     return {x, kLogicalHeight - y};
 }
 

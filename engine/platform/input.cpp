@@ -75,8 +75,7 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // SDL's copy of the mouse
-            Vec2 window = Display::WindowSize();
-            Vec2 screen = Display::WindowToScreen({event.tfinger.x * window.x, event.tfinger.y * window.y});
+            const Vec2 screen = TouchToScreen(event.tfinger.windowID, event.tfinger.x, event.tfinger.y);
             if (event.type == SDL_FINGERDOWN) {
                 FingerDown(TouchFingerId(event.tfinger.fingerId, true), screen);
             } else {
@@ -120,9 +119,26 @@ int Input::TouchFingerId(int64_t sdlFinger, bool create) {
     return id;
 }
 
+namespace {
+// SDL's renderer of a window rewrites the positions of that window's events into its own frame before
+// they are queued: with a logical size, mouse positions become logical pixels; touches always become
+// fractions of its viewport, which with a logical size is the letterboxed frame. Positions of a window
+// without a renderer (and of events given without a window) are still the window's own.
+SDL_Renderer* RendererOf(uint32_t windowId) {
+    SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
+    return window ? SDL_GetRenderer(window) : nullptr;
+}
+bool HasLogicalSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (renderer) SDL_RenderGetLogicalSize(renderer, &w, &h);
+    return w > 0 && h > 0;
+}
+}  // namespace
+
 Vec2 Input::MouseToScreen(uint32_t windowId, int x, int y) const {
-    // Mouse positions are in window points; the display works in drawable pixels (they differ on high-DPI).
     Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    if (HasLogicalSize(RendererOf(windowId))) return Display::LogicalPixelsToScreen(p);
+    // Mouse positions are in window points; the display works in drawable pixels (they differ on high-DPI).
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
@@ -130,6 +146,13 @@ Vec2 Input::MouseToScreen(uint32_t windowId, int x, int y) const {
         if (w > 0 && h > 0) p = {p.x * drawable.x / w, p.y * drawable.y / h};
     }
     return Display::WindowToScreen(p);
+}
+
+Vec2 Input::TouchToScreen(uint32_t windowId, float x, float y) const {
+    if (HasLogicalSize(RendererOf(windowId)))
+        return Display::LogicalPixelsToScreen({x * Display::kLogicalWidth, y * Display::kLogicalHeight});
+    const Vec2 window = Display::WindowSize();
+    return Display::WindowToScreen({x * window.x, y * window.y});
 }
 
 void Input::Push(InputEvent event) {

@@ -42,6 +42,7 @@ class Input : public EngineService {
   public:
     static constexpr int kMouseFinger = 0;        // the mouse's left button
     static constexpr int kFirstKeyFinger = 1000;  // mapped keys press their control with ids from here
+    static constexpr int kBackKeyFinger = -1;     // the back key pressing a screen's close button
 
     Input();
     ~Input() override;
@@ -111,7 +112,10 @@ class Input : public EngineService {
     void EnsureKeyMap();
     void Push(InputEvent event);
     int TouchFingerId(int64_t sdlFinger, bool create);
+    // An event's position (mouse: window points; touch: 0..1 across the window) in logical screen
+    // coordinates.
     Vec2 MouseToScreen(uint32_t windowId, int x, int y) const;
+    Vec2 TouchToScreen(uint32_t windowId, float x, float y) const;
     void Deliver(const InputScript::Entry& entry);
 
     std::vector<InputEvent> events_;

@@ -5,13 +5,8 @@
 namespace engine {
 
 SDL_Rect LogicalFrameRect(int outputWidth, int outputHeight) {
-    const int w = Display::kLogicalWidth, h = Display::kLogicalHeight;
-    if (outputWidth * h > outputHeight * w) {  // wider than the frame: bars at the sides
-        const int framed = outputHeight * w / h;
-        return {(outputWidth - framed) / 2, 0, framed, outputHeight};
-    }
-    const int framed = outputWidth * h / w;
-    return {0, (outputHeight - framed) / 2, outputWidth, framed};
+    const Display::PixelRect frame = Display::FrameRect(outputWidth, outputHeight);
+    return {frame.x, frame.y, frame.w, frame.h};
 }
 
 SDL_Surface* LogicalFrameOf(SDL_Surface* output) {

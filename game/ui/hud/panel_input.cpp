@@ -32,9 +32,12 @@ void Panel::LateUpdate() {
 }
 
 void Panel::ProcessInput() {
-    if (!controlEnabled) return;
+    // The back key is the state button's while the HUD is up, with the hero's controls off too: it plays
+    // from the start dialog (the hero takes the controls only once the fight starts), and leaves or
+    // retries from the result dialogs.
     if (engine::Input* input = engine::Input::Get(); input && input->ConsumeBackPressed())
         BattleControls::Current().StateControl();
+    if (!controlEnabled) return;
 
     if (VPad* pad = vpad.Get(); pad && pad->IsTouching()) {
         if (pad->IsLeft()) {

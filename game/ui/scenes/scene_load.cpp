@@ -21,20 +21,17 @@ engine::Routine Scene_Load::FirstVisit() {
     co_await engine::WaitSeconds(kFirstVisitLoadWait);
     VideoAdsHelper::Initialize();
     for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);
-    nextScene = kHomeScene;
-    LoadNextScene();
+    OpenScene(kHomeScene);
 }
 
 engine::Routine Scene_Load::OpenBattle() {
     co_await engine::WaitSeconds(kBattleWait);
-    nextScene = std::string(PlayedModeRow().battleScene);
-    LoadNextScene();
+    OpenScene(std::string(PlayedModeRow().battleScene));
 }
 
 engine::Routine Scene_Load::OpenMain() {
     co_await engine::WaitSeconds(kMainWait);
-    nextScene = kMainScene;
-    LoadNextScene();
+    OpenScene(kMainScene);
 }
 
 }  // namespace game

@@ -3,7 +3,11 @@
 // battle passes through. On the run's first visit it loads the saved progress and starts the advert
 // service, then opens the home scene; later visits only route: to the battle scene of the game mode
 // that is set, or to the main scene when the mode is None. The loading scene has no event bus,
-// notice line or saved volumes of its own.
+// notice line or saved volumes of its own. A scene that cannot be loaded (missing, or its file broken)
+// is never left for: the reason is logged and the player goes back to the scene they came from, whose
+// notice line says so (scene_load_failure.cpp).
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 #include "game/ui/scene/scene.h"
@@ -19,6 +23,9 @@ class Scene_Load : public engine::Behaviour<Scene_Load, Scene> {
     static constexpr int kFirstVisitSteps = 3;
     static constexpr float kBattleWait = 1.5f;
     static constexpr float kMainWait = 0.5f;
+    // What the scene gone back to shows when the next one could not be loaded, and for how long.
+    static constexpr const char* kLoadFailedNotice = "Loading failed. Please try again.";
+    static constexpr float kLoadFailedNoticeSeconds = 3;
 
     template <class V>
     void Fields(V& v) {
@@ -33,6 +40,9 @@ class Scene_Load : public engine::Behaviour<Scene_Load, Scene> {
     engine::Routine FirstVisit();
     engine::Routine OpenBattle();
     engine::Routine OpenMain();
+    // Leaves for the scene, or, when it cannot be loaded, goes back with the notice.
+    void OpenScene(std::string scene);
+    void ReturnFromFailedLoad(const std::string& scene, const std::string& reason);
 };
 
 }  // namespace game

@@ -143,6 +143,7 @@ bool Scene_Main::ShowElement(Element element, UiScope scope) {
     }
     if (shown || engine::UiAnimation::IsAnimating(*o)) return false;
     shown = true;
+    if (Row(element).kind != ElementKind::Part) openDialogs_.push_back(element);
     engine::UiAnimation::Show(*o, scope);
     return true;
 }
@@ -152,6 +153,7 @@ bool Scene_Main::HideElement(Element element, UiScope scope) {
     bool& shown = shown_[static_cast<size_t>(element)];
     if (!o || !shown || engine::UiAnimation::IsAnimating(*o)) return false;
     shown = false;
+    std::erase(openDialogs_, element);
     engine::UiAnimation::Hide(*o, scope);
     return true;
 }

@@ -4,7 +4,8 @@
 // its title) and the information dialogs that lie over everything and leave only the "UI" layer
 // touchable. It opens the daily reward when it is due, asks once to rate the game at four points of the
 // story, walks a new player through the upgrade screens with a pointer (scene_main_tour.cpp) and leaves
-// for the loading scene when a stage or the tutorial is chosen.
+// for the loading scene when a stage or the tutorial is chosen. The back key does what the close button
+// of the dialog on top does (scene_main_back.cpp); with no dialog open it does nothing.
 //
 // Every show and hide follows one rule: a show of an element already shown, or a hide of one already
 // hidden, or either while the element still animates, is dropped and runs none of what follows it.
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui_animation.h"
+#include "engine/ui/ui_item.h"
 #include "game/ui/scene/scene.h"
 #include "game/ui/scenes/guides.h"
 
@@ -99,6 +101,7 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
         for (int i = 0; i < kElementCount; ++i) v(kElements[i].field, elements_[static_cast<size_t>(i)]);
         v("guidePointer", guidePointer);
         v("guides", guides);
+        v("backButtons", backButtons);
     }
     static void Methods(engine::MethodTable<Scene_Main>& m);
 
@@ -110,6 +113,9 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     std::vector<Guides> guides;
     int guideIndex = 0;        // the current step
     bool guideActive = false;  // the current step is offered and the pointer shown
+    // The close buttons of the dialogs, each under its dialog's object: the back key presses the one of
+    // the dialog on top.
+    std::vector<engine::Ref<engine::UiItem>> backButtons;
 
     // Shows or hides one element by its kind: a part of the main screen alone; a full-screen dialog
     // with the main screen hidden and its title set, or the main screen back; an information dialog
@@ -137,6 +143,12 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     void OnEquipEquipment();
     void OnUpgradeStatus();
     void OnUpgradeSkill();
+
+    // The back key (scene_main_back.cpp): a hero's unlock popup closes first, else the open dialog shown
+    // last presses its close button as a tap does; nothing else on the hub answers it.
+    void OnBackKey();
+    // The open dialog shown last (nullopt when none is open).
+    std::optional<Element> TopDialog() const;
 
     // Whether the element was last shown rather than hidden.
     bool IsShown(Element element) const { return shown_[static_cast<size_t>(element)]; }
@@ -177,11 +189,13 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
 
     // The tour's step completion, shared by its three listeners.
     void CompleteGuide(GuideAction action);
+    void StepGuidePointer();
     void MovePointer(const engine::Ref<engine::GameObject>& target);
     void ScrollGuideList(const Guides& step);
 
     std::array<engine::Ref<engine::GameObject>, kElementCount> elements_;
     std::array<bool, kElementCount> shown_{};
+    std::vector<Element> openDialogs_;  // the shown dialogs (not parts), in the order they were shown
     // The step that was offered when the frame's touches began; an action started then still counts
     // for it when paying for the action took the balance below the step's requirement.
     int offeredAtFrameStart_ = -1;

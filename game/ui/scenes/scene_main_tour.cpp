@@ -43,20 +43,23 @@ void Scene_Main::CompleteGuide(GuideAction action) {
     UpdateGuide();
 }
 
-void Scene_Main::OnSceneUpdate() {
+void Scene_Main::StepGuidePointer() {
     // Update runs after the touches of the frame: what is offered now is what the next touches meet.
     offeredAtFrameStart_ = guideActive ? guideIndex : -1;
     if (!guideActive || guideIndex < 0 || guideIndex >= static_cast<int>(guides.size())) return;
     const Guides& step = guides[static_cast<size_t>(guideIndex)];
     const bool dialogOpen =
         step.dialog == GuideDialog::CharacterBase ? IsShown(Element::CharacterBase) : IsShown(Element::Shop);
-    if (!dialogOpen) {
-        MovePointer(step.dialogButton);
-    } else if (const TabControl* tabs = step.tabControl.Get()) {
-        MovePointer(tabs->tabIndex == step.tabIndex ? step.actionButton : step.tabButton);
-    } else {
-        MovePointer(step.actionButton);
-    }
+    const engine::Ref<engine::GameObject>* target = &step.actionButton;
+    if (!dialogOpen)
+        target = &step.dialogButton;
+    else if (const TabControl* tabs = step.tabControl.Get())
+        target = tabs->tabIndex == step.tabIndex ? &step.actionButton : &step.tabButton;
+    MovePointer(*target);
+    // The pointer is drawn under every dialog that lies over its button (it sits on the "UI" sorting
+    // layer, below the information dialogs), and a full-screen dialog that replaces the main screen
+    // takes the button away: the pointer shows only while its button does.
+    if (guidePointer) guidePointer->SetActive(*target && (*target)->activeInHierarchy());
     ScrollGuideList(step);
 }
 

@@ -175,14 +175,16 @@ TEST_F(PanelInput, ThePadsEdgeDashesOnceUntilTheFingerLifts) {
     EXPECT_FALSE(panel->rightPressed);
 }
 
-TEST_F(PanelInput, TheBackKeyIsLeftAloneWhileControlIsOff) {
-    Panel::DisableControl();
-    input.KeyDown("Escape");
-    panel->ProcessInput();
-    EXPECT_TRUE(input.BackPressed());
-    Panel::EnableControl();
-    panel->ProcessInput();
-    EXPECT_FALSE(input.BackPressed()) << "the HUD takes the back key to the level's state control";
+TEST_F(PanelInput, TheHudTakesTheBackKeyWhetherControlIsOnOrOff) {
+    // Off before the fight starts (the start dialog) and after it ends (the result dialogs), on in play.
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "control on" : "control off");
+        enabled ? Panel::EnableControl() : Panel::DisableControl();
+        input.KeyDown("Escape");
+        panel->ProcessInput();
+        EXPECT_FALSE(input.BackPressed()) << "the HUD takes the back key to the level's state control";
+        input.KeyUp("Escape");
+    }
 }
 
 TEST_F(PanelInput, NothingIsSentWhileControlIsOff) {

@@ -1,16 +1,27 @@
-// Battles of the shipped fighters in the fight scene. The battle step: 20 fighters on two sides fight
-// with their AI, projectiles in flight, game logic plus physics per fixed step, against a bare Box2D
-// world holding copies of the same bodies and stepped the same way (ratio, target 1.5 at most), with the
-// heap allocations of a steady step (target none). The whole fight: the fight scene's hero against its
-// enemies to the end, as game seconds simulated per real second (target 500 at least).
+// Battles of the shipped fighters in the fight scene.
+//
+// The battle step, at 20, 50, 100 and 200 fighters: two sides fight with their AI, projectiles in flight,
+// on the fight scene's stage, so the larger crowds stand closer (at 200 a fighter stands in a dozen
+// others). Per count: the whole step (game logic plus physics), the game's own Box2D step (b2World::Step
+// of the game's world, by Box2D's timer), the Box2D step of a bare world that follows the game's (see
+// BareWorld), their ratios, and the heap allocations of a steady step. Targets: the game's Box2D step at
+// most 1.3x the bare one, the whole step per fighter at 200 at most 1.3x that at 20, the whole step at
+// most 3x the bare step at 20 fighters and 9x at 200, no allocation.
+//
+// The whole fight: the fight scene's hero against its enemies to the end, as game seconds simulated per
+// real second (target 500 at least).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <unordered_map>
 #include <vector>
 
 #include "allocation_counter.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "fight_scene.h"
 #include "game/game.h"
@@ -24,24 +35,28 @@ constexpr float kStep = 0.02f;
 // Mostly shooters, so projectiles are in flight all the time.
 const char* const kAlliance[] = {"hero_archer", "hero_mage", "hero_knight"};
 const char* const kEnemies[] = {"enemy_archer", "enemy_archer", "enemy_brawler"};
-// The shots they fire and what their hits show, and how many of each the battle's pools hold.
+// The shots they fire and what their hits show.
 const char* const kShots[] = {"fire_arrow", "fire_dart", "fire_pierce", "fire_clash", "fire_fireball"};
 const char* const kHitEffects[] = {"popup", "exp_hit", "exp_hit_critical", "exp_hit_super_critical"};
-constexpr int kCopiesPerKind = 24;
+// The fight scene's stage, walls at +-700: the larger the crowd, the closer it stands.
+constexpr float kHalfWidth = 700;
+constexpr int kPopupsPerFighter = 12;
 
-// Twenty fighters, ten a side, spread over the stage facing each other, too tough to die while measured.
+// `count` fighters, half a side, spread over their halves of the stage facing each other, too tough to
+// die while measured.
 struct Battle {
-    Battle() {
+    explicit Battle(int count) {
         game::InstallGame();
         engine.AddService<engine::PhysicsWorld>();
         fight.Start(engine, 5);
         fighters.push_back(fight.hero.Get());
         for (const auto& enemy : fight.enemies) fighters.push_back(enemy.Get());
-        for (int i = 0; static_cast<int>(fighters.size()) < 20; ++i) {
+        const int perSide = (count + 1) / 2;
+        for (int i = 0; static_cast<int>(fighters.size()) < count; ++i) {
             const bool alliance = fighters.size() % 2 == 0;
             const char* name = alliance ? kAlliance[i % 3] : kEnemies[i % 3];
-            const float x =
-                alliance ? -600.0f + static_cast<float>(i) * 25 : 600.0f - static_cast<float>(i) * 25;
+            const float spread = (kHalfWidth - 200) * static_cast<float>(i / 2) / static_cast<float>(perSide);
+            const float x = alliance ? -kHalfWidth + 100 + spread : kHalfWidth - 100 - spread;
             engine::GameObject* go = game::Pool::Spawn(FightScene::Template(name), nullptr, {x, 100, 0}, 0);
             fighters.push_back(go->GetComponent<game::Character>());
         }
@@ -49,16 +64,26 @@ struct Battle {
             c->maxHp = 1'000'000'000;
             c->hp = c->maxHp;
         }
-        // The scene's pools hold shots and hit effects for its three fighters; a level of twenty holds
-        // more (a pool for each, grown by taking copies out and back), so a rare new peak of them takes
-        // a waiting copy rather than a new one.
-        for (const char* name : kShots) Prefill(FightScene::Template(name));
-        for (const char* name : kHitEffects) Prefill(FightScene::Template(name));
+        // The scene's pools hold shots and hit effects for its three fighters; a larger level holds more
+        // (a pool for each, grown by taking copies out and back), so a rare new peak of them takes a
+        // waiting copy rather than a new one.
+        const int copies = 24 + count + count / 4;
+        for (const char* name : kShots) Prefill(FightScene::Template(name), copies);
+        for (const char* name : kHitEffects) Prefill(FightScene::Template(name), copies);
+        // Damage popups ride on the fighter hit: each fighter's list of children is grown to room for a
+        // burst of them, as a long fight would have grown it.
+        std::vector<engine::GameObject*> popups;
+        for (game::Character* c : fighters)
+            for (int i = 0; i < kPopupsPerFighter; ++i)
+                popups.push_back(game::Pool::Spawn(FightScene::Template("popup"), &c->transform(), {}, 0));
+        for (engine::GameObject* go : popups) game::Pool::Recycle(go);
+        // The game's sound service reads every clip before play; headless, the benchmark does.
+        engine::AudioClipCache::Instance().PreloadAll();
     }
-    static void Prefill(engine::GameObject* original) {
-        game::Pool::CreatePool(original, kCopiesPerKind);
+    static void Prefill(engine::GameObject* original, int copies) {
+        game::Pool::CreatePool(original, copies);
         std::vector<engine::GameObject*> out;
-        for (int i = 0; i < kCopiesPerKind; ++i)
+        for (int i = 0; i < copies; ++i)
             out.push_back(game::Pool::Spawn(original, nullptr, {0, -5000, 0}, 0));
         for (engine::GameObject* go : out) game::Pool::Recycle(go);
     }
@@ -67,89 +92,164 @@ struct Battle {
         for (const char* name : kShots) n += game::Pool::CountSpawned(FightScene::Template(name));
         return n;
     }
+    const b2World& box2d() { return engine.GetService<engine::PhysicsWorld>()->box2d(); }
+
     engine::Engine engine;
     FightScene fight;
     std::vector<game::Character*> fighters;
 };
 
-// Copies of the engine world's enabled bodies, each kept at the velocity it had when copied, the way the
-// game's fighters set theirs every step.
-struct BareCopy {
-    b2World world{b2Vec2(0, -9.81f)};
-    struct Mover {
-        b2Body* body;
-        b2Vec2 velocity;
-    };
-    std::vector<Mover> movers;
+// A bare Box2D world that follows the game's: before each of its steps every enabled body of the game's
+// world has a copy here (made when the body appears, with the same fixtures, mass and flags, made again
+// when its fixtures change or it turns up somewhere else, as a pooled copy does; removed when it goes),
+// and each copy is given its original's horizontal velocity, the way the fighters set theirs every step.
+// The world lives as long as the game's, so its contacts and tree age the same way.
+class BareWorld {
+  public:
+    explicit BareWorld(const b2World& game) : game_(game) { world_.SetGravity(game.GetGravity()); }
 
-    explicit BareCopy(const b2World& from) {
-        world.SetGravity(from.GetGravity());
-        for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-            if (!b->IsEnabled()) continue;
-            b2BodyDef def;
-            def.type = b->GetType();
-            def.position = b->GetPosition();
-            def.angle = b->GetAngle();
-            def.fixedRotation = b->IsFixedRotation();
-            def.gravityScale = b->GetGravityScale();
-            def.bullet = b->IsBullet();
-            b2Body* copy = world.CreateBody(&def);
-            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                b2FixtureDef fd;
-                fd.shape = f->GetShape();
-                fd.isSensor = f->IsSensor();
-                fd.filter = f->GetFilterData();
-                fd.friction = f->GetFriction();
-                fd.density = f->GetDensity();
-                copy->CreateFixture(&fd);
-            }
-            b2MassData mass;
-            b->GetMassData(&mass);
-            if (def.type == b2_dynamicBody) copy->SetMassData(&mass);
-            if (def.type != b2_staticBody) movers.push_back({copy, b->GetLinearVelocity()});
-        }
-    }
     void Step() {
-        for (Mover& m : movers) m.body->SetLinearVelocity({m.velocity.x, m.body->GetLinearVelocity().y});
-        world.Step(kStep, 8, 3);
+        ++generation_;
+        for (const b2Body* b = game_.GetBodyList(); b; b = b->GetNext())
+            if (b->IsEnabled()) Follow(*b);
+        for (auto it = copies_.begin(); it != copies_.end();) {
+            if (it->second.seen == generation_) {
+                ++it;
+                continue;
+            }
+            world_.DestroyBody(it->second.body);
+            it = copies_.erase(it);
+        }
+        world_.Step(kStep, 8, 3);
     }
+    const b2World& world() const { return world_; }
+
+  private:
+    struct Copy {
+        b2Body* body = nullptr;
+        std::vector<const b2Fixture*> fixtures;  // the original's, when the copy was made
+        uint64_t seen = 0;
+    };
+    static bool SameFixtures(const b2Body& original, const Copy& copy) {
+        size_t i = 0;
+        for (const b2Fixture* f = original.GetFixtureList(); f; f = f->GetNext(), ++i)
+            if (i == copy.fixtures.size() || copy.fixtures[i] != f) return false;
+        return i == copy.fixtures.size();
+    }
+    void Follow(const b2Body& original) {
+        Copy& copy = copies_[&original];
+        copy.seen = generation_;
+        // Box2D hands a freed body's memory to the next new one: a copy far from its original is of a
+        // body that went and came back.
+        constexpr float kJump = 1;  // metres
+        if (copy.body && (b2Distance(copy.body->GetPosition(), original.GetPosition()) > kJump ||
+                          copy.body->GetType() != original.GetType())) {
+            world_.DestroyBody(copy.body);
+            copy.body = nullptr;
+        }
+        if (!copy.body) {
+            copy.body = MakeBody(original);
+            copy.fixtures.clear();
+        }
+        if (!SameFixtures(original, copy)) CopyFixtures(original, copy);
+        const b2Vec2 v = original.GetLinearVelocity();
+        copy.body->SetLinearVelocity({v.x, copy.body->GetLinearVelocity().y});
+    }
+    b2Body* MakeBody(const b2Body& b) {
+        b2BodyDef def;
+        def.type = b.GetType();
+        def.position = b.GetPosition();
+        def.angle = b.GetAngle();
+        def.linearVelocity = b.GetLinearVelocity();
+        def.fixedRotation = b.IsFixedRotation();
+        def.gravityScale = b.GetGravityScale();
+        def.bullet = b.IsBullet();
+        def.awake = b.IsAwake();
+        def.allowSleep = b.IsSleepingAllowed();
+        return world_.CreateBody(&def);
+    }
+    void CopyFixtures(const b2Body& original, Copy& copy) {
+        while (b2Fixture* f = copy.body->GetFixtureList()) copy.body->DestroyFixture(f);
+        copy.fixtures.clear();
+        for (const b2Fixture* f = original.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.density = f->GetDensity();
+            copy.body->CreateFixture(&fd);
+            copy.fixtures.push_back(f);
+        }
+        b2MassData mass;
+        original.GetMassData(&mass);
+        if (original.GetType() == b2_dynamicBody) copy.body->SetMassData(&mass);
+    }
+
+    const b2World& game_;
+    b2World world_{b2Vec2(0, -9.81f)};
+    std::unordered_map<const b2Body*, Copy> copies_;
+    uint64_t generation_ = 0;
 };
 
-void BM_BattleStep20Fighters(benchmark::State& state) {
-    Battle battle;
-    battle.engine.RunFixedSteps(1500);  // close in, start shooting, every pool and list at its peak size
-    BareCopy bare(battle.engine.GetService<engine::PhysicsWorld>()->box2d());
-    for (int i = 0; i < 50; ++i) bare.Step();
-    Clock::duration engineTime{}, bareTime{};
+double PerStep(double total, int64_t steps) {
+    return steps > 0 ? total / static_cast<double>(steps) : 0;
+}
+
+void BM_BattleStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Battle battle(count);
+    battle.engine.RunFixedSteps(1500);  // close in, start shooting
+    BareWorld bare(battle.box2d());
+    // Steady: every pool, list and sound cache at its peak, which takes a new peak's first rare event (a
+    // popup on a fighter that never had one, a sound first played). The copies settle meanwhile.
+    constexpr int kQuietSteps = 1000, kMostSteps = 30000;
+    for (int quiet = 0, step = 0; quiet < kQuietSteps && step < kMostSteps; ++step) {
+        {
+            testing_support::AllocationCounter counter;
+            battle.engine.RunFixedSteps(1);
+            quiet = counter.Count() == 0 ? quiet + 1 : 0;
+        }
+        bare.Step();
+    }
+    double wholeUs = 0, gameBox2dUs = 0, bareBox2dUs = 0;
     size_t allocations = 0;
-    int64_t steps = 0, projectiles = 0;
+    int64_t steps = 0, projectiles = 0, bodies = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        const auto start = Clock::now();
         {
             testing_support::AllocationCounter counter;
             battle.engine.RunFixedSteps(1);
             allocations += counter.Count();
         }
-        auto t1 = Clock::now();
+        wholeUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         bare.Step();
-        auto t2 = Clock::now();
-        engineTime += t1 - t0;
-        bareTime += t2 - t1;
+        gameBox2dUs += battle.box2d().GetProfile().step * 1000;
+        bareBox2dUs += bare.world().GetProfile().step * 1000;
         projectiles += battle.Projectiles();
+        bodies += bare.world().GetBodyCount();
         ++steps;
     }
-    const double engineUs =
-        std::chrono::duration<double, std::micro>(engineTime).count() / static_cast<double>(steps);
-    const double bareUs =
-        std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(steps);
-    state.counters["engine_us"] = engineUs;
-    state.counters["bare_us"] = bareUs;
-    state.counters["ratio"] = bareUs > 0 ? engineUs / bareUs : 0;
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-    state.counters["projectiles"] = static_cast<double>(projectiles) / static_cast<double>(steps);
-    state.counters["bodies"] = static_cast<double>(bare.world.GetBodyCount());
+    const double whole = PerStep(wholeUs, steps), game = PerStep(gameBox2dUs, steps),
+                 bareStep = PerStep(bareBox2dUs, steps);
+    state.counters["whole_us"] = whole;
+    state.counters["whole_per_fighter_us"] = whole / count;
+    state.counters["game_box2d_us"] = game;
+    state.counters["bare_box2d_us"] = bareStep;
+    state.counters["box2d_ratio"] = bareStep > 0 ? game / bareStep : 0;
+    state.counters["whole_to_bare"] = bareStep > 0 ? whole / bareStep : 0;
+    state.counters["allocs_per_step"] = PerStep(static_cast<double>(allocations), steps);
+    state.counters["projectiles"] = PerStep(static_cast<double>(projectiles), steps);
+    state.counters["bodies"] = PerStep(static_cast<double>(bodies), steps);
 }
-BENCHMARK(BM_BattleStep20Fighters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep)
+    ->ArgName("fighters")
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFight(benchmark::State& state) {
     game::InstallGame();

@@ -242,30 +242,6 @@ void PhysicsWorld::DeliverIfIdle() {
     if (!delivering_ && !events_.empty()) Deliver();
 }
 
-void PhysicsWorld::Deliver() {
-    if (delivering_) return;
-    delivering_ = true;
-    uint32_t generation = generation_;
-    // Callbacks may add events (a collider disabled in a handler): they are delivered in this same pass.
-    for (deliverIndex_ = 0; deliverIndex_ < events_.size(); ++deliverIndex_) {
-        const Event e = events_[deliverIndex_];
-        if (e.cancelled) continue;
-        if (e.phase != ContactPhase::Exit) {
-            // Enter and stay only while both colliders are still the ones that touched.
-            if (!e.pair.a->fixture_ || e.pair.a->id_ != e.pair.idA) continue;
-            if (!e.pair.b->fixture_ || e.pair.b->id_ != e.pair.idB) continue;
-        }
-        DeliverSide(e, true);
-        if (generation != generation_) break;
-        if (events_[deliverIndex_].cancelled) continue;  // side A took the other collider away
-        DeliverSide(e, false);
-        if (generation != generation_) break;
-    }
-    events_.clear();
-    deliverIndex_ = 0;
-    delivering_ = false;
-}
-
 namespace {
 
 uint16_t HookOf(ContactPhase phase, bool trigger) {
@@ -308,7 +284,43 @@ void CallHooks(GameObject& go, ContactPhase phase, bool trigger, Collider& other
     }
 }
 
+// Whether a handler of this phase sits on either side: an object of a collider or of its body.
+bool AnyListens(const Collider& a, const Collider& b, const Rigidbody* bodyA, const Rigidbody* bodyB,
+                uint16_t hook) {
+    return a.gameObject().HasHook(hook) || b.gameObject().HasHook(hook) ||
+           (bodyA && bodyA->gameObject().HasHook(hook)) || (bodyB && bodyB->gameObject().HasHook(hook));
+}
+
 }  // namespace
+
+void PhysicsWorld::Deliver() {
+    if (delivering_) return;
+    delivering_ = true;
+    uint32_t generation = generation_;
+    // Callbacks may add events (a collider disabled in a handler): they are delivered in this same pass.
+    for (deliverIndex_ = 0; deliverIndex_ < events_.size(); ++deliverIndex_) {
+        // Most contacts reach no handler (a fighter standing on the floor stays every step): those are
+        // passed over before their record is copied.
+        const Event& next = events_[deliverIndex_];
+        const Pair& p = next.pair;
+        if (next.cancelled || !AnyListens(*p.a, *p.b, p.bodyA, p.bodyB, HookOf(next.phase, p.trigger)))
+            continue;
+        const Event e = events_[deliverIndex_];
+        if (e.phase != ContactPhase::Exit) {
+            // Enter and stay only while both colliders are still the ones that touched.
+            if (!e.pair.a->fixture_ || e.pair.a->id_ != e.pair.idA) continue;
+            if (!e.pair.b->fixture_ || e.pair.b->id_ != e.pair.idB) continue;
+        }
+        DeliverSide(e, true);
+        if (generation != generation_) break;
+        if (events_[deliverIndex_].cancelled) continue;  // side A took the other collider away
+        DeliverSide(e, false);
+        if (generation != generation_) break;
+    }
+    events_.clear();
+    deliverIndex_ = 0;
+    delivering_ = false;
+}
 
 void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     const Pair& p = e.pair;

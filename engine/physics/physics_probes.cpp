@@ -1,6 +1,6 @@
-// Batched circle probes: several circles answered from one walk of the broad phase. Each circle gets
-// exactly the collider its own OverlapCircle would find; the walk is shared and the exact shape test is
-// left out wherever a cheaper test already knows its answer for sure.
+// Batched circle probes: each circle gets exactly the collider its own OverlapCircle would find, looked up
+// in the probe index (only the proxies in the columns the circle spans, on the layers it asks for), with
+// the exact shape test left out wherever a cheaper test already knows its answer for sure.
 #include <box2d/b2_body.h>
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
@@ -11,11 +11,9 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
-#include <utility>
+#include <cstdint>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/units.h"
@@ -35,7 +33,6 @@ struct Circle {
     b2CircleShape shape;
     b2Transform xf;
     b2AABB aabb;
-    uint32_t bits = 0;
 };
 
 // A fixture's own box (not the tree's enlarged one) always holds its shape.
@@ -54,9 +51,29 @@ Sure CompareDistance(float distance, float reach) {
 
 // Circle against a convex polygon (both with their skins). A centre inside every face is inside the
 // polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
+// A box as b2PolygonShape::SetAsBox makes it without a turn, on an unturned body (fighters, the ground,
+// walls): its faces' distances are differences of coordinates.
+bool IsUprightBox(const b2PolygonShape& polygon, const b2Transform& xf) {
+    const b2Vec2* n = polygon.m_normals;
+    return polygon.m_count == 4 && xf.q.s == 0 && xf.q.c == 1 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 &&
+           n[1].y == 0 && n[2].x == 0 && n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
+}
+
+Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, const b2Transform& xf) {
+    const b2Vec2 lo = box.m_vertices[0] + xf.p, hi = box.m_vertices[2] + xf.p;
+    const float sx = std::max(lo.x - center.x, center.x - hi.x);
+    const float sy = std::max(lo.y - center.y, center.y - hi.y);
+    const float separation = std::max(sx, sy);
+    if (separation < -kUnsure) return Sure::Hit;
+    if (separation > reach + kUnsure) return Sure::Miss;
+    const float dx = std::max(sx, 0.0f), dy = std::max(sy, 0.0f);
+    return CompareDistance(std::sqrt(dx * dx + dy * dy), reach);
+}
+
 Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
-    const b2Vec2 local = b2MulT(xf, center);
     const float reach = radius + polygon.m_radius;
+    if (IsUprightBox(polygon, xf)) return AgainstUprightBox(center, reach, polygon, xf);
+    const b2Vec2 local = b2MulT(xf, center);
     float separation = -b2_maxFloat;
     for (int i = 0; i < polygon.m_count; ++i)
         separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
@@ -101,121 +118,72 @@ bool Touches(const Circle& k, b2Fixture& f) {
 }  // namespace
 
 void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {
-    // Batches of a fixed size keep the circles on the stack.
-    constexpr size_t kBatch = 8;
-    for (CircleProbe& p : probes) p.found = nullptr;
-    if (probes.size() > kBatch) {
-        OverlapCircles(probes.first(kBatch), filter);
-        OverlapCircles(probes.subspan(kBatch), filter);
-        return;
-    }
     FlushPending();
-    std::array<Circle, kBatch> circles;
-    b2AABB all;
-    uint32_t open = 0;  // circles still looking, one bit each
-    for (size_t i = 0; i < probes.size(); ++i) {
-        Circle& k = circles[i];
-        k.bits = probes[i].mask ? probes[i].mask->bits() : 0;
-        if (k.bits == 0) continue;
-        const float r = std::max(kMinRadius, units::ToMeters(std::fabs(probes[i].radius)));
+    RefreshProbeIndex();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    for (CircleProbe& p : probes) {
+        p.found = nullptr;
+        const uint32_t bits = p.mask ? p.mask->bits() : 0;
+        if (bits == 0) continue;
+        Circle k;
+        const float r = std::max(kMinRadius, units::ToMeters(std::fabs(p.radius)));
         k.shape.m_radius = r;
-        k.xf.Set(units::ToMeters(probes[i].center), 0);
+        k.xf.Set(units::ToMeters(p.center), 0);
         // The box b2CircleShape::ComputeAABB gives a circle at the origin of an unrotated transform.
         k.aabb.lowerBound = {k.xf.p.x - r, k.xf.p.y - r};
         k.aabb.upperBound = {k.xf.p.x + r, k.xf.p.y + r};
-        if (open == 0) all = k.aabb;
-        all.Combine(k.aabb);
-        open |= 1u << i;
+        // The circle's own query takes the first proxy in the tree's order that its box meets and whose
+        // shape it touches: the one of lowest rank.
+        uint32_t best = UINT32_MAX;
+        probeIndex_.Scan(
+            bits, k.aabb.lowerBound.x, k.aabb.upperBound.x, [&](const ProbeIndex::Item& item, uint32_t rank) {
+                if (rank >= best) return false;
+                if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
+                    k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
+                    return true;
+                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(item.proxy));
+                b2Fixture* f = proxy->fixture;
+                auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
+                if (SurelyApart(k.aabb, proxy->aabb) || Excluded(*f, *c, filter) || !Touches(k, *f))
+                    return true;
+                best = rank;
+                p.found = c;
+                return false;
+            });
+        // The index must answer what the tree answers.
+        assert(p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
     }
-    if (open == 0) return;
-    // Each proxy is looked at as the broad phase's own query would: a circle takes part only where its box
-    // meets the tree's box of the proxy, and the proxies come in the query's order, so each circle finds
-    // the collider its own query would find first.
-    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-    struct Batch {
-        const b2BroadPhase& broadPhase;
-        std::array<Circle, kBatch>& circles;
-        std::span<CircleProbe> probes;
-        const QueryFilter& filter;
-        uint32_t open;
-        // The open circles on one of the layers whose boxes meet a proxy's tree box, one bit each.
-        uint32_t Near(const b2AABB& treeBox, uint32_t layer) const {
-            uint32_t near = 0;
-            for (uint32_t rest = open; rest; rest &= rest - 1) {
-                const int i = std::countr_zero(rest);
-                if ((circles[i].bits & layer) && b2TestOverlap(circles[i].aabb, treeBox)) near |= 1u << i;
-            }
-            return near;
-        }
-        // The circles near a proxy against its fixture.
-        void Visit(int32 proxyId, uint32_t near) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
-            const auto& c = *reinterpret_cast<Collider*>(f->GetUserData().pointer);
-            if (Excluded(*f, c, filter)) return;
-            for (; near; near &= near - 1) {
-                const int i = std::countr_zero(near);
-                const Circle& k = circles[i];
-                if (SurelyApart(k.aabb, proxy->aabb) || !Touches(k, *f)) continue;
-                probes[i].found = const_cast<Collider*>(&c);
-                open &= ~(1u << i);
-            }
-        }
-        // The tree walk's callback.
-        bool QueryCallback(int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-            const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
-            if (!c) return true;
-            if (const uint32_t near = Near(broadPhase.GetFatAABB(proxyId), 1u << c->layer_))
-                Visit(proxyId, near);
-            return open != 0;
-        }
-    };
-    // The proxies of a small world sit in a short list, scanned straight through: cheaper than the tree
-    // walk's branches for the handful of circles a fighter sends each step.
-    RefreshProbeIndex();
-    Batch scan{broadPhase, circles, probes, filter, open};
-    for (const ProbeBox& box : probeBoxes_) {
-        if (scan.open == 0) break;
-        b2AABB treeBox;
-        treeBox.lowerBound = {box.minX, box.minY};
-        treeBox.upperBound = {box.maxX, box.maxY};
-        if (!b2TestOverlap(all, treeBox)) continue;
-        if (const uint32_t near = scan.Near(treeBox, box.layer)) scan.Visit(box.proxy, near);
-    }
-#ifndef NDEBUG
-    // The list must answer what the tree answers.
-    std::array<Collider*, kBatch> scanned{};
-    for (size_t i = 0; i < probes.size(); ++i) scanned[i] = std::exchange(probes[i].found, nullptr);
-    Batch walk{broadPhase, circles, probes, filter, open};
-    broadPhase.Query(&walk, all);
-    for (size_t i = 0; i < probes.size(); ++i) assert(probes[i].found == scanned[i]);
-#endif
 }
 
 void PhysicsWorld::RefreshProbeIndex() {
-    if (!probeIndexStale_) return;
-    probeIndexStale_ = false;
-    probeBoxes_.clear();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    if (!probeIndexStale_ && probeBoxesMoved_) {
+        probeBoxesMoved_ = false;
+        probeIndexStale_ = !probeIndex_.SameBoxes(
+            [&](int32_t proxy) -> const b2AABB& { return broadPhase.GetFatAABB(proxy); });
+    }
+    if (!probeIndexStale_) return;
+    probeIndexStale_ = probeBoxesMoved_ = false;
+    probeIndex_.Clear();
     // A query for everything visits every proxy, in the order any narrower query visits its share.
     struct Collect {
         const b2BroadPhase& broadPhase;
-        std::vector<ProbeBox>& boxes;
+        ProbeIndex& index;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
             if (!c) return true;  // not one of ours: no probe ever finds it
             const b2AABB& box = broadPhase.GetFatAABB(proxyId);
-            boxes.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
-                             1u << c->layer_, proxyId});
+            index.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c->layer_,
+                      proxyId);
             return true;
         }
-    } collect{broadPhase, probeBoxes_};
+    } collect{broadPhase, probeIndex_};
     b2AABB everything;
     everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
     everything.upperBound = {b2_maxFloat, b2_maxFloat};
     broadPhase.Query(&collect, everything);
+    probeIndex_.Build();
 }
 
 void Physics::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {

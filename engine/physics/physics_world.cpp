@@ -45,7 +45,6 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     for (auto* list : {&colliders_, &pending_, &scratch_}) list->reserve(kBodies);
     for (auto* list : {&pairs_, &current_, &sorted_}) list->reserve(kPairs);
     order_.reserve(kPairs);
-    probeBoxes_.reserve(kBodies);
     events_.reserve(2 * kPairs);
     world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);
@@ -336,6 +335,7 @@ void PhysicsWorld::SyncToBox2D() {
                 filter.categoryBits = layers->Category(c.layer_);
                 filter.maskBits = layers->CollisionMask(c.layer_);
                 c.fixture_->SetFilterData(filter);
+                TreeChanged();
             }
         }
         if (c.isTrigger != c.builtTrigger_) {
@@ -372,7 +372,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     SyncToBox2D();
     starts_->starts.clear();
     world_->Step(dt, velocityIterations_, positionIterations_);
-    TreeChanged();  // the step and the sync before it moved, rebuilt and re-layered proxies
+    ProxiesMoved();  // the step and the teleports of the sync before it
     WriteBack();
     GatherPairs();
     DiffPairs();

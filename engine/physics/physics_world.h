@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/probe_index.h"
 
 class b2World;
 class b2Body;
@@ -58,8 +59,8 @@ class PhysicsWorld final : public EngineService {
     // The first such collider, or nullptr.
     Collider* OverlapCircle(Vec2 center, float radius, const LayerMask& mask, const QueryFilter& filter = {});
     Collider* OverlapPoint(Vec2 point, const LayerMask& mask, const QueryFilter& filter = {});
-    // Every circle's first collider, as OverlapCircle finds it, from one walk of the world for all of
-    // them (a fighter's probes sit close together, and a walk costs more than the tests it makes).
+    // Every circle's first collider, as OverlapCircle finds it, through an index of the world's proxies
+    // made again after each change, so a probe looks only at what is near it.
     void OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter = {});
     // Colliders whose shape overlaps the axis-aligned box.
     int OverlapBoxAll(Vec2 min, Vec2 max, const LayerMask& mask, std::vector<Collider*>& results,
@@ -109,9 +110,12 @@ class PhysicsWorld final : public EngineService {
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
     static bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
-    // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled, moved,
-    // stepped or put on another layer. The batched probes' copy of it is made again before its next use.
+    // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled or put on
+    // another layer. The probe index is made again before its next use.
     void TreeChanged() { probeIndexStale_ = true; }
+    // Proxies may have moved (a step, a teleport). Only a proxy Box2D put back into its tree gets a new
+    // box there, and only that changes the tree: the index is made again when a box differs.
+    void ProxiesMoved() { probeBoxesMoved_ = true; }
     void RefreshProbeIndex();
 
     struct ContactStarts;
@@ -144,15 +148,9 @@ class PhysicsWorld final : public EngineService {
     uint32_t nextId_ = 0;
     bool delivering_ = false;
     size_t deliverIndex_ = 0;
-    // The broad phase's proxies in the order its own query visits them, with their tree boxes and their
-    // colliders' layers side by side: a fighter's probes scan this short list instead of walking the tree.
-    struct ProbeBox {
-        float minX, minY, maxX, maxY;
-        uint32_t layer;  // the collider's layer, one bit
-        int32_t proxy;
-    };
-    std::vector<ProbeBox> probeBoxes_;
+    ProbeIndex probeIndex_;  // the broad phase's proxies as the circle probes look them up
     bool probeIndexStale_ = true;
+    bool probeBoxesMoved_ = false;
     uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
     PhysicsWorld* previous_ = nullptr;
 };

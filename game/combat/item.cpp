@@ -162,6 +162,21 @@ engine::Routine Item::DropRoutine() {
     SetColliderEnabled(true);
 }
 
+void Item::FixedUpdate() {
+    Character* hero = BattleArena::Current().Player();
+    engine::Rigidbody* body = Body();
+    float low = 0, high = 0;
+    if (!hero || !body || !hero->StageBand(low, high)) return;
+    // A pick-up thrown past where he may stand lands back on that limit and stops going outwards. Only
+    // one past it is touched: moving a resting body would wake it.
+    const engine::Vec3 at = transform().position();
+    if (at.x >= low && at.x <= high) return;
+    const float x = std::clamp(at.x, low, high);
+    transform().SetPosition({x, at.y, at.z});
+    const engine::Vec2 v = body->velocity();
+    body->SetVelocity({x == high ? std::min(v.x, 0.f) : std::max(v.x, 0.f), v.y});
+}
+
 void Item::OnCollisionEnter(const engine::Collision& collision) {
     if (!collectable || !collision.collider) return;
     // The result step has saved the wallet and the dialog shows what was picked up: a pick-up taken

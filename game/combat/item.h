@@ -73,6 +73,9 @@ class Item : public engine::Behaviour<Item> {
     void Preload() override;
     void OnEnable() override;
     void OnDisable() override { ResetToTemplate(); }
+    // Keeps the pick-up where the player's hero can reach it: he stops short of the stage's edges, so
+    // that all of him shows.
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void Init();

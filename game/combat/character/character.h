@@ -266,6 +266,9 @@ class Character : public engine::Behaviour<Character> {
     bool StopActionAllowed() const;
     Operation SelectManualStep() const;
     void UpdateCharacter();
+    // Where the hero the player steers may stand in the running stage: his whole figure inside its
+    // edges (false for any other fighter, or without a stage).
+    bool StageBand(float& low, float& high);
     void UpdateManual();
     void UpdateTimeData();
     void resetBuffStatus();
@@ -535,6 +538,13 @@ class Character : public engine::Behaviour<Character> {
     Character* LiveTarget();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
+    // How far the figure reaches from the fighter's centre in its widest standing, moving or struck pose
+    // (found once).
+    float FigureReach();
+    // The horizontal velocity the player's hero may take this step: none that carries his figure past
+    // a stage edge, where the camera stops. Any other fighter keeps the velocity it asked for.
+    float HeldInsideStage(float velocityX);
+    float figureReach_ = -1;  // not found yet
     // The operations the skill callbacks run, kept here so each callback holds only the fighter and is
     // stored (and copied when it fires) without a heap allocation.
     Operation skillTriggeredOp_ = nullptr;

@@ -100,7 +100,7 @@ void Character::Probe() {
         circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr};
     }
     // All in one batch; a fighter's own body never counts as what it touches.
-    engine::Physics::OverlapCircles(std::span(circles.data(), count), {&gameObject(), nullptr, true});
+    engine::Physics::OverlapCircles(std::span(circles.data(), count), {&gameObject(), Body(), true});
     for (size_t i = 0; i < probes.size(); ++i) this->*probes[i].flag = i < count && circles[i].found;
 }
 
@@ -111,7 +111,7 @@ engine::Rigidbody* Character::Body() {
 
 void Character::UpdateCharacter() {
     Probe();
-    if (engine::Rigidbody* rb = Body()) rb->SetVelocity({speedVX, rb->velocity().y});
+    if (engine::Rigidbody* rb = Body()) rb->SetVelocity({HeldInsideStage(speedVX), rb->velocity().y});
     speedVX = 0;  // a movement has to be asked for again in every step
     if (Operation routine = character_tables::Lookup(kControlRoutines, controlMode)) (this->*routine)();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/component_type.h"
 #include "game/ui/widgets/auto_bar_panel.h"
 #include "game/ui/widgets/auto_layer_bar_panel.h"
+#include "game/ui/widgets/button_row.h"
 #include "game/ui/widgets/cooldown_helper.h"
 #include "game/ui/widgets/money_helper.h"
 #include "game/ui/widgets/move_loop.h"
@@ -36,6 +37,7 @@ void RegisterWidgetComponents() {
     r.Register<StatHelper>();
     r.Register<CooldownHelper>();
     r.Register<StageInfoItem>();
+    r.Register<ButtonRow>();
 }
 
 }  // namespace game

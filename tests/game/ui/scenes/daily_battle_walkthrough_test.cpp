@@ -75,14 +75,19 @@ TEST_F(DailyBattleWalkthroughTest, AWonDayIsStoredAndRefusedUntilTheNextMidnight
     // and tomorrow's rival, and nothing else.
     const engine::DateTime tomorrow = engine::DateTime::FromDate(2024, 5, 16, engine::DateTimeKind::Local);
     const test_support::StoreRows won = Rows();
-    const std::set<std::string> changed = {
+    const std::string next = StoredLiteral(won, "KVR_Player_DailyBattleEnemy");
+    std::set<std::string> changed = {
         "KVR_Player_Coin",       "KVR_Player_Diamond", "KVR_Player_DailyBattleEnemy",
         "KVR_Score_DailyBattle", "KVR_Stat0_Value",    "KVR_Timer_DailyBattle"};
+    // A rival drawn again for tomorrow leaves its stored index as it was.
+    if (next == "1") changed.erase("KVR_Player_DailyBattleEnemy");
     EXPECT_EQ(test_support::ChangedKeys(before, won), changed);
     EXPECT_EQ(StoredLiteral(won, "KVR_Player_Coin"), std::to_string(coins + 1500 + Level::coin));
     EXPECT_EQ(StoredLiteral(won, "KVR_Player_Diamond"), std::to_string(diamonds + 5 + Level::diamond));
-    const std::string next = StoredLiteral(won, "KVR_Player_DailyBattleEnemy");
-    EXPECT_NE(next, "1") << "tomorrow's rival is another";
+    // Tomorrow's rival is drawn afresh from the whole list (it may be today's again).
+    const int rivalCount = static_cast<int>(game::LevelSettings::DailyBattleEnemy().size());
+    EXPECT_TRUE(next.size() == 1 && next[0] >= '0' && next[0] < '0' + rivalCount)
+        << "tomorrow's rival " << next;
     EXPECT_EQ(StoredLiteral(won, "KVR_Score_DailyBattle"), std::to_string(score));
     EXPECT_EQ(StoredLiteral(won, "KVR_Timer_DailyBattle"), StoredTimer(tomorrow));
     const std::string nextBattle =

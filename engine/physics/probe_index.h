@@ -1,0 +1,87 @@
+#pragma once
+// The broad phase's proxies as the circle probes look them up: sorted by layer into columns along x, each
+// column listing its proxies in the order Box2D's own tree query visits them (their rank). A probe looks
+// only at the columns its circle spans on the layers it asks for, so its cost follows the crowd around it,
+// not the crowd on the stage. Proxies wider than a few columns (the ground) sit in one list per layer.
+// Coordinates are metres.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class ProbeIndex {
+  public:
+    static constexpr int kLayers = 16;  // as many as Box2D has category bits
+    struct Item {
+        float minX, minY, maxX, maxY;  // the tree's (fat) box
+        int32_t proxy;
+        uint32_t layer;  // index, below kLayers
+        uint32_t firstColumn;
+    };
+
+    ProbeIndex();
+
+    // Starts a new index; items are then added in the tree's query order.
+    void Clear();
+    void Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy);
+    // Sorts the added items into their lists.
+    void Build();
+
+    // Calls consider(item, rank) for every item on the layers (bit n = layer n) whose list may hold it
+    // overlapping [minX, maxX], each item at most once. Within one list items come by rising rank;
+    // consider returns false to skip the rest of that list.
+    template <class F>
+    void Scan(uint32_t layerBits, float minX, float maxX, F&& consider) const {
+        const uint32_t first = Column(minX), last = Column(maxX);
+        for (uint32_t bits = layerBits & presentLayers_; bits; bits &= bits - 1) {
+            const uint32_t layer = static_cast<uint32_t>(__builtin_ctz(bits));
+            const uint32_t slot = layerSlot_[layer] * (columns_ + 1);
+            for (uint32_t i = starts_[slot + columns_]; i < starts_[slot + columns_ + 1]; ++i)
+                if (!consider(items_[entries_[i]], entries_[i])) break;
+            for (uint32_t column = first; column <= last; ++column) {
+                for (uint32_t i = starts_[slot + column]; i < starts_[slot + column + 1]; ++i) {
+                    const Item& item = items_[entries_[i]];
+                    // An item in several of these columns is considered in the first of them only.
+                    if (column != (item.firstColumn > first ? item.firstColumn : first)) continue;
+                    if (!consider(item, entries_[i])) break;
+                }
+            }
+        }
+    }
+
+    // Whether every item still has the box the tree gives its proxy (boxOf(proxy) has lowerBound and
+    // upperBound).
+    template <class F>
+    bool SameBoxes(F&& boxOf) const {
+        for (const Item& item : items_) {
+            const auto& box = boxOf(item.proxy);
+            if (box.lowerBound.x != item.minX || box.lowerBound.y != item.minY ||
+                box.upperBound.x != item.maxX || box.upperBound.y != item.maxY)
+                return false;
+        }
+        return true;
+    }
+
+    size_t size() const { return items_.size(); }
+
+  private:
+    static constexpr float kColumnWidth = 1;  // about one fighter
+    static constexpr uint32_t kMaxColumns = 64;
+    static constexpr float kWideWidth = 4;  // wider items go to their layer's own list
+
+    uint32_t Column(float x) const;
+    bool IsWide(const Item& item) const { return item.maxX - item.minX > kWideWidth; }
+
+    std::vector<Item> items_;        // by rank
+    std::vector<uint32_t> entries_;  // item ranks, list after list
+    // Where each list starts in entries_: per layer present, its columns then its wide list.
+    std::array<uint32_t, kLayers*(kMaxColumns + 1) + 1> starts_{};
+    uint32_t columns_ = 1;
+    float originX_ = 0, columnWidth_ = kColumnWidth, perColumn_ = 1 / kColumnWidth;
+    uint32_t presentLayers_ = 0;
+    // Only the layers present have lists, in the order of their indices.
+    std::array<uint32_t, kLayers> layerSlot_{};
+};
+
+}  // namespace engine

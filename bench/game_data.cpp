@@ -1,6 +1,7 @@
-// The save store against a file-backed store: the start-up load of a full save, and the hero save
-// (every hero's 20 keys written and committed) that follows each skill or status upgrade. A full save
-// is 61 heroes, 100 inventory slots and two score tables of 10 x 10 stages.
+// The save store against a file-backed store: the start-up load of a full save, the hero save (every
+// hero's 20 keys written and committed) that follows each skill or status upgrade, and the result's save
+// that a won stage runs inside its frame. A full save is 61 heroes, 100 inventory slots and two score
+// tables of 10 x 10 stages.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_counter.h"
 #include "engine/core/enum.h"
 #include "engine/platform/key_value_store.h"
 #include "game/data/game_data.h"
@@ -100,7 +102,8 @@ void BM_GameDataOpenAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDataOpenAndLoad)->Unit(benchmark::kMicrosecond);
 
-// One hero save as an upgrade makes it: one level changed, all 61 x 20 keys written, one commit.
+// One hero save as an upgrade makes it: one level changed, all 61 x 20 keys walked, one row written and
+// committed.
 void BM_GameDataSaveHeroes(benchmark::State& state) {
     InstallSettings();
     const auto file = StoreFile();
@@ -118,6 +121,74 @@ void BM_GameDataSaveHeroes(benchmark::State& state) {
     RemoveStore(file);
 }
 BENCHMARK(BM_GameDataSaveHeroes)->Unit(benchmark::kMicrosecond);
+
+// Every inventory slot holds an upgraded item, a third of them worn, each with its own moment.
+void FillEquipment() {
+    const engine::DateTime start = engine::DateTime::FromDate(2026, 5, 1);
+    for (size_t i = 0; i < game::GameData::equipments.size(); ++i) {
+        auto& slot = game::GameData::equipments[i];
+        const int n = static_cast<int>(i);
+        slot.isBlank = false;
+        slot.equipmentId = n % 40;
+        slot.upgradeLevel = n % 9;
+        slot.isEquip = n % 3 == 0;
+        slot.equipSlot = slot.isEquip ? n % 8 : -1;
+        slot.characterId = slot.isEquip ? n % static_cast<int>(kHeroes) : -1;
+        slot.updateTime = start.AddSeconds(3600.0 * n);
+    }
+    for (auto& hero : game::GameData::characters) hero.isUnlock = true;
+}
+
+// The result's save of a won stage, as the level runs it in the frame of the clear: player, consumables,
+// equipment, scores and statistics (some 640 keys), then the frame's commit. changes: 0 saves what the
+// file already holds; 1 saves what a clear changes (the coins picked up, a best score, two statistics and
+// a consumable used). The rows written per save are counted through the store's row hook, the heap
+// allocations of the save and of its commit apart.
+void BM_GameDataSaveBattleResult(benchmark::State& state) {
+    const bool changes = state.range(0) != 0;
+    InstallSettings();
+    const auto file = StoreFile();
+    PrepareFullStore(file);
+    auto& store = engine::KeyValueStore::Instance();
+    FillEquipment();
+    game::GameData::SaveBattleResult(true);
+    store.CommitFrame();
+    int rows = 0;
+    store.SetRowWrittenHook([&rows](int) { ++rows; });
+    rows = 0;
+    size_t saveAllocations = 0, commitAllocations = 0;
+    int round = 0;
+    for (auto _ : state) {
+        if (changes) {
+            ++round;
+            game::GameData::coin += 37;
+            game::GameData::storyScore[1][1 + round % 10] = round;
+            game::GameData::stats[0] += 1;
+            game::GameData::stats[2] += 5;
+            game::GameData::consumables[0].amount = round % 7;
+        }
+        {
+            testing_support::AllocationCounter counter;
+            game::GameData::SaveBattleResult(true);
+            saveAllocations += counter.Count();
+        }
+        state.PauseTiming();
+        {
+            testing_support::AllocationCounter counter;
+            store.CommitFrame();
+            commitAllocations += counter.Count();
+        }
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["rows_written"] = rows / iterations;
+    state.counters["save_allocs"] = static_cast<double>(saveAllocations) / iterations;
+    state.counters["commit_allocs"] = static_cast<double>(commitAllocations) / iterations;
+    store.SetRowWrittenHook(nullptr);
+    store.Reset();
+    RemoveStore(file);
+}
+BENCHMARK(BM_GameDataSaveBattleResult)->ArgName("changes")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

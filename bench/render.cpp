@@ -1,11 +1,16 @@
-// The software renderer's frame budget. Each scene is drawn by the engine and, for comparison, as the
-// same quads with the same textures through bare SDL calls (a recording of the engine's frame replayed).
+// The software renderer's frame budget. Each scene is drawn by the engine and, interleaved with it so
+// both meet the same machine load, as the same quads with the same textures through bare SDL calls (a
+// recording of the engine's frame replayed); "draw_ratio" is the engine's draw over the bare replay.
 // Scenes: the demo, and a battle of 20 fighters, 60 projectiles with their particle trails, the HUD's
 // texts and 10 damage popups. Also: heap allocations of a steady battle frame, the first frame after
-// loading the battle, and the largest frame of a headless battle run with a boss arriving mid-way.
+// loading the battle, and the largest frame of a battle run with a boss arriving mid-way. Headless, the
+// engine draws only frames that are read, so every timed frame here is drawn, as a window draws each.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -26,8 +31,6 @@
 #include "game/pool/pool.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer", "hero_mage", "hero_ninja"};
 
@@ -116,107 +119,145 @@ void ReportCounts(benchmark::State& state, engine::RenderService& render) {
     state.counters["culled"] = c.culled;
 }
 
-// The engine's frame drawn, then the recording of it replayed through bare SDL.
-template <class Scene>
-void DrawEngine(benchmark::State& state, Scene& scene) {
-    for (auto _ : state) scene.render->DrawFrame();
-    ReportCounts(state, *scene.render);
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// One whole frame as a window runs it: the engine's update, then its drawing.
 template <class Scene>
-void DrawBare(benchmark::State& state, Scene& scene) {
-    engine::DrawRecording recording;
-    scene.render->SetRecording(&recording);
+void DrawnFrame(Scene& scene) {
+    scene.engine.Frame(1.0f / 60.0f);
     scene.render->DrawFrame();
-    scene.render->SetRecording(nullptr);
-    SDL_Renderer* r = scene.render->renderer();
-    const engine::Color bg = engine::Camera::Get()->background;
-    for (auto _ : state) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
-        SDL_RenderClear(r);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        recording.Replay(r);
+}
+
+// The recording of one drawn frame, replayed the way the engine's frame starts: cleared to the camera's
+// background, blending on.
+struct BareFrame {
+    explicit BareFrame(engine::RenderService& render) : renderer(render.renderer()) {
+        render.SetRecording(&recording);
+        render.DrawFrame();
+        render.SetRecording(nullptr);
+        if (const engine::Camera* camera = engine::Camera::Get()) background = camera->background;
     }
-    state.counters["sdl_calls"] = static_cast<double>(recording.calls.size());
+    void Draw() const {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, Uint8(background.r * 255), Uint8(background.g * 255),
+                               Uint8(background.b * 255), 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        recording.Replay(renderer);
+    }
+    SDL_Renderer* renderer;
+    engine::DrawRecording recording;
+    engine::Color background{0, 0, 0, 1};
+};
+
+// Each iteration: the engine's drawing of the frame, then the bare replay of its recording.
+template <class Scene>
+void DrawAgainstBare(benchmark::State& state, Scene& scene) {
+    BareFrame bare(*scene.render);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawTime{}, bareTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scene.render->DrawFrame();
+        const auto t1 = Clock::now();
+        bare.Draw();
+        drawTime += t1 - t0;
+        bareTime += Clock::now() - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double drawUs = std::chrono::duration<double, std::micro>(drawTime).count() / n;
+    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+    state.counters["draw_us"] = drawUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["draw_ratio"] = bareUs > 0 ? drawUs / bareUs : 0;
+    state.counters["recorded_calls"] = static_cast<double>(bare.recording.calls.size());
+    ReportCounts(state, *scene.render);
 }
 
 void BM_DemoFrame(benchmark::State& state) {
     DemoScene demo;
-    DrawEngine(state, demo);
+    DrawAgainstBare(state, demo);
 }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DemoFrameBareSdl(benchmark::State& state) {
-    DemoScene demo;
-    DrawBare(state, demo);
-}
-BENCHMARK(BM_DemoFrameBareSdl)->Unit(benchmark::kMillisecond);
-
 void BM_BattleFrame(benchmark::State& state) {
     BattleScene battle;
-    battle.engine.RunFrames(60);
-    DrawEngine(state, battle);
+    for (int i = 0; i < 60; ++i) DrawnFrame(battle);
+    DrawAgainstBare(state, battle);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BattleFrameBareSdl(benchmark::State& state) {
-    BattleScene battle;
-    battle.engine.RunFrames(60);
-    DrawBare(state, battle);
-}
-BENCHMARK(BM_BattleFrameBareSdl)->Unit(benchmark::kMillisecond);
-
-// Heap allocations of a steady battle frame: drawing alone, and the whole engine frame (game code too).
+// Heap allocations of a steady battle frame: its drawing alone, and the whole frame (update and drawing).
 void BM_BattleSteadyFrameAllocations(benchmark::State& state) {
     BattleScene battle;
-    battle.engine.RunFrames(120);
-    size_t drawAllocations = 0, frameAllocations = 0;
+    for (int i = 0; i < 120; ++i) DrawnFrame(battle);
+    size_t drawAllocations = 0, updateAllocations = 0;
     for (auto _ : state) {
         {
             testing_support::AllocationCounter count;
-            battle.render->DrawFrame();
-            drawAllocations += count.Count();
+            battle.engine.Frame(1.0f / 60.0f);
+            updateAllocations += count.Count();
         }
         testing_support::AllocationCounter count;
-        battle.engine.Frame(1.0f / 60.0f);
-        frameAllocations += count.Count();
+        battle.render->DrawFrame();
+        drawAllocations += count.Count();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
-    state.counters["frame_allocs_per_frame"] = static_cast<double>(frameAllocations) / n;
+    state.counters["frame_allocs_per_frame"] = static_cast<double>(drawAllocations + updateAllocations) / n;
 }
 BENCHMARK(BM_BattleSteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The first frame after the battle scene loaded: its atlases were decoded while loading.
+// The median of a benchmark's iteration times, in milliseconds.
+void ReportMedian(benchmark::State& state, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    if (!seconds.empty()) state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+}
+
+// The first frame after the battle scene loaded, drawn: its atlases were decoded while loading. CPU
+// time of the thread; the median of the runs is the figure.
 void BM_BattleFirstFrameAfterLoading(benchmark::State& state) {
+    std::vector<double> runs;
     for (auto _ : state) {
         BattleScene battle;
-        auto start = Clock::now();
-        battle.engine.Frame(1.0f / 60.0f);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double start = ThreadCpuSeconds();
+        DrawnFrame(battle);
+        runs.push_back(ThreadCpuSeconds() - start);
+        state.SetIterationTime(runs.back());
     }
+    ReportMedian(state, runs);
 }
-BENCHMARK(BM_BattleFirstFrameAfterLoading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BattleFirstFrameAfterLoading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Ten seconds of battle at 60 Hz, a boss arriving after five; the time is the largest frame's.
+// Ten seconds of battle at 60 Hz, every frame drawn, a boss arriving after five; the time is the largest
+// frame's (CPU time of the thread), the median of the runs the figure.
 void BM_BattleRunLargestFrame(benchmark::State& state) {
+    std::vector<double> runs;
     for (auto _ : state) {
         BattleScene battle;
         double largest = 0;
+        int largestAt = 0;
         for (int frame = 0; frame < 600; ++frame) {
             if (frame == 300) game::Pool::Spawn(Template("boss_ogre"), nullptr, {300, 100, 0}, 0);
             if (frame % 10 == 0)
                 for (size_t i = 0; i < battle.popups.size(); ++i)
                     battle.popups[i]->SetText("-" + std::to_string(frame + static_cast<int>(i) * 7));
-            auto start = Clock::now();
-            battle.engine.Frame(1.0f / 60.0f);
-            largest = std::max(largest, std::chrono::duration<double>(Clock::now() - start).count());
+            const double start = ThreadCpuSeconds();
+            DrawnFrame(battle);
+            const double spent = ThreadCpuSeconds() - start;
+            if (spent > largest) largest = spent, largestAt = frame;
         }
+        runs.push_back(largest);
         state.SetIterationTime(largest);
+        state.counters["largest_at_frame"] = largestAt;
     }
+    ReportMedian(state, runs);
 }
-BENCHMARK(BM_BattleRunLargestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BattleRunLargestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,12 +6,17 @@
 // Three ways to run it: without a renderer at all (the game logic, physics, animation and HUD alone); as
 // the headless game runs, with SDL's software renderer ready but drawing only the frames somebody reads
 // (none here); and drawing every frame into the offscreen surface, the way a window draws each one.
+// Also the largest frame from the play button to the win, stage clear included (CPU time of the thread;
+// the median over the runs): drawn, it must stay within 8 ms.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "engine/audio/audio_service.h"
@@ -47,6 +52,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLongestPlay = 60 * 120;  // frames: the stage is won in about a minute
 // Frames after the play button before allocations are counted: the first wave is in and fighting.
 constexpr int kWarmUp = 60 * 5;
+constexpr int kResultFrames = 60 * 3;  // frames after the win in which the result dialog opens
 
 // The platform services without the renderer: input, touch dispatch, physics, animation, sound.
 void InstallServicesWithoutDrawing(engine::Engine& engine) {
@@ -58,12 +64,20 @@ void InstallServicesWithoutDrawing(engine::Engine& engine) {
     engine::AddAudioService(engine, true);
 }
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // What the runs of one benchmark add up: game and real seconds played, the heap allocations of the
 // counted frames, and the wins; reported per iteration.
 struct PlayTally {
     double gameSeconds = 0, realSeconds = 0;
     size_t allocations = 0;
     int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
+    std::vector<double> largestFrames;  // ms, one per run
+    double largestAtSeconds = 0;        // game seconds after the play button of the last run's largest
 
     void CountFrame(size_t allocationsMade) {
         allocations += allocationsMade;
@@ -84,6 +98,11 @@ struct PlayTally {
             countedFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(countedFrames) : 0;
         state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / iterations;
         state.counters["won"] = static_cast<double>(wins) / iterations;
+        if (largestFrames.empty()) return;
+        std::vector<double> sorted = largestFrames;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["largest_frame_ms"] = sorted[sorted.size() / 2];
+        state.counters["largest_at_s"] = largestAtSeconds;
     }
 };
 
@@ -167,21 +186,31 @@ void BM_StoryStageOneOne(benchmark::State& state) {
             return;
         }
         int frames = 0;
+        double largest = 0;
         const auto start = Clock::now();
+        auto timedFrame = [&] {
+            const double t0 = ThreadCpuMs();
+            frame();
+            const double spent = ThreadCpuMs() - t0;
+            if (spent > largest) largest = spent, tally.largestAtSeconds = kFrame * frames;
+        };
         for (; frames < kLongestPlay && game::Level::IsPlaying(); ++frames) {
             stage.player.PlayFrame(frames);
             if (frames < kWarmUp) {
-                frame();
+                timedFrame();
                 continue;
             }
             testing_support::AllocationCounter counter;
-            frame();
+            timedFrame();
             // Once the last wave is cleared the stage stores the clear and opens the complete dialog.
             if (!stage.WavesRunning()) continue;
             tally.CountFrame(counter.Count());
         }
         tally.EndRun(std::chrono::duration<double>(Clock::now() - start).count(), frames,
                      game::Level::IsComplete());
+        // The result dialog opens and counts up after the win: its frames count for the largest too.
+        for (int after = 0; after < kResultFrames; ++after, ++frames) timedFrame();
+        tally.largestFrames.push_back(largest);
     }
     tally.Report(state, "game_s_per_stage");
     state.counters["real_s_per_stage"] = tally.realSeconds / static_cast<double>(state.iterations());

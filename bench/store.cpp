@@ -1,5 +1,6 @@
 // Saving progress: 1,220 int keys written with one Flush + CommitFrame through the store, beside the same
-// keys written in one bare SQLite transaction (same pragmas and table, one prepared statement).
+// keys written in one bare SQLite transaction (same pragmas and table, one prepared statement); and the
+// same keys set to the values they hold, as most keys of a save are, by text and through prepared keys.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/platform/key_value_store.h"
 
 namespace {
@@ -49,6 +51,40 @@ void BM_StoreSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A save of unchanged values: nothing reaches the file, so this is the store's own cost per key.
+// prepared: 0 names each key by its text, 1 through keys prepared once.
+void BM_StoreSaveUnchanged(benchmark::State& state) {
+    const bool prepared = state.range(0) != 0;
+    const auto keys = Keys();
+    const auto file = FreshFile("bench_store_same_");
+    {
+        engine::KeyValueStore store;
+        store.OpenFile(file);
+        std::vector<engine::StoreKey> handles;
+        for (const auto& key : keys) handles.push_back(store.Prepare(key));
+        for (int i = 0; i < kKeys; ++i) store.SetInt(handles[i], i);
+        store.Flush();
+        store.CommitFrame();
+        size_t allocations = 0;
+        for (auto _ : state) {
+            testing_support::AllocationCounter counter;
+            for (int i = 0; i < kKeys; ++i) {
+                if (prepared)
+                    store.SetInt(handles[i], i);
+                else
+                    store.SetInt(keys[i], i);
+            }
+            store.Flush();
+            store.CommitFrame();
+            allocations += counter.Count();
+        }
+        state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    }
+    RemoveFile(file);
+    state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_StoreSaveUnchanged)->ArgName("prepared")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSqliteSave(benchmark::State& state) {
     const auto keys = Keys();

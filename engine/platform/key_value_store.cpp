@@ -1,9 +1,11 @@
 #include "engine/platform/key_value_store.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
@@ -12,6 +14,7 @@
 
 namespace engine {
 
+using store::Slot;
 using store::Value;
 
 std::string_view StoreFaultText(StoreFault fault) {
@@ -52,15 +55,22 @@ void RemoveEmptyLeftover(const std::filesystem::path& file) {
     store::RemoveSideFiles(file);
 }
 
+const std::optional<Value> kMissing;
+
 }  // namespace
 
 struct KeyValueStore::Impl {
-    store::Values values;
-    // Changes since the last Flush, and those flushed and not yet written (kept after a failed commit).
-    store::Changes dirty;
+    // Slots are never taken away, so a StoreKey (a slot's place) stays valid.
+    std::vector<Slot> slots;
+    store::StringMap<uint32_t> slotOf;
+    // Slots changed since the last Flush, and slots flushed and not yet written (kept after a failed
+    // commit; a slot whose write was called off stays listed with isPending false).
+    std::vector<uint32_t> dirty;
     bool dirtyClear = false;
-    store::Changes flushed;
+    std::vector<uint32_t> flushed;
+    size_t pendingCount = 0;
     bool flushedClear = false;
+    store::PendingRows rows;  // reused by each commit
     int64_t flushCount = 0;
 
     std::filesystem::path file;  // empty: values live in memory only
@@ -86,10 +96,44 @@ struct KeyValueStore::Impl {
         return clock->Seconds();
     }
 
-    void ClearChanges() {
+    const Slot* Find(std::string_view key) const {
+        auto it = slotOf.find(key);
+        return it == slotOf.end() ? nullptr : &slots[it->second];
+    }
+    const Slot* At(uint32_t slot) const { return slot < slots.size() ? &slots[slot] : nullptr; }
+
+    uint32_t Intern(std::string_view key) {
+        if (auto it = slotOf.find(key); it != slotOf.end()) return it->second;
+        const auto slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back().key = key;
+        slotOf.emplace(std::string(key), slot);
+        return slot;
+    }
+
+    // Forgets every value, row and change; the slots stay, so keys prepared earlier still name them.
+    void ClearValues() {
+        for (Slot& slot : slots) {
+            if (slot.value) ++slot.version;
+            slot.value.reset();
+            slot.stored.reset();
+            slot.pending.reset();
+            slot.dirty = slot.listed = slot.isPending = false;
+        }
         dirty.clear();
         flushed.clear();
+        pendingCount = 0;
         dirtyClear = flushedClear = false;
+    }
+
+    // The rows read from the file become the values held and what the file is known to hold.
+    void TakeRows(store::Values read) {
+        ClearValues();
+        for (auto& [key, value] : read) {
+            Slot& slot = slots[Intern(key)];
+            slot.value = value;
+            slot.stored = std::move(value);
+            ++slot.version;
+        }
     }
 
     void ClearProblem() {
@@ -99,14 +143,17 @@ struct KeyValueStore::Impl {
         failures = unreported = 0;
     }
 
-    bool HasFlushed() const { return !flushed.empty() || flushedClear; }
+    bool HasFlushed() const { return pendingCount > 0 || flushedClear; }
 
     bool Open();
     void PlayWithoutFile(store::Failure failure, bool existed);
     bool Commit(bool now);
     bool WriteFlushed(store::Failure& failure);
+    void NoteWritten();
     void NoteFailure(const store::Failure& failure);
     void NoteSaved();
+    void Queue(uint32_t index);
+    void Flush();
 
     void ReportMismatch(std::string_view key, const Value& value, const char* wanted) const {
         LogOnceLazy(spdlog::level::warn, "store type " + std::string(key), [&] {
@@ -117,24 +164,45 @@ struct KeyValueStore::Impl {
         });
     }
 
-    template <class T>
-    void Set(std::string_view key, T value) {
-        auto it = values.find(key);
-        if (it != values.end()) {
-            if (store::SameValue(it->second, Value(value))) return;
-            it->second = value;
-        } else {
-            values.emplace(std::string(key), value);
-        }
-        MarkDirty(key, Value(std::move(value)));
+    int ReadInt(const Slot* slot, int defaultValue) const {
+        if (!slot || !slot->value) return defaultValue;
+        if (const int* v = std::get_if<int>(&*slot->value)) return *v;
+        if (const std::string* text = std::get_if<std::string>(&*slot->value))
+            if (std::optional<int> number = store::WholeNumber(*text)) return *number;
+        ReportMismatch(slot->key, *slot->value, "a whole number");
+        return defaultValue;
+    }
+    float ReadFloat(const Slot* slot, float defaultValue) const {
+        if (!slot || !slot->value) return defaultValue;
+        if (const float* v = std::get_if<float>(&*slot->value)) return *v;
+        ReportMismatch(slot->key, *slot->value, "a float");
+        return defaultValue;
+    }
+    std::string ReadString(const Slot* slot, std::string_view defaultValue) const {
+        if (!slot || !slot->value) return std::string(defaultValue);
+        if (const std::string* v = std::get_if<std::string>(&*slot->value)) return *v;
+        ReportMismatch(slot->key, *slot->value, "a text");
+        return std::string(defaultValue);
     }
 
-    void MarkDirty(std::string_view key, std::optional<Value> value) {
-        auto it = dirty.find(key);
-        if (it != dirty.end())
-            it->second = std::move(value);
-        else
-            dirty.emplace(std::string(key), std::move(value));
+    template <class T>
+    void Set(uint32_t index, T value) {
+        if (index >= slots.size()) {
+            LogOnce(spdlog::level::warn, "Store: a value was set through a key this store never prepared");
+            return;
+        }
+        Slot& slot = slots[index];
+        if (store::Holds(slot.value, value)) return;
+        store::Assign(slot.value, value);
+        Changed(index);
+    }
+
+    void Changed(uint32_t index) {
+        Slot& slot = slots[index];
+        ++slot.version;
+        if (slot.dirty) return;
+        slot.dirty = true;
+        dirty.push_back(index);
     }
 };
 
@@ -144,7 +212,7 @@ bool KeyValueStore::Impl::Open() {
     store::Failure failure;
     store::Values read;
     if (connection.Open(file, kOpenWaitMilliseconds, &read, &rowsRead, failure)) {
-        values = std::move(read);
+        TakeRows(std::move(read));
         return true;
     }
     if (failure.fault != StoreFault::Damaged) {
@@ -166,7 +234,7 @@ bool KeyValueStore::Impl::Open() {
                 failure.detail, target.string());
     rowsRead = 0;
     if (connection.Open(file, kOpenWaitMilliseconds, &read, &rowsRead, failure)) {
-        values = std::move(read);
+        TakeRows(std::move(read));
         return true;
     }
     PlayWithoutFile(failure, false);
@@ -191,7 +259,7 @@ void KeyValueStore::Impl::PlayWithoutFile(store::Failure failure, bool existed) 
     store::Values read;
     store::Failure readFailure;
     if (fault != StoreFault::Locked && store::ReadWithoutWriting(file, read, rowsRead, readFailure)) {
-        values = std::move(read);
+        TakeRows(std::move(read));
         Log().error(
             "{}; playing on the progress read from it, trying to save again with each save, and never "
             "replacing it with a new save",
@@ -232,14 +300,64 @@ bool KeyValueStore::Impl::WriteFlushed(store::Failure& failure) {
         rowsRead = 0;
     }
     resetReason.clear();
-    return connection.Write(flushed, flushedClear, rowHook, failure);
+    rows.clear();
+    for (uint32_t index : flushed)
+        if (const Slot& slot = slots[index]; slot.isPending) rows.push_back({slot.key, &slot.pending});
+    return connection.Write(rows, flushedClear, rowHook, failure);
+}
+
+// What was written is what the file holds now.
+void KeyValueStore::Impl::NoteWritten() {
+    if (flushedClear)
+        for (Slot& slot : slots) slot.stored.reset();
+    for (uint32_t index : flushed) {
+        Slot& slot = slots[index];
+        if (slot.isPending) slot.stored = std::move(slot.pending);
+        slot.pending.reset();
+        slot.listed = slot.isPending = false;
+    }
+    flushed.clear();
+    pendingCount = 0;
+    flushedClear = false;
+}
+
+// A flushed slot waits for the commit with its value as it is now, unless that is what the file holds
+// (after a clear that waits, the file holds nothing): then an earlier wait is called off.
+void KeyValueStore::Impl::Queue(uint32_t index) {
+    Slot& slot = slots[index];
+    if (store::SameRow(slot.value, flushedClear ? kMissing : slot.stored)) {
+        if (slot.isPending) --pendingCount;
+        slot.isPending = false;
+        return;
+    }
+    slot.pending = slot.value;
+    if (!slot.isPending) ++pendingCount;
+    slot.isPending = true;
+    if (!slot.listed) flushed.push_back(index);
+    slot.listed = true;
+}
+
+void KeyValueStore::Impl::Flush() {
+    ++flushCount;
+    if (!dirty.empty() || dirtyClear) changedSinceAttempt = true;
+    if (dirtyClear) {
+        for (uint32_t index : flushed) slots[index].listed = slots[index].isPending = false;
+        flushed.clear();
+        pendingCount = 0;
+        flushedClear = true;
+        dirtyClear = false;
+    }
+    for (uint32_t index : dirty) {
+        slots[index].dirty = false;
+        Queue(index);
+    }
+    dirty.clear();
 }
 
 bool KeyValueStore::Impl::Commit(bool now) {
     if (!HasFlushed()) return true;
-    if (file.empty()) {  // an in-memory store has nowhere to write
-        flushed.clear();
-        flushedClear = false;
+    if (file.empty()) {  // an in-memory store has nowhere to write: its memory is its file
+        NoteWritten();
         return true;
     }
     const double time = Now();
@@ -253,8 +371,7 @@ bool KeyValueStore::Impl::Commit(bool now) {
         return false;
     }
     NoteSaved();
-    flushed.clear();
-    flushedClear = false;
+    NoteWritten();
     return true;
 }
 
@@ -268,7 +385,7 @@ void KeyValueStore::Impl::NoteFailure(const store::Failure& failure) {
         return;
     }
     Log().error("Store {}: saving failed, {} ({}); {} changes wait and are tried again{}", file.string(),
-                StoreFaultText(fault), failure.detail, flushed.size() + (flushedClear ? 1 : 0),
+                StoreFaultText(fault), failure.detail, pendingCount + (flushedClear ? 1 : 0),
                 unreported > 0 ? fmt::format(" ({} more failures since the last report)", unreported)
                                : std::string());
     lastReport = time;
@@ -300,8 +417,7 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
     CommitNow();  // a save asked for in the file open so far still goes there
     // Values held before the file was opened give way to the file's.
     s.connection.Close();
-    s.values.clear();
-    s.ClearChanges();
+    s.ClearValues();
     s.ClearProblem();
     s.flushCount = 0;
     s.file = file;
@@ -316,8 +432,7 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
 void KeyValueStore::Reset() {
     Impl& s = *impl_;
     s.connection.Close();
-    s.values.clear();
-    s.ClearChanges();
+    s.ClearValues();
     s.ClearProblem();
     s.flushCount = 0;
     s.file.clear();
@@ -327,79 +442,91 @@ void KeyValueStore::Reset() {
     s.clock.reset();
 }
 
+StoreKey KeyValueStore::Prepare(std::string_view key) {
+    return StoreKey(impl_->Intern(key));
+}
+
+std::string_view KeyValueStore::KeyText(StoreKey key) const {
+    const Slot* slot = impl_->At(key.slot_);
+    return slot ? std::string_view(slot->key) : std::string_view();
+}
+
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return defaultValue;
-    if (const int* v = std::get_if<int>(&it->second)) return *v;
-    if (const std::string* text = std::get_if<std::string>(&it->second))
-        if (std::optional<int> number = store::WholeNumber(*text)) return *number;
-    impl_->ReportMismatch(key, it->second, "a whole number");
-    return defaultValue;
+    return impl_->ReadInt(impl_->Find(key), defaultValue);
 }
-
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return defaultValue;
-    if (const float* v = std::get_if<float>(&it->second)) return *v;
-    impl_->ReportMismatch(key, it->second, "a float");
-    return defaultValue;
+    return impl_->ReadFloat(impl_->Find(key), defaultValue);
 }
-
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return std::string(defaultValue);
-    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-    impl_->ReportMismatch(key, it->second, "a text");
-    return std::string(defaultValue);
+    return impl_->ReadString(impl_->Find(key), defaultValue);
+}
+bool KeyValueStore::HasKey(std::string_view key) const {
+    const Slot* slot = impl_->Find(key);
+    return slot && slot->value;
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const {
-    return impl_->values.contains(key);
+int KeyValueStore::GetInt(StoreKey key, int defaultValue) const {
+    return impl_->ReadInt(impl_->At(key.slot_), defaultValue);
+}
+float KeyValueStore::GetFloat(StoreKey key, float defaultValue) const {
+    return impl_->ReadFloat(impl_->At(key.slot_), defaultValue);
+}
+std::string KeyValueStore::GetString(StoreKey key, std::string_view defaultValue) const {
+    return impl_->ReadString(impl_->At(key.slot_), defaultValue);
+}
+bool KeyValueStore::HasKey(StoreKey key) const {
+    const Slot* slot = impl_->At(key.slot_);
+    return slot && slot->value;
+}
+uint32_t KeyValueStore::ValueVersion(StoreKey key) const {
+    const Slot* slot = impl_->At(key.slot_);
+    return slot ? slot->version : 0;
 }
 
 std::string KeyValueStore::Describe(std::string_view key) const {
-    auto it = impl_->values.find(key);
-    return it == impl_->values.end() ? "missing" : store::Describe(it->second);
+    const Slot* slot = impl_->Find(key);
+    return slot && slot->value ? store::Describe(*slot->value) : "missing";
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    impl_->Set(key, value);
+    SetInt(Prepare(key), value);
 }
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    impl_->Set(key, value);
+    SetFloat(Prepare(key), value);
 }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Set(key, std::string(value));
+    SetString(Prepare(key), value);
+}
+void KeyValueStore::SetInt(StoreKey key, int value) {
+    impl_->Set(key.slot_, value);
+}
+void KeyValueStore::SetFloat(StoreKey key, float value) {
+    impl_->Set(key.slot_, value);
+}
+void KeyValueStore::SetString(StoreKey key, std::string_view value) {
+    impl_->Set(key.slot_, value);
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return;
-    impl_->values.erase(it);
-    impl_->MarkDirty(key, std::nullopt);
+    auto it = impl_->slotOf.find(key);
+    if (it == impl_->slotOf.end() || !impl_->slots[it->second].value) return;
+    impl_->slots[it->second].value.reset();
+    impl_->Changed(it->second);
 }
 
 void KeyValueStore::DeleteAll() {
-    impl_->values.clear();
-    impl_->dirty.clear();
-    impl_->dirtyClear = true;
+    Impl& s = *impl_;
+    for (Slot& slot : s.slots) {
+        if (slot.value) ++slot.version;
+        slot.value.reset();
+        slot.dirty = false;
+    }
+    s.dirty.clear();
+    s.dirtyClear = true;
 }
 
 void KeyValueStore::Flush() {
-    Impl& s = *impl_;
-    ++s.flushCount;
-    if (!s.dirty.empty() || s.dirtyClear) s.changedSinceAttempt = true;
-    if (s.dirtyClear) {
-        s.flushed.clear();
-        s.flushedClear = true;
-    }
-    if (s.flushed.empty()) {
-        s.flushed.swap(s.dirty);
-    } else {
-        for (auto& [key, value] : s.dirty) s.flushed.insert_or_assign(key, std::move(value));
-    }
-    s.dirty.clear();
-    s.dirtyClear = false;
+    impl_->Flush();
 }
 
 void KeyValueStore::CommitFrame() {
@@ -420,7 +547,7 @@ StoreFault KeyValueStore::Fault() const {
 
 size_t KeyValueStore::PendingChanges() const {
     if (impl_->file.empty()) return 0;
-    return impl_->flushed.size() + (impl_->flushedClear ? 1 : 0);
+    return impl_->pendingCount + (impl_->flushedClear ? 1 : 0);
 }
 
 int64_t KeyValueStore::FlushCount() const {

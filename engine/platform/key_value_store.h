@@ -9,6 +9,12 @@
 // a short while), read-only, on a full disk or failing with an I/O error is never moved or replaced:
 // the store plays on the values it could read (or in memory when it read nothing), reports the
 // problem, and retries writing; changes that could not be written wait for the next commit.
+//
+// Each key lives in a slot of its own, made the first time the key is named and kept for the store's
+// lifetime (Reset and OpenFile included). A StoreKey names that slot: reads and writes through it do not
+// build or hash the key's text, so a save that walks hundreds of keys costs little more than comparing
+// their values. A slot also remembers what the file holds, so a commit writes only the rows whose value
+// differs from the file's (or that the file lacks).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +26,21 @@
 namespace engine {
 
 class MonotonicClock;
+class KeyValueStore;
+
+// A key prepared by a store (KeyValueStore::Prepare); it stays valid for that store's lifetime. A key
+// made by default names nothing: reads give the default, writes are dropped (logged).
+class StoreKey {
+  public:
+    StoreKey() = default;
+    bool operator==(const StoreKey&) const = default;
+
+  private:
+    friend class KeyValueStore;
+    explicit StoreKey(uint32_t slot) : slot_(slot) {}
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    uint32_t slot_ = kNone;
+};
 
 // Why saves do not reach the file.
 enum class StoreFault { None, Damaged, Locked, ReadOnly, DiskFull, IoError, Unreachable };
@@ -51,6 +72,12 @@ class KeyValueStore {
 
     // A value of another type than asked gives the default and is logged once per key; only a text that
     // is exactly a whole number in range reads as that int. The stored value stays until it is set.
+    // The slot of a key, made on first use; the text is hashed here once, never by the reads and
+    // writes through the key.
+    StoreKey Prepare(std::string_view key);
+    // The text of a prepared key.
+    std::string_view KeyText(StoreKey key) const;
+
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -58,13 +85,26 @@ class KeyValueStore {
     // The held value for a log line: "missing", "int 5", "float 1.1" or "text \"on\"" (cut when long).
     std::string Describe(std::string_view key) const;
 
+    int GetInt(StoreKey key, int defaultValue = 0) const;
+    float GetFloat(StoreKey key, float defaultValue = 0.0f) const;
+    std::string GetString(StoreKey key, std::string_view defaultValue = {}) const;
+    bool HasKey(StoreKey key) const;
+    // A number that changes whenever the key's value changes (set, deleted, reset or read from a file),
+    // so a caller may keep a form of the value it made and trust it while the number stays.
+    uint32_t ValueVersion(StoreKey key) const;
+
+    // Setting a key to the value it holds changes nothing. The string-keyed forms prepare the key.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    void SetInt(StoreKey key, int value);
+    void SetFloat(StoreKey key, float value);
+    void SetString(StoreKey key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Requests a write of every changed value; committed by the next CommitFrame.
+    // Requests a write of every value changed since the last flush; committed by the next CommitFrame.
+    // A value that is back to what the file holds by then has nothing to write.
     void Flush();
     // Commits the flushed changes as one transaction (the frame loop calls it at the end of a frame).
     // After a failure the changes wait: they are tried again with the next flushed change, or after
@@ -87,7 +127,8 @@ class KeyValueStore {
     int64_t FlushCount() const;
     // The file asked for (also while the store plays without it); empty without one.
     const std::filesystem::path& File() const;
-    // Runs inside CommitFrame's transaction after each written row (tests that cut a commit short).
+    // Runs inside CommitFrame's transaction after each written row (tests that cut a commit short or
+    // count the rows a save writes).
     void SetRowWrittenHook(std::function<void(int rowsWritten)> hook);
     // The time source of the retry pause and the failure reports (tests); nullptr: the steady clock.
     void SetMonotonicClock(std::shared_ptr<MonotonicClock> clock);

@@ -314,7 +314,7 @@ void Connection::Close() {
     db_ = nullptr;
 }
 
-bool Connection::BindRow(const std::string& key, const std::optional<Value>& value) {
+bool Connection::BindRow(std::string_view key, const std::optional<Value>& value) {
     sqlite3_stmt* stmt = value ? upsert_ : remove_;
     if (sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) != SQLITE_OK)
         return false;
@@ -327,19 +327,19 @@ bool Connection::BindRow(const std::string& key, const std::optional<Value>& val
     return sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
-bool Connection::Write(const Changes& changes, bool clearFirst, const std::function<void(int)>& rowHook,
+bool Connection::Write(PendingRows& rows, bool clearFirst, const std::function<void(int)>& rowHook,
                        Failure& failure) {
     int rc = Run(begin_);
     if (rc != SQLITE_DONE) return Fail(rc, failure);
     if (clearFirst) rc = Run(removeAll_);
     // In key order, so SQLite walks its index forwards instead of jumping about.
-    order_.clear();
-    for (const auto& entry : changes) order_.push_back(&entry);
-    std::sort(order_.begin(), order_.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-    int rows = 0;
-    for (auto it = order_.begin(); rc == SQLITE_DONE && it != order_.end(); ++it) {
-        rc = BindRow((*it)->first, (*it)->second) ? Run((*it)->second ? upsert_ : remove_) : SQLITE_MISUSE;
-        if (rc == SQLITE_DONE && rowHook) rowHook(++rows);
+    std::sort(rows.begin(), rows.end(),
+              [](const PendingRow& a, const PendingRow& b) { return a.key < b.key; });
+    int written = 0;
+    for (auto it = rows.begin(); rc == SQLITE_DONE && it != rows.end(); ++it) {
+        const std::optional<Value>& value = *it->value;
+        rc = BindRow(it->key, value) ? Run(value ? upsert_ : remove_) : SQLITE_MISUSE;
+        if (rc == SQLITE_DONE && rowHook) rowHook(++written);
     }
     if (rc == SQLITE_DONE) rc = Run(commit_);
     if (rc == SQLITE_DONE) return true;

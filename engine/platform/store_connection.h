@@ -34,10 +34,9 @@ class Connection {
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
 
-    // Writes the changes in one transaction (in key order), a clear first when asked; on failure
-    // nothing is written.
-    bool Write(const Changes& changes, bool clearFirst, const std::function<void(int)>& rowHook,
-               Failure& failure);
+    // Writes the rows in one transaction (sorting them into key order), a clear first when asked; on
+    // failure nothing is written.
+    bool Write(PendingRows& rows, bool clearFirst, const std::function<void(int)>& rowHook, Failure& failure);
     // A page-for-page copy of the open file as it is now, at a path that must not exist yet.
     bool CopyTo(const std::filesystem::path& target, Failure& failure);
 
@@ -48,7 +47,7 @@ class Connection {
     bool CheckIntegrity(Failure& failure);
     bool CheckTable(Failure& failure);
     bool PrepareWrites(Failure& failure);
-    bool BindRow(const std::string& key, const std::optional<Value>& value);
+    bool BindRow(std::string_view key, const std::optional<Value>& value);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -58,7 +57,6 @@ class Connection {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
-    std::vector<const Changes::value_type*> order_;  // reused by Write
 };
 
 // Every row of `db` into values; rows counts them, readable or not. Unreadable rows are logged and

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -93,7 +94,26 @@ void FontCache::Clear() {
         for (TTF_Font* f : fonts_)
             if (f) TTF_CloseFont(f);
     fonts_.fill(nullptr);
+    file_.clear();
+    filePath_.clear();
     failed_ = false;
+}
+
+bool FontCache::ReadFontFile() {
+    const std::string& path = RenderSettings::Instance().fontPath;
+    if (!file_.empty() && filePath_ == path) return true;
+    // Fonts open from the old bytes; they are closed before the bytes go.
+    for (TTF_Font*& f : fonts_)
+        if (f) TTF_CloseFont(std::exchange(f, nullptr));
+    file_.clear();
+    filePath_ = path;
+    size_t size = 0;
+    void* bytes = SDL_LoadFile(path.c_str(), &size);
+    if (!bytes) return false;
+    const auto* begin = static_cast<const uint8_t*>(bytes);
+    file_.assign(begin, begin + size);
+    SDL_free(bytes);
+    return !file_.empty();
 }
 
 TTF_Font* FontCache::Font(int pixelSize) {
@@ -106,7 +126,9 @@ TTF_Font* FontCache::Font(int pixelSize) {
         return nullptr;
     }
     const std::string& path = RenderSettings::Instance().fontPath;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* f = nullptr;
+    if (ReadFontFile())
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())), 1, pixelSize);
     if (!f) {
         Log().error("text drawing is off: font {} could not be opened: {}", path, TTF_GetError());
         failed_ = true;
@@ -230,6 +252,74 @@ bool QuarterTurn(const SDL_Vertex v[4]) {
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
+namespace {
+// An upright quad of one colour drawn as a copy of a texture rectangle.
+struct PlainCopy {
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+bool PlainCopyOf(SDL_Texture* texture, const SDL_Vertex v[4], PlainCopy& out) {
+    const bool upright = std::fabs(v[1].position.y - v[0].position.y) < 1e-3f &&
+                         std::fabs(v[3].position.x - v[0].position.x) < 1e-3f;
+    const bool oneColor = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                          std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
+                          std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
+    int tw = 0, th = 0;
+    if (!upright || !oneColor || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    const float x0 = v[0].position.x, x1 = v[1].position.x, yBottom = v[0].position.y, yTop = v[3].position.y;
+    const float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x),
+                u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
+    const float t0 = std::min(v[0].tex_coord.y, v[3].tex_coord.y),
+                t1 = std::max(v[0].tex_coord.y, v[3].tex_coord.y);
+    out.src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
+               static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+    out.dst = {std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0), std::fabs(yTop - yBottom)};
+    // uv[0] is the bottom-left texel row's corner: its u is the left edge unless mirrored.
+    int flip = SDL_FLIP_NONE;
+    if ((x1 < x0) != (v[1].tex_coord.x < v[0].tex_coord.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((yTop > yBottom) != (v[3].tex_coord.y > v[0].tex_coord.y)) flip |= SDL_FLIP_VERTICAL;
+    out.flip = static_cast<SDL_RendererFlip>(flip);
+    return true;
+}
+}  // namespace
+
+void DrawContext::DrawSprite(SDL_Texture* texture, int atlasVersion, const Vec2 corners[4], const Vec2 uv[4],
+                             const Color colors[4], bool opaqueTexels) {
+    SDL_Vertex v[4];
+    if (!ToVertices(corners, uv, colors, v)) return;
+    const bool blend = !(AllOpaque(v) && opaqueTexels);
+    // Screens of the UI hold their sizes; the world's sprites animate through many frames (and turn
+    // with their fighters), which would ask for a copy of each.
+    SDL_Texture* copy =
+        resources_.scaled.enabled() && camera_.isUi ? ScaledCopy(texture, atlasVersion, v) : nullptr;
+    DrawVertices(copy ? copy : texture, v, blend);
+    ++counts_.quads;
+}
+
+SDL_Texture* DrawContext::ScaledCopy(SDL_Texture* texture, int atlasVersion, SDL_Vertex v[4]) {
+    PlainCopy plain;
+    if (!PlainCopyOf(texture, v, plain)) return nullptr;
+    // The size the renderer will fill, as SDL works it out from the logical rectangle.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int width = static_cast<int>(plain.dst.w * scaleX), height = static_cast<int>(plain.dst.h * scaleY);
+    if (width == plain.src.w && height == plain.src.h && plain.flip == SDL_FLIP_NONE) return nullptr;
+    const int madeBefore = resources_.scaled.made();
+    SDL_Texture* copy = resources_.scaled.Find(texture, atlasVersion, plain.src, width, height, plain.flip);
+    if (!copy) return nullptr;
+    // A copy made just now was drawn with the renderer's target switched: this pass's clip goes back
+    // as this context knows it.
+    if (resources_.scaled.made() != madeBefore)
+        SDL_RenderSetClipRect(renderer_, clipping_ && clip_.w > 0 && clip_.h > 0 ? &clip_ : nullptr);
+    // The copy is already mirrored: its left column goes on the left of the screen.
+    const float left = plain.dst.x, top = plain.dst.y;
+    for (int i = 0; i < 4; ++i)
+        v[i].tex_coord = {v[i].position.x > left + 1e-3f ? 1.0f : 0.0f,
+                          v[i].position.y > top + 1e-3f ? 1.0f : 0.0f};
+    return copy;
+}
+
 void DrawContext::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4],
                            const Color colors[4], bool opaqueTexels, int shownQuads) {
     SDL_Vertex v[4];
@@ -308,36 +398,16 @@ void DrawContext::DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool
     }
     if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     // An upright quad of one colour is a plain (maybe mirrored) copy: much faster in the software renderer.
-    bool upright = std::fabs(v[1].position.y - v[0].position.y) < 1e-3f &&
-                   std::fabs(v[3].position.x - v[0].position.x) < 1e-3f;
-    bool oneColor = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
-                    std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
-                    std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
-    int tw = 0, th = 0;
-    if (upright && oneColor && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
-        float x0 = v[0].position.x, x1 = v[1].position.x, yBottom = v[0].position.y, yTop = v[3].position.y;
-        float u0 = std::min(v[0].tex_coord.x, v[1].tex_coord.x),
-              u1 = std::max(v[0].tex_coord.x, v[1].tex_coord.x);
-        float t0 = std::min(v[0].tex_coord.y, v[3].tex_coord.y),
-              t1 = std::max(v[0].tex_coord.y, v[3].tex_coord.y);
-        SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)),
-                     static_cast<int>(std::lround((t1 - t0) * th))};
-        SDL_FRect dst{std::min(x0, x1), std::min(yBottom, yTop), std::fabs(x1 - x0),
-                      std::fabs(yTop - yBottom)};
-        // uv[0] is the bottom-left texel row's corner: its u is the left edge unless mirrored.
-        int flip = SDL_FLIP_NONE;
-        if ((x1 < x0) != (v[1].tex_coord.x < v[0].tex_coord.x)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((yTop > yBottom) != (v[3].tex_coord.y > v[0].tex_coord.y)) flip |= SDL_FLIP_VERTICAL;
+    PlainCopy copy;
+    if (PlainCopyOf(texture, v, copy)) {
         const SDL_Color c = v[0].color;
         if (c.r != 255 || c.g != 255 || c.b != 255) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         if (c.a != 255) SDL_SetTextureAlphaMod(texture, c.a);
         // The plain copy skips the flipping path, which makes temporary images in the software renderer.
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        if (copy.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &copy.src, &copy.dst);
         else
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, texture, &copy.src, &copy.dst, 0, nullptr, copy.flip);
         if (c.r != 255 || c.g != 255 || c.b != 255) SDL_SetTextureColorMod(texture, 255, 255, 255);
         if (c.a != 255) SDL_SetTextureAlphaMod(texture, 255);
     } else if (QuarterTurn(v)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/scaled_sprite_cache.h"
 #include "engine/render/text_texture_cache.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -62,8 +63,13 @@ class FontCache {
     void Clear();
 
   private:
+    // The font file, read once: each size opens from memory, not by reading the file again.
+    bool ReadFontFile();
+
     // One slot per pixel size, so opening a size never allocates a slot.
     std::array<TTF_Font*, kLargest + 1> fonts_{};
+    std::vector<uint8_t> file_;
+    std::string filePath_;
     bool failed_ = false;
 };
 
@@ -112,13 +118,14 @@ struct DrawRecording {
 struct DrawResources {
     // Batches of this many quads (a particle effect at its fullest) need no growing while a battle draws.
     static constexpr size_t kBatchQuadsReserved = 1024;
-    explicit DrawResources(SDL_Renderer* renderer) : textures(renderer), texts(renderer) {
+    explicit DrawResources(SDL_Renderer* renderer) : textures(renderer), texts(renderer), scaled(renderer) {
         batchVertices.reserve(4 * kBatchQuadsReserved);
         batchIndices.reserve(6 * kBatchQuadsReserved);
     }
     TextureCache textures;
     GlyphCache glyphs;
     TextTextureCache texts;
+    ScaledSpriteCache scaled;
     std::vector<SDL_Vertex> batchVertices;  // reused by batched draws
     std::vector<int> batchIndices;
     DrawRecording* recording = nullptr;  // measurements only
@@ -157,6 +164,12 @@ class DrawContext {
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4],
                   bool opaqueTexels = false, int shownQuads = 1);
 
+    // A sprite of an atlas texture (of that atlas version): as DrawQuad, but drawn upright by a UI camera
+    // at another size than its own (or mirrored) it draws from a copy made at that size where the
+    // renderer has one.
+    void DrawSprite(SDL_Texture* texture, int atlasVersion, const Vec2 corners[4], const Vec2 uv[4],
+                    const Color colors[4], bool opaqueTexels);
+
     // Quads of one texture drawn through one SDL call: BeginBatch, AddToBatch for each, EndBatch.
     void BeginBatch();
     void AddToBatch(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
@@ -173,6 +186,9 @@ class DrawContext {
     // Pixel vertices of a quad; false when the whole quad lies off the screen.
     bool ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4], SDL_Vertex v[4]);
     void DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool blend);
+    // The copy of the texture's region the vertices show, made at the size they cover, with the
+    // vertices' texture coordinates pointed at it; nullptr (vertices unchanged) when there is none.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, int atlasVersion, SDL_Vertex v[4]);
     void Record(SDL_Texture* texture, bool blend, const SDL_Vertex* v, int count);
 
     SDL_Renderer* renderer_;

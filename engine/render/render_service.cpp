@@ -109,6 +109,10 @@ const TextTextureCache& RenderService::textTextures() const {
     return resources_->texts;
 }
 
+ScaledSpriteCache& RenderService::scaledSprites() {
+    return resources_->scaled;
+}
+
 size_t RenderService::decodedAtlasCount() const {
     return resources_->textures.Size();
 }
@@ -127,6 +131,7 @@ void RenderService::DrawFrame() {
         Display::SetWindowSize(w, h);
     }
     resources_->texts.NextFrame();
+    resources_->scaled.NextFrame();
     const std::vector<Camera*>& cameras = Camera::Enabled();
     uiLayers_.clear();
     for (Camera* c : cameras)

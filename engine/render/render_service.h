@@ -17,6 +17,7 @@ namespace engine {
 
 struct DrawResources;
 class TextTextureCache;
+class ScaledSpriteCache;
 struct DrawCounts;
 struct DrawRecording;
 class Camera;
@@ -73,6 +74,8 @@ class RenderService : public EngineService {
     void SetRecording(DrawRecording* recording);
     // The texts' textures (tests and measurements).
     const TextTextureCache& textTextures() const;
+    // The sprites' copies made at the size they are drawn (tests and measurements).
+    ScaledSpriteCache& scaledSprites();
     // Atlas textures decoded so far.
     size_t decodedAtlasCount() const;
 

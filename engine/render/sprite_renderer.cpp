@@ -56,7 +56,7 @@ void SpriteRenderer::Render(DrawContext& context) {
     Color c = color;
     c.a *= alphaMultiplier_;
     Color colors[4] = {c, c, c, c};
-    context.DrawQuad(tex.texture, corners, uv, colors, tex.IsOpaque(f));
+    context.DrawSprite(tex.texture, found.atlas->version, corners, uv, colors, tex.IsOpaque(f));
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ uint32_t* TextTextureCache::Scratch(int width, int height) {
 
 bool TextTextureCache::Upload(Slot& slot, const uint32_t* pixels, int width, int height) {
     if (width <= 0 || height <= 0) return false;
+    int oldWidth = slot.width, oldHeight = slot.height;
     if (!slot.texture || slot.capacityWidth < width || slot.capacityHeight < height) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         // Some room to grow, so a counter gaining a digit refills the same texture.
@@ -41,33 +42,37 @@ bool TextTextureCache::Upload(Slot& slot, const uint32_t* pixels, int width, int
         slot.capacityHeight = std::max(slot.capacityHeight, (height + 15) / 16 * 16);
         slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          slot.capacityWidth, slot.capacityHeight);
+        slot.width = slot.height = 0;
         if (!slot.texture) {
             slot.capacityWidth = slot.capacityHeight = 0;
             return false;
         }
         SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        // A new OpenGL texture holds whatever its memory held before (often another text's glyphs).
+        oldWidth = slot.capacityWidth;
+        oldHeight = slot.capacityHeight;
     }
     SDL_Rect area{0, 0, width, height};
     if (SDL_UpdateTexture(slot.texture, &area, pixels, width * 4) != 0) return false;
-    ClearEdges(slot, width, height);
+    ClearAround(slot, width, height, oldWidth, oldHeight);
     slot.width = width;
     slot.height = height;
     ++uploads_;
     return true;
 }
 
-void TextTextureCache::ClearEdges(Slot& slot, int width, int height) {
-    const int rowWidth = std::min(width + 1, slot.capacityWidth);
-    const size_t needed = static_cast<size_t>(std::max(rowWidth, height));
+void TextTextureCache::ClearAround(Slot& slot, int width, int height, int oldWidth, int oldHeight) {
+    const int right = std::min(std::max(width, oldWidth) + 1, slot.capacityWidth);
+    const int bottom = std::min(std::max(height, oldHeight) + 1, slot.capacityHeight);
+    if (right > width) ClearRect(slot.texture, {width, 0, right - width, bottom});
+    if (bottom > height) ClearRect(slot.texture, {0, height, width, bottom - height});
+}
+
+void TextTextureCache::ClearRect(SDL_Texture* texture, const SDL_Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const size_t needed = static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h);
     if (zeros_.size() < needed) zeros_.assign(needed, 0u);
-    if (height < slot.capacityHeight) {
-        SDL_Rect row{0, height, rowWidth, 1};
-        SDL_UpdateTexture(slot.texture, &row, zeros_.data(), rowWidth * 4);
-    }
-    if (width < slot.capacityWidth) {
-        SDL_Rect column{width, 0, 1, height};
-        SDL_UpdateTexture(slot.texture, &column, zeros_.data(), 4);
-    }
+    SDL_UpdateTexture(texture, &rect, zeros_.data(), rect.w * 4);
 }
 
 }  // namespace engine

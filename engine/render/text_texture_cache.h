@@ -44,14 +44,16 @@ class TextTextureCache {
     int uploads() const { return uploads_; }
 
   private:
-    // Clears the row under the text and the column right of it: a scaled draw may sample one pixel
-    // past its source rectangle, where a reused texture still holds an older, larger text.
-    void ClearEdges(Slot& slot, int width, int height);
+    // Clears what an older text left outside the new one's rectangle, one pixel further (a scaled draw
+    // samples one pixel past its source rectangle). oldWidth x oldHeight: what the texture held before.
+    void ClearAround(Slot& slot, int width, int height, int oldWidth, int oldHeight);
+    // Makes a rectangle of the texture transparent.
+    void ClearRect(SDL_Texture* texture, const SDL_Rect& rect);
 
     SDL_Renderer* renderer_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> scratch_;
-    std::vector<uint32_t> zeros_;  // transparent pixels for ClearEdges
+    std::vector<uint32_t> zeros_;  // transparent pixels for ClearRect
     uint64_t frame_ = 2;
     int uploads_ = 0;
 };

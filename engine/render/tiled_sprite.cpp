@@ -44,7 +44,7 @@ void TiledSprite::Render(DrawContext& context) {
         const Vec2 corners[4] = {place.Apply({left, bottom}), place.Apply({right, bottom}),
                                  place.Apply({right, top}), place.Apply({left, top})};
         const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        context.DrawQuad(tex.texture, corners, uv, colors, tex.IsOpaque(f));
+        context.DrawSprite(tex.texture, found.atlas->version, corners, uv, colors, tex.IsOpaque(f));
     }
 }
 

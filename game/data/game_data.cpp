@@ -89,52 +89,86 @@ engine::DateTime Now() {
     return engine::Clock::Instance().Now();
 }
 
+using data_keys::AreaKeys;
+using data_keys::KeyName;
+
+// The prepared keys of one area; they belong to the one store the game saves to.
+template <class Area>
+AreaKeys& KeysOf() {
+    static AreaKeys keys;
+    return keys;
+}
+
+// Walks an area's keys in their declared order, each through its prepared key.
+class PreparedKeyWalk {
+  public:
+    explicit PreparedKeyWalk(AreaKeys& keys) : keys_(keys) {}
+
+  protected:
+    AreaKeys::Entry& Next(const KeyName& name) { return keys_.At(place_++, name); }
+    engine::KeyValueStore& store = Store();
+
+  private:
+    AreaKeys& keys_;
+    size_t place_ = 0;
+};
+
 // Reads each key into its field; a missing key (or a value of another type) gives the default.
-struct StoreReader {
-    void Int(std::string_view key, int& field, int defaultValue, int (*)() = nullptr) {
-        field = Store().GetInt(key, defaultValue);
+class StoreReader : PreparedKeyWalk {
+  public:
+    using PreparedKeyWalk::PreparedKeyWalk;
+    void Int(const KeyName& name, int& field, int defaultValue, int (*)() = nullptr) {
+        field = store.GetInt(Next(name).key, defaultValue);
     }
-    void Flag(std::string_view key, bool& field, bool defaultValue) {
-        field = Store().GetInt(key, defaultValue ? 1 : 0) > 0;
+    void Flag(const KeyName& name, bool& field, bool defaultValue) {
+        field = store.GetInt(Next(name).key, defaultValue ? 1 : 0) > 0;
     }
-    void Float(std::string_view key, float& field, float defaultValue) {
-        field = Store().GetFloat(key, defaultValue);
+    void Float(const KeyName& name, float& field, float defaultValue) {
+        field = store.GetFloat(Next(name).key, defaultValue);
     }
-    void Time(std::string_view key, engine::DateTime& field) {
-        const auto moment = data_keys::ParseDateTime(Store().GetString(key, ""));
+    void Time(const KeyName& name, engine::DateTime& field) {
+        AreaKeys::Entry& entry = Next(name);
+        const std::string text = store.GetString(entry.key, "");
+        const auto moment = data_keys::ParseDateTime(text);
         field = moment ? *moment : Now();
+        if (moment) entry.NoteSerialText(store, moment->ToBinary(), text);
     }
 };
 
-// Sets each key from its field; the caller flushes.
-struct StoreWriter {
-    void Int(std::string_view key, int& field, int, int (*)() = nullptr) { Store().SetInt(key, field); }
-    void Flag(std::string_view key, bool& field, bool) { Store().SetInt(key, field ? 1 : 0); }
-    void Float(std::string_view key, float& field, float) { Store().SetFloat(key, field); }
-    void Time(std::string_view key, engine::DateTime& field) {
-        Store().SetString(key, std::to_string(field.ToBinary()));
+// Sets each key from its field (the store keeps a key that already holds the value as it is); the caller
+// flushes.
+class StoreWriter : PreparedKeyWalk {
+  public:
+    using PreparedKeyWalk::PreparedKeyWalk;
+    void Int(const KeyName& name, int& field, int, int (*)() = nullptr) {
+        store.SetInt(Next(name).key, field);
+    }
+    void Flag(const KeyName& name, bool& field, bool) { store.SetInt(Next(name).key, field ? 1 : 0); }
+    void Float(const KeyName& name, float& field, float) { store.SetFloat(Next(name).key, field); }
+    void Time(const KeyName& name, engine::DateTime& field) {
+        Next(name).StoreSerial(store, field.ToBinary());
     }
 };
 
 // Gives each field the value of a new save.
 struct NewSaveValues {
-    void Int(std::string_view, int& field, int defaultValue, int (*draw)() = nullptr) {
+    void Int(const KeyName&, int& field, int defaultValue, int (*draw)() = nullptr) {
         field = draw ? draw() : defaultValue;
     }
-    void Flag(std::string_view, bool& field, bool defaultValue) { field = defaultValue; }
-    void Float(std::string_view, float& field, float defaultValue) { field = defaultValue; }
-    void Time(std::string_view, engine::DateTime& field) { field = Now(); }
+    void Flag(const KeyName&, bool& field, bool defaultValue) { field = defaultValue; }
+    void Float(const KeyName&, float& field, float defaultValue) { field = defaultValue; }
+    void Time(const KeyName&, engine::DateTime& field) { field = Now(); }
 };
 
 template <class Area>
 void ReadArea() {
-    StoreReader reader;
+    StoreReader reader(KeysOf<Area>());
     Area::Visit(reader);
 }
 
 template <class Area>
 void WriteArea() {
-    StoreWriter writer;
+    StoreWriter writer(KeysOf<Area>());
     Area::Visit(writer);
     Store().Flush();
 }

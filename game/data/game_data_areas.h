@@ -7,6 +7,7 @@
 //   Time(key, field)                  a missing or unreadable moment is the clock's now
 // A flag is stored as the int 1 or 0 and reads as true above 0; a moment as the decimal text of its
 // serial form. The store commits in key order, so the order of the calls never reaches the file.
+// Keys are given as KeyName (a lone literal converts): the store's visitors prepare each key once.
 #include <cstddef>
 #include <vector>
 
@@ -46,21 +47,22 @@ struct PlayerArea {
 struct HeroArea {
     template <class V>
     static void Visit(V& v) {
-        using data_keys::Key;
+        using data_keys::KeyName;
         const int start = StartHero();
         for (size_t i = 0; i < GameData::characters.size(); ++i) {
             const int h = static_cast<int>(i);
             GameData::CharacterData& hero = GameData::characters[i];
-            v.Flag(Key("KVR_Character", h, "_Unlock"), hero.isUnlock, h == start);
-            v.Flag(Key("KVR_Character", h, "_Alert"), hero.isAlert, h == start);
-            v.Int(Key("KVR_Character", h, "_MaxMode"), hero.maxMode, 1);
-            v.Int(Key("KVR_Character", h, "_StatusPoint"), hero.statusPoint, 0);
-            v.Int(Key("KVR_Character", h, "_SkillPoint"), hero.skillPoint, 0);
+            v.Flag(KeyName("KVR_Character", h, "_Unlock"), hero.isUnlock, h == start);
+            v.Flag(KeyName("KVR_Character", h, "_Alert"), hero.isAlert, h == start);
+            v.Int(KeyName("KVR_Character", h, "_MaxMode"), hero.maxMode, 1);
+            v.Int(KeyName("KVR_Character", h, "_StatusPoint"), hero.statusPoint, 0);
+            v.Int(KeyName("KVR_Character", h, "_SkillPoint"), hero.skillPoint, 0);
             for (size_t s = 0; s < hero.statusLevel.size(); ++s)
-                v.Int(Key("KVR_Character", h, "_Status", static_cast<int>(s), "Level"), hero.statusLevel[s],
-                      1);
+                v.Int(KeyName("KVR_Character", h, "_Status", static_cast<int>(s), "Level"),
+                      hero.statusLevel[s], 1);
             for (size_t k = 0; k < hero.skillLevel.size(); ++k)
-                v.Int(Key("KVR_Character", h, "_Skill", static_cast<int>(k), "Level"), hero.skillLevel[k], 1);
+                v.Int(KeyName("KVR_Character", h, "_Skill", static_cast<int>(k), "Level"), hero.skillLevel[k],
+                      1);
         }
     }
 };
@@ -69,7 +71,7 @@ struct ConsumableArea {
     template <class V>
     static void Visit(V& v) {
         for (size_t c = 0; c < GameData::consumables.size(); ++c)
-            v.Int(data_keys::Key("KVR_Consumable", static_cast<int>(c), "_Amount"),
+            v.Int(data_keys::KeyName("KVR_Consumable", static_cast<int>(c), "_Amount"),
                   GameData::consumables[c].amount, 0);
     }
 };
@@ -78,15 +80,15 @@ struct ConsumableArea {
 struct EquipmentArea {
     template <class V>
     static void Visit(V& v) {
-        using data_keys::Key;
+        using data_keys::KeyName;
         for (size_t i = 0; i < GameData::equipments.size(); ++i) {
             const int e = static_cast<int>(i);
             GameData::EquipmentData& slot = GameData::equipments[i];
-            v.Int(Key("KVR_Equipment", e, "_EquipSlot"), slot.equipSlot, -1);
-            v.Int(Key("KVR_Equipment", e, "_CharacterId"), slot.characterId, -1);
-            v.Int(Key("KVR_Equipment", e, "_EquipmentId"), slot.equipmentId, -1);
-            v.Int(Key("KVR_Equipment", e, "_UpgradeLevel"), slot.upgradeLevel, 0);
-            v.Time(Key("KVR_Equipment", e, "_UpdateTime"), slot.updateTime);
+            v.Int(KeyName("KVR_Equipment", e, "_EquipSlot"), slot.equipSlot, -1);
+            v.Int(KeyName("KVR_Equipment", e, "_CharacterId"), slot.characterId, -1);
+            v.Int(KeyName("KVR_Equipment", e, "_EquipmentId"), slot.equipmentId, -1);
+            v.Int(KeyName("KVR_Equipment", e, "_UpgradeLevel"), slot.upgradeLevel, 0);
+            v.Time(KeyName("KVR_Equipment", e, "_UpdateTime"), slot.updateTime);
         }
     }
 };
@@ -95,7 +97,7 @@ struct AchievementArea {
     template <class V>
     static void Visit(V& v) {
         for (size_t a = 0; a < GameData::achievements.size(); ++a)
-            v.Int(data_keys::Key("KVR_Achievement", static_cast<int>(a), "_Level"),
+            v.Int(data_keys::KeyName("KVR_Achievement", static_cast<int>(a), "_Level"),
                   GameData::achievements[a].level, 0);
     }
 };
@@ -104,7 +106,7 @@ struct ActionRewardArea {
     template <class V>
     static void Visit(V& v) {
         for (size_t r = 0; r < GameData::actions.size(); ++r)
-            v.Flag(data_keys::Key("KVR_ActionReward", static_cast<int>(r), "_Complete"),
+            v.Flag(data_keys::KeyName("KVR_ActionReward", static_cast<int>(r), "_Complete"),
                    GameData::actions[r].isComplete, false);
     }
 };
@@ -113,11 +115,11 @@ struct ActionRewardArea {
 struct ScoreArea {
     template <class V>
     static void Visit(V& v) {
-        using data_keys::Key;
+        using data_keys::KeyName;
         StageTable(v, GameData::storyScore, "KVR_Score_Story_Stage");
         StageTable(v, GameData::challengeScore, "KVR_Score_Challenge_Stage");
         for (size_t i = 0; i < GameData::specialScore.size(); ++i)
-            v.Int(Key("KVR_Score_Special_Stage", static_cast<int>(i)), GameData::specialScore[i], 0);
+            v.Int(KeyName("KVR_Score_Special_Stage", static_cast<int>(i)), GameData::specialScore[i], 0);
         v.Int("KVR_Score_DailyBattle", GameData::dailyBattleScore, 0);
         v.Int("KVR_Score_Tournament", GameData::tournamentScore, 0);
     }
@@ -126,7 +128,7 @@ struct ScoreArea {
     static void StageTable(V& v, std::vector<std::vector<int>>& table, const char* prefix) {
         for (size_t i = 1; i < table.size(); ++i)
             for (size_t j = 1; j < table[i].size(); ++j)
-                v.Int(data_keys::Key(prefix, static_cast<int>(i), "_SubStage", static_cast<int>(j)),
+                v.Int(data_keys::KeyName(prefix, static_cast<int>(i), "_SubStage", static_cast<int>(j)),
                       table[i][j], 0);
     }
 };
@@ -145,7 +147,7 @@ struct StatArea {
     template <class V>
     static void Visit(V& v) {
         for (size_t t = 0; t < GameData::stats.size(); ++t)
-            v.Int(data_keys::Key("KVR_Stat", static_cast<int>(t), "_Value"), GameData::stats[t], 0);
+            v.Int(data_keys::KeyName("KVR_Stat", static_cast<int>(t), "_Value"), GameData::stats[t], 0);
     }
 };
 

@@ -32,10 +32,11 @@ namespace testing_support {
 
 // Value-initialises every field of the save areas' declaration, as it is before anything is loaded.
 struct UnloadedValues {
-    void Int(std::string_view, int& field, int, int (*)() = nullptr) { field = 0; }
-    void Flag(std::string_view, bool& field, bool) { field = false; }
-    void Float(std::string_view, float& field, float start) { field = start; }  // the volumes start at 1
-    void Time(std::string_view, engine::DateTime& field) { field = {}; }
+    using KeyName = game::data_keys::KeyName;
+    void Int(const KeyName&, int& field, int, int (*)() = nullptr) { field = 0; }
+    void Flag(const KeyName&, bool& field, bool) { field = false; }
+    void Float(const KeyName&, float& field, float start) { field = start; }  // the volumes start at 1
+    void Time(const KeyName&, engine::DateTime& field) { field = {}; }
 };
 
 // Puts the store's statics back to their state before anything is loaded (the declaration reads its

@@ -1,6 +1,6 @@
-// A text's texture is reused for shorter texts: the row under the new text and the column right of it
-// must not keep the old text's pixels, or a scaled draw, which samples one pixel past its source
-// rectangle, shows a line of the old glyphs under the new ones.
+// A text's texture is reused for other texts: after each upload the texture holds the new text and
+// nothing else, or a draw (which, scaled, samples one pixel past its source rectangle) shows pieces of
+// the old glyphs around the new ones.
 #include "engine/render/text_texture_cache.h"
 
 #include <gtest/gtest.h>
@@ -35,19 +35,67 @@ class TextTextureCacheTest : public ::testing::Test {
     SDL_Renderer* renderer = nullptr;
 };
 
-TEST_F(TextTextureCacheTest, AShorterTextClearsTheEdgeItsDrawCanSample) {
+struct Size {
+    int width, height;
+};
+struct ReuseCase {
+    const char* name;
+    std::vector<Size> uploads;  // in order; the last one is checked
+};
+
+TEST_F(TextTextureCacheTest, TheTextureHoldsOnlyTheLastTextUploaded) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const ReuseCase cases[] = {
+        {"shorter and lower", {{20, 12}, {8, 5}}},
+        {"narrower but taller", {{40, 6}, {9, 14}}},
+        {"lower but wider", {{10, 14}, {30, 3}}},
+        {"long, short, then middling", {{60, 15}, {5, 4}, {33, 9}}},
+        {"grown past its texture, then short", {{20, 10}, {70, 20}, {7, 3}}},
+        {"the same size again", {{12, 7}, {12, 7}}},
+    };
+    for (const ReuseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTextureCache cache(renderer);
+        int hint = -1;
+        TextTextureCache::Slot& slot = cache.For(1, hint);
+        uint32_t color = 0;
+        for (const Size& size : c.uploads) {
+            color = 0xFF000000u | (0x10203u * (color & 0xFF) + 0x405060u);  // a new colour each time
+            const std::vector<uint32_t> pixels(static_cast<size_t>(size.width * size.height), color);
+            ASSERT_TRUE(cache.Upload(slot, pixels.data(), size.width, size.height));
+        }
+        const Size last = c.uploads.back();
+        EXPECT_EQ(slot.width, last.width);
+        EXPECT_EQ(slot.height, last.height);
+        int stale = 0;
+        for (int y = 0; y < slot.capacityHeight; ++y)
+            for (int x = 0; x < slot.capacityWidth; ++x) {
+                const bool inside = x < last.width && y < last.height;
+                stale += PixelAt(slot.texture, x, y) != (inside ? color : 0u);
+            }
+        EXPECT_EQ(stale, 0) << "texels other than the last text's, in a " << slot.capacityWidth << " x "
+                            << slot.capacityHeight << " texture";
+    }
+}
+
+// A slot handed to another text keeps its texture; the new owner's smaller text shows alone.
+TEST_F(TextTextureCacheTest, ASlotPassedToAnotherTextHoldsOnlyTheNewText) {
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     TextTextureCache cache(renderer);
-    int hint = -1;
-    TextTextureCache::Slot& slot = cache.For(1, hint);
-    const std::vector<uint32_t> large(20 * 12, 0xFFFFFFFFu);
-    ASSERT_TRUE(cache.Upload(slot, large.data(), 20, 12));
-    const std::vector<uint32_t> small(8 * 5, 0xFF00FF00u);
-    ASSERT_TRUE(cache.Upload(slot, small.data(), 8, 5));
-    ASSERT_GE(slot.capacityWidth, 20);
-    EXPECT_EQ(PixelAt(slot.texture, 3, 2), 0xFF00FF00u) << "the new text";
-    for (int x = 0; x <= 8; ++x) EXPECT_EQ(PixelAt(slot.texture, x, 5), 0u) << "row under, x " << x;
-    for (int y = 0; y < 5; ++y) EXPECT_EQ(PixelAt(slot.texture, 8, y), 0u) << "column right, y " << y;
+    int firstHint = -1, secondHint = -1;
+    const std::vector<uint32_t> large(50 * 14, 0xFFFFFFFFu), small(6 * 4, 0xFF00FF00u);
+    ASSERT_TRUE(cache.Upload(cache.For(1, firstHint), large.data(), 50, 14));
+    cache.NextFrame();
+    cache.NextFrame();
+    TextTextureCache::Slot& slot = cache.For(2, secondHint);
+    ASSERT_EQ(secondHint, firstHint) << "the first text's slot is free after a whole frame unused";
+    EXPECT_EQ(slot.content, 0u);
+    ASSERT_TRUE(cache.Upload(slot, small.data(), 6, 4));
+    int stale = 0;
+    for (int y = 0; y < slot.capacityHeight; ++y)
+        for (int x = 0; x < slot.capacityWidth; ++x)
+            stale += PixelAt(slot.texture, x, y) != (x < 6 && y < 4 ? 0xFF00FF00u : 0u);
+    EXPECT_EQ(stale, 0);
 }
 
 }  // namespace

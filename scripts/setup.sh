@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Shared set-up for scripts/test and scripts/play: installs missing Debian packages.
+# Shared set-up for scripts/test, scripts/test-arm64 and scripts/play: installs missing Debian packages.
+# The packages themselves are listed in scripts/packages.
 set -euo pipefail
 
-BRAWL_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev liblz4-dev
-  googletest libgtest-dev libbenchmark-dev fonts-dejavu-core zlib1g-dev clang-format
-  xvfb xauth xdotool matchbox-window-manager
-)
+brawl_package_list="$(dirname "${BASH_SOURCE[0]}")/packages"
 
+# The listed packages, for the build machine (no argument) or cross-built for a Debian architecture:
+# then every library is named with that architecture (libsdl2-dev:arm64), tools and data stay as they are.
+brawl_packages() {
+  local arch="${1:-}" name kind
+  while read -r name kind; do
+    case "$name" in '' | '#'*) continue ;; esac
+    if [ -n "$arch" ] && [ "$kind" = lib ]; then
+      echo "$name:$arch"
+    else
+      echo "$name"
+    fi
+  done <"$brawl_package_list"
+}
+
+# Installs those of the given packages that are not installed yet (the listed ones when none are given).
 brawl_install_packages() {
-  local missing=()
-  for pkg in "${BRAWL_PACKAGES[@]}"; do
+  local wanted=("$@") missing=() pkg
+  if [ ${#wanted[@]} -eq 0 ]; then
+    mapfile -t wanted < <(brawl_packages)
+  fi
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -21,14 +34,19 @@ brawl_install_packages() {
     return 0
   fi
   echo "Installing: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  brawl_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  brawl_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+brawl_as_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo "$@"
+  else
+    "$@"
+  fi
+}
+
+# How many compiles and tests run at once: BRAWL_JOBS, or every core.
 brawl_jobs() {
-  nproc 2>/dev/null || echo 4
+  echo "${BRAWL_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 }

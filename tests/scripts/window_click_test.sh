@@ -36,6 +36,8 @@ cat >"$work/play.sh" <<'SH'
 set -uo pipefail
 work="$1" width="$2" height="$3" mode="$4"
 shift 4
+# The waits are real time; a slower machine (an emulated CPU) stretches them by BRAWL_TEST_TIME_SCALE.
+pause() { sleep "$(awk -v s="$1" -v k="${BRAWL_TEST_TIME_SCALE:-1}" 'BEGIN { print s * k }')"; }
 close_x="$1" close_y="$2" setting_x="$3" setting_y="$4"
 shift 4
 if [ "$mode" = fullscreen ]; then
@@ -72,11 +74,11 @@ click() {
   # The window lies at the display's corner (windowed: moved there; fullscreen: it is the display).
   xdotool mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
 }
-sleep 4  # the hub opens and the daily reward slides in
+pause 4  # the hub opens and the daily reward slides in
 click "$close_x" "$close_y"
-sleep 3  # the dialog slides out and the main screen in
+pause 3  # the dialog slides out and the main screen in
 click "$setting_x" "$setting_y"
-sleep 2
+pause 2
 kill -TERM "$game"
 wait "$game"
 SH

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "bare_frame.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -36,6 +37,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench_support::BareFrame;
 using game::GameData;
 using Element = game::Scene_Main::Element;
 
@@ -98,29 +100,6 @@ MainScene& Main() {
     static MainScene scene;
     return scene;
 }
-
-// The recording of one engine frame, replayed the way the engine's frame starts: cleared to the
-// camera's background, blending on.
-struct BareFrame {
-    explicit BareFrame(engine::RenderService& render) : renderer(render.renderer()) {
-        render.SetRecording(&recording);
-        render.DrawFrame();
-        render.SetRecording(nullptr);
-        if (const engine::Camera* camera = engine::Camera::Get()) background = camera->background;
-    }
-    void Draw() const {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Uint8(background.r * 255), Uint8(background.g * 255),
-                               Uint8(background.b * 255), 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        recording.Replay(renderer);
-    }
-
-    SDL_Renderer* renderer;
-    engine::DrawRecording recording;
-    engine::Color background{0, 0, 0, 1};
-};
 
 double Micros(Clock::duration d, int64_t n) {
     return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(n);

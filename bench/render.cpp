@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "bare_frame.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,6 +32,7 @@
 #include "game/pool/pool.h"
 
 namespace {
+using bench_support::BareFrame;
 
 const char* const kFighters[] = {"hero_knight", "enemy_brawler", "enemy_archer", "hero_mage", "hero_ninja"};
 
@@ -131,28 +133,6 @@ void DrawnFrame(Scene& scene) {
     scene.engine.Frame(1.0f / 60.0f);
     scene.render->DrawFrame();
 }
-
-// The recording of one drawn frame, replayed the way the engine's frame starts: cleared to the camera's
-// background, blending on.
-struct BareFrame {
-    explicit BareFrame(engine::RenderService& render) : renderer(render.renderer()) {
-        render.SetRecording(&recording);
-        render.DrawFrame();
-        render.SetRecording(nullptr);
-        if (const engine::Camera* camera = engine::Camera::Get()) background = camera->background;
-    }
-    void Draw() const {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Uint8(background.r * 255), Uint8(background.g * 255),
-                               Uint8(background.b * 255), 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        recording.Replay(renderer);
-    }
-    SDL_Renderer* renderer;
-    engine::DrawRecording recording;
-    engine::Color background{0, 0, 0, 1};
-};
 
 // Each iteration: the engine's drawing of the frame, then the bare replay of its recording.
 template <class Scene>

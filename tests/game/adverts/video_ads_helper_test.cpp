@@ -126,6 +126,7 @@ TEST_F(VideoAdsHelperTest, AZoneThatIsNotReadyIsNamedTrimmedOrAsTheDefault) {
 }
 
 TEST_F(VideoAdsHelperTest, StartingTheServiceLogsEachStepAndReportsHowLongItTook) {
+    engine::Device::SetDevelopmentBuild(true);  // the same lines in a Release build of the tests
     VideoAdsHelper::Initialize();
     EXPECT_TRUE(VideoAdsHelper::isInitializing);
     EXPECT_EQ(Adverts::GameId(), VideoAdsSettings::defaultAndroidGameId);

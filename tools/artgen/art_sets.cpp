@@ -5,8 +5,7 @@ namespace artgen {
 ArtOutput BuildAllArt(const std::string& artDir, Report& report) {
     ArtOutput out;
     const std::string dir = artDir + "/";
-    for (const FighterDesc& f :
-         ParseFighters(LoadJsonFile(dir + "fighters.json", report), "fighters.json", report))
+    for (const FighterDesc& f : LoadFighters(artDir, report))
         for (const FighterForm& form : f.forms) BuildFighter(form, out);
     BuildIcons(LoadJsonFile(dir + "icons.json", report), report, out);
     BuildEffects(LoadJsonFile(dir + "effects.json", report), report, out);

@@ -31,8 +31,8 @@ void BuildBars(const nlohmann::json& desc, Report& report, ArtOutput& out);
 // The "stage" atlas: ground, wall, background layers, platform.
 void BuildStage(const nlohmann::json& desc, Report& report, ArtOutput& out);
 
-// Reads fighters.json, icons.json, effects.json, ui.json, bars.json and stage.json from `artDir` and builds
-// them all.
+// Reads fighters.json and fighters/*.json, icons.json, effects.json, ui.json, bars.json and stage.json from
+// `artDir` and builds them all.
 ArtOutput BuildAllArt(const std::string& artDir, Report& report);
 
 }  // namespace artgen

@@ -1,6 +1,8 @@
 #include "tools/artgen/description.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -224,6 +226,29 @@ std::vector<FighterDesc> ParseFighters(const nlohmann::json& doc, const std::str
         }
         out.push_back(std::move(desc));
     }
+    return out;
+}
+
+std::vector<FighterDesc> LoadFighters(const std::string& artDir, Report& report) {
+    std::vector<std::string> files{"fighters.json"};
+    std::vector<std::string> family;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(artDir + "/fighters", ec))
+        if (entry.path().extension() == ".json")
+            family.push_back("fighters/" + entry.path().filename().string());
+    std::sort(family.begin(), family.end());
+    files.insert(files.end(), family.begin(), family.end());
+
+    std::vector<FighterDesc> out;
+    std::set<std::string> seen;
+    for (const std::string& file : files)
+        for (FighterDesc& f : ParseFighters(LoadJsonFile(artDir + "/" + file, report), file, report)) {
+            if (!seen.insert(f.name).second) {
+                report.Add(file + ": " + f.name + " is described twice; skipped");
+                continue;
+            }
+            out.push_back(std::move(f));
+        }
     return out;
 }
 

@@ -64,6 +64,10 @@ float NumberField(const nlohmann::json& obj, const char* key, float fallback, co
 
 // Reads {"fighters": [...]}; fighters without a usable name are skipped with a report.
 std::vector<FighterDesc> ParseFighters(const nlohmann::json& doc, const std::string& file, Report& report);
+// Every fighter of `artDir`: fighters.json first, then each fighters/*.json in file-name order (each holds
+// {"fighters": [...]}), so a family of fighters can live in its own file. A name used twice keeps its first
+// description and reports the second.
+std::vector<FighterDesc> LoadFighters(const std::string& artDir, Report& report);
 
 // Reads a JSON file; a missing or broken file reports and gives an empty object.
 nlohmann::json LoadJsonFile(const std::string& path, Report& report);

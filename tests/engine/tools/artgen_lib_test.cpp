@@ -22,8 +22,7 @@ const fs::path kAssets = engine::AssetPaths::Root();
 
 FighterForm ShippedForm(const std::string& library) {
     Report report;
-    for (const auto& f : ParseFighters(LoadJsonFile((kAssets / "art/fighters.json").string(), report),
-                                       "fighters.json", report))
+    for (const auto& f : LoadFighters((kAssets / "art").string(), report))
         for (const auto& form : f.forms)
             if (form.library == library) return form;
     ADD_FAILURE() << "no fighter form " << library;
@@ -294,6 +293,25 @@ TEST(ArtgenSound, NotesWavAndBadInput) {
     ASSERT_EQ(wav.size(), 44u + 6u);
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
     EXPECT_EQ(wav[44 + 2] | (wav[44 + 3] << 8), 1000);
+}
+
+TEST(ArtgenDescriptions, FamilyFilesAddFightersInFileOrderAndKeepTheFirstOfATwiceDescribedName) {
+    const fs::path dir = testing_support::TempPath("artgen_family_files_test");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "fighters");
+    std::ofstream(dir / "fighters.json") << R"({"fighters": [{"name": "a", "weapon": "sword"}]})";
+    std::ofstream(dir / "fighters" / "2_late.json")
+        << R"({"fighters": [{"name": "c"}, {"name": "a", "weapon": "bow"}]})";
+    std::ofstream(dir / "fighters" / "1_early.json") << R"({"fighters": [{"name": "b"}]})";
+    std::ofstream(dir / "fighters" / "notes.txt") << "not a description";
+    Report report;
+    const auto list = LoadFighters(dir.string(), report);
+    std::vector<std::string> names;
+    for (const auto& f : list) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(list[0].forms[0].style, Style::Melee);  // the first description of "a" holds
+    ASSERT_EQ(report.lines.size(), 1u);
+    EXPECT_NE(report.lines[0].find("fighters/2_late.json: a is described twice"), std::string::npos);
 }
 
 TEST(ArtgenWriter, RewritesAndRemovesOnlyItsOwnStaleFiles) {

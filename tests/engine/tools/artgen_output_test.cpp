@@ -30,8 +30,7 @@ json ReadJson(const fs::path& p) {
 std::vector<std::string> FighterLibraries() {
     artgen::Report report;
     std::vector<std::string> libs;
-    for (const auto& f : artgen::ParseFighters(
-             artgen::LoadJsonFile((kAssets / "art/fighters.json").string(), report), "fighters.json", report))
+    for (const auto& f : artgen::LoadFighters((kAssets / "art").string(), report))
         for (const auto& form : f.forms) libs.push_back(form.library);
     EXPECT_TRUE(report.lines.empty()) << report.lines.front();
     return libs;

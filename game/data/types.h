@@ -61,7 +61,8 @@ ENGINE_ENUM(FireKind, Bullet, Support)
 // Knight also fights in a transformed form.
 ENGINE_ENUM(CharacterId, Knight, Archer, Monk, Ninja, Mage, Berserker)
 
-// Skills grouped by hero, four per form: Skill1, Skill2, Skill3, Ultimate.
+// The shipped skills: first those of the six first heroes, four per form (Skill1, Skill2, Skill3, Ultimate),
+// then each fighting family's shared pool. Heroes of a family name four of them per form.
 // clang-format off
 ENGINE_ENUM(SkillId,
             KnightSlash, KnightRushingBlade, KnightGuardian, KnightAscension,
@@ -70,7 +71,25 @@ ENGINE_ENUM(SkillId,
             MonkPalmStrike, MonkFlurry, MonkMeditation, MonkDragonFist,
             NinjaShuriken, NinjaShadowStep, NinjaClone, NinjaThousandCuts,
             MageFireball, MageManaShield, MageMeteor, MageInferno,
-            BerserkerCleave, BerserkerCharge, BerserkerWarCry, BerserkerEarthbreaker)
+            BerserkerCleave, BerserkerCharge, BerserkerWarCry, BerserkerEarthbreaker,
+            KnightShieldBash, KnightWhirlwind, KnightValorCry, KnightSquire,
+            KnightLance, KnightCrossCut, KnightSkyfall, KnightSacredBlade,
+            KnightOathbound, KnightDawnStrike, KnightBulwark, KnightCrusade,
+            ArcherTwinShot, ArcherFlameArrow, ArcherVolley, ArcherHawk,
+            ArcherEagleEye, ArcherRollShot, ArcherStarfall, ArcherTrapShot,
+            ArcherWindRunner, ArcherHunterSpirit, ArcherFrostArrow, ArcherComet,
+            MonkTigerClaw, MonkCraneKick, MonkIronBody, MonkSpiritPalm,
+            MonkHundredFists, MonkCloudStep, MonkChiBurst, MonkDisciple,
+            MonkAwakening, MonkRisingKnee, MonkInnerPeace, MonkQuake,
+            NinjaKunai, NinjaSmokeBomb, NinjaShadowClone, NinjaBladeDance,
+            NinjaSwiftStrike, NinjaPoisonEdge, NinjaCrescent, NinjaMoonFall,
+            NinjaDemonMask, NinjaWindBlade, NinjaFlicker, NinjaStormOfSteel,
+            MageFrostBolt, MageLightning, MageArcaneBlink, MageGolem,
+            MageStoneSkin, MageBlizzard, MageFlameWave, MageArcaneSurge,
+            MageSpark, MageFlameDash, MageFamiliar, MageThunderStorm,
+            BerserkerRage, BerserkerWhirl, BerserkerLeap, BerserkerSkullSplitter,
+            BerserkerStampede, BerserkerBloodlust, BerserkerWarHound, BerserkerShockwave,
+            BerserkerHeadbutt, BerserkerHack, BerserkerIronHide)
 // clang-format on
 
 // The kind of piece a wear slot takes.

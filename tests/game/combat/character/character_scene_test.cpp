@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "character_fixture.h"
 #include "engine/assets/template_library.h"
@@ -71,11 +72,9 @@ TEST(CharacterTemplatesTest, HeroFormsNameTheirSkillsForTheSaveStore) {
     EXPECT_FALSE(Character::ReadFormSkills(99, 0, skills));
 }
 
-TEST(CharacterTemplatesTest, EveryHeroFormNamesTheNextFourSkillsInSlotOrder) {
+TEST(CharacterTemplatesTest, EveryHeroFormNamesFourDifferentSkillsOfTheTable) {
     engine::Engine engine;
-    // Skills are grouped hero by hero and form by form, so walking the heroes in id order must meet
-    // every skill once, four per form, in slot order.
-    int next = 0;
+    // Skills are shared between heroes: a form names any four ids of the skill table, one per slot.
     for (int hero = 0; hero < static_cast<int>(engine::EnumCount<CharacterId>()); ++hero) {
         SCOPED_TRACE(hero);
         const Character* fighter =
@@ -86,14 +85,13 @@ TEST(CharacterTemplatesTest, EveryHeroFormNamesTheNextFourSkillsInSlotOrder) {
         for (int form = 0; form < static_cast<int>(fighter->setting.size()); ++form) {
             GameData::FormSkills skills;
             ASSERT_TRUE(Character::ReadFormSkills(hero, form, skills)) << "form " << form;
-            EXPECT_EQ(static_cast<int>(skills.skill1Name), next) << "form " << form;
-            EXPECT_EQ(static_cast<int>(skills.skill2Name), next + 1) << "form " << form;
-            EXPECT_EQ(static_cast<int>(skills.skill3Name), next + 2) << "form " << form;
-            EXPECT_EQ(static_cast<int>(skills.skillUltimateName), next + 3) << "form " << form;
-            next += 4;
+            const std::set<SkillId> ids{skills.skill1Name, skills.skill2Name, skills.skill3Name,
+                                        skills.skillUltimateName};
+            EXPECT_EQ(ids.size(), 4u) << "form " << form;
+            for (SkillId id : ids)
+                EXPECT_LT(static_cast<size_t>(id), engine::EnumCount<SkillId>()) << "form " << form;
         }
     }
-    EXPECT_EQ(next, static_cast<int>(engine::EnumCount<SkillId>()));
 }
 
 struct BattleSceneTest : testing_support::TestWorld {

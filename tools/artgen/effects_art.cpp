@@ -20,7 +20,7 @@ float Jitter(int i, int salt) {
 }
 
 struct Colours {
-    Rgba spark, slash, fire, magic, dust, aura, glow, wood, metal;
+    Rgba spark, slash, fire, magic, dust, aura, glow, wood, metal, frost, shock;
 };
 
 void HitSpark(Canvas& c, float s, float t, const Colours& k) {
@@ -169,6 +169,72 @@ void ClashWave(Canvas& c, float w, float h, int frame, const Colours& k) {
     c.Arc(w * 0.2f, h / 2, h * 0.42f * pulse, h * 0.47f * pulse, -55, 55, kWhite, 0.3f, 1);
 }
 
+// A four-pointed throwing star, drawn still: the shot turns it as it flies.
+void Shuriken(Canvas& c, float s, const Colours& k) {
+    const float m = s / 2;
+    std::vector<Pt> star;
+    for (int i = 0; i < 8; ++i) {
+        const float ang = kPi * i / 4, rad = i % 2 ? s * 0.14f : s * 0.48f;
+        star.push_back({m + std::cos(ang) * rad, m + std::sin(ang) * rad});
+    }
+    c.FillPolygon(star, k.metal);
+    c.FillCircle(m, m, s * 0.1f, Rgba{70, 74, 84, 255});
+    c.FillCircle(m, m, s * 0.05f, Mix(k.metal, kWhite, 0.6f));
+}
+
+// A crystal of ice pointing forward with a cold haze behind it.
+void IceShard(Canvas& c, float w, float h, int frame, const Colours& k) {
+    const float y = h / 2, shimmer = frame % 2 ? 0.8f : 1.f;
+    c.Glow(w * 0.55f, y, h * 0.6f, WithAlpha(k.frost, 0.45f * shimmer));
+    c.FillPolygon({{w, y}, {w * 0.62f, y - h * 0.34f}, {w * 0.18f, y}, {w * 0.62f, y + h * 0.34f}}, k.frost);
+    c.FillPolygon({{w * 0.96f, y}, {w * 0.64f, y - h * 0.16f}, {w * 0.4f, y}}, Mix(k.frost, kWhite, 0.7f));
+    for (int i = 0; i < 4; ++i)
+        c.FillCircle(w * (0.05f + 0.1f * i), y + (Jitter(i, frame + 41) - 0.5f) * h * 0.5f, h * 0.05f,
+                     WithAlpha(Mix(k.frost, kWhite, 0.5f), 0.8f - i * 0.15f));
+}
+
+// A jagged bolt of lightning, redrawn each frame so it flickers.
+void Lightning(Canvas& c, float w, float h, int frame, const Colours& k) {
+    std::vector<Pt> path;
+    for (int i = 0; i <= 8; ++i)
+        path.push_back(
+            {w * 0.04f + w * 0.92f * i / 8, h / 2 + (Jitter(i, frame * 13 + 51) - 0.5f) * h * 0.7f});
+    path.front().y = path.back().y = h / 2;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        c.Line(path[i], path[i + 1], h * 0.22f, WithAlpha(k.shock, 0.4f));
+        c.Line(path[i], path[i + 1], h * 0.08f, Mix(k.shock, kWhite, 0.7f));
+    }
+}
+
+// A ring of force that spreads along the ground from the point of impact.
+void ShockRing(Canvas& c, float w, float h, float t, const Colours& k) {
+    const float cx = w / 2, cy = h * 0.7f, rx = w * (0.12f + 0.36f * t), fade = 1 - t * 0.85f;
+    c.FillEllipse(cx, cy, rx, rx * 0.28f, WithAlpha(k.dust, 0.35f * fade));
+    for (int i = 0; i < 7; ++i) {
+        const float x = cx + (i - 3) * rx * 0.3f,
+                    top = cy - h * (0.2f + 0.4f * Jitter(i, 61)) * (1 - t * 0.5f);
+        c.FillPolygon({{x - w * 0.03f, cy}, {x, top}, {x + w * 0.03f, cy}}, WithAlpha(k.dust, 0.8f * fade));
+    }
+    c.Arc(cx, cy, rx * 0.9f, rx, 180, 360, WithAlpha(kWhite, 0.7f * fade), 0, 1);
+}
+
+// A crack in the ground left by a heavy blow; it stays a moment and fades with its object.
+void GroundCrack(Canvas& c, float w, float h, const Colours& k) {
+    const float cy = h / 2;
+    const Rgba dark{60, 48, 40, 220};
+    for (int branch = 0; branch < 5; ++branch) {
+        Pt at{w / 2, cy};
+        const float dir = kPi * (branch / 4.f) + (Jitter(branch, 71) - 0.5f) * 0.4f;
+        for (int step = 0; step < 4; ++step) {
+            const float ang = dir + (Jitter(branch * 4 + step, 72) - 0.5f) * 0.8f, len = w * 0.1f;
+            const Pt next{at.x + std::cos(ang) * len, at.y + std::sin(ang) * len * 0.3f};
+            c.Line(at, next, h * 0.08f * (1 - step * 0.2f), dark);
+            at = next;
+        }
+    }
+    c.FillEllipse(w / 2, cy, w * 0.1f, h * 0.2f, WithAlpha(k.dust, 0.6f));
+}
+
 }  // namespace
 
 void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
@@ -182,7 +248,9 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
                     ColorField(col, "aura", {120, 220, 255, 255}, where, report),
                     ColorField(col, "glow", {255, 230, 120, 255}, where, report),
                     ColorField(col, "wood", {170, 120, 70, 255}, where, report),
-                    ColorField(col, "metal", {210, 215, 225, 255}, where, report)};
+                    ColorField(col, "metal", {210, 215, 225, 255}, where, report),
+                    ColorField(col, "frost", {150, 220, 255, 255}, where, report),
+                    ColorField(col, "shock", {255, 245, 120, 255}, where, report)};
     const float s = std::clamp(NumberField(desc, "size", 96, where, report), 16.f, 256.f);
     const int si = static_cast<int>(s);
 
@@ -219,6 +287,14 @@ void BuildEffects(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     clip("soft_dot", 1, true, 1, si / 4, si / 4, [&](Canvas& c, int) { SoftDot(c, s / 4); });
     clip("form_aura", 8, true, 4, si * 3 / 2, si * 2,
          [&](Canvas& c, int i) { FormAura(c, s * 1.5f, s * 2, i, k); });
+    clip("shuriken", 1, true, 1, si / 3, si / 3, [&](Canvas& c, int) { Shuriken(c, s / 3, k); });
+    clip("ice_shard", 12, true, 2, si * 2 / 3, si / 4,
+         [&](Canvas& c, int i) { IceShard(c, s * 2 / 3, s / 4, i, k); });
+    clip("lightning", 20, true, 3, si * 3 / 2, si / 3,
+         [&](Canvas& c, int i) { Lightning(c, s * 1.5f, s / 3, i, k); });
+    clip("shock_ring", 14, false, 5, si * 3 / 2, si / 2,
+         [&](Canvas& c, int i) { ShockRing(c, s * 1.5f, s / 2, i / 4.f, k); });
+    clip("ground_crack", 1, true, 1, si, si / 4, [&](Canvas& c, int) { GroundCrack(c, s, s / 4, k); });
     out.atlases.push_back(atlas.Pack(1024));
     out.clipLibraries["effects"] = ClipLibraryJson("effects", clips);
 }

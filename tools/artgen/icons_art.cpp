@@ -60,8 +60,67 @@ Canvas DefaultConsumable(int size) {
     return c;
 }
 
+// The glyphs after the first sixteen: shuriken, axe, figure (a summoned ally), bow, sword, paw, moon, drop.
+void MoreGlyph(Canvas& c, float s, int g, Rgba light) {
+    const float m = s / 2;
+    switch (g) {
+        case 16: {
+            std::vector<Pt> star;
+            for (int i = 0; i < 8; ++i) {
+                const float a = kPi * i / 4 + kPi / 8, r = i % 2 ? s * 0.09f : s * 0.3f;
+                star.push_back({m + std::cos(a) * r, m + std::sin(a) * r});
+            }
+            c.FillPolygon(star, Rgba{215, 220, 230, 255});
+            c.FillCircle(m, m, s * 0.05f, kInk);
+            break;
+        }
+        case 17:
+            c.Line({m - s * 0.18f, m + s * 0.26f}, {m + s * 0.1f, m - s * 0.24f}, s * 0.05f,
+                   Rgba{170, 120, 70, 255});
+            c.FillPolygon({{m + s * 0.02f, m - s * 0.28f},
+                           {m + s * 0.3f, m - s * 0.16f},
+                           {m + s * 0.2f, m + s * 0.06f},
+                           {m - s * 0.04f, m - s * 0.1f}},
+                          light);
+            break;
+        case 18:
+            c.FillCircle(m, m - s * 0.16f, s * 0.1f, light);
+            c.FillPolygon({{m - s * 0.2f, m + s * 0.26f},
+                           {m - s * 0.1f, m - s * 0.04f},
+                           {m + s * 0.1f, m - s * 0.04f},
+                           {m + s * 0.2f, m + s * 0.26f}},
+                          light);
+            break;
+        case 19:
+            c.Arc(m - s * 0.1f, m, s * 0.26f, s * 0.31f, -70, 70, Rgba{170, 120, 70, 255}, 1, 1);
+            c.Line({m - s * 0.0f, m - s * 0.27f}, {m - s * 0.0f, m + s * 0.27f}, s * 0.015f, light);
+            c.Line({m - s * 0.22f, m}, {m + s * 0.26f, m}, s * 0.03f, light);
+            break;
+        case 20:
+            c.Line({m - s * 0.2f, m + s * 0.2f}, {m + s * 0.22f, m - s * 0.22f}, s * 0.07f, light);
+            c.Line({m - s * 0.2f, m - s * 0.0f}, {m + s * 0.0f, m + s * 0.2f}, s * 0.05f,
+                   Rgba{200, 160, 60, 255});
+            break;
+        case 21:
+            c.FillEllipse(m, m + s * 0.08f, s * 0.15f, s * 0.12f, light);
+            for (int i = 0; i < 4; ++i)
+                c.FillCircle(m + (i - 1.5f) * s * 0.1f, m - s * 0.1f - (i == 1 || i == 2 ? s * 0.05f : 0),
+                             s * 0.055f, light);
+            break;
+        case 22:
+            c.FillCircle(m, m, s * 0.26f, light);
+            c.FillCircle(m + s * 0.12f, m - s * 0.06f, s * 0.22f, Shade(light, 0.45f));
+            break;
+        default:
+            c.FillCircle(m, m + s * 0.08f, s * 0.16f, light);
+            c.FillPolygon(
+                {{m, m - s * 0.28f}, {m - s * 0.15f, m + s * 0.02f}, {m + s * 0.15f, m + s * 0.02f}}, light);
+            break;
+    }
+}
+
 // Skill glyphs in order: slash, fire, bolt, shield, star, whirl, arrow, fist, heart, wing, skull, frost,
-// meteor, eye, wave, crown.
+// meteor, eye, wave, crown, then the ones of MoreGlyph.
 void Glyph(Canvas& c, float s, int g, Rgba col) {
     const float m = s / 2;
     const Rgba light = Mix(col, kWhite, 0.75f);
@@ -164,7 +223,7 @@ void Glyph(Canvas& c, float s, int g, Rgba col) {
                     c.Line(w[k], w[k + 1], s * 0.05f, Rgba{120, 200, 255, 255});
             }
             break;
-        default:
+        case 15:
             c.FillPolygon({{m - s * 0.26f, m + s * 0.16f},
                            {m - s * 0.28f, m - s * 0.16f},
                            {m - s * 0.12f, m},
@@ -173,6 +232,9 @@ void Glyph(Canvas& c, float s, int g, Rgba col) {
                            {m + s * 0.28f, m - s * 0.16f},
                            {m + s * 0.26f, m + s * 0.16f}},
                           Rgba{255, 210, 60, 255});
+            break;
+        default:
+            MoreGlyph(c, s, g, light);
             break;
     }
 }
@@ -226,15 +288,22 @@ void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     }
     add("consumable-default", DefaultConsumable(size));
     AddStatusIcons(desc, report, atlas);
+    // One icon per entry of "skills": a colour (the glyph of the same index) or {"glyph", "color", "pips"};
+    // pips are small dots under the glyph that tell apart skills of one family with the same glyph.
     const nlohmann::json skills = desc.value("skills", nlohmann::json::array());
-    for (int i = 0; i < 16; ++i) {
-        Rgba col{70, 90, 160, 255};
-        if (skills.is_array() && i < static_cast<int>(skills.size()))
-            col = ParseColor(skills[i], col, where + ".skills", report);
+    for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
+        const nlohmann::json& entry = skills[static_cast<size_t>(i)];
+        const bool full = entry.is_object();
+        const Rgba col = ParseColor(full ? entry.value("color", nlohmann::json()) : entry,
+                                    Rgba{70, 90, 160, 255}, where + ".skills", report);
+        const int glyph = full ? entry.value("glyph", 0) : i;
+        const int pips = full ? std::clamp(entry.value("pips", 0), 0, 4) : 0;
         Canvas c(size, size);
         c.FillCircle(s / 2, s / 2, s * 0.46f, Shade(col, 0.5f));
         c.FillCircleShaded(s / 2, s / 2, s * 0.41f, col);
-        Glyph(c, s, i, col);
+        Glyph(c, s, glyph, col);
+        for (int p = 0; p < pips; ++p)
+            c.FillCircle(s / 2 + (p - (pips - 1) / 2.f) * s * 0.09f, s * 0.8f, s * 0.035f, kWhite);
         c.Outline(kInk);
         add("icon_skill_" + std::to_string(i), std::move(c));
     }

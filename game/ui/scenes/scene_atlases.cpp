@@ -1,10 +1,12 @@
 #include "game/ui/scenes/scene_atlases.h"
 
+#include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
 #include "game/data/settings/character_settings.h"
 #include "game/data/settings/level_settings.h"
+#include "game/data/settings/skill_settings.h"
 #include "game/roster/hero_figure.h"
 
 namespace game {
@@ -48,9 +50,23 @@ void AddPlayedStage(const ModeRow& mode, engine::AtlasNames& out) {
     }
 }
 
+// What the hero's skills spawn: their shots and the allies they summon, which may be drawn from another
+// fighter's atlas. The template names skills by id, so the walk over its data does not reach them.
+void AddSkillsOf(const engine::GameObject* hero, engine::AtlasNames& out) {
+    const Character* fighter = hero ? hero->GetComponent<Character>() : nullptr;
+    if (!fighter) return;
+    for (const auto& form : fighter->setting)
+        for (SkillId id : {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName})
+            if (const auto* skill = At(SkillSettings::Id(), static_cast<int>(id)))
+                for (const engine::TemplateRef* ref : {&skill->templateRef, &skill->summonTemplate})
+                    if (ref->IsSet()) engine::CollectAtlasesOfTemplate(ref->name, out);
+}
+
 void AddHero(int hero, engine::AtlasNames& out) {
-    if (const auto* row = At(CharacterSettings::Id(), hero))
+    if (const auto* row = At(CharacterSettings::Id(), hero)) {
         engine::CollectAtlasesOfTemplate(row->templateRef.name, out);
+        AddSkillsOf(row->templateRef.Get(), out);
+    }
 }
 
 }  // namespace

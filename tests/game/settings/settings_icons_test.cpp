@@ -122,10 +122,13 @@ TEST(SettingsIcons, AContactSheetShowsEveryIconAt64Pixels) {
     for (const auto& item : ConsumableSettings::Id()) rows.back().push_back(item.iconName);
     rows.emplace_back();
     for (const auto& status : StatusSettings::Id()) rows.back().push_back(status.iconName);
+    // The skills in rows of twenty, in id order.
     std::set<std::string> skills;
-    rows.emplace_back();
     for (const auto& skill : SkillSettings::Id())
-        if (skills.insert(skill.iconName).second) rows.back().push_back(skill.iconName);
+        if (skills.insert(skill.iconName).second) {
+            if (skills.size() % 20 == 1) rows.emplace_back();
+            rows.back().push_back(skill.iconName);
+        }
 
     constexpr int kCell = 68, kIcon = 64;
     size_t columns = 0;

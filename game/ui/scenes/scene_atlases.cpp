@@ -59,9 +59,13 @@ engine::AtlasNames AtlasesOfScene(std::string_view scene) {
     engine::AtlasNames out;
     engine::CollectAtlasesOfScene(scene, out);
     if (scene == kMainScene) {
-        // The figure only, not the forms and shots the hero's template names for a battle.
-        if (const engine::GameObject* figure = HeroFigure(GameData::playerCharacter))
-            engine::CollectAtlasesOf(*figure, out);
+        // Every hero's figure sheet, which the hub's hero views and shops show, not the battle atlases.
+        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero) {
+            if (std::string sheet = HeroFigureSheet(hero); !sheet.empty())
+                out.insert(std::move(sheet));
+            else if (const engine::GameObject* figure = HeroFigure(hero))
+                engine::CollectAtlasesOf(*figure, out);  // a hero without a sheet shows its battle atlas
+        }
         return out;
     }
     for (const ModeRow& mode : ModeRows()) {

@@ -30,9 +30,8 @@ bool IsHero(const FighterDesc& f) {
 ArtJob DescriptionJob(const std::string& name, const std::string& path,
                       void (*builder)(const json&, Report&, ArtOutput&), Report& report) {
     auto desc = std::make_shared<json>(LoadJsonFile(path, report));
-    return {name, desc->dump(), [desc, builder](ArtOutput& art, std::vector<SoundOut>&, Report& r) {
-                builder(*desc, r, art);
-            }};
+    return {name, desc->dump(),
+            [desc, builder](ArtOutput& art, std::vector<SoundOut>&, Report& r) { builder(*desc, r, art); }};
 }
 
 struct Made {
@@ -130,8 +129,8 @@ std::vector<ArtJob> ArtJobs(const std::string& artDir, const std::string& soundD
     return jobs;
 }
 
-JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outDir, const JobRunOptions& options,
-                        Report& report) {
+JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outDir,
+                        const JobRunOptions& options, Report& report) {
     const fs::path root(outDir);
     std::error_code ec;
     fs::create_directories(root, ec);
@@ -161,7 +160,8 @@ JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outD
             result.made.push_back(jobs[i].name);
             result.ok = result.ok && m.ok;
             // A job that failed is made again next time.
-            entry = {{"hash", m.ok ? hashes[i] : std::string()}, {"files", m.files}, {"report", m.report.lines}};
+            entry = {
+                {"hash", m.ok ? hashes[i] : std::string()}, {"files", m.files}, {"report", m.report.lines}};
         } else {
             entry = previous.at(jobs[i].name);
         }

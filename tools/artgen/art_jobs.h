@@ -38,8 +38,8 @@ struct JobRunResult {
 // Makes the jobs whose files are out of date into `outDir`, removes the files of jobs that are gone and
 // records what each job made (artgen_jobs.json, artgen_manifest.txt). Reports of a kept job are repeated
 // from its run, so a run says the same whatever it made.
-JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outDir, const JobRunOptions& options,
-                        Report& report);
+JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outDir,
+                        const JobRunOptions& options, Report& report);
 
 // 64-bit FNV-1a of the bytes as 16 hex digits.
 std::string ContentHash(std::string_view bytes);

@@ -42,8 +42,9 @@ Rgba Sample(const Canvas& figure, float x0, float y0, float step) {
 Canvas HeroIcon(const FighterForm& form) {
     const FigureFrame figure = DrawFigure(form, StandingPose(form.style));
     // The square above the shoulders: from a little over the crown down to the chest, centred on the body.
-    const float side = form.height * 0.52f;
-    const float left = figure.groundX - side / 2, top = figure.groundY - form.height * 1.06f;
+    const float side = form.height * 0.44f;
+    const float left = figure.groundX + form.height * 0.03f - side / 2;
+    const float top = figure.groundY - form.height * 1.04f;
     const float step = side / kIconSize;
 
     Canvas icon(kIconSize, kIconSize);

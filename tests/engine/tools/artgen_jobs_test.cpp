@@ -75,8 +75,7 @@ class ArtgenJobsTest : public ::testing::Test {
         std::ofstream(root / "art" / "fighters.json") << R"({"fighters": [)" << hero << "]}";
         std::ofstream(root / "art" / "fighters" / "family.json") << R"({"fighters": [)" << enemy << "]}";
     }
-    JobRunResult Run(const std::string& generator = "g1", unsigned threads = 2,
-                     const fs::path& out = {}) {
+    JobRunResult Run(const std::string& generator = "g1", unsigned threads = 2, const fs::path& out = {}) {
         Report report;
         const auto jobs = ArtJobs((root / "art").string(), (root / "sound").string(), report);
         lastReport = report.lines;
@@ -93,8 +92,16 @@ class ArtgenJobsTest : public ::testing::Test {
 };
 
 TEST_F(ArtgenJobsTest, ARunMakesOnlyWhatChangedAndRemovesWhatIsGone) {
-    const std::vector<std::string> all = {"fighter hero_a", "fighter hero_a_form1", "fighter enemy_b",
-                                          "hero_icons", "icons", "effects", "ui", "bars", "stage", "sounds"};
+    const std::vector<std::string> all = {"fighter hero_a",
+                                          "fighter hero_a_form1",
+                                          "fighter enemy_b",
+                                          "hero_icons",
+                                          "icons",
+                                          "effects",
+                                          "ui",
+                                          "bars",
+                                          "stage",
+                                          "sounds"};
     EXPECT_EQ(Run().made, all);
     const auto hero = FilesOf("hero_a") + FilesOf("hero_a_form1") + FilesOf("hero_a_figure");
     const auto heroIcons = std::set<std::string>{"atlases/hero_icons.lz4", "atlases/hero_icons.json"};
@@ -107,22 +114,30 @@ TEST_F(ArtgenJobsTest, ARunMakesOnlyWhatChangedAndRemovesWhatIsGone) {
     };
     const Step steps[] = {
         {"nothing changed", [] {}, {}, {}},
-        {"the enemy's look", [&] {
+        {"the enemy's look",
+         [&] {
              WriteFighters(R"({"name": "hero_a", "weapon": "sword", "forms": [{"cloth": "#aa2222"}]})",
                            R"({"name": "enemy_b", "weapon": "bow", "cloth": "#22aa22"})");
          },
-         {"fighter enemy_b"}, FilesOf("enemy_b")},
-        {"the hero's second form only: the whole hero and its icon", [&] {
+         {"fighter enemy_b"},
+         FilesOf("enemy_b")},
+        {"the hero's second form only: the whole hero and its icon",
+         [&] {
              WriteFighters(R"({"name": "hero_a", "weapon": "sword", "forms": [{"cloth": "#2222aa"}]})",
                            R"({"name": "enemy_b", "weapon": "bow", "cloth": "#22aa22"})");
          },
-         {"fighter hero_a", "fighter hero_a_form1", "hero_icons"}, hero + heroIcons},
-        {"a made file deleted by hand", [&] { fs::remove(root / "out/atlases/hero_a_figure.lz4"); },
-         {"fighter hero_a"}, FilesOf("hero_a") + FilesOf("hero_a_figure")},
-        {"the enemy described no more", [&] {
+         {"fighter hero_a", "fighter hero_a_form1", "hero_icons"},
+         hero + heroIcons},
+        {"a made file deleted by hand",
+         [&] { fs::remove(root / "out/atlases/hero_a_figure.lz4"); },
+         {"fighter hero_a"},
+         FilesOf("hero_a") + FilesOf("hero_a_figure")},
+        {"the enemy described no more",
+         [&] {
              WriteFighters(R"({"name": "hero_a", "weapon": "sword", "forms": [{"cloth": "#2222aa"}]})", "");
          },
-         {}, FilesOf("enemy_b")},
+         {},
+         FilesOf("enemy_b")},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_scroll_area.h"
 #include "game/data/settings/character_settings.h"
@@ -112,6 +113,7 @@ TEST_F(AtlasPreloadTest, TheHubsHeroViewsDrawFigureSheetsDecodedBeforeTheHub) {
     const auto* shop = engine.scene().FindObjectOfType<game::CharacterShop>(true);
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->Items().size(), game::CharacterSettings::Id().size());
+    const engine::AtlasNames hub = game::AtlasesOfScene("Main");
     for (const auto& item : shop->Items()) {
         SCOPED_TRACE(item->characterId);
         const std::string sheet = game::HeroFigureSheet(item->characterId);
@@ -127,6 +129,16 @@ TEST_F(AtlasPreloadTest, TheHubsHeroViewsDrawFigureSheetsDecodedBeforeTheHub) {
         EXPECT_EQ(look->sprite.rfind(sheet + "_idle_", 0), 0u) << look->sprite;
         EXPECT_EQ(animator->library, sheet);
         EXPECT_TRUE(animator->IsPlaying());
+        // The hero's icon, when its entry names one, from an atlas the loading screen decoded.
+        const std::string& icon =
+            game::CharacterSettings::Id()[static_cast<size_t>(item->characterId)].iconName;
+        ASSERT_NE(item->heroIcon.Get(), nullptr);
+        EXPECT_EQ(item->heroIcon->gameObject().activeSelf(), icon != "null");
+        if (icon != "null") {
+            EXPECT_EQ(item->heroIcon->sprite, icon);
+            EXPECT_EQ(hub.count(std::string(engine::SpriteLibrary::Instance().AtlasOfSprite(icon))), 1u)
+                << icon;
+        }
     }
     test_support::SaveScreenshot(*render, "hero_shop_figures");
     engine::UiScrollArea* area = shop->shopArea.Get();

@@ -57,6 +57,10 @@ bool StillMade(const json& record, const std::string& hash, const fs::path& root
     std::error_code ec;
     for (const auto& f : *files)
         if (!f.is_string() || !fs::exists(root / f.get<std::string>(), ec)) return false;
+    const auto report = record.find("report");
+    if (report == record.end() || !report->is_array()) return false;
+    for (const auto& line : *report)
+        if (!line.is_string()) return false;
     return true;
 }
 
@@ -166,7 +170,7 @@ JobRunResult RunArtJobs(const std::vector<ArtJob>& jobs, const std::string& outD
             entry = previous.at(jobs[i].name);
         }
         for (const auto& f : entry.at("files")) files.insert(f.get<std::string>());
-        for (const auto& line : entry.value("report", json::array())) report.Add(line.get<std::string>());
+        for (const auto& line : entry.at("report")) report.Add(line.get<std::string>());
         record[jobs[i].name] = std::move(entry);
     }
     result.files = files.size();

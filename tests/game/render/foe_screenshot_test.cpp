@@ -69,17 +69,16 @@ TEST_F(FoeLineUpTest, EnemiesStandInARow) {
             {"enemy_shieldbearer", 0},
             {"enemy_monk", 0},
             {"enemy_berserker", 0}},
-           -560, 160, "foes_enemies");
+           -530, 155, "foes_enemies");
 }
 
-TEST_F(FoeLineUpTest, BossesStandInARowInEachForm) {
-    LineUp({{"boss_ogre", 0},
-            {"boss_samurai", 0},
-            {"boss_samurai", 1},
-            {"boss_witch", 0},
-            {"boss_golem", 0},
-            {"boss_golem", 1}},
-           -540, 216, "foes_bosses");
+TEST_F(FoeLineUpTest, BossesStandInARow) {
+    LineUp({{"boss_ogre", 0}, {"boss_samurai", 0}, {"boss_witch", 0}, {"boss_golem", 0}}, -430, 290,
+           "foes_bosses");
+}
+
+TEST_F(FoeLineUpTest, BossesStandInTheirLaterForms) {
+    LineUp({{"boss_samurai", 1}, {"boss_golem", 1}}, -250, 450, "foes_boss_forms");
 }
 
 }  // namespace

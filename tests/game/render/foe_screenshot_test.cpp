@@ -56,7 +56,8 @@ struct FoeLineUpTest : testing_support::TestWorld {
             EXPECT_TRUE(fighters[i]->isGrounded) << figures[i].name;
         }
         test_support::SaveScreenshot(window, shot);
-        EXPECT_GT(std::filesystem::file_size(test_support::ScreenshotDir() / (std::string(shot) + ".png")), 1000u);
+        EXPECT_GT(std::filesystem::file_size(test_support::ScreenshotDir() / (std::string(shot) + ".png")),
+                  1000u);
     }
 };
 

@@ -42,12 +42,12 @@ struct FoeCase {
 
 // In the order the stages meet them, weakest first; the bosses after the enemies.
 const FoeCase kFoes[] = {
-    {"enemy_brawler", Role::Melee, 1},      {"enemy_archer", Role::Ranged, 1},
-    {"enemy_spearman", Role::Melee, 1},     {"enemy_sorcerer", Role::Ranged, 1},
-    {"enemy_assassin", Role::Blink, 1},     {"enemy_shieldbearer", Role::Guard, 1},
-    {"enemy_monk", Role::Melee, 1},         {"enemy_berserker", Role::Melee, 1},
-    {"boss_ogre", Role::Boss, 1},           {"boss_samurai", Role::Boss, 2},
-    {"boss_witch", Role::Boss, 1},          {"boss_golem", Role::Boss, 2},
+    {"enemy_brawler", Role::Melee, 1},  {"enemy_archer", Role::Ranged, 1},
+    {"enemy_spearman", Role::Melee, 1}, {"enemy_sorcerer", Role::Ranged, 1},
+    {"enemy_assassin", Role::Blink, 1}, {"enemy_shieldbearer", Role::Guard, 1},
+    {"enemy_monk", Role::Melee, 1},     {"enemy_berserker", Role::Melee, 1},
+    {"boss_ogre", Role::Boss, 1},       {"boss_samurai", Role::Boss, 2},
+    {"boss_witch", Role::Boss, 1},      {"boss_golem", Role::Boss, 2},
 };
 // The two shipped first, whose strengths were set before the rest of the roster.
 constexpr size_t kFirstGrowing = 2;
@@ -58,7 +58,9 @@ const Character& FoeOf(const char* name) {
     return *root->GetComponent<Character>();
 }
 
-int StatusOf(const Character& c, StatusType s) { return c.baseStatus[static_cast<size_t>(s)]; }
+int StatusOf(const Character& c, StatusType s) {
+    return c.baseStatus[static_cast<size_t>(s)];
+}
 
 // Health times attack: how long a foe lasts and how hard it hits, together.
 double Strength(const Character& c) {
@@ -82,7 +84,8 @@ void ExpectClips(const Character::Setting& form) {
                 EXPECT_FALSE(clip->frames.empty()) << name;
                 EXPECT_EQ(clip->loop, !Character::StateWaits(static_cast<State>(s))) << name;
                 for (int event : clip->events)
-                    EXPECT_TRUE(event >= 0 && event < static_cast<int>(clip->frames.size())) << name << " " << event;
+                    EXPECT_TRUE(event >= 0 && event < static_cast<int>(clip->frames.size()))
+                        << name << " " << event;
             }
     // The clips whose event frame does the deed: the blow, the shot, the skill, the landing.
     for (const char* acting : {"atk1", "atk4", "atk7", "atk_combo", "atk_combo_final", "fire", "strike",
@@ -106,9 +109,9 @@ void ExpectForm(const Character& foe, const Character::Setting& form, bool last)
     if (form.autoTransform) {
         EXPECT_TRUE(form.autoTransformHpRate > 0 && form.autoTransformHpRate < 100);
     }
-    for (const engine::TemplateRef* hit : {&form.attackTemplate, &form.attackComboTemplate,
-                                           &form.attackComboFinalTemplate, &form.fireTemplate,
-                                           &form.fireSpecialTemplate})
+    for (const engine::TemplateRef* hit :
+         {&form.attackTemplate, &form.attackComboTemplate, &form.attackComboFinalTemplate, &form.fireTemplate,
+          &form.fireSpecialTemplate})
         EXPECT_NE(hit->Get(), nullptr);
     EXPECT_FALSE(form.attackSound.empty());
     EXPECT_FALSE(form.fireSound.empty());
@@ -166,14 +169,16 @@ TEST(FoeRosterTest, EveryFoeLoadsCleanWithItsClipsSoundsHitObjectsAndDrops) {
         EXPECT_FALSE(foe.playerMode);
         EXPECT_EQ(foe.characterTag, Character::Side::Enemy);
         EXPECT_EQ(foe.controlMode, Character::ControlSource::AI);
-        EXPECT_EQ(foe.panelMode, foeCase.role == Role::Boss ? Character::PanelKind::Boss : Character::PanelKind::None);
+        EXPECT_EQ(foe.panelMode,
+                  foeCase.role == Role::Boss ? Character::PanelKind::Boss : Character::PanelKind::None);
         EXPECT_EQ(foe.baseStatus.size(), engine::EnumCount<StatusType>());
         ASSERT_EQ(foe.setting.size(), foeCase.forms);
-        for (size_t k = 0; k < foe.setting.size(); ++k) ExpectForm(foe, foe.setting[k], k + 1 == foe.setting.size());
+        for (size_t k = 0; k < foe.setting.size(); ++k)
+            ExpectForm(foe, foe.setting[k], k + 1 == foe.setting.size());
         EXPECT_FALSE(foe.dieSound.empty());
-        for (const std::string* sound : {&foe.blockSound, &foe.blinkSound, &foe.chargeSound, &foe.dashSound,
-                                         &foe.dodgeSound, &foe.dieSound, &foe.guardSound, &foe.jumpSound,
-                                         &foe.reviveSound})
+        for (const std::string* sound :
+             {&foe.blockSound, &foe.blinkSound, &foe.chargeSound, &foe.dashSound, &foe.dodgeSound,
+              &foe.dieSound, &foe.guardSound, &foe.jumpSound, &foe.reviveSound})
             ExpectSound(*sound, "character sound");
 
         ASSERT_FALSE(foe.drops.empty());
@@ -209,7 +214,8 @@ TEST(FoeRosterTest, FoesGrowFromWeakToStrongAndEveryBossOutlastsEveryEnemy) {
     for (const FoeCase& foeCase : kFoes) {
         const Character& foe = FoeOf(foeCase.name);
         for (size_t k = 1; k < foe.setting.size(); ++k) {
-            const Character::BonusStatus& attack = foe.setting[k].bonusStatus[static_cast<size_t>(StatusType::Attack)];
+            const Character::BonusStatus& attack =
+                foe.setting[k].bonusStatus[static_cast<size_t>(StatusType::Attack)];
             EXPECT_GT(attack.bonusValue, 0) << foeCase.name << " form " << k;
         }
     }
@@ -274,8 +280,8 @@ TEST_P(FoeFightTest, FoeAttacksHurtsTheHeroDoesItsPartAndDropsItsTableWhenKilled
         if (foe.hp < foe.maxHp / 2) foe.setHp(foe.maxHp);
         return attacked && hurtHero && (!needsShot || shotHero) && (!needsPart || didPart);
     });
-    EXPECT_TRUE(goals) << "attacked " << attacked << ", hurt the hero " << hurtHero << ", shot it " << shotHero
-                       << ", did its part " << didPart;
+    EXPECT_TRUE(goals) << "attacked " << attacked << ", hurt the hero " << hurtHero << ", shot it "
+                       << shotHero << ", did its part " << didPart;
     ASSERT_TRUE(foe.isAlive());
 
     // Brought low, it takes each later form in turn, with that form's clips.
@@ -313,7 +319,9 @@ std::vector<FoeCase> FoesThatDuel() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, FoeFightTest, ::testing::ValuesIn(FoesThatDuel()),
-                         [](const ::testing::TestParamInfo<FoeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FoeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game::testing

@@ -31,23 +31,25 @@ namespace {
 using State = Character::State;
 using testing_support::FightScene;
 
-// What a foe is for, which the fight checks it does.
-enum class Role { Melee, Ranged, Guard, Blink, Boss };
+// How a foe fights: a ranged one hurts the hero from afar, a boss has the big bar.
+enum class Role { Melee, Ranged, Boss };
 
 struct FoeCase {
     const char* name;
     Role role;
     size_t forms;
+    // The move it is there for, which the duel waits to see (IDLE: none beyond its attacks).
+    Character::State signature;
 };
 
 // In the order the stages meet them, weakest first; the bosses after the enemies.
 const FoeCase kFoes[] = {
-    {"enemy_brawler", Role::Melee, 1},  {"enemy_archer", Role::Ranged, 1},
-    {"enemy_spearman", Role::Melee, 1}, {"enemy_sorcerer", Role::Ranged, 1},
-    {"enemy_assassin", Role::Blink, 1}, {"enemy_shieldbearer", Role::Guard, 1},
-    {"enemy_monk", Role::Melee, 1},     {"enemy_berserker", Role::Melee, 1},
-    {"boss_ogre", Role::Boss, 1},       {"boss_samurai", Role::Boss, 2},
-    {"boss_witch", Role::Boss, 1},      {"boss_golem", Role::Boss, 2},
+    {"enemy_brawler", Role::Melee, 1, State::IDLE},   {"enemy_archer", Role::Ranged, 1, State::IDLE},
+    {"enemy_spearman", Role::Melee, 1, State::IDLE},  {"enemy_sorcerer", Role::Ranged, 1, State::IDLE},
+    {"enemy_assassin", Role::Melee, 1, State::BLINK}, {"enemy_shieldbearer", Role::Melee, 1, State::GUARD},
+    {"enemy_monk", Role::Melee, 1, State::IDLE},      {"enemy_berserker", Role::Melee, 1, State::IDLE},
+    {"boss_ogre", Role::Boss, 1, State::IDLE},        {"boss_samurai", Role::Boss, 2, State::SKILL1},
+    {"boss_witch", Role::Boss, 1, State::SKILL1},     {"boss_golem", Role::Boss, 2, State::SKILL1},
 };
 // The two shipped first, whose strengths were set before the rest of the roster.
 constexpr size_t kFirstGrowing = 2;
@@ -265,7 +267,7 @@ TEST_P(FoeFightTest, FoeAttacksHurtsTheHeroDoesItsPartAndDropsItsTableWhenKilled
     bool attacked = false, hurtHero = false, shotHero = false, didPart = false;
     int heroHp = hero.hp;
     const bool needsShot = foeCase.role == Role::Ranged;
-    const bool needsPart = foeCase.role == Role::Guard || foeCase.role == Role::Blink;
+    const bool needsPart = foeCase.signature != State::IDLE;
     const bool goals = RunUntil([&] {
         attacked = attacked || IsAttackState(foe.state);
         if (hero.hp < heroHp) {
@@ -274,8 +276,7 @@ TEST_P(FoeFightTest, FoeAttacksHurtsTheHeroDoesItsPartAndDropsItsTableWhenKilled
             shotHero = shotHero || apart > kShotDistance;
         }
         heroHp = hero.hp;
-        didPart = didPart || (foeCase.role == Role::Guard && foe.state == State::GUARD) ||
-                  (foeCase.role == Role::Blink && foe.state == State::BLINK);
+        didPart = didPart || foe.state == foeCase.signature;
         // Kept alive, and above any transformation threshold, until it has shown it all.
         if (foe.hp < foe.maxHp / 2) foe.setHp(foe.maxHp);
         return attacked && hurtHero && (!needsShot || shotHero) && (!needsPart || didPart);

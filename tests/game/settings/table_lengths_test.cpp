@@ -174,7 +174,8 @@ TEST(ShippedTableLengths, EveryStageLockOpensWithinTheShippedStages) {
         const char* name;
         std::vector<int> stageValues;
     };
-    std::vector<Table> tables = {{"equipment", {}}, {"consumables", {}}, {"heroes", {}}, {"action rewards", {}}};
+    std::vector<Table> tables = {
+        {"equipment", {}}, {"consumables", {}}, {"heroes", {}}, {"action rewards", {}}};
     for (const auto& e : EquipmentSettings::Id()) tables[0].stageValues.push_back(e.stageValue);
     for (const auto& c : ConsumableSettings::Id()) tables[1].stageValues.push_back(c.stageValue);
     for (const auto& h : CharacterSettings::Id()) tables[2].stageValues.push_back(h.stageValue);

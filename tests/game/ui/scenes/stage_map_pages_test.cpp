@@ -57,7 +57,8 @@ class StageMapPagesTest : public test_support::MainSceneTest {
         Tap(std::string("StageSelectDialog/Content/ModeTabs/") + mode + "Tab");
         game::StagePadControl& map = Map(mode);
         EXPECT_EQ(static_cast<int>(map.stagePad.size()), count) << "a page a stage";
-        EXPECT_EQ(map.selectedIndex, static_cast<int>(map.stagePad.size()) - 1) << "the map opens on the last beaten page";
+        EXPECT_EQ(map.selectedIndex, static_cast<int>(map.stagePad.size()) - 1)
+            << "the map opens on the last beaten page";
         while (map.selectedIndex > page && !HasFatalFailure())
             Tap(std::string("StageSelectDialog/Content/") + mode + "/Previous");
         EXPECT_EQ(map.selectedIndex, page);
@@ -65,10 +66,11 @@ class StageMapPagesTest : public test_support::MainSceneTest {
     }
 
     // Taps the page's first button and the information's start, and checks the battle that opens.
-    void StartFirstSubStage(const char* mode, GameMode gameMode, const char* battleScene, int stage, int count,
-                            const std::string& shownName) {
+    void StartFirstSubStage(const char* mode, GameMode gameMode, const char* battleScene, int stage,
+                            int count, const std::string& shownName) {
         game::StagePadControl& map = OpenPage(mode, stage - 1, count);
-        const game::StagePad* pad = map.stagePad[static_cast<size_t>(stage - 1)]->GetComponent<game::StagePad>();
+        const game::StagePad* pad =
+            map.stagePad[static_cast<size_t>(stage - 1)]->GetComponent<game::StagePad>();
         ASSERT_TRUE(pad->gameObject().activeInHierarchy());
         EXPECT_EQ(pad->stage, stage);
         const auto& table = gameMode == GameMode::StoryMode ? game::LevelSettings::StoryStage()
@@ -106,7 +108,8 @@ class StageMapPagesTest : public test_support::MainSceneTest {
         engine::Input::Get()->PlayScript(engine::InputScript::Parse(
             R"([{"frame": 1, "keyDown": "D"}, {"frame": 240, "keyUp": "D"}])", "walk"));
         RunSeconds(4.5f);
-        test_support::SaveScreenshot(*render, std::string("stage_battle_") + mode + "_" + std::to_string(stage));
+        test_support::SaveScreenshot(*render,
+                                     std::string("stage_battle_") + mode + "_" + std::to_string(stage));
 
         test_support::PlayKeyPress("Escape");
         RunSeconds(0.7f);
@@ -129,13 +132,14 @@ TEST_F(StageMapPagesTest, EveryPageShowsItsSubStagesAndStartsItsFirstOne) {
     };
     const Case cases[] = {
         {"Story", GameMode::StoryMode, "BattleStoryMode", game::LevelSettings::MaxStoryStage(), "Stage "},
-        {"Challenge", GameMode::ChallengeMode, "BattleChallengeMode", game::LevelSettings::MaxChallengeStage(),
-         "Challenge "},
+        {"Challenge", GameMode::ChallengeMode, "BattleChallengeMode",
+         game::LevelSettings::MaxChallengeStage(), "Challenge "},
     };
     for (const Case& c : cases) {
         for (int stage = 1; stage <= c.count; ++stage) {
             SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(stage));
-            StartFirstSubStage(c.mode, c.gameMode, c.battleScene, stage, c.count, c.title + std::to_string(stage));
+            StartFirstSubStage(c.mode, c.gameMode, c.battleScene, stage, c.count,
+                               c.title + std::to_string(stage));
             if (HasFatalFailure()) return;
         }
     }

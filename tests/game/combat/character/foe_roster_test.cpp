@@ -31,23 +31,23 @@ namespace {
 using State = Character::State;
 using testing_support::FightScene;
 
-// What a foe is for, which the fight checks it does.
-enum class Role { Melee, Ranged, Guard, Blink, Boss };
-
 struct FoeCase {
     const char* name;
-    Role role;
+    bool boss;    // the big bar, and stronger than any enemy
+    bool ranged;  // hurts the hero from afar
     size_t forms;
+    // The move it is there for, which the duel waits to see (IDLE: none beyond its attacks).
+    Character::State signature;
 };
 
 // In the order the stages meet them, weakest first; the bosses after the enemies.
 const FoeCase kFoes[] = {
-    {"enemy_brawler", Role::Melee, 1},  {"enemy_archer", Role::Ranged, 1},
-    {"enemy_spearman", Role::Melee, 1}, {"enemy_sorcerer", Role::Ranged, 1},
-    {"enemy_assassin", Role::Blink, 1}, {"enemy_shieldbearer", Role::Guard, 1},
-    {"enemy_monk", Role::Melee, 1},     {"enemy_berserker", Role::Melee, 1},
-    {"boss_ogre", Role::Boss, 1},       {"boss_samurai", Role::Boss, 2},
-    {"boss_witch", Role::Boss, 1},      {"boss_golem", Role::Boss, 2},
+    {"enemy_brawler", false, false, 1, State::IDLE},   {"enemy_archer", false, true, 1, State::IDLE},
+    {"enemy_spearman", false, false, 1, State::IDLE},  {"enemy_sorcerer", false, true, 1, State::IDLE},
+    {"enemy_assassin", false, false, 1, State::BLINK}, {"enemy_shieldbearer", false, false, 1, State::GUARD},
+    {"enemy_monk", false, false, 1, State::IDLE},      {"enemy_berserker", false, false, 1, State::IDLE},
+    {"boss_ogre", true, false, 1, State::IDLE},        {"boss_samurai", true, false, 2, State::SKILL1},
+    {"boss_witch", true, true, 1, State::SKILL1},      {"boss_golem", true, false, 2, State::SKILL1},
 };
 // The two shipped first, whose strengths were set before the rest of the roster.
 constexpr size_t kFirstGrowing = 2;
@@ -169,8 +169,7 @@ TEST(FoeRosterTest, EveryFoeLoadsCleanWithItsClipsSoundsHitObjectsAndDrops) {
         EXPECT_FALSE(foe.playerMode);
         EXPECT_EQ(foe.characterTag, Character::Side::Enemy);
         EXPECT_EQ(foe.controlMode, Character::ControlSource::AI);
-        EXPECT_EQ(foe.panelMode,
-                  foeCase.role == Role::Boss ? Character::PanelKind::Boss : Character::PanelKind::None);
+        EXPECT_EQ(foe.panelMode, foeCase.boss ? Character::PanelKind::Boss : Character::PanelKind::None);
         EXPECT_EQ(foe.baseStatus.size(), engine::EnumCount<StatusType>());
         ASSERT_EQ(foe.setting.size(), foeCase.forms);
         for (size_t k = 0; k < foe.setting.size(); ++k)
@@ -200,11 +199,11 @@ TEST(FoeRosterTest, FoesGrowFromWeakToStrongAndEveryBossOutlastsEveryEnemy) {
     for (size_t i = 0; i < std::size(kFoes); ++i) {
         SCOPED_TRACE(kFoes[i].name);
         const double strength = Strength(FoeOf(kFoes[i].name));
-        if (kFoes[i].role == Role::Boss)
+        if (kFoes[i].boss)
             weakestBoss = std::min(weakestBoss, strength);
         else
             strongestEnemy = std::max(strongestEnemy, strength);
-        const bool sameGroup = i > 0 && (kFoes[i].role == Role::Boss) == (kFoes[i - 1].role == Role::Boss);
+        const bool sameGroup = i > 0 && kFoes[i].boss == kFoes[i - 1].boss;
         if (i >= kFirstGrowing && sameGroup) {
             EXPECT_GT(strength, Strength(FoeOf(kFoes[i - 1].name))) << "after " << kFoes[i - 1].name;
         }
@@ -264,8 +263,8 @@ TEST_P(FoeFightTest, FoeAttacksHurtsTheHeroDoesItsPartAndDropsItsTableWhenKilled
 
     bool attacked = false, hurtHero = false, shotHero = false, didPart = false;
     int heroHp = hero.hp;
-    const bool needsShot = foeCase.role == Role::Ranged;
-    const bool needsPart = foeCase.role == Role::Guard || foeCase.role == Role::Blink;
+    const bool needsShot = foeCase.ranged;
+    const bool needsPart = foeCase.signature != State::IDLE;
     const bool goals = RunUntil([&] {
         attacked = attacked || IsAttackState(foe.state);
         if (hero.hp < heroHp) {
@@ -274,8 +273,7 @@ TEST_P(FoeFightTest, FoeAttacksHurtsTheHeroDoesItsPartAndDropsItsTableWhenKilled
             shotHero = shotHero || apart > kShotDistance;
         }
         heroHp = hero.hp;
-        didPart = didPart || (foeCase.role == Role::Guard && foe.state == State::GUARD) ||
-                  (foeCase.role == Role::Blink && foe.state == State::BLINK);
+        didPart = didPart || foe.state == foeCase.signature;
         // Kept alive, and above any transformation threshold, until it has shown it all.
         if (foe.hp < foe.maxHp / 2) foe.setHp(foe.maxHp);
         return attacked && hurtHero && (!needsShot || shotHero) && (!needsPart || didPart);

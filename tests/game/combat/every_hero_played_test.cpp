@@ -35,7 +35,7 @@ constexpr int kStates = static_cast<int>(State::DIE) + 1;
 // The fight lasts until the hero has dealt damage and used a skill, at least 10 s and at most 2 minutes
 // of the 50 Hz physics step (a skill of small weight in the AI's lists may take a while to be drawn).
 constexpr int kLeastSteps = 10 * 50, kMostSteps = 120 * 50;
-constexpr int kClipSteps = 5 * 50;   // the longest a waiting clip may take to end
+constexpr int kClipSteps = 5 * 50;  // the longest a waiting clip may take to end
 using States = std::bitset<kStates>;
 
 bool IsSkill(State s) {
@@ -45,7 +45,8 @@ bool IsSkill(State s) {
 std::string StateNames(const States& states) {
     std::string names;
     for (int s = 0; s < kStates; ++s)
-        if (states[s]) names += (names.empty() ? "" : " ") + std::string(engine::EnumName(static_cast<State>(s)));
+        if (states[s])
+            names += (names.empty() ? "" : " ") + std::string(engine::EnumName(static_cast<State>(s)));
     return names;
 }
 

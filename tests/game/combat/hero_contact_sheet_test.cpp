@@ -42,8 +42,8 @@ std::vector<uint32_t> Cut(engine::RenderService& window) {
     if (!frame) return pixels;
     SDL_LockSurface(frame);
     for (int y = kCut.y; y < kCut.y + kCut.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) +
-                                                            y * frame->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
         pixels.insert(pixels.end(), row + kCut.x, row + kCut.x + kCut.w);
     }
     SDL_UnlockSurface(frame);
@@ -161,10 +161,10 @@ TEST_F(HeroContactSheetTest, EveryHeroFormIsDrawnWholeAndUnlikeTheOthers) {
         const int x0 = (shot.row % kColumns) * kCutW;
         const int y0 = ((shot.row / kColumns) * columns + shot.column) * kCutH;
         for (int y = 0; y < kCutH; ++y)
-            std::copy_n(shot.pixels.begin() + y * kCutW, kCutW,
-                        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sheet->pixels) +
-                                                    (y0 + y) * sheet->pitch) +
-                            x0);
+            std::copy_n(
+                shot.pixels.begin() + y * kCutW, kCutW,
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sheet->pixels) + (y0 + y) * sheet->pitch) +
+                    x0);
     }
     SDL_UnlockSurface(sheet);
     test_support::SaveSurface(sheet, "hero_contact_sheet");

@@ -1,7 +1,7 @@
 // Auto mode through the real scenes: story stage 1-1 opened from the start scene, its play button
 // tapped, and no key pressed after. In Auto mode the hero is the player's (its HUD follows it) but its
-// own AI fights: it walks to the enemies and wins the stage alone within the stage's time. Without Auto mode the same hero is
-// the keyboard's and stands where it was put.
+// own AI fights: it walks to the enemies and wins the stage alone within the stage's time. Without Auto mode
+// the same hero is the keyboard's and stands where it was put.
 #include <cmath>
 #include <string>
 

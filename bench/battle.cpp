@@ -10,8 +10,9 @@
 //
 // The step of 20 heroes of different kinds against the step of 20 of one kind: as many kinds as the hero
 // table ships (20 when it ships that many, each hero its own template, art and skills), half a side, on
-// the fight scene's stage with the scene's own three fighters. Target: the many kinds' step within 1.2x
-// of the one kind's.
+// the fight scene's stage with the scene's own three fighters, all played by their AI. Target: the many
+// kinds' step within 1.2x of the one kind's (whose kind is the table's first, a swordsman: the shooters
+// among the many kinds add their projectiles' bodies, counted beside).
 //
 // The whole fight: the fight scene's hero against its enemies to the end, as game seconds simulated per
 // real second (target 500 at least).
@@ -277,6 +278,7 @@ struct HeroCrowd {
             auto* c = go->GetComponent<game::Character>();
             c->characterTag = alliance ? game::Character::Side::Alliance : game::Character::Side::Enemy;
             c->setTag();
+            c->SwitchControlMode(game::Character::ControlSource::AI);  // a hero template waits for keys
             fighters.push_back(c);
         }
         for (const auto& enemy : fight.enemies) fighters.push_back(enemy.Get());
@@ -296,12 +298,14 @@ void BM_HeroKindsStep(benchmark::State& state) {
     HeroCrowd crowd(static_cast<int>(state.range(0)));
     crowd.engine.RunFixedSteps(1500);  // close in, every hero's skills and shots under way
     double wholeUs = 0;
-    int64_t steps = 0;
+    int64_t steps = 0, acting = 0, bodies = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         crowd.engine.RunFixedSteps(1);
         wholeUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         ++steps;
+        bodies += crowd.engine.GetService<engine::PhysicsWorld>()->box2d().GetBodyCount();
+        for (const game::Character* c : crowd.fighters) acting += c->state != game::Character::State::IDLE;
     }
     std::vector<std::string> kinds;
     for (game::Character* c : crowd.fighters) {
@@ -310,6 +314,10 @@ void BM_HeroKindsStep(benchmark::State& state) {
     }
     state.counters["whole_us"] = PerStep(wholeUs, steps);
     state.counters["clip_libraries"] = static_cast<double>(kinds.size());
+    // Fighters out of their idle state in a step: the crowd is fighting, not standing about.
+    state.counters["acting"] = PerStep(static_cast<double>(acting), steps);
+    // Bodies in the world: the shooters' projectiles are among them.
+    state.counters["bodies"] = PerStep(static_cast<double>(bodies), steps);
 }
 BENCHMARK(BM_HeroKindsStep)->ArgName("kinds")->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 

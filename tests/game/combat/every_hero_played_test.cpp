@@ -2,10 +2,10 @@
 // the shipped enemies: its own AI has to deal damage and use a skill, and every state of the state table
 // has to play its clip, with nothing missing on the way (no clip, template or sound is reported absent).
 // A form above the first is reached the way a fight reaches it, by transforming into it. The states
-// the AI does not reach in the fight (a jump, a death, a dodge: no AI list of the shipped heroes asks
-// for them) are entered afterwards, each forced, and have to play their clip to its end.
+// the AI does not reach in the fight (a jump or a death: no AI list of the shipped heroes asks for
+// them) are entered afterwards, each forced, and have to play their clip to its end.
 //
-// One case per hero, so ctest runs them side by side: about 1 s each in a Debug build.
+// One case per hero id, so ctest runs them side by side: 0.1 to 0.3 s each in a Debug build.
 #include <gtest/gtest.h>
 
 #include <bitset>

@@ -1,10 +1,12 @@
 #pragma once
-// The headless fight: the FightTest scene with the knight as the player's hero, played by its own AI,
-// against a brawler and an archer from the scene's pools, and a playing stub level that counts what the
-// fighters report. Shared by the fight's scene tests and the battle benchmarks.
+// The headless fight: the FightTest scene with the knight (or the hero a test names) as the player's hero,
+// played by its own AI, against a brawler and an archer from the scene's pools (or the enemies a test names),
+// and a playing stub level that counts what the fighters report. Shared by the fight's scene tests and the
+// battle benchmarks.
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/assets/template_library.h"
@@ -50,16 +52,16 @@ class FightScene {
         level->player = hero;
         return SpawnEnemies(100);
     }
-    // Puts a new pair of the scene's enemies on the stage from x on, 300 apart (false when one is missing).
+    // Puts the named enemies on the stage from x on, 300 apart (false when one is missing).
     bool SpawnEnemies(float x) {
         enemies.clear();
-        for (const char* name : kEnemies) {
+        for (const char* name : enemyNames) {
             if (!SpawnEnemy(name, x)) return false;
             x += 300;
         }
         return true;
     }
-    // Puts one more enemy on the stage, with its drops and the buff sure to fall.
+    // Puts one more enemy on the stage, with its drops sure to fall (and the buff, unless a test said no).
     game::Character* SpawnEnemy(const char* name, float x) {
         game::Character* enemy = Spawn(name, x);
         if (!enemy) return nullptr;
@@ -69,7 +71,7 @@ class FightScene {
             dropsBuff =
                 dropsBuff || (drop.dropType == game::Character::DropKind::Buff && drop.buff == kDroppedBuff);
         }
-        if (!dropsBuff) {
+        if (dropBuff && !dropsBuff) {
             game::Character::Drop buff;
             buff.dropRate = 100;
             buff.dropType = game::Character::DropKind::Buff;
@@ -117,6 +119,11 @@ class FightScene {
         }
         return sum;
     }
+
+    // Set before `Start`: the enemies put on the stage from x 100 on, 300 apart, and whether each also
+    // drops `kDroppedBuff`.
+    std::vector<const char*> enemyNames{std::begin(kEnemies), std::end(kEnemies)};
+    bool dropBuff = true;
 
     StubLevel* level = nullptr;
     engine::Ref<game::Character> hero;

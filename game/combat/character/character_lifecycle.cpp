@@ -53,8 +53,9 @@ void Character::InitCharacter() {
 }
 
 void Character::Preload() {
-    // Damage popups rise over the fighter as its children while they show.
-    constexpr size_t kShownOverFighter = 8;
+    // Damage popups rise over the fighter as its children while they show: a hero in the middle of a
+    // large wave is hit by many at once.
+    constexpr size_t kShownOverFighter = 16;
     transform().ReserveChildren(transform().children().size() + kShownOverFighter);
     // A stage adds its bonus drops (a few) to an enemy the first time it appears.
     constexpr size_t kBonusDropRoom = 4;

@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         for (const Clocks& part : f.parts) total += part;
         totalCpu.push_back(total.cpu), totalWall.push_back(total.wall);
     }
-    std::printf("  %-20s %8.1f %9.1f   (target %.0f)\n", "to the home scene", Median(totalCpu), Median(totalWall),
-                kTargetMs);
+    std::printf("  %-20s %8.1f %9.1f   (target %.0f)\n", "to the home scene", Median(totalCpu),
+                Median(totalWall), kTargetMs);
     return 0;
 }

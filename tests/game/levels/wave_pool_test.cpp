@@ -46,7 +46,8 @@ struct WavePoolTest : LevelWorld {
 TEST_F(WavePoolTest, EachFoeWaitsInThePoolAsOftenAsItsLargestWaveBringsIt) {
     LevelSettings::SubStage sub = TwoWaves();
     sub.wave = {Of({}), Of({"enemy_brawler", "enemy_archer", "enemy_brawler"}),
-                Of({"enemy_brawler", "enemy_brawler", "enemy_brawler", "enemy_brawler"}), Of({"enemy_archer"})};
+                Of({"enemy_brawler", "enemy_brawler", "enemy_brawler", "enemy_brawler"}),
+                Of({"enemy_archer"})};
     Level_Story& level = Play(sub);
     EXPECT_EQ(Pool::CountPooled(Template("enemy_brawler")), 4);
     EXPECT_EQ(Pool::CountPooled(Template("enemy_archer")), 1);

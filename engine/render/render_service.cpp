@@ -35,6 +35,11 @@ bool OffscreenDriverAsked() {
 RenderService::RenderService(RenderOptions options) {
     bool headless = options.headless || OffscreenDriverAsked();
     if (!headless) {
+        // SDL's software renderer in a window would otherwise try out OpenGL (a hidden test window with
+        // a GL context, which loads the whole GL driver, about 90 MB with Mesa) to show its pictures;
+        // it shows them through the window system's shared memory instead. The environment may still
+        // ask for the other way.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoStarted_ = true;
             window_ =

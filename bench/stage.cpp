@@ -33,7 +33,9 @@
 #include "engine/services/device.h"
 #include "engine/ui/ui_system.h"
 #include "game/adverts/video_ads_helper.h"
+#include "game/combat/character/character.h"
 #include "game/data/game_data.h"
+#include "game/data/game_modes.h"
 #include "game/game.h"
 #include "game/levels/level.h"
 #include "game/levels/level_tournament.h"
@@ -134,19 +136,22 @@ struct StoryStage {
         for (int i = 0; i < 60 * 10 && SceneName() != name; ++i) engine.Frame(kFrame);
     }
 
-    // Start, home, the load scene into the story battle, and the start dialog's play button.
-    bool OpenBattle() {
+    // Start, home, the load scene into the battle of a map's sub-stage, and the start dialog's play
+    // button. `beforePlay` runs once the battle is ready, before the button is pressed.
+    template <class BeforePlay>
+    bool OpenBattle(game::GameMode mode, int mainStage, int subStage, BeforePlay beforePlay) {
         if (!engine.LoadSceneNow("Start")) return false;
         RunUntilScene("Home");
         if (SceneName() != "Home") return false;
         // What the stage information screen does before it opens a battle.
-        game::GameData::gameMode = game::GameMode::StoryMode;
-        game::GameData::playStage = 1;
-        game::GameData::playSubStage = 1;
+        game::GameData::gameMode = mode;
+        game::GameData::playStage = mainStage;
+        game::GameData::playSubStage = subStage;
         engine.LoadScene("Load");
-        RunUntilScene("BattleStoryMode");
+        RunUntilScene(std::string(game::ModeRowOf(mode).battleScene).c_str());
         for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
         if (game::Level::state != game::Level::State::Ready || !game::Panel::Get()) return false;
+        beforePlay();
         const engine::Transform* play = game::Panel::Get()->transform().Find("StartDialog/Buttons/Play");
         if (!play) return false;
         // The HUD's camera looks at the origin of the 1280 x 720 screen.
@@ -155,6 +160,9 @@ struct StoryStage {
         input().FingerUp(1);
         engine.RunFrames(2, kFrame);
         return game::Level::state == game::Level::State::Playing;
+    }
+    bool OpenBattle() {
+        return OpenBattle(game::GameMode::StoryMode, 1, 1, [] {});
     }
 
     bool WavesRunning() const {
@@ -217,6 +225,88 @@ void BM_StoryStageOneOne(benchmark::State& state) {
 }
 // draw: 0 no renderer, 1 the headless game, 2 every frame drawn.
 BENCHMARK(BM_StoryStageOneOne)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Where the wave with the most foes of the shipped maps is (story and challenge), found at run time so
+// the stage tables may grow.
+struct WaveSpot {
+    game::GameMode mode = game::GameMode::None;
+    int stage = 0, subStage = 0, wave = 0;
+    size_t foes = 0;
+};
+WaveSpot LargestWave() {
+    WaveSpot largest;
+    for (const game::ModeRow& row : game::ModeRows()) {
+        if (row.stages != game::StageKind::Map || !row.mainStages) continue;
+        const auto& table = row.mainStages();
+        // Entry 0 of the stages, the sub-stages and the waves is never played.
+        for (size_t stage = 1; stage < table.size(); ++stage)
+            for (size_t sub = 1; sub < table[stage].subStage.size(); ++sub) {
+                const auto& waves = table[stage].subStage[sub].wave;
+                for (size_t wave = 1; wave < waves.size(); ++wave)
+                    if (waves[wave].enemy.size() > largest.foes)
+                        largest = {row.mode, static_cast<int>(stage), static_cast<int>(sub),
+                                   static_cast<int>(wave), waves[wave].enemy.size()};
+            }
+    }
+    return largest;
+}
+
+size_t LivingFoes() {
+    size_t living = 0;
+    if (const engine::Transform* foes = game::Level::EnemyParent())
+        for (const engine::Transform* child : foes->children())
+            if (const auto* foe = child->gameObject().GetComponent<game::Character>(); foe && foe->isAlive())
+                ++living;
+    return living;
+}
+
+// The largest authored wave played without a renderer, HUD included: its sub-stage opened through the
+// start, home and load scenes, the level set at that wave before its first foe comes, then the keyboard
+// player until the wave is cleared. The hero is kept standing (its health refilled every frame), so the
+// whole wave plays however strong its foes are. Measured as the story stage is: game seconds per real
+// second over the wave (target 500 at least) and the heap allocations per frame once the wave's first
+// foes fight (target none); also the most foes on the field at once.
+void BM_LargestWave(benchmark::State& state) {
+    game::InstallGame();
+    const WaveSpot spot = LargestWave();
+    if (spot.foes == 0) return state.SkipWithError("the maps have no wave");
+    PlayTally tally;
+    size_t mostOnField = 0;
+    for (auto _ : state) {
+        StoryStage stage(false);
+        auto atWave = [&spot] {
+            if (auto* level = dynamic_cast<game::MainStageLevel*>(game::Level::Get()))
+                level->wave = spot.wave;
+        };
+        if (!stage.OpenBattle(spot.mode, spot.stage, spot.subStage, atWave))
+            return state.SkipWithError("the wave's battle did not open");
+        const auto* level = dynamic_cast<const game::MainStageLevel*>(game::Level::Get());
+        int frames = 0;
+        const auto start = Clock::now();
+        for (; frames < kLongestPlay && stage.WavesRunning() && level->wave == spot.wave; ++frames) {
+            stage.player.PlayFrame(frames);
+            if (game::Character* hero = game::Level::Player()) hero->hp = hero->maxHp;
+            if (frames < kWarmUp) {
+                stage.engine.Frame(kFrame);
+                continue;
+            }
+            testing_support::AllocationCounter counter;
+            stage.engine.Frame(kFrame);
+            mostOnField = std::max(mostOnField, LivingFoes());
+            // The last kill ends the wave: the next wave or the stage clear follows.
+            if (!stage.WavesRunning() || level->wave != spot.wave) continue;
+            tally.CountFrame(counter.Count());
+        }
+        tally.EndRun(std::chrono::duration<double>(Clock::now() - start).count(), frames,
+                     level->wave != spot.wave || game::Level::IsComplete());
+    }
+    tally.Report(state, "game_s_per_wave");
+    state.counters["foes"] = static_cast<double>(spot.foes);
+    state.counters["most_on_field"] = static_cast<double>(mostOnField);
+    state.SetLabel(std::string(game::ModeRowOf(spot.mode).logName) + " " + std::to_string(spot.stage) + "-" +
+                   std::to_string(spot.subStage) + " wave " + std::to_string(spot.wave));
+}
+BENCHMARK(BM_LargestWave)->Unit(benchmark::kMillisecond);
 
 // The first round of the tournament played headless without a renderer, HUD included: start, home, the
 // load scene into the tournament's battle, the start dialog's play button, then the keyboard player until

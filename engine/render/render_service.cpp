@@ -35,6 +35,11 @@ bool OffscreenDriverAsked() {
 RenderService::RenderService(RenderOptions options) {
     bool headless = options.headless || OffscreenDriverAsked();
     if (!headless) {
+        // SDL's software renderer in a window would otherwise try out OpenGL (a hidden test window with
+        // a GL context, which loads the whole GL driver, about 90 MB with Mesa) to show its pictures;
+        // it shows them through the window system's shared memory instead. The environment may still
+        // ask for the other way.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoStarted_ = true;
             window_ =
@@ -67,8 +72,32 @@ RenderService::RenderService(RenderOptions options) {
         SDL_RenderSetLogicalSize(renderer_, Display::kLogicalWidth, Display::kLogicalHeight);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    if (window_) WarmUpDrawing();
     resources_ = std::make_unique<DrawResources>(renderer_);
     counts_ = std::make_unique<DrawCounts>();
+}
+
+void RenderService::WarmUpDrawing() {
+    // A window's first pictures set up the driver's drawing (Mesa compiles its shaders as each kind of
+    // draw first comes): a blank picture with a blended copy of one texel, tinted, and a blended fill
+    // makes that part of opening the window rather than of the first scene's frame.
+    SDL_Texture* texel =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xFFFFFFFF;
+    const SDL_Rect dot = {0, 0, 1, 1};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texel && SDL_UpdateTexture(texel, nullptr, &white, sizeof white) == 0) {
+        SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texel, 0, 0, 0);
+        SDL_SetTextureAlphaMod(texel, 1);
+        SDL_RenderCopy(renderer_, texel, nullptr, &dot);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 1);
+    SDL_RenderFillRect(renderer_, &dot);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderPresent(renderer_);
+    if (texel) SDL_DestroyTexture(texel);
 }
 
 RenderService::~RenderService() {

@@ -90,6 +90,8 @@ class RenderService : public EngineService {
     size_t decodedAtlasCount() const;
 
   private:
+    // Draws and shows one blank picture through each kind of draw the game uses (a window only).
+    void WarmUpDrawing();
     bool CameraDraws(const Camera& camera, const std::string& layer) const;
     // The window's whole output as an RGBA surface.
     SDL_Surface* ReadOutput();

@@ -1,6 +1,8 @@
 #include "game/levels/main_stage_level.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,6 +23,25 @@ float RandomBetween(float low, float high) {
     return high > low ? engine::Random::Instance().Range(low, high) : low;
 }
 
+// Fighters' worth of room the grown battle pools keep beyond the wave's foes: the hero and a margin
+// for the busiest moments.
+constexpr int kPoolRoom = 2;
+
+using FoeCounts = std::vector<std::pair<engine::GameObject*, int>>;
+
+// The most foes one wave of the sub-stage brings.
+int LargestWave(const LevelSettings::SubStage& sub) {
+    size_t largest = 0;
+    for (size_t w = 1; w < sub.wave.size(); ++w) largest = std::max(largest, sub.wave[w].enemy.size());
+    return static_cast<int>(largest);
+}
+
+int& CountOf(FoeCounts& counts, engine::GameObject* foe) {
+    for (auto& [original, n] : counts)
+        if (original == foe) return n;
+    return counts.emplace_back(foe, 0).second;
+}
+
 }  // namespace
 
 // ---- Set-up ----
@@ -36,6 +57,7 @@ void MainStageLevel::InitLevel() {
     EnterStage();
     if (found.parallax) SpawnParallax(*found.parallax);
     ApplySubStage(*subStage_);
+    ReserveFoes(*subStage_);
     wave = 0;
     isBattle = true;
     NextWave();
@@ -97,6 +119,36 @@ void MainStageLevel::Start() {
 }
 
 // ---- Waves and spawns ----
+
+void MainStageLevel::ReserveFoes(const LevelSettings::SubStage& sub) {
+    // Each foe's most copies in one wave, in the order the waves first bring them.
+    FoeCounts most, inWave;
+    for (size_t w = 1; w < sub.wave.size(); ++w) {
+        inWave.clear();
+        for (const engine::TemplateRef& name : sub.wave[w].enemy)
+            if (engine::GameObject* foe = name.Get()) ++CountOf(inWave, foe);
+        for (const auto& [foe, n] : inWave) {
+            int& m = CountOf(most, foe);
+            m = std::max(m, n);
+        }
+    }
+    for (const auto& [foe, n] : most) Pool::Reserve(foe, n);
+    ReservePools(LargestWave(sub));
+}
+
+void MainStageLevel::ReservePools(int crowd) {
+    // The scene's pools of shots, hit effects, popups, buffs and drops are sized for the crowd its enemy
+    // pools hold: a wave that brings more fighters gets them grown in step (kPoolRoom), so its fight
+    // makes no copies during play.
+    const Pool& pool = Pool::Instance();
+    int authored = 0;
+    for (const Pool::StartupPool& entry : pool.enemyPools) authored += std::max(entry.size, 0);
+    if (crowd <= authored) return;
+    for (const auto* list : {&pool.firePools, &pool.effectPools, &pool.buffPools, &pool.itemPools})
+        for (const Pool::StartupPool& entry : *list)
+            Pool::Reserve(entry.template_.Get(),
+                          (entry.size * (crowd + kPoolRoom) + authored - 1) / authored);
+}
 
 const LevelSettings::Wave* MainStageLevel::CurrentWave() const {
     if (!subStage_ || wave < 0 || wave >= static_cast<int>(subStage_->wave.size())) return nullptr;

@@ -79,6 +79,10 @@ class MainStageLevel : public Level {
   private:
     void SpawnParallax(const std::vector<engine::TemplateRef>& layers);
     void ApplySubStage(const LevelSettings::SubStage& sub);
+    // Fills the pool before play with as many copies of each foe as one wave of the sub-stage brings.
+    void ReserveFoes(const LevelSettings::SubStage& sub);
+    // Grows the scene's battle pools for a wave of `crowd` foes.
+    void ReservePools(int crowd);
     // The wave being played, or nullptr before the first or without wave data.
     const LevelSettings::Wave* CurrentWave() const;
     void NextWave();

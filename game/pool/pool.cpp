@@ -64,20 +64,36 @@ void Pool::CreatePool(GameObject* original, int initialSize) {
 
 void Pool::CreatePoolHere(GameObject* original, int initialSize) {
     if (!original || pooledObjects.count(original)) return;  // a second call never resizes a pool
-    IdleList& idle = pooledObjects[original];
-    if (initialSize <= 0) return;
+    AddIdleCopies(original, pooledObjects[original], initialSize);
+}
+
+void Pool::Reserve(GameObject* original, int copies) {
+    if (!original) return;
+    Pool& pool = Instance();
+    auto it = pool.pooledObjects.find(original);
+    if (it == pool.pooledObjects.end()) return pool.CreatePoolHere(original, copies);
+    const int held = static_cast<int>(it->second.size()) + CountSpawned(original);
+    pool.AddIdleCopies(original, it->second, copies - held);
+}
+
+void Pool::AddIdleCopies(GameObject* original, IdleList& idle, int count) {
+    if (count <= 0) return;
     // Filling a pool switches its template off for the whole batch and back: a template in the scene
     // sees one pair of hooks, however many copies are made.
     const bool wasActive = original->activeSelf();
     original->SetActive(false);
-    for (int i = 0; i < initialSize; ++i) {
+    for (int i = 0; i < count; ++i) {
         GameObject& copy = CopyOf(*original);
         idle.emplace_back(&copy);
         idleObjects.insert(copy.Handle());
-        // The entry the copy takes while it is out is made now and handed back to the node pool, so
-        // spawning it later reuses that entry.
-        spawnedObjects.erase(spawnedObjects.emplace(copy.Handle(), Spawned{}).first);
     }
+    // The entries the idle copies of every template take while they are out are made now, all at once,
+    // and handed back to the node pool: even all of them out together reuse those entries.
+    std::vector<engine::HandleId> made;
+    made.reserve(idleObjects.size());
+    for (const engine::HandleId& handle : idleObjects)
+        if (spawnedObjects.emplace(handle, Spawned{}).second) made.push_back(handle);
+    for (const engine::HandleId& handle : made) spawnedObjects.erase(handle);
     original->SetActive(wasActive);
     spawnedObjects.reserve(spawnedObjects.size() + idleObjects.size());
 }

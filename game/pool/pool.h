@@ -58,6 +58,10 @@ class Pool : public engine::Behaviour<Pool> {
     static Pool& Instance();
     static void CreateStartupPools();
     static void CreatePool(engine::GameObject* original, int initialSize);
+    // Makes the template's pool hold at least `copies` copies, idle and out together, and makes the pool
+    // when there is none: the missing copies are made now and wait idle, so a level that knows its crowd
+    // spawns it without copying anything during play.
+    static void Reserve(engine::GameObject* original, int copies);
     // An active copy of the template under the parent, at the world position and rotation (degrees).
     static engine::GameObject* Spawn(engine::GameObject* original, engine::Transform* parent,
                                      engine::Vec3 position, float rotation);
@@ -116,6 +120,7 @@ class Pool : public engine::Behaviour<Pool> {
     using IdleList = engine::RingQueue<engine::Ref<engine::GameObject>>;
 
     void CreatePoolHere(engine::GameObject* original, int initialSize);
+    void AddIdleCopies(engine::GameObject* original, IdleList& idle, int count);
     engine::GameObject* SpawnHere(engine::GameObject* original, engine::Transform* parent,
                                   engine::Vec3 position, float rotation);
     void RecycleHere(engine::GameObject* object);

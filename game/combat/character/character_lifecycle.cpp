@@ -1,4 +1,5 @@
 // Creation, enabling, putting away and the player's set-up of a fighter.
+#include "engine/core/enum.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
@@ -53,9 +54,13 @@ void Character::InitCharacter() {
 }
 
 void Character::Preload() {
-    // Damage popups rise over the fighter as its children while they show.
-    constexpr size_t kShownOverFighter = 8;
+    // Damage popups rise over the fighter as its children while they show: a hero in the middle of a
+    // large wave is hit by many at once.
+    constexpr size_t kShownOverFighter = 16;
     transform().ReserveChildren(transform().children().size() + kShownOverFighter);
+    // One buff of each id runs at a time: room for all of them, so a buff picked up mid-fight adds no
+    // memory.
+    buffs.reserve(engine::EnumCount<BuffId>());
     // A stage adds its bonus drops (a few) to an enemy the first time it appears.
     constexpr size_t kBonusDropRoom = 4;
     drops.reserve(drops.size() + kBonusDropRoom);

@@ -65,10 +65,14 @@ constexpr int kBattleLimitFrames = 60 * 60 * 4;
 
 class FirstHourRun : public test_support::FirstHourTest {
   protected:
-    // The coins on the hub's currency bar (the full-screen dialogs cover it).
-    std::string Wallet() {
+    // The coins the run earned less those it spent: on the hub's currency bar (the full-screen dialogs
+    // cover it), as the player reads them, and in the file, exactly.
+    void ExpectWallet() {
+        const int coins = startCoins + earned - spent;
         EXPECT_TRUE(InCanvas("Popup/Coin").gameObject().activeInHierarchy()) << "the currency bar shows";
-        return InCanvas("Popup/Coin/Amount").gameObject().GetComponent<engine::TextMesh>()->text;
+        EXPECT_EQ(InCanvas("Popup/Coin/Amount").gameObject().GetComponent<engine::TextMesh>()->text,
+                  Money(coins));
+        EXPECT_EQ(StoredLiteral(Rows(), "KVR_Player_Coin"), std::to_string(coins));
     }
     static std::string Money(int amount) { return GameData::ShortNumberText(amount, true); }
     static std::string Slot(int slot, const char* field) { return Key("KVR_Equipment", slot, field); }
@@ -108,11 +112,12 @@ class FirstHourRun : public test_support::FirstHourTest {
         ExpectStored("claim the day", [&] { Press(Days()[static_cast<size_t>(day)]->claimButton); },
                      {"KVR_Player_Coin", "KVR_Player_DailyReward", "KVR_Timer_DailyReward"});
         earned += DailyRewardCoins(day);
+        EXPECT_EQ(StoredLiteral(Rows(), "KVR_Player_DailyReward"), std::to_string(day + 1));
         faces[static_cast<size_t>(day)] = 'V';
         EXPECT_EQ(Faces(), faces);
         Press("DailyRewardDialog/CloseButton");
         EXPECT_EQ(Title(), "MAIN MENU");
-        EXPECT_EQ(Wallet(), Money(startCoins + earned - spent));
+        ExpectWallet();
     }
 
     // ---- Battles ----
@@ -153,7 +158,7 @@ class FirstHourRun : public test_support::FirstHourTest {
             << "the coins picked up and the first-clear reward";
         earned += GameData::coin - before.coin;
         EXPECT_EQ(Title(), "MAIN MENU");
-        EXPECT_EQ(Wallet(), Money(startCoins + earned - spent));
+        ExpectWallet();
     }
     // A story sub-stage of chapter 1 from the stage map: its information, its start, and the win.
     void WinStory(int subStage, const std::string& mapShot, const std::string& winShot) {
@@ -355,7 +360,7 @@ TEST_F(FirstHourRun, FromANewSaveThroughTheTutorialTheFirstStagesTheShopsAndTheN
     EXPECT_EQ(StoredLiteral(Rows(), Slot(slot, "_EquipmentId")), std::to_string(bought));
     EXPECT_EQ(Hub().noticeText->text, "Buy Complete");
     Press("ShopDialog/CloseButton");
-    EXPECT_EQ(Wallet(), Money(startCoins + earned - spent));
+    ExpectWallet();
     PutOn(slot, false, {});
 
     // ---- Story 1-2.
@@ -381,7 +386,7 @@ TEST_F(FirstHourRun, FromANewSaveThroughTheTutorialTheFirstStagesTheShopsAndTheN
     EXPECT_EQ(status.levelText->text, "Lv.2");
     EXPECT_EQ(Hub().noticeText->text, "Upgrade Complete");
     Press("ShopDialog/CloseButton");
-    EXPECT_EQ(Wallet(), Money(startCoins + earned - spent));
+    ExpectWallet();
 
     // ---- The next day: day 2 of the daily reward, and the daily battle.
     Play(fmt::format(R"([{{"frame": 1, "setClock": "{}"}}])", kNextMorning), 2);
@@ -438,7 +443,7 @@ TEST_F(FirstHourRun, FromANewSaveThroughTheTutorialTheFirstStagesTheShopsAndTheN
     EXPECT_EQ(GameData::playerCharacter, heroAtEnd);
     Shot("hero_shop_after");
     Press("CharacterShopDialog/CloseButton");
-    EXPECT_EQ(Wallet(), Money(startCoins + earned - spent));
+    ExpectWallet();
     // The hub's hero list shows the owned heroes besides the chosen one, once it has rebuilt.
     RunSeconds(1);
     std::vector<int> listed;

@@ -116,15 +116,17 @@ class FirstHourTest : public DuelWalkTest {
         engine.GetService<engine::Input>()->PlayScript(engine::InputScript::Parse(entries, "first hour"));
         engine.RunFrames(frames);
     }
-    // The window's close button, as the platform reports it; the app then stops and closes its store.
+    // The window's close button, as the platform reports it; the app then stops after the frame, writes
+    // what is still pending and closes its store.
     void Quit() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         engine.GetService<engine::Input>()->HandleEvent(quit);
         engine.RunFrames(1);
         ASSERT_TRUE(engine.GetService<engine::Input>()->QuitRequested());
-        engine::KeyValueStore::Instance().CommitFrame();
-        engine::KeyValueStore::Instance().Reset();
+        engine::KeyValueStore& store = engine::KeyValueStore::Instance();
+        ASSERT_TRUE(store.CommitNow()) << store.PendingChanges() << " changes were not written";
+        store.Reset();
     }
 
     static int DailyRewardCoins(int day) {

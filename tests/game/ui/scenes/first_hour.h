@@ -17,6 +17,7 @@
 
 #include "duel_walk.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/render/text_mesh.h"
@@ -142,6 +143,7 @@ class FirstHourTest : public DuelWalkTest {
     }
 
     Keys stored;  // every key a step of the session wrote
+    engine::LogCapture log;
 
   private:
     int shots_ = 0;

@@ -452,6 +452,10 @@ TEST_F(FirstHourRun, FromANewSaveThroughTheTutorialTheFirstStagesTheShopsAndTheN
     EXPECT_EQ(listed, affordable ? std::vector<int>{startHero} : std::vector<int>{});
     Shot("hub_end");
 
+    // Every screen drew from atlases its loading screen had decoded.
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("decoded during play"), std::string::npos) << line;
+
     // ---- Quit: the file holds exactly what the steps wrote, and the wallet the run's coins.
     Quit();
     const test_support::StoreRows end = test_support::ReadStoreRows(save);

@@ -6,6 +6,7 @@
 #include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
 #include "game/data/settings/character_settings.h"
+#include "game/data/settings/equipment_settings.h"
 #include "game/data/settings/level_settings.h"
 #include "game/data/settings/skill_settings.h"
 #include "game/roster/hero_figure.h"
@@ -92,6 +93,8 @@ engine::AtlasNames AtlasesOfScene(std::string_view scene) {
             else if (const engine::GameObject* figure = HeroFigure(hero))
                 engine::CollectAtlasesOf(*figure, out);  // a hero without a sheet shows its battle atlas
         }
+        // Every piece's icon, which the hero page, the inventory and the shops show.
+        for (const auto& piece : EquipmentSettings::Id()) AddIcon(piece.iconName, out);
         return out;
     }
     for (const ModeRow& mode : ModeRows()) {

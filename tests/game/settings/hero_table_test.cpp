@@ -79,7 +79,7 @@ TEST(HeroTable, HoldsOneEntryPerHeroInIdOrderEachNamedAfterItsId) {
     EXPECT_EQ(heroes[static_cast<size_t>(CharacterId::Berserker)].templateRef.name, "hero_berserker");
 }
 
-TEST(HeroTable, HeroesAreEarnedByStagesTheStoryHasAndPricedByTheirPower) {
+TEST(HeroTable, HeroesWaitForOneOfTheFirstThirteenStagesAndArePricedByTheirPower) {
     engine::Engine engine;
     GameData::Load();  // a new save: every hero at level 1, so a rating is the hero's own power
     const auto& heroes = CharacterSettings::Id();

@@ -1,17 +1,20 @@
-// The main scene's frames in the software renderer: the hub, the inventory with all 100 slots held and
-// the shop's equipment tab with every piece on sale. A save owning every hero (so the hero list is full)
-// enters the main scene through the loading scene, as after a battle; once a screen has settled, the
-// whole engine frame (update, then draw) is timed against the bare drawing of the same frame: the SDL
-// calls of one drawn frame recorded and replayed straight through SDL. "draw_ratio" is the engine's
-// draw over the bare replay, "ratio" the whole frame over it.
+// The main scene's frames in the software renderer: the hub, the inventory with all 100 slots held, the
+// shop's equipment tab with every piece on sale and the hero shop with every hero of the table standing
+// in it (each from its figure sheet), as built and scrolled to its last hero. A save owning every hero (so
+// the hero list is full) enters the main scene through the loading scene, as after a battle; once a screen
+// has settled, the whole engine frame (update, then draw) is timed against the bare drawing of the same
+// frame: the SDL calls of one drawn frame recorded and replayed straight through SDL. "draw_ratio" is the
+// engine's draw over the bare replay, "ratio" the whole frame over it.
 //
 // Each list is also timed scrolled so that every entry lies outside its area ("ScrolledOut") and with
 // its entries taken away ("Empty"): entries out of view must cost next to nothing. The first opening of
-// the full inventory (its 100 cells made from nothing in a fresh scene) is timed in CPU time.
+// the full inventory (its 100 cells made from nothing in a fresh scene) and of the hero shop is timed in
+// CPU time, with the atlases that opening had to decode ("decoded": the loading screen should have).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -106,18 +109,29 @@ double Micros(Clock::duration d, int64_t n) {
 }
 
 // What a timed screen shows.
-enum class Screen { Hub, Inventory, InventoryScrolledOut, InventoryEmpty, Shop, ShopScrolledOut, ShopEmpty };
+enum class Screen {
+    Hub,
+    Inventory,
+    InventoryScrolledOut,
+    InventoryEmpty,
+    Shop,
+    ShopScrolledOut,
+    ShopEmpty,
+    HeroShop,
+    HeroShopAtItsEnd
+};
 
 struct ScreenRow {
     Screen screen;
     const char* name;
     Element dialog;    // Element::Frame for the hub itself
     const char* list;  // the part whose scroll area holds the entries
-    int view;          // 0 as built, 1 every entry scrolled out of view, 2 no entries
+    int view;          // 0 as built, 1 every entry scrolled out of view, 2 no entries, 3 scrolled to its end
 };
 
 constexpr const char* kInventoryList = "Canvas/InventoryDialog/Tabs/Tab0Content";
 constexpr const char* kShopList = "Canvas/ShopDialog/Tabs/Tab0Content";
+constexpr const char* kHeroShopList = "Canvas/CharacterShopDialog/Content/CharacterShop";
 constexpr ScreenRow kScreens[] = {
     {Screen::Hub, "Hub", Element::Frame, "", 0},
     {Screen::Inventory, "Inventory100", Element::Inventory, kInventoryList, 0},
@@ -126,6 +140,8 @@ constexpr ScreenRow kScreens[] = {
     {Screen::Shop, "EquipmentShop", Element::Shop, kShopList, 0},
     {Screen::ShopScrolledOut, "EquipmentShopScrolledOut", Element::Shop, kShopList, 1},
     {Screen::ShopEmpty, "EquipmentShopEmpty", Element::Shop, kShopList, 2},
+    {Screen::HeroShop, "HeroShop", Element::CharacterShop, kHeroShopList, 0},
+    {Screen::HeroShopAtItsEnd, "HeroShopAtItsEnd", Element::CharacterShop, kHeroShopList, 3},
 };
 
 // Opens the row's dialog and puts its list in the row's view; returns how many entries the list holds.
@@ -143,6 +159,8 @@ int Prepare(MainScene& main, const ScreenRow& row) {
         area->SetPosition(1);
     } else if (content && row.view == 2) {
         for (engine::Transform* child : content->children()) child->gameObject().SetActive(false);
+    } else if (content && row.view == 3) {
+        area->SetPosition(1);
     }
     main.engine.RunFrames(2, kFrame);
     return entries;
@@ -153,10 +171,8 @@ void Restore(MainScene& main, const ScreenRow& row) {
     engine::UiScrollArea* area = *row.list ? main.AreaIn(row.list) : nullptr;
     if (engine::Transform* content = area ? area->content.Get() : nullptr) {
         for (engine::Transform* child : content->children()) child->gameObject().SetActive(true);
-        if (row.view == 1) {
-            area->SetContentLength(area->ContentLength() - 100000);
-            area->SetPosition(0);
-        }
+        if (row.view == 1) area->SetContentLength(area->ContentLength() - 100000);
+        if (row.view == 1 || row.view == 3) area->SetPosition(0);
     }
     if (row.dialog != Element::Frame) {
         main.Hub().Hide(row.dialog);
@@ -222,28 +238,48 @@ double ThreadCpuMillis() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The first opening of the full inventory in a fresh main scene: the dialog shown and its first frame,
-// in CPU time. Each iteration enters the main scene anew, untimed.
-void BM_FirstInventoryOpen(benchmark::State& state) {
+struct FirstOpenRow {
+    const char* name;
+    Element dialog;
+    const char* list;
+};
+constexpr FirstOpenRow kFirstOpens[] = {
+    {"Inventory100", Element::Inventory, kInventoryList},
+    {"HeroShop", Element::CharacterShop, kHeroShopList},
+};
+
+// The first opening of a dialog in a fresh main scene: the dialog shown and its first frame, in CPU time.
+// Each iteration enters the main scene anew, untimed.
+void BM_FirstOpen(benchmark::State& state) {
     MainScene& main = Main();
+    const FirstOpenRow& row = kFirstOpens[state.range(0)];
+    state.SetLabel(row.name);
     double worst = 0;
+    size_t decoded = 0;
     for (auto _ : state) {
         main.EnterMain();
+        const size_t before = main.render->decodedAtlasCount();
         const double start = ThreadCpuMillis();
-        main.Hub().Show(Element::Inventory);
+        main.Hub().Show(row.dialog);
         main.engine.Frame(kFrame);
         main.render->DrawFrame();
         const double spent = ThreadCpuMillis() - start;
         state.SetIterationTime(spent / 1e3);
-        if (spent > worst) worst = spent;
+        worst = std::max(worst, spent);
+        decoded += main.render->decodedAtlasCount() - before;
     }
     state.counters["worst_ms"] = worst;
-    engine::UiScrollArea* area = main.AreaIn(kInventoryList);
-    state.counters["cells"] =
+    state.counters["decoded"] = static_cast<double>(decoded);
+    engine::UiScrollArea* area = main.AreaIn(row.list);
+    state.counters["entries"] =
         area && area->content ? static_cast<double>(area->content->children().size()) : 0;
     main.EnterMain();
 }
-BENCHMARK(BM_FirstInventoryOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstOpen)
+    ->DenseRange(0, std::size(kFirstOpens) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 

@@ -70,17 +70,12 @@ void CharacterUnlockPopup::Setup(int hero) {
     const auto& settings = heroes[static_cast<size_t>(hero)];
     if (engine::TextMesh* text = nameText.Get()) text->text = settings.name;
     engine::Transform* point = characterPoint.Get();
-    engine::GameObject* figure = HeroFigure(hero);
-    if (!point || !figure) {
+    if (!point) {
         engine::LogOnce(spdlog::level::warn,
                         "CharacterUnlockPopup: no figure for hero " + std::to_string(hero));
         return;
     }
-    engine::GameObject* copy = PoolExtensions::Spawn(*figure, point, point->position(), point->rotation());
-    if (auto* look = copy ? copy->GetComponent<engine::SpriteRenderer>() : nullptr) {
-        look->sortingLayer = kFigureLayer;
-        look->order = kFigureOrder;
-    }
+    PlaceHeroFigure(hero, *point, kFigureLayer, kFigureOrder, "CharacterUnlockPopup");
 }
 
 void CharacterUnlockPopup::OnClose() {

@@ -42,6 +42,12 @@ void CharacterShopItem::Setup(int hero) {
     isUnlocked = record->isUnlock;
     SetText(titleText, names);
     SetText(descText, description);
+    if (engine::SpriteRenderer* icon = heroIcon.Get()) {
+        // "null" names no icon: the entry shows none rather than a stand-in.
+        const bool named = !settings.iconName.empty() && settings.iconName != "null";
+        if (named) icon->SetSprite(settings.iconName);
+        icon->gameObject().SetActive(named);
+    }
     if (engine::Transform* point = characterPoint.Get()) {
         ClearChildren(*point);  // a reused copy drops the figure of its last hero
         PlaceHeroFigure(hero, *point, "Default", 5, "CharacterShopItem");

@@ -39,6 +39,7 @@ class CharacterShopItem : public engine::Behaviour<CharacterShopItem, ShopItem> 
         v("descText", descText);
         v("priceText", priceText);
         v("requireText", requireText);
+        v("heroIcon", heroIcon);
     }
     static void Methods(engine::MethodTable<CharacterShopItem>& m) {
         m.Add<&CharacterShopItem::OnBuy>("OnBuy");
@@ -58,6 +59,7 @@ class CharacterShopItem : public engine::Behaviour<CharacterShopItem, ShopItem> 
     engine::Ref<engine::TextMesh> descText;
     engine::Ref<engine::TextMesh> priceText;
     engine::Ref<engine::TextMesh> requireText;
+    engine::Ref<engine::SpriteRenderer> heroIcon;  // the hero's icon, shown when its entry names one
 
     // Run time, from the hero's settings entry.
     int characterId = 0;

@@ -211,6 +211,7 @@ std::vector<FighterDesc> ParseFighters(const nlohmann::json& doc, const std::str
         }
         FighterDesc desc;
         desc.name = name;
+        desc.source = f.dump();
         FighterForm base;
         base.library = name;
         ApplyForm(f, base, where, report);

@@ -51,6 +51,7 @@ struct FighterForm {
 struct FighterDesc {
     std::string name;
     std::vector<FighterForm> forms;  // entry 0 is the base form
+    std::string source;  // the fighter's entry as described (compact JSON): what its art is made of
 };
 
 // "#rrggbb" or "#rrggbbaa"; a bad value reports and keeps `fallback`.

@@ -35,15 +35,14 @@ std::vector<uint8_t> AtlasImageBytes(const Canvas& canvas) {
     return engine::EncodeLz4Image(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch);
 }
 
-bool WriteAll(const ArtOutput& art, const std::vector<SoundOut>& sounds, const std::string& outDir,
-              Report& report) {
+bool WriteOutputs(const ArtOutput& art, const std::vector<SoundOut>& sounds, const std::string& outDir,
+                  Report& report, std::vector<std::string>& files) {
     const fs::path root(outDir);
     std::error_code ec;
     for (const char* sub : {"atlases", "clips", "sounds"}) fs::create_directories(root / sub, ec);
     bool ok = true;
-    std::set<std::string> written;
     auto note = [&](const fs::path& rel, bool good) {
-        written.insert(rel.generic_string());
+        files.push_back(rel.generic_string());
         ok = ok && good;
     };
     for (const PackedAtlas& a : art.atlases) {
@@ -63,18 +62,29 @@ bool WriteAll(const ArtOutput& art, const std::vector<SoundOut>& sounds, const s
         note(fs::path("sounds") / (s.name + ".wav"),
              WriteBytes(root / "sounds" / (s.name + ".wav"), wav.data(), wav.size(), report));
     }
+    return ok;
+}
 
+bool ReplaceManifest(const std::string& outDir, const std::set<std::string>& files, Report& report) {
+    const fs::path root(outDir);
+    std::error_code ec;
     // Only files named in the previous manifest are removed, so nothing else in the folder is touched.
     std::ifstream old(root / kManifest);
     for (std::string line; std::getline(old, line);) {
-        if (line.empty() || written.count(line) || line.find("..") != std::string::npos) continue;
+        if (line.empty() || files.count(line) || line.find("..") != std::string::npos) continue;
         fs::remove(root / line, ec);
     }
     old.close();
     std::string manifest;
-    for (const auto& w : written) manifest += w + "\n";
-    ok = WriteText(root / kManifest, manifest, report) && ok;
-    return ok;
+    for (const auto& f : files) manifest += f + "\n";
+    return WriteText(root / kManifest, manifest, report);
+}
+
+bool WriteAll(const ArtOutput& art, const std::vector<SoundOut>& sounds, const std::string& outDir,
+              Report& report) {
+    std::vector<std::string> files;
+    const bool ok = WriteOutputs(art, sounds, outDir, report, files);
+    return ReplaceManifest(outDir, {files.begin(), files.end()}, report) && ok;
 }
 
 }  // namespace artgen

@@ -1,5 +1,6 @@
 #include "game/ui/scenes/scene_atlases.h"
 
+#include "engine/render/sprite_library.h"
 #include "game/data/game_data.h"
 #include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
@@ -53,15 +54,28 @@ void AddHero(int hero, engine::AtlasNames& out) {
         engine::CollectAtlasesOfTemplate(row->templateRef.name, out);
 }
 
+// The atlas of a sprite a settings entry names ("null": none).
+void AddIcon(const std::string& sprite, engine::AtlasNames& out) {
+    if (sprite.empty() || sprite == "null") return;
+    if (std::string_view atlas = engine::SpriteLibrary::Instance().AtlasOfSprite(sprite); !atlas.empty())
+        out.emplace(atlas);
+}
+
 }  // namespace
 
 engine::AtlasNames AtlasesOfScene(std::string_view scene) {
     engine::AtlasNames out;
     engine::CollectAtlasesOfScene(scene, out);
     if (scene == kMainScene) {
-        // The figure only, not the forms and shots the hero's template names for a battle.
-        if (const engine::GameObject* figure = HeroFigure(GameData::playerCharacter))
-            engine::CollectAtlasesOf(*figure, out);
+        // Every hero's figure sheet and icon, which the hub's hero views and shops show, not the battle
+        // atlases.
+        for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero) {
+            AddIcon(CharacterSettings::Id()[static_cast<size_t>(hero)].iconName, out);
+            if (std::string sheet = HeroFigureSheet(hero); !sheet.empty())
+                out.insert(std::move(sheet));
+            else if (const engine::GameObject* figure = HeroFigure(hero))
+                engine::CollectAtlasesOf(*figure, out);  // a hero without a sheet shows its battle atlas
+        }
         return out;
     }
     for (const ModeRow& mode : ModeRows()) {

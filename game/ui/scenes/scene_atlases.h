@@ -2,9 +2,8 @@
 // The atlases a scene of the game draws, worked out before it is made so the loading screen before it
 // can decode them: what its scene file and the templates it names draw (engine::CollectAtlasesOfScene),
 // and what the game picks at run time. A mode's battle adds the hero who plays and the enemies and
-// backgrounds of the stage set to be played; the hub adds the chosen hero's figure, which stands on it. The
-// other heroes' figures, which only the hub's hero lists and shops show, are decoded when those open: all
-// of them at once would hold more than a battle's textures.
+// backgrounds of the stage set to be played; the hub adds every hero's figure sheet (the standing clip
+// alone, a small part of a hero's art), which its hero views and shops show.
 #include <string_view>
 
 #include "engine/assets/atlas_needs.h"

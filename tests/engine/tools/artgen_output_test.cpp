@@ -95,6 +95,62 @@ TEST(GeneratedArt, EveryFighterLibraryHasEveryStateClip) {
     }
 }
 
+// Every hero (a fighter named hero_...) has its round icon in the hero icon atlas, and nothing else is in it.
+TEST(GeneratedArt, EveryHeroHasItsIconAndOnlyHeroesDo) {
+    artgen::Report report;
+    std::set<std::string> heroes;
+    for (const auto& f : artgen::LoadFighters((kAssets / "art").string(), report))
+        if (f.name.rfind("hero_", 0) == 0) heroes.insert("icon_" + f.name);
+    ASSERT_GE(heroes.size(), 6u);
+    const json atlas = ReadJson(kGenerated / "atlases/hero_icons.json");
+    ASSERT_TRUE(atlas.is_object());
+    std::set<std::string> sprites;
+    for (const auto& [name, s] : atlas.at("sprites").items()) {
+        sprites.insert(name);
+        EXPECT_EQ(s.at("w"), 96) << name;
+        EXPECT_EQ(s.at("h"), 96) << name;
+    }
+    EXPECT_EQ(sprites, heroes);
+    EXPECT_TRUE(fs::exists(kGenerated / "atlases/hero_icons.lz4"));
+}
+
+// A hero's figure sheet is its base form's idle clip, frame for frame the size and pivot of the battle
+// atlas's, under names of its own; other fighters and later forms have none.
+TEST(GeneratedArt, EveryHeroHasAFigureSheetOfItsIdleClip) {
+    artgen::Report report;
+    size_t sheets = 0;
+    for (const auto& f : artgen::LoadFighters((kAssets / "art").string(), report))
+        for (size_t k = 0; k < f.forms.size(); ++k) {
+            const std::string library = f.forms[k].library, sheet = library + "_figure";
+            SCOPED_TRACE(sheet);
+            const bool wanted = k == 0 && f.name.rfind("hero_", 0) == 0;
+            ASSERT_EQ(fs::exists(kGenerated / "clips" / (sheet + ".json")), wanted);
+            if (!wanted) continue;
+            ++sheets;
+            ExpectLibraryResolves(sheet);
+            const json lib = ReadJson(kGenerated / "clips" / (sheet + ".json"));
+            ASSERT_EQ(lib.at("clips").size(), 1u);
+            const json& idle = lib.at("clips")[0];
+            EXPECT_EQ(idle.at("name"), "idle");
+            json battleIdle;
+            const json battleLib = ReadJson(kGenerated / "clips" / (library + ".json"));
+            for (const auto& c : battleLib.at("clips"))
+                if (c.at("name") == "idle") battleIdle = c;
+            ASSERT_EQ(idle.at("frames").size(), battleIdle.at("frames").size());
+            EXPECT_EQ(idle.at("fps"), battleIdle.at("fps"));
+            EXPECT_EQ(idle.at("loop"), true);
+            const json sprites = ReadJson(kGenerated / "atlases" / (sheet + ".json")).at("sprites");
+            const json battle = ReadJson(kGenerated / "atlases" / (library + ".json")).at("sprites");
+            for (size_t i = 0; i < idle.at("frames").size(); ++i) {
+                const std::string own = idle.at("frames")[i], theirs = battleIdle.at("frames")[i];
+                EXPECT_EQ(own, sheet + "_idle_" + std::to_string(i));
+                for (const char* key : {"w", "h", "pivotX", "pivotY"})
+                    EXPECT_EQ(sprites.at(own).at(key), battle.at(theirs).at(key)) << own << " " << key;
+            }
+        }
+    EXPECT_GE(sheets, 6u);
+}
+
 TEST(GeneratedArt, EffectsLibraryResolves) {
     ExpectLibraryResolves("effects");
     const json lib = ReadJson(kGenerated / "clips/effects.json");

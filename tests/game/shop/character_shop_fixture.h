@@ -137,6 +137,7 @@ class CharacterShopTest : public roster_test::RosterTest {
         engine::GameObject* icon = control("MoneyIcon");
         item.moneyIcon = &icon->AddComponent<engine::SpriteRenderer>();
         item.moneyIcon->sprite = "template_icon";
+        item.heroIcon = &control("HeroIcon")->AddComponent<engine::SpriteRenderer>();
         item.priceText = &control("Price")->AddComponent<engine::TextMesh>();
         item.requireText = &control("Require")->AddComponent<engine::TextMesh>();
         item.titleText = &add("Title", &root).AddComponent<engine::TextMesh>();

@@ -59,6 +59,28 @@ TEST_F(CharacterShopItemTest, SetUpCopiesTheHerosEntryAndStandsItsFigure) {
     EXPECT_NE(Shown(*item.characterPoint)[0]->GetComponentInChildren<engine::SpriteAnimator>(), nullptr);
 }
 
+// The entry shows the icon its hero's settings name; "null" (or nothing) shows none, also on a reused
+// copy that showed another hero's icon before.
+TEST_F(CharacterShopItemTest, TheEntryShowsTheHerosIconUnlessItNamesNone) {
+    const struct {
+        const char* iconName;
+        bool shown;
+    } kCases[] = {{"icon_hero_one", true}, {"null", false}, {"icon_hero_two", true}, {"", false}};
+    engine::GameObject* copy = nullptr;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.iconName);
+        characters().character[kHero].iconName = c.iconName;
+        if (copy) game::Pool::Recycle(copy);
+        CharacterShopItem& item = Entry(kHero);
+        copy = &item.gameObject();
+        ASSERT_NE(item.heroIcon.Get(), nullptr);
+        EXPECT_EQ(item.heroIcon->gameObject().activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(item.heroIcon->sprite, c.iconName);
+        }
+    }
+}
+
 TEST_F(CharacterShopItemTest, AHeroOutsideTheRosterLeavesTheEntryInert) {
     engine::LogCapture capture;
     const int outside = static_cast<int>(GameData::characters.size());

@@ -8,12 +8,18 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_service.h"
+#include "engine/render/sprite_animator.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_scroll_area.h"
 #include "game/data/settings/character_settings.h"
 #include "game/levels/level.h"
+#include "game/roster/hero_figure.h"
 #include "game/roster/stage_info.h"
 #include "game/roster/stage_pad.h"
 #include "game/roster/stage_pad_control.h"
 #include "game/roster/stage_pad_item.h"
+#include "game/shop/character_shop.h"
 #include "game/ui/scenes/scene_atlases.h"
 #include "main_scene.h"
 #include "screenshots.h"
@@ -87,6 +93,69 @@ TEST_F(AtlasPreloadTest, NoFrameFromTheLogoToTheBattleAndBackDecodesAnAtlas) {
         EXPECT_EQ(line.find("decoded during play"), std::string::npos) << line;
 }
 
+// Every hero view of the hub stands its hero from the figure sheet the loading screen decoded: opening the
+// hero shop and scrolling it to its last hero, a hero's information and the hero list decode nothing.
+TEST_F(AtlasPreloadTest, TheHubsHeroViewsDrawFigureSheetsDecodedBeforeTheHub) {
+    // Every hero owned, so the hub's hero list stands them all too.
+    GameData::Load();
+    for (auto& hero : GameData::characters) hero.isUnlock = hero.isAlert = true;
+    GameData::SaveHeroes();
+    game::testing::ResetGameData();
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+    RunUntilScene("Home", 10);
+    RunSeconds(0.7f);
+    TapPixel({640, 520});  // START
+    ASSERT_EQ(engine.scene().name(), "Main");
+    RunSeconds(0.5f);
+
+    Tap("MainMenu/HeroShopButton");
+    RunSeconds(0.5f);
+    const auto* shop = engine.scene().FindObjectOfType<game::CharacterShop>(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Items().size(), game::CharacterSettings::Id().size());
+    const engine::AtlasNames hub = game::AtlasesOfScene("Main");
+    for (const auto& item : shop->Items()) {
+        SCOPED_TRACE(item->characterId);
+        const std::string sheet = game::HeroFigureSheet(item->characterId);
+        EXPECT_EQ(sheet,
+                  game::CharacterSettings::Id()[static_cast<size_t>(item->characterId)].templateRef.name +
+                      "_figure");
+        ASSERT_EQ(item->characterPoint->children().size(), 1u);
+        const engine::GameObject& figure = item->characterPoint->children()[0]->gameObject();
+        const auto* look = figure.GetComponent<engine::SpriteRenderer>();
+        const auto* animator = figure.GetComponent<engine::SpriteAnimator>();
+        ASSERT_TRUE(look && animator);
+        EXPECT_EQ(look->atlas, sheet);
+        EXPECT_EQ(look->sprite.rfind(sheet + "_idle_", 0), 0u) << look->sprite;
+        EXPECT_EQ(animator->library, sheet);
+        EXPECT_TRUE(animator->IsPlaying());
+        // The hero's icon, when its entry names one, from an atlas the loading screen decoded.
+        const std::string& icon =
+            game::CharacterSettings::Id()[static_cast<size_t>(item->characterId)].iconName;
+        ASSERT_NE(item->heroIcon.Get(), nullptr);
+        EXPECT_EQ(item->heroIcon->gameObject().activeSelf(), icon != "null");
+        if (icon != "null") {
+            EXPECT_EQ(item->heroIcon->sprite, icon);
+            EXPECT_EQ(hub.count(std::string(engine::SpriteLibrary::Instance().AtlasOfSprite(icon))), 1u)
+                << icon;
+        }
+    }
+    test_support::SaveScreenshot(*render, "hero_shop_figures");
+    engine::UiScrollArea* area = shop->shopArea.Get();
+    ASSERT_NE(area, nullptr);
+    area->SetPosition(1);
+    RunSeconds(0.3f);
+    test_support::SaveScreenshot(*render, "hero_shop_figures_end");
+    const engine::Transform* view = shop->Items().back()->transform().Find("View");
+    ASSERT_NE(view, nullptr);
+    Tap(*view);  // the hero's information
+    RunSeconds(0.5f);
+    test_support::SaveScreenshot(*render, "hero_shop_figure_info");
+    EXPECT_EQ(DecodesDuringPlay(), 0u) << "in the hero shop";
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("decoded during play"), std::string::npos) << line;
+}
+
 TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
     const auto& heroes = game::CharacterSettings::Id();
     ASSERT_GE(heroes.size(), 2u);
@@ -108,13 +177,15 @@ TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
         EXPECT_TRUE(std::any_of(battle.begin(), battle.end(),
                                 [](const std::string& a) { return a.rfind("enemy_", 0) == 0; }));
     }
-    // The hub's own figure is the chosen hero's (not its other forms); the loading screen draws only its
-    // own emblem.
+    // The hub holds every hero's figure sheet and no hero's battle atlas, the chosen one's included; the
+    // loading screen draws only its own emblem.
     GameData::playerCharacter = 1;
     const engine::AtlasNames hub = game::AtlasesOfScene("Main");
-    for (size_t hero = 0; hero < heroes.size(); ++hero)
-        EXPECT_EQ(hub.count(heroes[hero].templateRef.name), hero == 1 ? 1u : 0u)
-            << heroes[hero].templateRef.name;
+    for (size_t hero = 0; hero < heroes.size(); ++hero) {
+        const std::string& name = heroes[hero].templateRef.name;
+        EXPECT_EQ(hub.count(name), 0u) << name;
+        EXPECT_EQ(hub.count(name + "_figure"), 1u) << name;
+    }
     EXPECT_EQ(hub.count("icons"), 1u);
     EXPECT_EQ(hub.count("hero_knight_form1"), 0u);
     EXPECT_EQ(game::AtlasesOfScene("Load"), (engine::AtlasNames{"ui"}));

@@ -69,6 +69,7 @@ TEST(HeroTable, HoldsOneEntryPerHeroInIdOrderEachNamedAfterItsId) {
         const std::string tmpl = "hero_" + SnakeCase(id);
         EXPECT_EQ(heroes[i].templateRef.name, tmpl);
         EXPECT_EQ(heroes[i].iconName, "icon_" + tmpl);
+        EXPECT_TRUE(engine::SpriteLibrary::Instance().Find(heroes[i].iconName)) << heroes[i].iconName;
         EXPECT_NE(heroes[i].name, "???");
         EXPECT_NE(heroes[i].description, "???");
         EXPECT_TRUE(names.insert(heroes[i].name).second) << "two heroes are called " << heroes[i].name;

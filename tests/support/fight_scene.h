@@ -1,10 +1,11 @@
 #pragma once
 // The headless fight: the FightTest scene with the knight as the player's hero, played by its own AI,
-// against a brawler and an archer from the scene's pools, and a playing stub level that counts what the
-// fighters report. Shared by the fight's scene tests and the battle benchmarks.
+// against a brawler and an archer from the scene's pools (or the enemies a test names), and a playing stub
+// level that counts what the fighters report. Shared by the fight's scene tests and the battle benchmarks.
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/assets/template_library.h"
@@ -48,17 +49,18 @@ class FightScene {
         hero->SetPlayer(game::Character::ControlSource::AI);
         level->player = hero;
         float x = 100;
-        for (const char* name : kEnemies) {
+        for (const char* name : enemyNames) {
             game::Character* enemy = Spawn(name, x);
             if (!enemy) return false;
             for (game::Character::Drop& drop : enemy->drops) drop.dropRate = 100;
+            enemies.emplace_back(enemy);
+            x += 300;
+            if (!dropBuff) continue;
             game::Character::Drop buff;
             buff.dropRate = 100;
             buff.dropType = game::Character::DropKind::Buff;
             buff.buff = kDroppedBuff;
             enemy->drops.push_back(buff);
-            enemies.emplace_back(enemy);
-            x += 300;
         }
         return true;
     }
@@ -100,6 +102,11 @@ class FightScene {
         }
         return sum;
     }
+
+    // Set before `Start`: the enemies put on the stage from x 100 on, 300 apart, and whether each also
+    // drops `kDroppedBuff`.
+    std::vector<const char*> enemyNames{std::begin(kEnemies), std::end(kEnemies)};
+    bool dropBuff = true;
 
     StubLevel* level = nullptr;
     engine::Ref<game::Character> hero;

@@ -64,7 +64,7 @@ TEST_F(DailyBattleTest, TheDaysRivalIsDrawnOnlyOnALaterDateThanTheTimersOrWhenIt
         {"the day won: tomorrow's midnight", kTomorrow, 1, false, false},
         {"last played yesterday evening", DateTime::FromParts(2024, 5, 14, 23, 59, 59), 1, true, true},
         {"last played a week ago", DateTime::FromParts(2024, 5, 8, 12, 0, 0), 0, true, true},
-        {"a rival past the list of three", kStartTime, 7, true, false},
+        {"a rival past the list", kStartTime, 99, true, false},
         {"a negative rival", kStartTime, -1, true, false},
     };
     for (const Case& k : cases) {

@@ -54,14 +54,17 @@ class TournamentWalkthroughTest : public test_support::DuelWalkTest {
 TEST_F(TournamentWalkthroughTest, AllRoundsAreWonEachAgainstTheNextEntryOfTheShuffledRivals) {
     engine::LogCapture log;
     OpenOnWednesday();
-    // The shuffle keeps the listed order: brawler, archer, brawler, archer, ogre; three rounds.
-    engine::Random::Instance().Script({0, 1, 2, 3, 4});
+    // The shuffle keeps the listed order (each place draws itself); three rounds.
+    const auto& pool = game::LevelSettings::TournamentEnemy();
+    ASSERT_GE(pool.size(), 3u);
+    std::vector<engine::ScriptedDraw> keepOrder;
+    for (int i = 0; i < static_cast<int>(pool.size()); ++i) keepOrder.emplace_back(i);
+    engine::Random::Instance().Script(keepOrder);
     StartBattle(kTournament);
     EXPECT_EQ(log.Count("no scene named"), 0u);
     game::Level_Tournament* level = Tournament();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
-    const auto& pool = game::LevelSettings::TournamentEnemy();
     ASSERT_EQ(level->enemyOrder.size(), pool.size());
     for (size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(level->enemyOrder[i].name, pool[i].name) << i;
     EXPECT_EQ(level->Rounds(), 3);
@@ -99,7 +102,7 @@ TEST_F(TournamentWalkthroughTest, AllRoundsAreWonEachAgainstTheNextEntryOfTheShu
         player.Hold(0);
         ASSERT_TRUE(level->isBattle || round == 3) << "the hero fell in round " << round;
     }
-    EXPECT_EQ(met, (std::vector<std::string>{"enemy_brawler", "enemy_archer", "enemy_brawler"}));
+    EXPECT_EQ(met, (std::vector<std::string>{pool[0].name, pool[1].name, pool[2].name}));
     RunSeconds(6);
     ASSERT_EQ(Level::state, Level::State::Complete);
     EXPECT_EQ(HudText("CompleteDialog/Content/Mode"), "TournamentMode");

@@ -8,6 +8,12 @@
 // most 1.3x the bare one, the whole step per fighter at 200 at most 1.3x that at 20, the whole step at
 // most 3x the bare step at 20 fighters and 9x at 200, no allocation.
 //
+// The step of 20 heroes of different kinds against the step of 20 of one kind: as many kinds as the hero
+// table ships (20 when it ships that many, each hero its own template, art and skills), half a side, on
+// the fight scene's stage with the scene's own three fighters, all played by their AI. Target: the many
+// kinds' step within 1.2x of the one kind's (whose kind is the table's first, a swordsman: the shooters
+// among the many kinds add their projectiles' bodies, counted beside).
+//
 // The whole fight: the fight scene's hero against its enemies to the end, as game seconds simulated per
 // real second (target 500 at least).
 #include <benchmark/benchmark.h>
@@ -15,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +31,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "fight_scene.h"
+#include "game/data/settings/character_settings.h"
 #include "game/game.h"
 
 namespace {
@@ -250,6 +258,68 @@ BENCHMARK(BM_BattleStep)
     ->Arg(100)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond);
+
+// 20 heroes, half a side, cycling through `kinds` hero templates of the table (the first ones), too tough
+// to die while measured.
+struct HeroCrowd {
+    static constexpr int kHeroes = 20;
+    explicit HeroCrowd(int kinds) {
+        game::InstallGame();
+        engine.AddService<engine::PhysicsWorld>();
+        fight.Start(engine, 7);
+        const auto& table = game::CharacterSettings::Id();
+        kinds = std::clamp(kinds, 1, static_cast<int>(table.size()));
+        for (int i = 0; i < kHeroes; ++i) {
+            const bool alliance = i % 2 == 0;
+            const float spread = (kHalfWidth - 200) * static_cast<float>(i / 2) / (kHeroes / 2);
+            const float x = alliance ? -kHalfWidth + 100 + spread : kHalfWidth - 100 - spread;
+            engine::GameObject* go = game::Pool::Spawn(
+                table[static_cast<size_t>(i % kinds)].templateRef.Get(), nullptr, {x, 100, 0}, 0);
+            auto* c = go->GetComponent<game::Character>();
+            c->characterTag = alliance ? game::Character::Side::Alliance : game::Character::Side::Enemy;
+            c->setTag();
+            c->SwitchControlMode(game::Character::ControlSource::AI);  // a hero template waits for keys
+            fighters.push_back(c);
+        }
+        for (const auto& enemy : fight.enemies) fighters.push_back(enemy.Get());
+        fighters.push_back(fight.hero.Get());
+        for (game::Character* c : fighters) {
+            c->maxHp = 1'000'000'000;
+            c->hp = c->maxHp;
+        }
+        engine::AudioClipCache::Instance().PreloadAll();
+    }
+    engine::Engine engine;
+    FightScene fight;
+    std::vector<game::Character*> fighters;
+};
+
+void BM_HeroKindsStep(benchmark::State& state) {
+    HeroCrowd crowd(static_cast<int>(state.range(0)));
+    crowd.engine.RunFixedSteps(1500);  // close in, every hero's skills and shots under way
+    double wholeUs = 0;
+    int64_t steps = 0, acting = 0, bodies = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        crowd.engine.RunFixedSteps(1);
+        wholeUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        ++steps;
+        bodies += crowd.engine.GetService<engine::PhysicsWorld>()->box2d().GetBodyCount();
+        for (const game::Character* c : crowd.fighters) acting += c->state != game::Character::State::IDLE;
+    }
+    std::vector<std::string> kinds;
+    for (game::Character* c : crowd.fighters) {
+        const std::string& lib = c->CurrentSetting().animLib;
+        if (std::find(kinds.begin(), kinds.end(), lib) == kinds.end()) kinds.push_back(lib);
+    }
+    state.counters["whole_us"] = PerStep(wholeUs, steps);
+    state.counters["clip_libraries"] = static_cast<double>(kinds.size());
+    // Fighters out of their idle state in a step: the crowd is fighting, not standing about.
+    state.counters["acting"] = PerStep(static_cast<double>(acting), steps);
+    // Bodies in the world: the shooters' projectiles are among them.
+    state.counters["bodies"] = PerStep(static_cast<double>(bodies), steps);
+}
+BENCHMARK(BM_HeroKindsStep)->ArgName("kinds")->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFight(benchmark::State& state) {
     game::InstallGame();

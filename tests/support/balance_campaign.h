@@ -124,11 +124,12 @@ inline void CountRun(const BattleOutcome& outcome, StageReport& report) {
 
 // How a campaign plays: runs per sub-stage, the seed all run seeds come from, whether deaths are
 // continued where a sub-stage allows it (a player who watches the video), and the folder of its saves
-// (made anew, removed afterwards).
+// (made anew, removed afterwards), and who plays the hero.
 struct CampaignOptions {
     int runs = 20;
     uint32_t seed = 1;
     bool takeReborn = true;
+    Player player = Player::Auto;
     std::filesystem::path folder;
 };
 
@@ -157,7 +158,7 @@ inline std::vector<StageReport> RunCampaign(const std::vector<StageRef>& stages,
             fs::copy_file(way, run, fs::copy_options::overwrite_existing);
             OpenSave(run);
             const BattleOutcome outcome =
-                PlayBattle(report.where, RunSeed(options.seed, index, r), options.takeReborn);
+                PlayBattle(report.where, RunSeed(options.seed, index, r), options.takeReborn, options.player);
             CloseSave();
             campaign_detail::CountRun(outcome, report);
             if (outcome.won && !fs::exists(won)) fs::copy_file(run, won);

@@ -2,8 +2,9 @@
 // One battle of a story or challenge sub-stage played headless through its real battle scene and level,
 // on a save file: the save is loaded as the game loads it, the random source is seeded, the start
 // dialog's play button is tapped, and a simulated player plays until the level leaves the playing state.
-// What the result saved stays in the file. The game has no self-playing mode: the player is the tests'
-// keyboard player (walk to the nearest enemy, strike), who also fires the skills in turn.
+// What the result saved stays in the file. The player is the hero's own AI in Auto mode (its template's
+// action lists, as a rival hero plays), or the tests' keyboard player (walk to the nearest enemy,
+// strike), who also fires the skills in turn.
 #include <SDL2/SDL_keycode.h>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ struct StageRef {
     int stage = 1;
     int subStage = 1;
 };
+
+// Who plays the hero.
+enum class Player { Auto, Keyboard };
 
 // How one battle ended.
 struct BattleOutcome {
@@ -131,13 +135,42 @@ class SkilledPlayer {
     bool pressed_ = false;
 };
 
+// Auto mode for as long as it lives, when asked for.
+class AutoModeScope {
+  public:
+    explicit AutoModeScope(bool on) : was_(Character::autoPlayer) { Character::autoPlayer = on; }
+    ~AutoModeScope() { Character::autoPlayer = was_; }
+    AutoModeScope(const AutoModeScope&) = delete;
+    AutoModeScope& operator=(const AutoModeScope&) = delete;
+
+  private:
+    bool was_;
+};
+
+// Plays one frame by the player's keys; in Auto mode the hero needs none.
+class FramePlayer {
+  public:
+    FramePlayer(engine::Engine& engine, Player player) : auto_(player == Player::Auto), keys_(engine) {}
+    void PlayFrame(int frame) {
+        if (!auto_) keys_.PlayFrame(frame);
+    }
+    void Release() {
+        if (!auto_) keys_.Release();
+    }
+
+  private:
+    bool auto_;
+    SkilledPlayer keys_;
+};
+
 }  // namespace play_detail
 
 // Plays the sub-stage once on the open save with the seed. The save must be loaded (OpenSave). With
 // `takeReborn`, a death the sub-stage lets the player continue is continued, as the fail dialog's video
 // does once the video has played.
-inline BattleOutcome PlayBattle(StageRef where, uint32_t seed, bool takeReborn) {
+inline BattleOutcome PlayBattle(StageRef where, uint32_t seed, bool takeReborn, Player who = Player::Auto) {
     BattleOutcome outcome;
+    const play_detail::AutoModeScope autoMode(who == Player::Auto);
     const int coinsBefore = GameData::coin, diamondsBefore = GameData::diamond;
     {
         engine::Engine engine;
@@ -153,7 +186,7 @@ inline BattleOutcome PlayBattle(StageRef where, uint32_t seed, bool takeReborn) 
 
         const float limit = Level::duration > 0 ? Level::duration + 10 : kNoLimitSeconds;
         const int lastFrame = static_cast<int>(limit * 60);
-        play_detail::SkilledPlayer player(engine);
+        play_detail::FramePlayer player(engine, who);
         for (int frame = 0; frame < lastFrame && Level::IsPlaying(); ++frame) {
             player.PlayFrame(frame);
             engine.Frame(play_detail::kFrame);

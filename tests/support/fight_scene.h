@@ -1,7 +1,8 @@
 #pragma once
-// The headless fight: the FightTest scene with the knight as the player's hero, played by its own AI,
-// against a brawler and an archer from the scene's pools (or the enemies a test names), and a playing stub
-// level that counts what the fighters report. Shared by the fight's scene tests and the battle benchmarks.
+// The headless fight: the FightTest scene with the knight (or the hero a test names) as the player's hero,
+// played by its own AI, against a brawler and an archer from the scene's pools (or the enemies a test names),
+// and a playing stub level that counts what the fighters report. Shared by the fight's scene tests and the
+// battle benchmarks.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -32,9 +33,10 @@ class FightScene {
         return engine::TemplateLibrary::Instance().Get(name);
     }
 
-    // Loads the scene into the engine (false when it is missing) and puts the fighters on the stage.
-    // The fighters act on their clips' events, so the animators run even when nothing is drawn.
-    bool Start(engine::Engine& engine, uint32_t seed) {
+    // Loads the scene into the engine (false when it is missing) and puts the fighters on the stage, the
+    // hero from the named template. The fighters act on their clips' events, so the animators run even
+    // when nothing is drawn.
+    bool Start(engine::Engine& engine, uint32_t seed, const char* heroTemplate = kHero) {
         if (!engine.GetService<engine::AnimationService>()) engine.AddService<engine::AnimationService>();
         engine::Random::Instance().Seed(seed);
         if (!engine.LoadSceneNow("FightTest")) return false;
@@ -44,25 +46,40 @@ class FightScene {
         level->leftBound = -650;
         level->rightBound = 650;
         game::Level::state = game::Level::State::Playing;
-        hero = Spawn(kHero, -400);
+        hero = Spawn(heroTemplate, -400);
         if (!hero) return false;
         hero->SetPlayer(game::Character::ControlSource::AI);
         level->player = hero;
-        float x = 100;
+        return SpawnEnemies(100);
+    }
+    // Puts the named enemies on the stage from x on, 300 apart (false when one is missing).
+    bool SpawnEnemies(float x) {
+        enemies.clear();
         for (const char* name : enemyNames) {
-            game::Character* enemy = Spawn(name, x);
-            if (!enemy) return false;
-            for (game::Character::Drop& drop : enemy->drops) drop.dropRate = 100;
-            enemies.emplace_back(enemy);
+            if (!SpawnEnemy(name, x)) return false;
             x += 300;
-            if (!dropBuff) continue;
+        }
+        return true;
+    }
+    // Puts one more enemy on the stage, with its drops sure to fall (and the buff, unless a test said no).
+    game::Character* SpawnEnemy(const char* name, float x) {
+        game::Character* enemy = Spawn(name, x);
+        if (!enemy) return nullptr;
+        bool dropsBuff = false;  // a pooled copy spawned again has it from before
+        for (game::Character::Drop& drop : enemy->drops) {
+            drop.dropRate = 100;
+            dropsBuff =
+                dropsBuff || (drop.dropType == game::Character::DropKind::Buff && drop.buff == kDroppedBuff);
+        }
+        if (dropBuff && !dropsBuff) {
             game::Character::Drop buff;
             buff.dropRate = 100;
             buff.dropType = game::Character::DropKind::Buff;
             buff.buff = kDroppedBuff;
             enemy->drops.push_back(buff);
         }
-        return true;
+        enemies.emplace_back(enemy);
+        return enemy;
     }
     // Puts the statics the fight set back to where a new test expects them.
     ~FightScene() {

@@ -9,6 +9,7 @@
 #include "engine/platform/clock.h"
 #include "game/adverts/video_ads_helper.h"
 #include "game/adverts/video_ads_settings.h"
+#include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_areas.h"
 #include "game/data/settings/achievement_settings.h"
@@ -99,6 +100,7 @@ inline void ResetGameWorld() {
     ResetGameData();
     ResetLevelStatics();
     game::StageInfoItem::showEquipmentInfo = nullptr;
+    game::Character::autoPlayer = false;
 }
 
 }  // namespace testing_support

@@ -1,9 +1,10 @@
 // The balance report: a new player's way through every story and challenge sub-stage, simulated headless
 // (tests/support/balance_campaign.h), printed as a table with the rules the stage tables keep.
-//   balance [--runs N] [--seed S] [--stages K] [--csv FILE] [--no-continue]
+//   balance [--runs N] [--seed S] [--stages K] [--csv FILE] [--no-continue] [--player auto|keyboard]
 // N runs per sub-stage (20), campaign seed S (1), only the first K sub-stages (all), the table also as
-// CSV; with --no-continue a death is never continued with the fail dialog's video. Exit code 0 when every
-// rule holds, 1 when one breaks, 2 for bad arguments.
+// CSV; with --no-continue a death is never continued with the fail dialog's video. The hero is played
+// by its own AI in Auto mode (auto, the default) or by the keyboard player of the tests (keyboard). Exit code
+// 0 when every rule holds, 1 when one breaks, 2 for bad arguments.
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +26,7 @@ struct Options {
     int stages = -1;
     std::string csv;
     bool takeReborn = true;
+    game::balance::Player player = game::balance::Player::Auto;
 };
 
 bool ReadNumber(const char* text, long min, long& out) {
@@ -51,6 +53,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.stages = static_cast<int>(number);
         else if (arg == "--csv")
             options.csv = value;
+        else if (arg == "--player" &&
+                 (std::string_view(value) == "auto" || std::string_view(value) == "keyboard"))
+            options.player = std::string_view(value) == "auto" ? game::balance::Player::Auto
+                                                               : game::balance::Player::Keyboard;
         else
             return false;
     }
@@ -63,7 +69,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: balance [--runs N] [--seed S] [--stages K] [--csv FILE] [--no-continue]\n");
+                     "usage: balance [--runs N] [--seed S] [--stages K] [--csv FILE] [--no-continue] "
+                     "[--player auto|keyboard]\n");
         return 2;
     }
     // Headless: no window and no sound device.
@@ -77,12 +84,15 @@ int main(int argc, char** argv) {
         stages.resize(static_cast<size_t>(options.stages));
     const auto folder =
         std::filesystem::temp_directory_path() / ("brawl-balance-" + std::to_string(getpid()));
-    const auto reports = game::balance::RunCampaign(
-        stages,
-        {.runs = options.runs, .seed = options.seed, .takeReborn = options.takeReborn, .folder = folder});
+    const auto reports = game::balance::RunCampaign(stages, {.runs = options.runs,
+                                                             .seed = options.seed,
+                                                             .takeReborn = options.takeReborn,
+                                                             .player = options.player,
+                                                             .folder = folder});
 
-    std::printf("%d runs per sub-stage, seed %u, deaths %s\n\n%s\n", options.runs, options.seed,
-                options.takeReborn ? "continued where allowed" : "never continued",
+    std::printf("%d runs per sub-stage, seed %u, deaths %s, the hero played by %s\n\n%s\n", options.runs,
+                options.seed, options.takeReborn ? "continued where allowed" : "never continued",
+                options.player == game::balance::Player::Auto ? "its AI (Auto mode)" : "the keyboard player",
                 game::balance::ReportTable(reports).c_str());
     if (!options.csv.empty()) std::ofstream(options.csv) << game::balance::ReportCsv(reports);
     for (const std::string& line : game::balance::EasierThanBefore(reports))

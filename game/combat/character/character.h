@@ -248,6 +248,10 @@ class Character : public engine::Behaviour<Character> {
     void EnableCharacter();
     void DisableCharacter();
     void SetPlayer(ControlSource control);
+    // Auto mode: while set, SetPlayer hands the player's hero to its own AI (its template's action lists
+    // and chances, as a rival's) whatever control is asked for; the hero stays the player's, HUD and all.
+    // The tests, the benchmarks and the balance tool turn it on; the game itself never does.
+    static inline bool autoPlayer = false;
     void setTag();
     void setModeStatus();
     void setActionChance();

@@ -117,7 +117,7 @@ void Character::DisableCharacter() {
 
 void Character::SetPlayer(ControlSource control) {
     characterMode = CharacterKind::Player;
-    controlMode = control;
+    controlMode = autoPlayer ? ControlSource::AI : control;
     panelMode = PanelKind::Player;
     setDirection(0);
     gameObject().SetLayer("Player");

@@ -11,6 +11,7 @@
 
 #include "balance_report.h"
 #include "engine/platform/key_value_store.h"
+#include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
 #include "game/data/settings/character_settings.h"
@@ -25,7 +26,9 @@ using balance::StageRef;
 using balance::StageReport;
 
 // Eight runs of each of the first three sub-stages (about 7 s in a Debug build). With the 95% margin a
-// first stage passes with 6 wins of 8, a later one with 1.
+// first stage passes with 6 wins of 8, a later one with 1. The stage tables are tuned to the keyboard
+// player, who strikes without pause; the hero's own AI (Auto mode, the harness's default) waits between
+// its decisions and does not yet keep these rules past 1-1 (the tool's table shows by how much).
 constexpr int kRuns = 8;
 constexpr uint32_t kSeed = 1;
 
@@ -34,8 +37,8 @@ TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
         {GameMode::StoryMode, 1, 1}, {GameMode::StoryMode, 1, 2}, {GameMode::StoryMode, 1, 3}};
     const auto folder =
         std::filesystem::temp_directory_path() / ("brawl-balance-test-" + std::to_string(getpid()));
-    const std::vector<StageReport> reports =
-        balance::RunCampaign(stages, {.runs = kRuns, .seed = kSeed, .folder = folder});
+    const std::vector<StageReport> reports = balance::RunCampaign(
+        stages, {.runs = kRuns, .seed = kSeed, .player = balance::Player::Keyboard, .folder = folder});
     ASSERT_EQ(reports.size(), stages.size());
     SCOPED_TRACE(balance::ReportTable(reports));
     EXPECT_EQ(balance::BrokenRules(reports, balance::kMarginZ), std::vector<std::string>{});
@@ -50,6 +53,22 @@ TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
     EXPECT_GT(reports[0].MeanCoins(), 0);
     EXPECT_GT(reports[1].player.bought.coinsSpent + reports[1].player.coins, reports[0].player.coins);
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// In Auto mode no key is pressed: the start hero's own AI wins the first sub-stage, and a run that is
+// not won ends one of the two other ways. Auto mode is the harness's default and ends with the battle.
+TEST(BalanceTest, TheStartHeroWinsTheFirstSubStageInAutoMode) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("brawl-balance-auto-" + std::to_string(getpid()));
+    const std::vector<StageReport> reports =
+        balance::RunCampaign({{GameMode::StoryMode, 1, 1}}, {.runs = 4, .seed = kSeed, .folder = folder});
+    ASSERT_EQ(reports.size(), 1u);
+    SCOPED_TRACE(balance::ReportTable(reports));
+    const StageReport& report = reports[0];
+    EXPECT_EQ(report.wins + report.timeUps + report.deaths, report.runs);
+    EXPECT_GE(report.wins, 3);
+    EXPECT_EQ(balance::BrokenRules(reports, balance::kMarginZ), std::vector<std::string>{});
+    EXPECT_FALSE(Character::autoPlayer);
 }
 
 struct BalanceShopperTest : testing_support::TestWorld {

@@ -57,9 +57,19 @@ ENGINE_ENUM(ConsumableId, support01MiniHealKit, support02BasicHealKit, support03
 // Bullet fires a projectile, Support grants a buff.
 ENGINE_ENUM(FireKind, Bullet, Support)
 
-// The shipped heroes, in roster order (entry index of CharacterSettings and of the saved heroes).
-// Knight also fights in a transformed form.
-ENGINE_ENUM(CharacterId, Knight, Archer, Monk, Ninja, Mage, Berserker)
+// The shipped heroes, in roster order (entry index of CharacterSettings and of the saved heroes): the six
+// first heroes, then each fighting family's further heroes in family order (knight, archer, monk, ninja,
+// mage, berserker). Values are saved, so new heroes are appended.
+// clang-format off
+ENGINE_ENUM(CharacterId,
+            Knight, Archer, Monk, Ninja, Mage, Berserker,
+            Paladin, Templar, Sentinel, Lancer, Valkyrie, Warden, Squire, Crusader, Cavalier, DawnBlade,
+            Ranger, Hunter, Sniper, Falconer, Scout, Gunner, Windwalker, FrostArcher, Huntress,
+            Sage, Shaolin, Pugilist, Wrestler, Ascetic, Grappler, Dervish, IronFist, Disciple,
+            ShadowBlade, Assassin, Kunoichi, Samurai, Ronin, Thief, NightStalker, Duelist, Shinobi,
+            Archmage, Sorcerer, Warlock, Cryomancer, Pyromancer, Stormcaller, Druid, Summoner, Enchantress,
+            Warlord, Barbarian, Viking, Gladiator, Juggernaut, Reaver, Chieftain, Titan, Slayer)
+// clang-format on
 
 // The shipped skills: first those of the six first heroes, four per form (Skill1, Skill2, Skill3, Ultimate),
 // then each fighting family's shared pool. Heroes of a family name four of them per form.

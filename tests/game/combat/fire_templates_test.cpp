@@ -4,6 +4,9 @@
 // a shipped clip.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
@@ -14,13 +17,21 @@
 #include "game/combat/character/character.h"
 #include "game/combat/exp.h"
 #include "game/combat/fire.h"
+#include "game/data/settings/character_settings.h"
 #include "game/ui/widgets/popup.h"
 
 namespace game {
 namespace {
 
-const char* const kFighters[] = {"hero_knight",    "hero_archer",   "hero_monk",    "hero_ninja", "hero_mage",
-                                 "hero_berserker", "enemy_brawler", "enemy_archer", "boss_ogre"};
+const char* const kFoes[] = {"enemy_brawler", "enemy_archer", "boss_ogre"};
+
+// Every hero of the hero table, then the foes.
+std::vector<std::string> Fighters() {
+    std::vector<std::string> names;
+    for (const auto& hero : CharacterSettings::Id()) names.push_back(hero.templateRef.name);
+    names.insert(names.end(), std::begin(kFoes), std::end(kFoes));
+    return names;
+}
 
 void ExpectHitObject(const engine::TemplateRef& ref) {
     SCOPED_TRACE(ref.name);
@@ -60,7 +71,7 @@ void ExpectSound(const std::string& name) {
 
 TEST(FireTemplatesTest, EveryFighterFormNamesHitObjectsAndSoundsThatShip) {
     engine::Engine engine;
-    for (const char* name : kFighters) {
+    for (const std::string& name : Fighters()) {
         SCOPED_TRACE(name);
         const engine::GameObject* root = engine::TemplateLibrary::Instance().Get(name);
         ASSERT_NE(root, nullptr);

@@ -60,7 +60,8 @@ class EventCounter : public engine::Behaviour<EventCounter> {
 
 class RosterTest : public formulas_test::FormulasTest {
   protected:
-    static constexpr int kHeroes = 8;
+    // More entries than hero ids: the views list one per id.
+    static inline const int kHeroes = static_cast<int>(engine::EnumCount<game::CharacterId>()) + 2;
     static constexpr float kStep = 0.05f;
 
     void SetUp() override {

@@ -83,7 +83,8 @@ TEST_F(CharacterShopItemTest, TheEntryShowsTheHerosIconUnlessItNamesNone) {
 
 TEST_F(CharacterShopItemTest, AHeroOutsideTheRosterLeavesTheEntryInert) {
     engine::LogCapture capture;
-    CharacterShopItem& item = Entry(static_cast<int>(GameData::characters.size()));
+    const int outside = static_cast<int>(GameData::characters.size());
+    CharacterShopItem& item = Entry(outside);
     EXPECT_FALSE(item.isReady);
     EXPECT_FALSE(item.isListening);
     item.Refresh();  // returns at once: nothing to show, nothing to unlock
@@ -91,8 +92,8 @@ TEST_F(CharacterShopItemTest, AHeroOutsideTheRosterLeavesTheEntryInert) {
     item.OnSelect();
     EXPECT_EQ(Controls(item), "");
     EXPECT_EQ(UnlockCount(), 0);
-    EXPECT_EQ(capture.Count(
-                  "CharacterShopItem: hero 8 is not in CharacterSettings or the save; its entry stays empty"),
+    EXPECT_EQ(capture.Count("CharacterShopItem: hero " + std::to_string(outside) +
+                            " is not in CharacterSettings or the save; its entry stays empty"),
               1u);
 }
 

@@ -152,15 +152,16 @@ TEST_F(CharacterShopSceneTest, AHeroWithoutConditionIsUnlockedAndCountedOnceAcro
     EXPECT_EQ(GameData::stats[static_cast<size_t>(kUnlockCounter)], 1);
 }
 
-// Six cards of 370 with gaps of 15 in a frame of 1,170: scrolled halfway (577.5 units) the first card
-// lies wholly left of the frame and the last wholly right of it; their figures stand still until
-// scrolled back.
+// One card of 370 per hero with gaps of 15 in a frame of 1,170: scrolled by 577.5 units the first card
+// lies wholly left of the frame and the fifth and later ones wholly right of it; their figures stand
+// still until scrolled back.
 TEST_F(CharacterShopSceneTest, FiguresScrolledOutOfTheFrameStandStillUntilScrolledBack) {
     EnterHub();
     OpenShop();
-    ASSERT_EQ(Shop().Items().size(), 6u);
+    const int heroes = static_cast<int>(engine::EnumCount<game::CharacterId>());
+    ASSERT_EQ(Shop().Items().size(), static_cast<size_t>(heroes));
     engine::UiScrollArea& area = *Shop().shopArea;
-    ASSERT_FLOAT_EQ(area.ContentLength(), 2325);
+    ASSERT_FLOAT_EQ(area.ContentLength(), static_cast<float>(heroes * 370 + (heroes + 1) * 15));
     ASSERT_FLOAT_EQ(area.VisibleLength(), 1170);
     // The heroes whose figures moved on over a second and a half, watched every tenth of a second.
     const auto moving = [&] {
@@ -186,14 +187,14 @@ TEST_F(CharacterShopSceneTest, FiguresScrolledOutOfTheFrameStandStillUntilScroll
     RunSeconds(0.1f);
     EXPECT_EQ(moving(), (std::vector<int>{0, 1, 2}));
 
-    area.SetPosition(0.5f);
+    area.SetPosition(577.5f / (area.ContentLength() - area.VisibleLength()));
     RunSeconds(0.1f);
     EXPECT_EQ(moving(), (std::vector<int>{1, 2, 3, 4}));
     test_support::SaveScreenshot(*render, "hero_shop_scrolled");
 
     area.SetPosition(1);
     RunSeconds(0.1f);
-    EXPECT_EQ(moving(), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(moving(), (std::vector<int>{heroes - 3, heroes - 2, heroes - 1}));
     test_support::SaveScreenshot(*render, "hero_shop_scrolled_to_the_end");
     area.SetPosition(0);
     RunSeconds(0.1f);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "character_fixture.h"
 #include "engine/assets/template_library.h"
@@ -18,13 +20,19 @@ namespace {
 
 using State = Character::State;
 
-const char* const kFighterTemplates[] = {"hero_knight",   "hero_archer",  "hero_monk",
-                                         "hero_ninja",    "hero_mage",    "hero_berserker",
-                                         "enemy_brawler", "enemy_archer", "boss_ogre"};
+const char* const kFoeTemplates[] = {"enemy_brawler", "enemy_archer", "boss_ogre"};
+
+// Every hero of the hero table, then the foes.
+std::vector<std::string> FighterTemplates() {
+    std::vector<std::string> names;
+    for (const auto& hero : CharacterSettings::Id()) names.push_back(hero.templateRef.name);
+    names.insert(names.end(), std::begin(kFoeTemplates), std::end(kFoeTemplates));
+    return names;
+}
 
 TEST(CharacterTemplatesTest, ShippedFightersLoadCleanWithEveryClipAndProbePoint) {
     engine::Engine engine;
-    for (const char* name : kFighterTemplates) {
+    for (const std::string& name : FighterTemplates()) {
         const size_t reportsBefore = engine::TemplateLibrary::Instance().Reports().Count();
         engine::GameObject* root = engine::TemplateLibrary::Instance().Get(name);
         ASSERT_NE(root, nullptr) << name;
@@ -74,7 +82,9 @@ TEST(CharacterTemplatesTest, HeroFormsNameTheirSkillsForTheSaveStore) {
 
 TEST(CharacterTemplatesTest, EveryHeroFormNamesFourDifferentSkillsOfTheTable) {
     engine::Engine engine;
-    // Skills are shared between heroes: a form names any four ids of the skill table, one per slot.
+    // Skills are shared between heroes: a form names any four ids of the skill table, one per slot, and
+    // every skill of the table is some hero's.
+    std::set<SkillId> named;
     for (int hero = 0; hero < static_cast<int>(engine::EnumCount<CharacterId>()); ++hero) {
         SCOPED_TRACE(hero);
         const Character* fighter =
@@ -90,8 +100,12 @@ TEST(CharacterTemplatesTest, EveryHeroFormNamesFourDifferentSkillsOfTheTable) {
             EXPECT_EQ(ids.size(), 4u) << "form " << form;
             for (SkillId id : ids)
                 EXPECT_LT(static_cast<size_t>(id), engine::EnumCount<SkillId>()) << "form " << form;
+            named.insert(ids.begin(), ids.end());
         }
     }
+    for (size_t id = 0; id < engine::EnumCount<SkillId>(); ++id)
+        EXPECT_TRUE(named.count(static_cast<SkillId>(id)))
+            << engine::EnumName(static_cast<SkillId>(id)) << " is named by no hero form";
 }
 
 struct BattleSceneTest : testing_support::TestWorld {

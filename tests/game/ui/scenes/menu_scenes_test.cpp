@@ -109,7 +109,11 @@ TEST_F(MenuScenesTest, LaterVisitsOfLoadOnlyRouteByTheGameMode) {
         ASSERT_TRUE(engine.LoadSceneNow("Load"));
         RunSeconds(k.seconds - 0.05f);
         EXPECT_EQ(log.Count("no scene named"), 0u);
-        RunSeconds(0.1f);
+        EXPECT_EQ(SceneName(), "Load");
+        // After its wait the loading screen leaves once the next scene's atlases are decoded, one a frame:
+        // the hub draws every hero's figure and icon.
+        for (int frame = 0; frame < 600 && SceneName() == "Load" && !log.Contains("no scene named"); ++frame)
+            engine.RunFrames(1);
         ExpectOpened(k.scene);
         EXPECT_EQ(GameData::coin, 12345) << "progress is loaded once per run";
         EXPECT_FALSE(log.Contains("Video Ads is already")) << "the adverts are started once per run";

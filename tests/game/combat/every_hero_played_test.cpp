@@ -92,7 +92,11 @@ struct EveryHeroPlayedTest : ::testing::TestWithParam<int> {
     // cost is not what is tested here).
     static bool Transform(engine::Engine& engine, Character& hero, int form) {
         for (int step = 0; step < 20 * 50 && hero.mode < form; ++step) {
-            if (!hero.isTransform) hero.TransformMode(true);
+            if (!hero.isTransform) {
+                // A state is never restarted: the last change's clip gives way first.
+                if (hero.state == State::TRANSFORM) hero.chState(State::IDLE, true);
+                hero.TransformMode(true);
+            }
             engine.RunFixedSteps(1);
         }
         return hero.mode == form;
@@ -112,7 +116,10 @@ struct EveryHeroPlayedTest : ::testing::TestWithParam<int> {
         size_t kind = 0;
         for (int step = 0; step < kMostSteps; ++step) {
             if (step >= kLeastSteps && seen.damageDealt > 0 && seen.skillUsed) break;
-            if (hero.mode != form && !Transform(engine, hero, form)) break;
+            if (hero.mode != form) {
+                if (!Transform(engine, hero, form)) break;
+                hero.setSpRate(100);  // entering the form again spent it
+            }
             if (fight.EnemiesDead()) {
                 // The next kind comes on the far side of the stage.
                 fight.enemies.clear();

@@ -2,7 +2,9 @@
 // A small world for the save store's tests: an empty in-memory store, a fake clock that starts on a
 // Wednesday morning, and settings small enough to list every key by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +119,31 @@ class GameDataTest : public testing_support::TestWorld {
 
     std::shared_ptr<engine::FakeWallClock> wall;
     std::shared_ptr<engine::FakeMonotonicClock> mono;
+};
+
+// A GameDataTest with a fresh folder of its own for a store file, named after the test's kind and the
+// process (ctest runs tests side by side), removed afterwards.
+class GameDataFileTest : public GameDataTest {
+  protected:
+    explicit GameDataFileTest(std::string folderName) : folderName_(std::move(folderName)) {}
+
+    void SetUp() override {
+        GameDataTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / (folderName_ + "_" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        file = dir / "progress.db";
+    }
+    void TearDown() override {
+        GameDataTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+    std::filesystem::path file;
+
+  private:
+    std::string folderName_;
 };
 
 }  // namespace game::testing

@@ -28,19 +28,9 @@ using test_support::StoreRows;
 
 const fs::path kNewSaveGolden = fs::path(BRAWL_TEST_SOURCE_DIR) / "game/data/new_save_rows.golden";
 
-class GameDataRepairTest : public GameDataTest {
+class GameDataRepairTest : public GameDataFileTest {
   protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        dir = fs::temp_directory_path() / ("game_data_repair_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "progress.db";
-    }
-    void TearDown() override {
-        GameDataTest::TearDown();
-        fs::remove_all(dir);
-    }
+    GameDataRepairTest() : GameDataFileTest("game_data_repair") {}
 
     // A new save stored and closed, as a first run leaves it.
     void MakeNewSave() {
@@ -63,9 +53,6 @@ class GameDataRepairTest : public GameDataTest {
         GameData::Load();
         Store().CommitFrame();
     }
-
-    fs::path dir;
-    fs::path file;
 };
 
 TEST_F(GameDataRepairTest, ProgressOutsideItsRangeIsClampedAtLoadWithTheKeyLogged) {

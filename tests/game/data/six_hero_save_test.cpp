@@ -28,19 +28,9 @@ using test_support::StoreRows;
 const fs::path kSixHeroSave = fs::path(BRAWL_TEST_SOURCE_DIR) / "game/data/six_hero_save_rows.txt";
 constexpr int kOldHeroes = 6;
 
-class SixHeroSaveTest : public GameDataTest {
+class SixHeroSaveTest : public GameDataFileTest {
   protected:
-    void SetUp() override {
-        GameDataTest::SetUp();
-        dir = fs::temp_directory_path() / ("six_hero_save_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "progress.db";
-    }
-    void TearDown() override {
-        GameDataTest::TearDown();
-        fs::remove_all(dir);
-    }
+    SixHeroSaveTest() : GameDataFileTest("six_hero_save") {}
 
     // Writes the old game's rows into a store file of the store's own table.
     void WriteOldSave() {
@@ -64,9 +54,6 @@ class SixHeroSaveTest : public GameDataTest {
             << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
-
-    fs::path dir;
-    fs::path file;
 };
 
 std::string HeroKey(int hero, const std::string& field) {

@@ -1,6 +1,8 @@
 // Named timers: the moment at which something opens again, stored under "KVR_Timer_" + name. Time comes
 // from the game's clock, which ignores changes of the device's time.
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -17,6 +19,28 @@ namespace {
 
 std::string TimerKey(std::string_view name) {
     return data_keys::Key("KVR_Timer_", name);
+}
+
+// A timer's prepared key and the moment last read from it, trusted while the stored value's version
+// stays: the hub's alerts ask their timers once a second, and a read then builds no text. The store
+// keeps its slots (and so these keys) for its whole life, and a version never comes back, so the
+// entries stay right across store resets.
+struct TimerRead {
+    engine::StoreKey key;
+    bool known = false;
+    uint32_t version = 0;
+    std::optional<engine::DateTime> moment;  // none: no usable timer stored
+};
+
+TimerRead& TimerReadOf(std::string_view name) {
+    static std::map<std::string, TimerRead, std::less<>> reads;
+    auto it = reads.find(name);
+    if (it == reads.end()) {
+        TimerRead read;
+        read.key = engine::KeyValueStore::Instance().Prepare(TimerKey(name));
+        it = reads.emplace(std::string(name), read).first;
+    }
+    return it->second;
 }
 
 engine::DateTime Now() {
@@ -63,8 +87,15 @@ void SetFirstOpening(const std::string& name, LevelSettings::LimitType limit, fl
 engine::DateTime GameData::GetTimerAt(std::string_view name, engine::DateTime now) {
     // A serial of 0 ("0", also "00" or "-0") means no timer yet; text that is not a serial date-time
     // counts as no timer, like a missing key.
-    const std::string text = engine::KeyValueStore::Instance().GetString(TimerKey(name), "0");
-    if (auto moment = data_keys::ParseDateTime(text); moment && moment->ToBinary() != 0) return *moment;
+    const auto& store = engine::KeyValueStore::Instance();
+    TimerRead& read = TimerReadOf(name);
+    if (const uint32_t version = store.ValueVersion(read.key); !read.known || read.version != version) {
+        read.moment = data_keys::ParseDateTime(store.GetString(read.key, "0"));
+        if (read.moment && read.moment->ToBinary() == 0) read.moment.reset();
+        read.known = true;
+        read.version = version;
+    }
+    if (read.moment) return *read.moment;
     SetTimer(name, now);
     return now;
 }
@@ -75,7 +106,7 @@ engine::DateTime GameData::GetTimer(std::string_view name) {
 
 void GameData::SetTimer(std::string_view name, engine::DateTime moment) {
     auto& store = engine::KeyValueStore::Instance();
-    store.SetString(TimerKey(name), std::to_string(moment.ToBinary()));
+    store.SetString(TimerReadOf(name).key, std::to_string(moment.ToBinary()));
     store.Flush();
 }
 

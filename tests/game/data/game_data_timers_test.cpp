@@ -39,6 +39,24 @@ TEST_F(GameDataTimerTest, GetTimerCreatesAMissingOrZeroTimerAtNow) {
     EXPECT_TRUE(Store().HasKey("KVR_Timer_"));
 }
 
+TEST_F(GameDataTimerTest, ATimerReadAgainFollowsEveryChangeOfItsStoredValue) {
+    const engine::DateTime later = kStartTime.AddDays(1);
+    GameData::SetTimer("Alert", later);
+    EXPECT_FALSE(GameData::IsTimerReady("Alert"));
+    EXPECT_FALSE(GameData::IsTimerReady("Alert"));  // the second read finds what the first did
+    // Changed behind the timer's back, by a store write of its key.
+    Store().SetString("KVR_Timer_Alert", Serial(kStartTime.AddSeconds(-1)));
+    EXPECT_TRUE(GameData::IsTimerReady("Alert"));
+    // Forgotten with the whole store (a new save): made again at now.
+    Store().Reset();
+    mono->Advance(7);
+    EXPECT_EQ(GameData::GetTimer("Alert"), Now());
+    EXPECT_EQ(Store().GetString("KVR_Timer_Alert"), Serial(Now()));
+    // Written again through the store: the new value is read.
+    Store().SetString("KVR_Timer_Alert", Serial(later));
+    EXPECT_EQ(GameData::GetTimer("Alert"), later);
+}
+
 TEST_F(GameDataTimerTest, StoredTextThatIsNotADateTimeCountsAsMissing) {
     for (const char* text : {"soon", "", "12 ", "-1", "99999999999999999999"}) {
         SCOPED_TRACE(text);

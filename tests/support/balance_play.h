@@ -23,6 +23,7 @@
 #include "game/levels/level.h"
 #include "game/ui/hud/panel.h"
 #include "keyboard_player.h"
+#include "unloaded_save.h"
 
 namespace game::balance {
 
@@ -51,28 +52,12 @@ struct BattleOutcome {
 // A stage without a time limit is given up after this long.
 inline constexpr float kNoLimitSeconds = 600;
 
-// Puts the save's statics back to their state before anything is loaded, so Load reads the file alone.
-inline void UnloadSave() {
-    GameData::isLoaded = false;
-    GameData::gameMode = GameMode::None;
-    GameData::playStage = GameData::playSubStage = GameData::stageRewardSlots = 0;
-    GameData::characters.clear();
-    GameData::consumables.clear();
-    GameData::equipments.clear();
-    GameData::actions.clear();
-    GameData::achievements.clear();
-    GameData::storyScore.clear();
-    GameData::challengeScore.clear();
-    GameData::specialScore.clear();
-    GameData::stats.clear();
-}
-
 // Opens a save file as the store and loads it (a new save when the file holds none).
 inline void OpenSave(const std::filesystem::path& file) {
     engine::KeyValueStore& store = engine::KeyValueStore::Instance();
     store.Reset();
     store.OpenFile(file);
-    UnloadSave();
+    testing_support::ResetGameData();
     GameData::Load();
     store.CommitNow();
 }
@@ -81,7 +66,7 @@ inline void OpenSave(const std::filesystem::path& file) {
 inline void CloseSave() {
     engine::KeyValueStore::Instance().CommitNow();
     engine::KeyValueStore::Instance().Reset();
-    UnloadSave();
+    testing_support::ResetGameData();
 }
 
 namespace play_detail {

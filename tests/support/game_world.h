@@ -5,13 +5,11 @@
 // and every game settings asset dropped, so the next use reads the shipped file again.
 #include <string_view>
 
-#include "engine/core/enum.h"
 #include "engine/platform/clock.h"
 #include "game/adverts/video_ads_helper.h"
 #include "game/adverts/video_ads_settings.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
-#include "game/data/game_data_areas.h"
 #include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/buff_settings.h"
@@ -28,37 +26,9 @@
 #include "game/ui/hud/panel.h"
 #include "game/ui/widgets/stage_info_item.h"
 #include "test_world.h"
+#include "unloaded_save.h"
 
 namespace testing_support {
-
-// Value-initialises every field of the save areas' declaration, as it is before anything is loaded.
-struct UnloadedValues {
-    using KeyName = game::data_keys::KeyName;
-    void Int(const KeyName&, int& field, int, int (*)() = nullptr) { field = 0; }
-    void Flag(const KeyName&, bool& field, bool) { field = false; }
-    void Float(const KeyName&, float& field, float start) { field = start; }  // the volumes start at 1
-    void Time(const KeyName&, engine::DateTime& field) { field = {}; }
-};
-
-// Puts the store's statics back to their state before anything is loaded (the declaration reads its
-// defaults from the game's settings, shipped or installed by the test).
-inline void ResetGameData() {
-    using game::GameData;
-    GameData::isLoaded = false;
-    GameData::gameMode = game::GameMode::None;
-    GameData::playStage = GameData::playSubStage = GameData::stageRewardSlots = 0;
-    GameData::characters.clear();
-    GameData::consumables.clear();
-    GameData::equipments.clear();
-    GameData::actions.clear();
-    GameData::achievements.clear();
-    GameData::storyScore.clear();
-    GameData::challengeScore.clear();
-    GameData::specialScore.clear();
-    GameData::stats.assign(engine::EnumCount<game::AchievementType>(), 0);
-    UnloadedValues unloaded;
-    game::save_areas::VisitAll(unloaded);
-}
 
 // The level's statics as they are defined; the running level itself leaves with its scene.
 inline void ResetLevelStatics() {

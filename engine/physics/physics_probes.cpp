@@ -102,9 +102,10 @@ Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
     return Sure::Unknown;
 }
 
-bool Touches(const Circle& k, b2Fixture& f) {
+bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
     const b2Transform& xf = f.GetBody()->GetTransform();
-    switch (SureOverlap(k, *f.GetShape(), xf)) {
+    const b2Shape& shape = *f.GetShape();
+    switch (SureOverlap(k, shape, xf)) {
         case Sure::Hit:
             return true;
         case Sure::Miss:
@@ -112,7 +113,12 @@ bool Touches(const Circle& k, b2Fixture& f) {
         case Sure::Unknown:
             break;
     }
-    return b2TestOverlap(&k.shape, 0, f.GetShape(), 0, k.xf, xf);
+    // Only just touching or only just apart: the exact test decides, asked once for a circle and a
+    // polygon that stay where they are.
+    if (shape.GetType() == b2Shape::e_polygon)
+        return memo.CircleTouchesPolygon(k.xf.p, k.shape.m_radius, static_cast<const b2PolygonShape&>(shape),
+                                         xf);
+    return b2TestOverlap(&k.shape, 0, &shape, 0, k.xf, xf);
 }
 
 }  // namespace
@@ -121,6 +127,7 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     FlushPending();
     RefreshProbeIndex();
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    OverlapMemo& memo = overlapMemo_;
     for (CircleProbe& p : probes) {
         p.found = nullptr;
         const uint32_t bits = p.mask ? p.mask->bits() : 0;
@@ -144,7 +151,7 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
                 auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(item.proxy));
                 b2Fixture* f = proxy->fixture;
                 auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-                if (SurelyApart(k.aabb, proxy->aabb) || Excluded(*f, *c, filter) || !Touches(k, *f))
+                if (SurelyApart(k.aabb, proxy->aabb) || Excluded(*f, *c, filter) || !Touches(k, *f, memo))
                     return true;
                 best = rank;
                 p.found = c;

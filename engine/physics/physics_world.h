@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/overlap_memo.h"
 #include "engine/physics/probe_index.h"
 
 class b2World;
@@ -151,6 +152,7 @@ class PhysicsWorld final : public EngineService {
     ProbeIndex probeIndex_;  // the broad phase's proxies as the circle probes look them up
     bool probeIndexStale_ = true;
     bool probeBoxesMoved_ = false;
+    OverlapMemo overlapMemo_;  // the exact tests' answers the probes asked for lately
     uint32_t generation_ = 0;  // bumped when everything is dropped, so a running delivery stops
     PhysicsWorld* previous_ = nullptr;
 };

@@ -21,13 +21,6 @@ void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, 
     items_.push_back({minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0});
 }
 
-uint32_t ProbeIndex::Column(float x) const {
-    const float at = (x - originX_) * perColumn_;
-    if (!(at > 0)) return 0;  // NaN too
-    if (at >= static_cast<float>(columns_ - 1)) return columns_ - 1;
-    return static_cast<uint32_t>(at);
-}
-
 void ProbeIndex::Build() {
     // The columns cover the narrow items; anything beyond them (a shot far off) falls in an end column.
     float lo = std::numeric_limits<float>::infinity(), hi = -lo;

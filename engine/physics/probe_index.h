@@ -70,7 +70,13 @@ class ProbeIndex {
     static constexpr uint32_t kMaxColumns = 64;
     static constexpr float kWideWidth = 4;  // wider items go to their layer's own list
 
-    uint32_t Column(float x) const;
+    // Asked twice by every probe: inline.
+    uint32_t Column(float x) const {
+        const float at = (x - originX_) * perColumn_;
+        if (!(at > 0)) return 0;  // NaN too
+        if (at >= static_cast<float>(columns_ - 1)) return columns_ - 1;
+        return static_cast<uint32_t>(at);
+    }
     bool IsWide(const Item& item) const { return item.maxX - item.minX > kWideWidth; }
 
     std::vector<Item> items_;        // by rank

@@ -50,6 +50,7 @@ class Signal {
     }
 
     void Emit(Args... args) {
+        if (entries_.empty()) return;  // most fighters' signals have nobody listening
         ++delivering_;
         // Handlers subscribed from here on wait for the next emit. A deque keeps the running handler
         // in place while the list grows under it.

@@ -59,12 +59,12 @@ float Character::FigureReach() {
 }
 
 bool Character::StageBand(float& low, float& high) {
-    const BattleArena& arena = BattleArena::Current();
     // Only the hero the player steers: the camera follows him, and a hero played by its own AI (a demo
-    // fight) keeps the moves it chose.
-    if (arena.Player() != this || controlMode != ControlSource::Manual ||
-        arena.RightBound() <= arena.LeftBound())
-        return false;
+    // fight) keeps the moves it chose. Every fighter asks every step, most of them under their AI, so
+    // the control mode is looked at before the level is asked.
+    if (controlMode != ControlSource::Manual) return false;
+    const BattleArena& arena = BattleArena::Current();
+    if (arena.Player() != this || arena.RightBound() <= arena.LeftBound()) return false;
     const float reach = FigureReach();
     low = arena.LeftBound() + reach, high = arena.RightBound() - reach;
     // A stage narrower than the figure's reach on both sides holds the hero at its middle.

@@ -105,7 +105,9 @@ void Character::Probe() {
 }
 
 engine::Rigidbody* Character::Body() {
-    if (!body_) body_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
+    // Asked a few times every step: the handle is resolved once when its body is there.
+    if (engine::Rigidbody* body = body_.Get()) return body;
+    body_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
     return body_.Get();
 }
 

@@ -144,7 +144,9 @@ void OnChange(const Character& c, Change change) {
 // The player's buttons, read from the hero's state at the end of its step. None of these is forced: a
 // button in its reload or processed look keeps it until that ends.
 void RefreshButtons(Character& c) {
-    if (c.panelMode != PanelKind::Player || !c.isUsePlayerPanel) return;
+    // Without a battle HUD (a fight played headless) there are no buttons: none is looked for, which
+    // would cost every step a search for each.
+    if (c.panelMode != PanelKind::Player || !c.isUsePlayerPanel || !Panel::Get()) return;
     VPad* pad = Panel::GetVPad();
     if (c.isProcessed) {
         if (pad) pad->SetState(VPad::State::Unready, false);

@@ -63,8 +63,10 @@ RenderService::RenderService(RenderOptions options) {
         }
     }
     if (!renderer_) {
+        // The textures' own pixel format: SDL's software renderer blends and fills a surface of that format
+        // through its fast paths (a shade over the whole screen costs half as much as on RGBA).
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, Display::kLogicalWidth, Display::kLogicalHeight, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) Log().error("no renderer could be made: {}", SDL_GetError());
     }
@@ -237,8 +239,13 @@ void RenderService::PreloadAtlasesOf(const GameObject& root, bool duringPlay) {
 }
 
 void RenderService::SceneLoaded(Scene& scene) {
-    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, sceneLoaded_);
+    const bool first = !sceneLoaded_;
+    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, !first);
     sceneLoaded_ = true;
+    // A window's first scene is drawn once, unseen, as the window opens: what a first drawing does once
+    // (open the font, rasterise the glyphs, make the texts' textures) is then done before its first frame,
+    // which costs what the frames after it cost.
+    if (first && window_) DrawFrame();
 }
 
 bool RenderService::PrepareAtlas(std::string_view atlas) {

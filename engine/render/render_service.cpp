@@ -168,9 +168,19 @@ void RenderService::DrawFrame() {
     for (Camera* c : cameras)
         if (c->isUi)
             for (const std::string& layer : c->layers) uiLayers_.push_back(&layer);
+    // The frame starts as the first camera's opaque background where the logical screen fills the whole
+    // output (no letterbox bars to keep black): one pass over the pixels, not a clear and then a fill.
+    const Camera* clearedBy = nullptr;
+    SDL_Color clear{0, 0, 0, 255};
+    const bool noBars =
+        !window_ || outputWidth_ * Display::kLogicalHeight == outputHeight_ * Display::kLogicalWidth;
+    if (noBars && !cameras.empty() && !cameras.front()->isUi) {
+        const SDL_Color bg = ToSdlColor(cameras.front()->background);
+        if (bg.a == 255) clear = bg, clearedBy = cameras.front();
+    }
     // Opaque fills replace what is under them: no blending.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!Engine::Get()) return;
@@ -179,7 +189,7 @@ void RenderService::DrawFrame() {
     // The areas' rectangles, read once for the frame; none in a battle: no lookups at all.
     const bool clips = clips_.Take();
     for (Camera* camera : cameras) {
-        if (!camera->isUi && camera->background.a > 0) {
+        if (camera != clearedBy && !camera->isUi && camera->background.a > 0) {
             SDL_Color bg = ToSdlColor(camera->background);
             SDL_SetRenderDrawBlendMode(renderer_, bg.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);

@@ -150,6 +150,10 @@ size_t RenderService::decodedAtlasCount() const {
     return resources_->textures.Size();
 }
 
+bool RenderService::AtlasDecoded(std::string_view atlas) const {
+    return resources_->textures.Holds(atlas);
+}
+
 void RenderService::DrawFrame() {
     framePending_ = false;
     lastQuads_ = 0;

@@ -26,7 +26,8 @@ TEST_F(GlWindowTest, TheWindowHasNoDepthOrStencilBuffer) {
     render.Draw();  // the context has drawn and shown a frame
     // The default framebuffer's attachments, asked of GL itself: GL_NONE where there is no buffer.
     using GetAttachment = void(APIENTRY*)(GLenum, GLenum, GLenum, GLint*);
-    auto get = reinterpret_cast<GetAttachment>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
+    auto get =
+        reinterpret_cast<GetAttachment>(SDL_GL_GetProcAddress("glGetFramebufferAttachmentParameteriv"));
     ASSERT_NE(get, nullptr);
     GLint depth = -1, stencil = -1, color = -1;
     get(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);

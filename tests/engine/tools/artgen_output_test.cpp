@@ -185,7 +185,7 @@ TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
     for (int i = 0; i < 4; ++i) expected[0].second.push_back("icon_consumable_" + std::to_string(i));
     // One skill icon per entry of icons.json's "skills".
     const size_t skillIcons = ReadJson(kAssets / "art/icons.json").at("skills").size();
-    EXPECT_EQ(skillIcons, 99u);
+    EXPECT_EQ(skillIcons, 105u) << "one per skill and one per achievement";
     for (size_t i = 0; i < skillIcons; ++i) expected[0].second.push_back("icon_skill_" + std::to_string(i));
     for (const char* stat : {"max_hp", "max_sp", "attack", "defense", "critical_damage", "critical_rate",
                              "super_critical_rate", "block_rate", "dodge_rate", "move_speed", "attack_range"})

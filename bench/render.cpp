@@ -3,8 +3,9 @@
 // recording of the engine's frame replayed); "draw_ratio" is the engine's draw over the bare replay.
 // Scenes: the demo, and a battle of 20 fighters, 60 projectiles with their particle trails, the HUD's
 // texts and 10 damage popups. Also: heap allocations of a steady battle frame, the first frame after
-// loading the battle, and the largest frame of a battle run with a boss arriving mid-way. Headless, the
-// engine draws only frames that are read, so every timed frame here is drawn, as a window draws each.
+// loading the battle, the largest frame of a battle run with a boss arriving mid-way, and a dialog's shade
+// over the whole screen drawn each way it can be. Headless, the engine draws only frames that are read,
+// so every timed frame here is drawn, as a window draws each.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/fill_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
@@ -238,6 +240,72 @@ void BM_BattleRunLargestFrame(benchmark::State& state) {
     ReportMedian(state, runs);
 }
 BENCHMARK(BM_BattleRunLargestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A dialog's shade over the whole screen (black at 60%, over a frame of sprites), drawn by the engine each
+// way it can be: 0 the bar sprite tinted black and scaled 6 x 30 (as the shade once was), drawn by
+// scaling; 1 the same from the copy made at that size; 2 a plain fill. Measured: the whole frame's
+// drawing, and "shade_us", the frame with the shade less the frame without it (the same run, interleaved).
+void BM_ScreenShade(benchmark::State& state) {
+    enum Way { kScaledSprite, kSpriteCopy, kFill };
+    const auto way = static_cast<Way>(state.range(0));
+    game::InstallGame();
+    engine::Engine engine;
+    engine::RenderService& render = engine::AddRenderServices(engine, {.headless = true, .vsync = false});
+    auto& scene = engine.scene();
+    auto& ui = scene.CreateObject("UI Camera");
+    auto& camera = ui.AddComponent<engine::Camera>();
+    camera.isUi = true;
+    camera.isMain = true;
+    camera.layers = {"UI"};
+    for (int i = 0; i < 12; ++i) {
+        auto& panel = scene.CreateObject("Panel");
+        panel.SetLayer("UI");
+        panel.transform().SetPosition({float((i % 4) * 320 - 480), float((i / 4) * 240 - 240), 0});
+        auto& sprite = panel.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite("ui_panel");
+        sprite.sortingLayer = "UI";
+    }
+    auto& shade = scene.CreateObject("Shade");
+    shade.SetLayer("UI");
+    shade.transform().SetLocalScale({6, 30, 1});
+    engine::Component* shadeDraw = nullptr;
+    if (way == kFill) {
+        auto& fill = shade.AddComponent<engine::FillRenderer>();
+        fill.size = {256, 32};
+        fill.color = {0, 0, 0, 0.6f};
+        fill.sortingLayer = "UI";
+        fill.order = 18;
+        shadeDraw = &fill;
+    } else {
+        auto& sprite = shade.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite("ui_bar_back");
+        sprite.color = {0, 0, 0, 0.6f};
+        sprite.sortingLayer = "UI";
+        sprite.order = 18;
+        shadeDraw = &sprite;
+    }
+    for (engine::GameObject* root : scene.Roots()) render.PreloadAtlasesOf(*root);
+    render.scaledSprites().SetEnabled(way == kSpriteCopy);
+    engine.RunFrames(2);
+    render.DrawFrame();  // copies are made by the first frame that draws the sizes
+    using Clock = std::chrono::steady_clock;
+    Clock::duration with{}, without{};
+    for (auto _ : state) {
+        shadeDraw->SetEnabled(false);
+        auto t0 = Clock::now();
+        render.DrawFrame();
+        const auto t1 = Clock::now();
+        shadeDraw->SetEnabled(true);
+        render.DrawFrame();
+        with += Clock::now() - t1;
+        without += t1 - t0;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = std::chrono::duration<double, std::micro>(with).count() / n;
+    state.counters["shade_us"] = std::chrono::duration<double, std::micro>(with - without).count() / n;
+}
+// way: 0 the tinted sprite scaled, 1 the tinted sprite from its copy, 2 a fill.
+BENCHMARK(BM_ScreenShade)->ArgName("way")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

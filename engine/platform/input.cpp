@@ -21,6 +21,8 @@ Input* Input::Get() {
 void Input::EndFrame() {
     // Cleared here rather than when polling, so input given between frames counts for the next one.
     events_.clear();
+    // Presses asked for during the frame come after its events were handed out: they count for the next.
+    events_.swap(nextFrameEvents_);
     backPressed_ = false;
 }
 
@@ -249,6 +251,17 @@ void Input::KeyUp(int32_t keycode) {
                 {InputEvent::Kind::ControlUp, kFirstKeyFinger + static_cast<int>(i), {}, b.control, b.point});
             return;
         }
+    }
+}
+
+void Input::PressHeldKeysAgain(std::string_view control) {
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        const ResolvedBinding& b = bindings_[i];
+        if (b.control != control ||
+            std::find(heldKeys_.begin(), heldKeys_.end(), b.keycode) == heldKeys_.end())
+            continue;
+        nextFrameEvents_.push_back(
+            {InputEvent::Kind::ControlDown, kFirstKeyFinger + static_cast<int>(i), {}, b.control, b.point});
     }
 }
 

@@ -74,6 +74,10 @@ class Input : public EngineService {
     bool KeyUp(std::string_view keyName);
     // Lifts every finger and held key (focus lost, app sent to the background).
     void ReleaseAll();
+    // Presses the named control again, from the next frame on, for each mapped key that is still held down
+    // on it: a control that was put away (and so let go of its presses) and is back takes the held key
+    // without a new key press.
+    void PressHeldKeysAgain(std::string_view control);
 
     // This frame's events, oldest first (with any given since the last frame ended).
     const std::vector<InputEvent>& Events() const { return events_; }
@@ -119,6 +123,7 @@ class Input : public EngineService {
     void Deliver(const InputScript::Entry& entry);
 
     std::vector<InputEvent> events_;
+    std::vector<InputEvent> nextFrameEvents_;  // given during a frame, handed out with the next one
     std::vector<Finger> fingers_;
     std::unordered_map<int64_t, int> touchIds_;  // SDL finger id -> our finger id
     std::vector<ResolvedBinding> bindings_;

@@ -274,6 +274,31 @@ bool QuarterTurn(const SDL_Vertex v[4]) {
            std::fabs(v[3].position.y - v[0].position.y) < 1e-3f;
 }
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// An untextured quad in the renderer's blend mode. Upright and of one colour it is a filled rectangle,
+// which SDL's software renderer blends many times faster than triangles or a tinted copy (a shade over
+// the whole screen); anything else goes as triangles.
+void DrawPlainQuad(SDL_Renderer* renderer, const SDL_Vertex v[4]) {
+    const bool upright = v[1].position.y == v[0].position.y && v[3].position.x == v[0].position.x &&
+                         v[2].position.x == v[1].position.x && v[2].position.y == v[3].position.y;
+    const bool oneColor = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                          std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
+                          std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
+    if (!upright || !oneColor) {
+        SDL_RenderGeometry(renderer, nullptr, v, 4, kQuadIndices, 6);
+        return;
+    }
+    const float x0 = std::min(v[0].position.x, v[1].position.x),
+                x1 = std::max(v[0].position.x, v[1].position.x);
+    const float y0 = std::min(v[0].position.y, v[3].position.y),
+                y1 = std::max(v[0].position.y, v[3].position.y);
+    const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
+    SDL_RenderFillRectF(renderer, &rect);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+}
 }  // namespace
 
 namespace {
@@ -395,6 +420,8 @@ void DrawRecording::Replay(SDL_Renderer* renderer) const {
         } else if (c.texture && c.vertexCount == 4 && QuarterTurn(v)) {
             SDL_RenderGeometry(renderer, c.texture, v, 4, kQuadIndices, 3);
             SDL_RenderGeometry(renderer, c.texture, v, 4, kQuadIndices + 3, 3);
+        } else if (!c.texture && c.vertexCount == 4) {
+            DrawPlainQuad(renderer, v);
         } else {
             batch.clear();
             for (int q = 0; q < c.vertexCount / 4; ++q)
@@ -416,7 +443,7 @@ void DrawContext::DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool
     const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+        DrawPlainQuad(renderer_, v);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_type.h"
 #include "engine/render/camera.h"
+#include "engine/render/fill_renderer.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_animator.h"
@@ -16,6 +17,7 @@ void RegisterRenderComponents() {
     r.Register<Camera>();
     r.Register<SortingGroup>();
     r.Register<SpriteRenderer>();
+    r.Register<FillRenderer>();
     r.Register<SpriteAnimator>();
     r.Register<TextMesh>();
     r.Register<TiledSprite>();

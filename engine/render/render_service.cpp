@@ -63,8 +63,10 @@ RenderService::RenderService(RenderOptions options) {
         }
     }
     if (!renderer_) {
+        // The textures' own pixel format: SDL's software renderer blends and fills a surface of that format
+        // through its fast paths (a shade over the whole screen costs half as much as on RGBA).
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, Display::kLogicalWidth, Display::kLogicalHeight, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+                                                  SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) Log().error("no renderer could be made: {}", SDL_GetError());
     }
@@ -166,9 +168,19 @@ void RenderService::DrawFrame() {
     for (Camera* c : cameras)
         if (c->isUi)
             for (const std::string& layer : c->layers) uiLayers_.push_back(&layer);
+    // The frame starts as the first camera's opaque background where the logical screen fills the whole
+    // output (no letterbox bars to keep black): one pass over the pixels, not a clear and then a fill.
+    const Camera* clearedBy = nullptr;
+    SDL_Color clear{0, 0, 0, 255};
+    const bool noBars =
+        !window_ || outputWidth_ * Display::kLogicalHeight == outputHeight_ * Display::kLogicalWidth;
+    if (noBars && !cameras.empty() && !cameras.front()->isUi) {
+        const SDL_Color bg = ToSdlColor(cameras.front()->background);
+        if (bg.a == 255) clear = bg, clearedBy = cameras.front();
+    }
     // Opaque fills replace what is under them: no blending.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!Engine::Get()) return;
@@ -177,7 +189,7 @@ void RenderService::DrawFrame() {
     // The areas' rectangles, read once for the frame; none in a battle: no lookups at all.
     const bool clips = clips_.Take();
     for (Camera* camera : cameras) {
-        if (!camera->isUi && camera->background.a > 0) {
+        if (camera != clearedBy && !camera->isUi && camera->background.a > 0) {
             SDL_Color bg = ToSdlColor(camera->background);
             SDL_SetRenderDrawBlendMode(renderer_, bg.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
@@ -237,8 +249,13 @@ void RenderService::PreloadAtlasesOf(const GameObject& root, bool duringPlay) {
 }
 
 void RenderService::SceneLoaded(Scene& scene) {
-    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, sceneLoaded_);
+    const bool first = !sceneLoaded_;
+    for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, !first);
     sceneLoaded_ = true;
+    // A window's first scene is drawn once, unseen, as the window opens: what a first drawing does once
+    // (open the font, rasterise the glyphs, make the texts' textures) is then done before its first frame,
+    // which costs what the frames after it cost.
+    if (first && window_) DrawFrame();
 }
 
 bool RenderService::PrepareAtlas(std::string_view atlas) {

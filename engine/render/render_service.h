@@ -73,7 +73,8 @@ class RenderService : public EngineService {
     // decode during play.
     void PreloadAtlasesOf(const GameObject& root, bool duringPlay = false);
     // Decodes the atlases of every object of a newly loaded scene that no loading screen decoded (each
-    // one logged as decoded during play, except for the run's first scene, which nothing comes before).
+    // one logged as decoded during play, except for the run's first scene, which nothing comes before). A
+    // window's first scene is also drawn once, unseen, so its first frame does no first-time work.
     void SceneLoaded(Scene& scene) override;
     // A loading screen's step: decodes and uploads the named atlas unless that is done; true when it had
     // to (false also for an unknown atlas).

@@ -204,6 +204,7 @@ void Fire::Launch(float n, float force) {
     transform().SetLocalScale({n, 1, 1});
     SetFlying(true);
     if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->SetSimulated(true);  // a reused copy comes back from a finished flight
         body->SetVelocity({velocityX, body->velocity().y});
         body->AddForce({0, force});
     }
@@ -219,7 +220,11 @@ void Fire::FixedUpdate() {
 void Fire::Finish(bool expired) {
     if ((isPierceAttack && !expired) || IsInvoking("ReturnToPool")) return;
     SetFlying(false);
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity({0, 0});
+    // The stopped shot waits for its return out of the physics step: its body takes no more steps.
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->SetVelocity({0, 0});
+        body->SetSimulated(false);
+    }
     Invoke("ReturnToPool",
            hitValues.damageHitDelay * static_cast<float>(hitValues.damageHit) + kReturnMargin);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/render/sprite_library.h"
@@ -57,6 +58,12 @@ void VPad::OnEnable() {
     subscribedItem_ = item;
     pressId_ = item->pressEvent.Subscribe([this] { Press(); });
     releaseId_ = item->releaseEvent.Subscribe([this] { Release(); });
+    // A movement key held down while the pad was put away (at the hero's death, which let go of its
+    // presses) presses it again now that it is back, so the hero walks on without the key being let go
+    // and pressed anew.
+    if (engine::Input* input = engine::Input::Get();
+        input && !item->controlName.empty() && !item->IsPressed())
+        input->PressHeldKeysAgain(item->controlName);
 }
 
 void VPad::OnDisable() {

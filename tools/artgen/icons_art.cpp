@@ -288,25 +288,30 @@ void BuildIcons(const nlohmann::json& desc, Report& report, ArtOutput& out) {
     }
     add("consumable-default", DefaultConsumable(size));
     AddStatusIcons(desc, report, atlas);
-    // One icon per entry of "skills": a colour (the glyph of the same index) or {"glyph", "color", "pips"};
-    // pips are small dots under the glyph that tell apart skills of one family with the same glyph.
-    const nlohmann::json skills = desc.value("skills", nlohmann::json::array());
-    for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
-        const nlohmann::json& entry = skills[static_cast<size_t>(i)];
-        const bool full = entry.is_object();
-        const Rgba col = ParseColor(full ? entry.value("color", nlohmann::json()) : entry,
-                                    Rgba{70, 90, 160, 255}, where + ".skills", report);
-        const int glyph = full ? entry.value("glyph", 0) : i;
-        const int pips = full ? std::clamp(entry.value("pips", 0), 0, 4) : 0;
-        Canvas c(size, size);
-        c.FillCircle(s / 2, s / 2, s * 0.46f, Shade(col, 0.5f));
-        c.FillCircleShaded(s / 2, s / 2, s * 0.41f, col);
-        Glyph(c, s, glyph, col);
-        for (int p = 0; p < pips; ++p)
-            c.FillCircle(s / 2 + (p - (pips - 1) / 2.f) * s * 0.09f, s * 0.8f, s * 0.035f, kWhite);
-        c.Outline(kInk);
-        add("icon_skill_" + std::to_string(i), std::move(c));
-    }
+    // One icon per entry of "skills" (and of "achievements", the medals): a colour (the glyph of the same
+    // index) or {"glyph", "color", "pips"}; pips are small dots under the glyph that tell apart skills of
+    // one family with the same glyph.
+    const auto addBadges = [&](const char* list, const std::string& prefix) {
+        const nlohmann::json entries = desc.value(list, nlohmann::json::array());
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+            const nlohmann::json& entry = entries[static_cast<size_t>(i)];
+            const bool full = entry.is_object();
+            const Rgba col = ParseColor(full ? entry.value("color", nlohmann::json()) : entry,
+                                        Rgba{70, 90, 160, 255}, where + "." + list, report);
+            const int glyph = full ? entry.value("glyph", 0) : i;
+            const int pips = full ? std::clamp(entry.value("pips", 0), 0, 4) : 0;
+            Canvas c(size, size);
+            c.FillCircle(s / 2, s / 2, s * 0.46f, Shade(col, 0.5f));
+            c.FillCircleShaded(s / 2, s / 2, s * 0.41f, col);
+            Glyph(c, s, glyph, col);
+            for (int p = 0; p < pips; ++p)
+                c.FillCircle(s / 2 + (p - (pips - 1) / 2.f) * s * 0.09f, s * 0.8f, s * 0.035f, kWhite);
+            c.Outline(kInk);
+            add(prefix + std::to_string(i), std::move(c));
+        }
+    };
+    addBadges("skills", "icon_skill_");
+    addBadges("achievements", "icon_achievement_");
     out.atlases.push_back(atlas.Pack(1024));
 }
 

@@ -174,6 +174,32 @@ TEST_F(InputTest, MappedKeysPressTheirControlOnceUntilReleased) {
     EXPECT_EQ(input.Events()[2].finger, input.Events()[0].finger);
 }
 
+TEST_F(InputTest, HeldKeysPressTheirControlAgainFromTheNextFrame) {
+    engine::KeyMap map;
+    map.bindings = {{"D", "Pad", {0.6f, 0}}, {"A", "Pad", {-0.6f, 0}}, {"J", "Attack", {}}};
+    input.SetKeyMap(map);
+    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_d));
+    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_j));
+    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_a));
+    input.HandleEvent(Key(SDL_KEYUP, SDLK_a));
+    Frame();
+    const int padFinger = Input::kFirstKeyFinger;  // the first binding's
+    input.PressHeldKeysAgain("Pad");               // asked during a frame, after its events were handed out
+    EXPECT_TRUE(input.Events().empty());
+    Frame();
+    // Only the key still held on the pad presses it again, with its own finger and point.
+    ASSERT_EQ(input.Events().size(), 1u);
+    EXPECT_EQ(input.Events()[0].kind, Kind::ControlDown);
+    EXPECT_EQ(input.Events()[0].control, "Pad");
+    EXPECT_EQ(input.Events()[0].finger, padFinger);
+    EXPECT_EQ(input.Events()[0].point, (Vec2{0.6f, 0}));
+    Frame();
+    EXPECT_TRUE(input.Events().empty()) << "once";
+    input.PressHeldKeysAgain("Guard");
+    Frame();
+    EXPECT_TRUE(input.Events().empty()) << "no key is held on that control";
+}
+
 TEST_F(InputTest, ShippedKeyMapLoadsCleanAndCoversTheBattleControls) {
     engine::KeyMap map;
     engine::LoadReport report;

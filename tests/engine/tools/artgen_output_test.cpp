@@ -183,10 +183,14 @@ TEST(GeneratedArt, IconUiAndStageAtlasesHoldTheirSprites) {
         for (int t = 0; t < 5; ++t)
             expected[0].second.push_back(std::string("icon_") + kind + "_" + std::to_string(t));
     for (int i = 0; i < 4; ++i) expected[0].second.push_back("icon_consumable_" + std::to_string(i));
-    // One skill icon per entry of icons.json's "skills".
-    const size_t skillIcons = ReadJson(kAssets / "art/icons.json").at("skills").size();
-    EXPECT_EQ(skillIcons, 99u);
+    // One skill icon per entry of icons.json's "skills", one medal per entry of its "achievements".
+    const json icons = ReadJson(kAssets / "art/icons.json");
+    const size_t skillIcons = icons.at("skills").size();
+    EXPECT_EQ(skillIcons, 99u) << "one per skill";
     for (size_t i = 0; i < skillIcons; ++i) expected[0].second.push_back("icon_skill_" + std::to_string(i));
+    const size_t medals = icons.at("achievements").size();
+    EXPECT_EQ(medals, 6u) << "one per achievement";
+    for (size_t i = 0; i < medals; ++i) expected[0].second.push_back("icon_achievement_" + std::to_string(i));
     for (const char* stat : {"max_hp", "max_sp", "attack", "defense", "critical_damage", "critical_rate",
                              "super_critical_rate", "block_rate", "dodge_rate", "move_speed", "attack_range"})
         expected[0].second.push_back(std::string("icon_status_") + stat);

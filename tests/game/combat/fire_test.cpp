@@ -185,6 +185,33 @@ TEST_F(FireFlightTest, LaunchShowsTheShotAndFinishHidesItAndReturnsItAfterItsHit
     EXPECT_FALSE(shot.gameObject().activeSelf());
 }
 
+TEST_F(FireFlightTest, AFinishedShotLeavesThePhysicsStepUntilItFliesAgain) {
+    // A falling shot: still in the physics step after its finish, it would drop out of the place it hit.
+    AddHitTemplate("ShotA", [](Fire& f) {
+        f.GetComponent<engine::Rigidbody>()->SetGravityScale(1);
+        f.hitValues.damageHit = 5;  // its return waits 0.6 s
+        f.duration = 5;
+    });
+    Fire& shot = Launch("ShotA", Character::Side::Alliance, 0, 1);
+    auto& body = *shot.GetComponent<engine::Rigidbody>();
+    engine.RunFixedSteps(5);
+    shot.Finish(false);
+    EXPECT_FALSE(body.simulated());
+    const engine::Vec3 stoppedAt = shot.transform().position();
+    engine.RunFixedSteps(20);
+    ASSERT_TRUE(shot.gameObject().activeSelf()) << "the return is still pending";
+    EXPECT_EQ(shot.transform().position().x, stoppedAt.x);
+    EXPECT_EQ(shot.transform().position().y, stoppedAt.y);
+
+    engine.RunFixedSteps(20);
+    ASSERT_FALSE(shot.gameObject().activeSelf());
+    Fire& again = Launch("ShotA", Character::Side::Alliance, 0, 1);
+    ASSERT_EQ(&again, &shot);  // the same copy, reused
+    EXPECT_TRUE(body.simulated());
+    engine.RunFixedSteps(10);
+    EXPECT_GT(again.transform().position().x, 10.f) << "the reused copy flies";
+}
+
 TEST_F(FireFlightTest, ARecycledCopyCancelsItsReturnAndComesBackWithItsTemplateValues) {
     AddHitTemplate("ShotA", [](Fire& f) {
         f.hitValues.knockbackRange = 10;

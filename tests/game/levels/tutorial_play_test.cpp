@@ -153,6 +153,37 @@ TEST_F(TutorialPlayTest, ANewPlayerLearnsTheControlsBeatsTheEnemyAndGoesOnToTheM
     EXPECT_EQ(StoredLiteral(inMain, "KVR_Player_Tutorial"), "1");
 }
 
+// The steps after the first are done beside the hero, which the player watches guard, charge and change:
+// the walk of the first step leaves it in sight, clear of the buttons on the right of the screen.
+TEST_F(TutorialPlayTest, TheMoveStepLeavesTheHeroInSightBesideTheRightHandButtons) {
+    OpenHome();
+    TapStart("BattleTutorial");
+    RunSeconds(0.5f);
+    TapHud("StartDialog/Buttons/Play");
+    for (int frame = 0; frame < 60 * 20 && !(Tutorial()->step == 1 && Tutorial()->isWaitingForAction);
+         ++frame) {
+        guide.PlayFrame();
+        engine.RunFrames(1);
+    }
+    ASSERT_EQ(Tutorial()->step, 1);
+    for (int frame = 0; frame < 60 && guide.PlayFrame() && guide.gestures().size() == 1; ++frame)
+        engine.RunFrames(1);  // the drag of the first step ends
+    RunSeconds(1);            // the hero and the view come to rest
+    Screenshot("tutorial_after_move_step");
+    const float heroX = Panel::GetMainCamera()->WorldToScreen(Level::Player()->transform().position().xy()).x;
+    // The hero's figure reaches about 60 pixels either side of its feet, a round button about 50.
+    constexpr float kReach = 60 + 50;
+    for (Controller* button :
+         {Panel::GetAttackControl(), Panel::GetGuardControl(), Panel::GetChargeControl(),
+          Panel::GetSkill1Control(), Panel::GetSkill2Control(), Panel::GetSkill3Control(),
+          Panel::GetUltimateControl(), Panel::GetTransformControl()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_LT(heroX + kReach, test_support::UiPixel(button->transform()).x)
+            << button->gameObject().name();
+    }
+    EXPECT_GT(heroX, 640 - kReach) << "the hero walked to the right";
+}
+
 // The tutorial counts as entered from its first set-up: a player who leaves it half way through is sent
 // to the main scene by the next start, and gets no second starting equipment.
 TEST_F(TutorialPlayTest, ATutorialLeftHalfWaySendsTheNextStartToTheMainScene) {

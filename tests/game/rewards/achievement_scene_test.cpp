@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/sprite_library.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/achievement_settings.h"
+#include "game/data/settings/game_settings.h"
 #include "game/levels/level.h"
 #include "game/rewards/achievement.h"
 #include "game/rewards/achievement_item.h"
@@ -112,6 +114,33 @@ TEST_F(AchievementHubTest, AKillGoalReachedInAStoryBattleIsClaimedBackInTheHub) 
     Tap("AchievementDialog/CloseButton");
     EXPECT_EQ(Title(), "MAIN MENU");
     EXPECT_FALSE(Shown("SubMenu/AchievementButton/Alert")) << "nothing left to claim";
+}
+
+// Each entry of the achievement screen shows a picture of its own deed, apart from the small currency icon
+// of its reward: no two entries share one, and none is a currency's.
+TEST_F(AchievementHubTest, EveryAchievementShowsAnIconOfItsOwnBesideItsRewardsCurrency) {
+    EnterHub();
+    Tap("SubMenu/AchievementButton");
+    ASSERT_EQ(Title(), "ACHIEVEMENT");
+    auto* panel = Only<game::Achievement>();
+    ASSERT_NE(panel, nullptr);
+    const auto items = testing_support::ListEntries<AchievementItem>(*panel->content);
+    ASSERT_EQ(items.size(), game::AchievementSettings::Id().size());
+    using game::GameSettings;
+    const std::set<std::string> currencies = {
+        GameSettings::CoinIconName(),        GameSettings::DiamondIconName(),
+        GameSettings::RubyIconName(),        GameSettings::CoinMiniIconName(),
+        GameSettings::DiamondMiniIconName(), GameSettings::RubyMiniIconName()};
+    std::set<std::string> shown;
+    for (const AchievementItem* item : items) {
+        SCOPED_TRACE(item->names);
+        ASSERT_TRUE(item->achievementIcon && item->achievementIcon->gameObject().activeInHierarchy());
+        const std::string& sprite = item->achievementIcon->sprite;
+        EXPECT_TRUE(engine::SpriteLibrary::Instance().Find(sprite)) << "no sprite " << sprite;
+        EXPECT_EQ(currencies.count(sprite), 0u) << sprite << " is a currency's icon";
+        EXPECT_TRUE(shown.insert(sprite).second) << sprite << " is shown twice";
+    }
+    test_support::SaveScreenshot(*render, "achievement_icons");
 }
 
 // The hub's shops move counters while the achievements panel sleeps behind its closed dialog; the

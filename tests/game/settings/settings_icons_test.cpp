@@ -14,6 +14,7 @@
 
 #include "engine/render/atlas_image.h"
 #include "engine/render/sprite_library.h"
+#include "game/data/settings/achievement_settings.h"
 #include "game/data/settings/action_reward_settings.h"
 #include "game/data/settings/consumable_settings.h"
 #include "game/data/settings/equipment_settings.h"
@@ -48,6 +49,7 @@ std::vector<std::string> NamedIcons() {
     for (const auto& status : StatusSettings::Id()) names.push_back(status.iconName);
     for (const auto& skill : SkillSettings::Id()) add(skill.iconName);
     for (const auto& action : ActionRewardSettings::Id()) add(action.iconName);
+    for (const auto& achievement : AchievementSettings::Id()) add(achievement.iconName);
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include "drawn_rect.h"
 #include "engine/assets/template_library.h"
 #include "engine/render/camera.h"
+#include "engine/render/fill_renderer.h"
 #include "engine/render/renderable.h"
 #include "engine/services/adverts.h"
 #include "game/combat/fire.h"
@@ -123,7 +124,7 @@ class DialogCoverTest : public story_play::StoryPlayTest {
         if (hero->Overlaps(*box)) return;
         const float shaded = Brightness(window, *hero);
         // The same frame without the shade.
-        auto* shade = hud.Find("Frame/Shade")->gameObject().GetComponent<engine::SpriteRenderer>();
+        auto* shade = hud.Find("Frame/Shade")->gameObject().GetComponent<engine::FillRenderer>();
         shade->SetEnabled(false);
         const float bare = Brightness(window, *hero);
         shade->SetEnabled(true);

@@ -11,12 +11,11 @@
 // The step of 20 heroes of different kinds against the step of 20 of one kind: as many kinds as the hero
 // table ships (20 when it ships that many, each hero its own template, art and skills), half a side, on
 // the fight scene's stage with the scene's own three fighters, all played by their AI. Target: the many
-// kinds' step within 1.2x of the one kind's (whose kind is the table's first, a swordsman: the shooters
-// among the many kinds add their projectiles' bodies, counted beside), compared without Box2D's own step
-// (logic_us: the whole step less the game's b2World::Step by Box2D's timer, box2d_us). Box2D spends its
-// step on the bodies awake (awake_bodies): one swordsman's crowd stands swinging, its bodies mostly
-// asleep, while the many kinds' shooters, riders and summons keep theirs moving. That is how they fight,
-// not what a kind costs, so it is shown beside rather than counted.
+// kinds' whole step within 1.2x of the one kind's (whose kind is the table's first, a swordsman: the
+// shooters among the many kinds add their projectiles' bodies, counted beside). Box2D's own step
+// (box2d_us, by Box2D's timer) and the rest (logic_us) are shown apart: Box2D spends its step on the
+// bodies awake (awake_bodies), and one swordsman's crowd stands swinging with its bodies mostly asleep,
+// while the many kinds' shooters, riders and summons keep theirs moving.
 //
 // The whole fight: the fight scene's hero against its enemies to the end, as game seconds simulated per
 // real second (target 500 at least).

@@ -162,34 +162,51 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     }
 }
 
-void PhysicsWorld::RefreshProbeIndex() {
-    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-    if (!probeIndexStale_ && probeBoxesMoved_) {
-        probeBoxesMoved_ = false;
-        probeIndexStale_ = !probeIndex_.SameBoxes(
-            [&](int32_t proxy) -> const b2AABB& { return broadPhase.GetFatAABB(proxy); });
-    }
-    if (!probeIndexStale_) return;
-    probeIndexStale_ = probeBoxesMoved_ = false;
-    probeIndex_.Clear();
-    // A query for everything visits every proxy, in the order any narrower query visits its share.
-    struct Collect {
+namespace {
+// A query for everything visits every proxy, in the order any narrower query visits its share; each of
+// ours (a fixture with a collider) is handed on with its tree box.
+template <class F>
+void VisitOurProxies(const b2BroadPhase& broadPhase, F&& visit) {
+    struct Walk {
         const b2BroadPhase& broadPhase;
-        ProbeIndex& index;
+        F& visit;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
             const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
             if (!c) return true;  // not one of ours: no probe ever finds it
-            const b2AABB& box = broadPhase.GetFatAABB(proxyId);
-            index.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c->layer_,
-                      proxyId);
-            return true;
+            return visit(proxyId, *c, broadPhase.GetFatAABB(proxyId));
         }
-    } collect{broadPhase, probeIndex_};
+    } walk{broadPhase, visit};
     b2AABB everything;
     everything.lowerBound = {-b2_maxFloat, -b2_maxFloat};
     everything.upperBound = {b2_maxFloat, b2_maxFloat};
-    broadPhase.Query(&collect, everything);
+    broadPhase.Query(&walk, everything);
+}
+}  // namespace
+
+void PhysicsWorld::RefreshProbeIndex() {
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    if (!probeIndexStale_ && probeBoxesMoved_) {
+        // The index stays while a walk of the tree still meets the same proxies of ours, with the same
+        // boxes, in the same order. The order decides which of two touching colliders a probe finds, and
+        // the tree can turn its branches while every box of ours stays as it was.
+        probeBoxesMoved_ = false;
+        size_t rank = 0;
+        bool same = true;
+        VisitOurProxies(broadPhase, [&](int32_t proxy, const Collider&, const b2AABB& box) {
+            same = probeIndex_.Holds(rank++, proxy, box);
+            return same;
+        });
+        probeIndexStale_ = !same || rank != probeIndex_.size();
+    }
+    if (!probeIndexStale_) return;
+    probeIndexStale_ = probeBoxesMoved_ = false;
+    probeIndex_.Clear();
+    VisitOurProxies(broadPhase, [&](int32_t proxy, const Collider& c, const b2AABB& box) {
+        probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c.layer_,
+                        proxy);
+        return true;
+    });
     probeIndex_.Build();
 }
 

@@ -50,17 +50,13 @@ class ProbeIndex {
         }
     }
 
-    // Whether every item still has the box the tree gives its proxy (boxOf(proxy) has lowerBound and
-    // upperBound).
-    template <class F>
-    bool SameBoxes(F&& boxOf) const {
-        for (const Item& item : items_) {
-            const auto& box = boxOf(item.proxy);
-            if (box.lowerBound.x != item.minX || box.lowerBound.y != item.minY ||
-                box.upperBound.x != item.maxX || box.upperBound.y != item.maxY)
-                return false;
-        }
-        return true;
+    // Whether the item of that rank is that proxy with that box (box has lowerBound and upperBound).
+    template <class Box>
+    bool Holds(size_t rank, int32_t proxy, const Box& box) const {
+        if (rank >= items_.size()) return false;
+        const Item& item = items_[rank];
+        return item.proxy == proxy && box.lowerBound.x == item.minX && box.lowerBound.y == item.minY &&
+               box.upperBound.x == item.maxX && box.upperBound.y == item.maxY;
     }
 
     size_t size() const { return items_.size(); }

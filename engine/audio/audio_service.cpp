@@ -26,7 +26,8 @@ AudioService::AudioService(AudioOptions options) {
         }
         startedAudio_ = true;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // No changes allowed: the device gets SDL's conversion of the mix, not a format of its own choosing.
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixChunkSamples, nullptr, 0) != 0) {
         Log().warn("Sound mixer did not open ({}); playing silently", Mix_GetError());
         return;
     }

@@ -10,6 +10,13 @@ namespace engine {
 
 struct AudioClip;
 
+// The mixer runs at the generated clips' own format (tools/artgen/sound.h: 16-bit mono at 22050 Hz), so a
+// clip is kept as read: mixing at the device's rate and channels would keep every preloaded clip four to
+// eight times larger. SDL converts the mixed output to what the device plays.
+inline constexpr int kMixRate = 22050;
+inline constexpr int kMixChannels = 1;
+inline constexpr int kMixChunkSamples = 512;  // about 23 ms a chunk
+
 struct AudioOptions {
     bool openDevice = true;  // false: stay silent (headless runs)
     int channels = 32;       // voices that can sound at once

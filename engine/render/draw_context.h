@@ -56,6 +56,8 @@ class TextureCache {
     // not draw).
     void Release(const std::set<std::string, std::less<>>& keep);
     size_t Size() const { return entries_.size(); }
+    // Whether the atlas of that name has a texture now (tests, measurements).
+    bool Holds(std::string_view atlas) const { return entries_.contains(atlas); }
     void Clear();
 
   private:

@@ -42,6 +42,10 @@ RenderService::RenderService(RenderOptions options) {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoStarted_ = true;
+            // The 2D renderer draws in order and never tests depth: a window without a depth buffer
+            // saves what the GL driver would keep for one (4 bytes a pixel with Mesa).
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
             window_ =
                 SDL_CreateWindow(RenderSettings::Instance().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, Display::kLogicalWidth, Display::kLogicalHeight,
@@ -146,6 +150,10 @@ ScaledSpriteCache& RenderService::scaledSprites() {
 
 size_t RenderService::decodedAtlasCount() const {
     return resources_->textures.Size();
+}
+
+bool RenderService::AtlasDecoded(std::string_view atlas) const {
+    return resources_->textures.Holds(atlas);
 }
 
 void RenderService::DrawFrame() {

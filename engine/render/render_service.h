@@ -89,6 +89,8 @@ class RenderService : public EngineService {
     ScaledSpriteCache& scaledSprites();
     // Atlas textures decoded so far.
     size_t decodedAtlasCount() const;
+    // Whether the atlas of that name is decoded now (not yet, or freed since: false).
+    bool AtlasDecoded(std::string_view atlas) const;
 
   private:
     // Draws and shows one blank picture through each kind of draw the game uses (a window only).

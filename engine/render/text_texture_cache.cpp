@@ -40,7 +40,9 @@ bool TextTextureCache::Upload(Slot& slot, const uint32_t* pixels, int width, int
         // Some room to grow, so a counter gaining a digit refills the same texture.
         slot.capacityWidth = std::max(slot.capacityWidth, (width + 63) / 64 * 64);
         slot.capacityHeight = std::max(slot.capacityHeight, (height + 15) / 16 * 16);
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        // Static: texts are written with SDL_UpdateTexture and never locked, and a streaming texture
+        // would keep a second, CPU copy of its pixels beside an OpenGL driver's.
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          slot.capacityWidth, slot.capacityHeight);
         slot.width = slot.height = 0;
         if (!slot.texture) {

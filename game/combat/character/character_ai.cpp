@@ -108,8 +108,9 @@ void Character::UpdateAI() {
     }
     standOrFall();
     if (!BattleArena::Current().IsPlaying() || aliveTime <= nextActionTime) return;
-    // In its last form the refused transformation would take every decision, so the AI acts instead.
-    if (isAutoTransform() && !isMaxTransform()) {
+    // Below the threshold the decision goes to the transformation, even when it is refused (in the last
+    // form): the templates keep `autoTransform` off in a last form.
+    if (isAutoTransform()) {
         autoTransformMode();
     } else if (target->isAlive()) {
         pointTarget();

@@ -16,21 +16,20 @@ void Scene_Home::OnSceneStart() {
     if (startDialog) engine::UiAnimation::Show(*startDialog, engine::UiScope::SelfAndChildren);
 }
 
-void Scene_Home::OnStart() {
+std::string Scene_Home::SceneAfterTitle() {
     // A build that ships no tutorial battle lets a new player in through the main scene instead of
     // leaving the start button dead.
     const std::string tutorialScene(ModeRowOf(GameMode::Tutorial).battleScene);
-    const bool tutorialShipped = engine::SceneFileExists(tutorialScene);
-    if (!tutorialShipped && !GameData::tutorial)
-        engine::LogOnce(spdlog::level::warn,
-                        "Scene_Home: no tutorial battle in this build; opening the main scene");
-    if (GameData::tutorial || !tutorialShipped) {
-        GameData::gameMode = GameMode::None;
-        nextScene = kMainScene;
-    } else {
-        GameData::gameMode = GameMode::Tutorial;
-        nextScene = tutorialScene;
-    }
+    if (GameData::tutorial) return std::string(kMainScene);
+    if (engine::SceneFileExists(tutorialScene)) return tutorialScene;
+    engine::LogOnce(spdlog::level::warn,
+                    "Scene_Home: no tutorial battle in this build; opening the main scene");
+    return std::string(kMainScene);
+}
+
+void Scene_Home::OnStart() {
+    nextScene = SceneAfterTitle();
+    GameData::gameMode = nextScene == kMainScene ? GameMode::None : GameMode::Tutorial;
     LoadNextScene();
 }
 

@@ -2,6 +2,8 @@
 // Scene_Home: the controller of the title screen. Its title dialog slides in at the first frame, and
 // the dialog's start button opens the main scene, or the tutorial battle while the tutorial is not
 // done.
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "game/ui/scene/scene.h"
 
@@ -25,6 +27,9 @@ class Scene_Home : public engine::Behaviour<Scene_Home, Scene> {
 
     // The start button: the main scene once the tutorial is done, the tutorial battle before.
     void OnStart();
+    // The scene the start button opens now (what the first loading screen decodes besides the title):
+    // the main scene once the tutorial is done or when no tutorial battle ships, the tutorial battle before.
+    static std::string SceneAfterTitle();
 
   protected:
     void OnSceneStart() override;

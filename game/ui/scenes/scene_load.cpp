@@ -4,6 +4,7 @@
 #include "game/data/game_data.h"
 #include "game/data/game_modes.h"
 #include "game/data/scene_names.h"
+#include "game/ui/scenes/scene_home.h"
 
 namespace game {
 
@@ -27,10 +28,9 @@ engine::Routine Scene_Load::PrepareAtlases(std::vector<std::string> scenes) {
 
 engine::Routine Scene_Load::FirstVisit() {
     GameData::Load();
-    // The title opens the hub, or the tutorial battle while it is not done, without a loading screen.
-    std::vector<std::string> after = {kHomeScene, kMainScene};
-    if (!GameData::tutorial) after.emplace_back(ModeRowOf(GameMode::Tutorial).battleScene);
-    StartRoutine(PrepareAtlases(std::move(after)));
+    // The title opens the hub, or the tutorial battle while it is not done, without a loading screen:
+    // only that one is decoded with the title (the tutorial's end passes through this scene to the hub).
+    StartRoutine(PrepareAtlases({kHomeScene, Scene_Home::SceneAfterTitle()}));
     co_await engine::WaitSeconds(kFirstVisitLoadWait);
     VideoAdsHelper::Initialize();
     for (int i = 0; i < kFirstVisitSteps; ++i) co_await engine::WaitSeconds(kFirstVisitStepWait);

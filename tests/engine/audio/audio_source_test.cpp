@@ -20,26 +20,32 @@
 namespace engine {
 namespace {
 
-// A mono 8-bit WAV of the given length, so clip lengths in the tests are exact.
-void WriteWav(const std::filesystem::path& path, float seconds) {
-    const uint32_t rate = 8000;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
+// A mono WAV of the given length (8-bit at 8000 Hz unless asked), so clip lengths in the tests are exact.
+void WriteWav(const std::filesystem::path& path, float seconds, uint32_t rate = 8000, uint16_t bits = 8) {
+    const uint32_t samples = static_cast<uint32_t>(seconds * static_cast<float>(rate));
+    const uint32_t bytes = samples * (bits / 8u);
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     out.write("RIFF", 4);
-    u32(36 + samples);
+    u32(36 + bytes);
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);  // PCM
     u16(1);  // mono
     u32(rate);
-    u32(rate);  // bytes per second
-    u16(1);
-    u16(8);
+    u32(rate * (bits / 8u));  // bytes per second
+    u16(static_cast<uint16_t>(bits / 8u));
+    u16(bits);
     out.write("data", 4);
-    u32(samples);
-    for (uint32_t i = 0; i < samples; ++i) out.put(static_cast<char>(i % 32 < 16 ? 100 : 156));
+    u32(bytes);
+    for (uint32_t i = 0; i < samples; ++i) {
+        const bool high = i % 32 < 16;
+        if (bits == 8)
+            out.put(static_cast<char>(high ? 100 : 156));
+        else
+            u16(static_cast<uint16_t>(high ? 3000 : -3000));
+    }
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -200,6 +206,30 @@ TEST_F(AudioSourceTest, OnTheDummyDeviceVoicesFollowVolumeAndStop) {
     source.Stop();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// The mixer runs at the generated clips' format (16-bit mono at 22050 Hz), so a preloaded clip keeps its
+// samples as read instead of a copy converted to the device's rate and channels, four times larger or more.
+TEST_F(AudioSourceTest, OnTheDummyDeviceClipsOfTheGeneratedFormatAreKeptAsRead) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WriteWav(dir_ / "sounds" / "native.wav", 0.5f, 22050, 16);
+    Engine engine;
+    auto& audio = engine.AddService<AudioService>(AudioOptions{});
+    if (!audio.deviceOpen()) GTEST_SKIP() << "no dummy sound device here";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(rate, 22050);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    EXPECT_EQ(channels, 1);
+    const AudioClip* clip = AudioClipCache::Instance().Get("native");
+    ASSERT_TRUE(clip && clip->chunk);
+    EXPECT_EQ(clip->chunk->alen, 22050u);  // 11025 samples of two bytes
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+    // A clip of another format still plays: converted to the mixer's.
+    auto& source = MakeSource(engine, "long");
+    source.Play();
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace

@@ -14,21 +14,28 @@ using engine::TextTextureCache;
 class TextTextureCacheTest : public ::testing::Test {
   protected:
     TextTextureCacheTest() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Room for the largest texture a case grows (read back through this surface).
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
     ~TextTextureCacheTest() override {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    // The texture's pixel, read from the software texture.
-    static uint32_t PixelAt(SDL_Texture* texture, int x, int y) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return 0xDEADBEEF;
-        const uint32_t value = static_cast<const uint32_t*>(pixels)[y * (pitch / 4) + x];
-        SDL_UnlockTexture(texture);
-        return value;
+    // The texture's pixel: the texture copied unblended, at its own size, onto the target surface (text
+    // textures are static, so they cannot be locked and read).
+    uint32_t PixelAt(SDL_Texture* texture, int x, int y) {
+        int w = 0, h = 0;
+        SDL_BlendMode mode;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+            SDL_GetTextureBlendMode(texture, &mode) != 0)
+            return 0xDEADBEEF;
+        const SDL_Rect all{0, 0, w, h};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const int copied = SDL_RenderCopy(renderer, texture, nullptr, &all);
+        SDL_SetTextureBlendMode(texture, mode);
+        if (copied != 0) return 0xDEADBEEF;
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
     }
 
     SDL_Surface* surface = nullptr;

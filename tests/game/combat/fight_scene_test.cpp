@@ -25,6 +25,9 @@ using testing_support::FightScene;
 constexpr int kMaxSteps = 60 * 50;  // a minute of game time
 // Steps after the last death for the drops to land, be collected and the dead to go back to the pool.
 constexpr int kSettleSteps = 5 * 50;
+// A seed whose fight shows it all: a drop is collected only if the hero happens to walk over it, and a
+// combo needs the brawler to live long enough to swing one.
+constexpr uint32_t kSeed = 26;
 
 // The projectiles the fighters of the scene shoot (melee swings are hit objects, not projectiles).
 const char* const kProjectiles[] = {"fire_arrow", "fire_dart", "fire_pierce", "fire_clash"};
@@ -102,7 +105,7 @@ struct FightSceneTest : testing_support::TestWorld {
 };
 
 TEST_F(FightSceneTest, HeroFightsTheShippedEnemiesToTheDeath) {
-    ASSERT_TRUE(fight.Start(engine, 20261230));
+    ASSERT_TRUE(fight.Start(engine, kSeed));
     Character& hero = *fight.hero;
     EXPECT_TRUE(hero.isPlayer());
     EXPECT_EQ(hero.controlMode, Character::ControlSource::AI);

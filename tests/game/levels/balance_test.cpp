@@ -25,20 +25,21 @@ namespace {
 using balance::StageRef;
 using balance::StageReport;
 
-// Eight runs of each of the first three sub-stages (about 7 s in a Debug build). With the 95% margin a
-// first stage passes with 6 wins of 8, a later one with 1. The stage tables are tuned to the keyboard
-// player, who strikes without pause; the hero's own AI (Auto mode, the harness's default) waits between
-// its decisions and does not yet keep these rules past 1-1 (the tool's table shows by how much).
+// Eight runs of each of the first three sub-stages, once with the hero played by its own AI (Auto mode)
+// and once by the keyboard player, who strikes without pause. With the 95% margin a first stage passes
+// with 6 wins of 8, a later one with 1.
 constexpr int kRuns = 8;
 constexpr uint32_t kSeed = 1;
 
-TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
+class BalanceTest : public ::testing::TestWithParam<balance::Player> {};
+
+TEST_P(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
     const std::vector<StageRef> stages = {
         {GameMode::StoryMode, 1, 1}, {GameMode::StoryMode, 1, 2}, {GameMode::StoryMode, 1, 3}};
     const auto folder =
         std::filesystem::temp_directory_path() / ("brawl-balance-test-" + std::to_string(getpid()));
-    const std::vector<StageReport> reports = balance::RunCampaign(
-        stages, {.runs = kRuns, .seed = kSeed, .player = balance::Player::Keyboard, .folder = folder});
+    const std::vector<StageReport> reports =
+        balance::RunCampaign(stages, {.runs = kRuns, .seed = kSeed, .player = GetParam(), .folder = folder});
     ASSERT_EQ(reports.size(), stages.size());
     SCOPED_TRACE(balance::ReportTable(reports));
     EXPECT_EQ(balance::BrokenRules(reports, balance::kMarginZ), std::vector<std::string>{});
@@ -53,23 +54,14 @@ TEST(BalanceTest, TheFirstStorySubStagesKeepTheRulesWithTheStartHero) {
     EXPECT_GT(reports[0].MeanCoins(), 0);
     EXPECT_GT(reports[1].player.bought.coinsSpent + reports[1].player.coins, reports[0].player.coins);
     EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(Character::autoPlayer) << "Auto mode ends with the battle";
 }
 
-// In Auto mode no key is pressed: the start hero's own AI wins the first sub-stage, and a run that is
-// not won ends one of the two other ways. Auto mode is the harness's default and ends with the battle.
-TEST(BalanceTest, TheStartHeroWinsTheFirstSubStageInAutoMode) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("brawl-balance-auto-" + std::to_string(getpid()));
-    const std::vector<StageReport> reports =
-        balance::RunCampaign({{GameMode::StoryMode, 1, 1}}, {.runs = 4, .seed = kSeed, .folder = folder});
-    ASSERT_EQ(reports.size(), 1u);
-    SCOPED_TRACE(balance::ReportTable(reports));
-    const StageReport& report = reports[0];
-    EXPECT_EQ(report.wins + report.timeUps + report.deaths, report.runs);
-    EXPECT_GE(report.wins, 3);
-    EXPECT_EQ(balance::BrokenRules(reports, balance::kMarginZ), std::vector<std::string>{});
-    EXPECT_FALSE(Character::autoPlayer);
-}
+INSTANTIATE_TEST_SUITE_P(Players, BalanceTest,
+                         ::testing::Values(balance::Player::Auto, balance::Player::Keyboard),
+                         [](const ::testing::TestParamInfo<balance::Player>& info) {
+                             return std::string(info.param == balance::Player::Auto ? "Auto" : "Keyboard");
+                         });
 
 struct BalanceShopperTest : testing_support::TestWorld {
     BalanceShopperTest() {

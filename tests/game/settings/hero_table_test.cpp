@@ -141,6 +141,9 @@ TEST(HeroTable, EachSlotHoldsASkillOfItsKindAndTheUltimateIsTheStrongest) {
             }
             if (transforms) {
                 EXPECT_GT(fighter.setting[form].transformRequireSp, 0);
+            } else {
+                // Its AI would spend every decision below the threshold on the refused transformation.
+                EXPECT_FALSE(fighter.setting[form].autoTransform);
             }
             if (form > 0) {
                 EXPECT_GT(fighter.setting[form].duration, 0) << "a transformed form wears off";

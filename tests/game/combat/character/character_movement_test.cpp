@@ -397,17 +397,26 @@ TEST_F(AiTest, AiChoosesByDistance) {
     }
 }
 
-TEST_F(AiTest, AiInItsLastFormBelowTheThresholdStillActs) {
+TEST_F(AiTest, AiBelowTheThresholdSpendsItsDecisionOnTheTransformationEvenInItsLastForm) {
     for (int forms : {1, 2}) {
         Character& ai = Duel(150);
         ai.setting.resize(static_cast<size_t>(forms));
-        ai.setting[0].autoTransform = true;
-        ai.setting[0].autoTransformHpRate = 50;
+        for (Character::Setting& form : ai.setting) {
+            form.autoTransform = true;
+            form.autoTransformHpRate = 50;
+        }
         ai.setHp(10);
         ASSERT_TRUE(ai.isAutoTransform());
-        ai.UpdateAI();
-        // With a form left the decision goes to the transformation; in the last form to its melee action.
-        EXPECT_EQ(ai.isCharge, forms == 1) << forms << " forms";
+        for (int decision = 0; decision < 2; ++decision) {
+            ai.nextActionTime = 0;
+            ai.UpdateAI();
+            // With a form left the transformation starts; in the last form it is refused, and the
+            // decision is spent all the same: no melee action, the next decision put off.
+            EXPECT_EQ(ai.isTransform, forms == 2) << forms << " forms";
+            EXPECT_FALSE(ai.isCharge) << forms << " forms";
+            EXPECT_GT(ai.nextActionTime, ai.aliveTime) << forms << " forms";
+            if (forms == 2) break;  // the transformation runs; the AI waits for it
+        }
     }
 }
 

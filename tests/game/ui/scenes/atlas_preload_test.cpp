@@ -96,6 +96,45 @@ TEST_F(AtlasPreloadTest, NoFrameFromTheLogoToTheBattleAndBackDecodesAnAtlas) {
         EXPECT_EQ(line.find("decoded during play"), std::string::npos) << line;
 }
 
+// The first loading screen decodes the title's atlases and those of the one scene its start button opens:
+// before the tutorial is done the hub's figure sheets wait for the tutorial's end (which passes through the
+// loading screen), and once it is done the tutorial's fighters are not decoded at all.
+TEST_F(AtlasPreloadTest, TheFirstLoadingScreenDecodesTheTitleAndOnlyTheSceneItsStartOpens) {
+    struct Case {
+        bool tutorialDone;
+        const char* opened;
+        const char* notOpened;
+    };
+    for (const Case& k : {Case{true, "Main", "BattleTutorial"}, Case{false, "BattleTutorial", "Main"}}) {
+        SCOPED_TRACE(k.opened);
+        GameData::Load();
+        GameData::tutorial = k.tutorialDone;
+        GameData::SavePlayer();
+        game::testing::ResetGameData();  // the first loading screen frees what the case before decoded
+        log.Clear();
+        ASSERT_TRUE(engine.LoadSceneNow("Start"));
+        RunUntilScene("Home", 10);
+        ASSERT_EQ(engine.scene().name(), "Home");
+        engine::AtlasNames wanted = game::AtlasesOfScene("Home");
+        wanted.merge(game::AtlasesOfScene(k.opened));
+        for (const std::string& atlas : wanted) EXPECT_TRUE(render->AtlasDecoded(atlas)) << atlas;
+        int notWanted = 0;
+        for (const std::string& atlas : game::AtlasesOfScene(k.notOpened))
+            if (!wanted.contains(atlas)) {
+                ++notWanted;
+                EXPECT_FALSE(render->AtlasDecoded(atlas)) << atlas;
+            }
+        EXPECT_GT(notWanted, 0);
+        EXPECT_EQ(render->decodedAtlasCount(), wanted.size());
+
+        RunSeconds(0.7f);
+        TapPixel({640, 520});  // START
+        EXPECT_EQ(engine.scene().name(), k.opened);
+        RunSeconds(0.5f);
+        EXPECT_EQ(DecodesDuringPlay(), 0u);
+    }
+}
+
 // Every hero view of the hub stands its hero from the figure sheet the loading screen decoded: opening the
 // hero shop and scrolling it to its last hero, a hero's information and the hero list decode nothing.
 TEST_F(AtlasPreloadTest, TheHubsHeroViewsDrawFigureSheetsDecodedBeforeTheHub) {

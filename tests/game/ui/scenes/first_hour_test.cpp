@@ -402,7 +402,12 @@ TEST_F(FirstHourRun, FromANewSaveThroughTheTutorialTheFirstStagesTheShopsAndTheN
     const int storedRival = GameData::dailyBattleEnemy;
     WinBattle(
         [&] {
+            // The day's draw is pinned to the pool's first rival, the brawler: which rival the seeded
+            // draw gives moves with every earlier battle, and a boss is no fight for a second-day hero.
+            engine::Random::Instance().Script({0});
             StartBattle(test_support::kDailyBattle);
+            EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u);
+            EXPECT_EQ(GameData::dailyBattleEnemy, 0) << "the pinned draw chose the day's rival";
             EXPECT_EQ(GameData::gameMode, game::GameMode::DailyBattleMode);
         },
         "daily_battle_won",

@@ -1,5 +1,7 @@
 #include "engine/assets/scene_loader.h"
 
+#include <map>
+
 #include "engine/assets/object_tree.h"
 #include "engine/assets/template_library.h"
 #include "engine/core/asset_paths.h"
@@ -16,6 +18,13 @@ std::filesystem::path SceneFile(std::string_view name) {
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name != "." && name != "..";
+}
+
+// Scene files parsed ahead of their load, each used by one load; by path, so a change of the asset root
+// (tests) never loads a file of another root.
+std::map<std::string, nlohmann::json, std::less<>>& ReadAhead() {
+    static std::map<std::string, nlohmann::json, std::less<>> files;
+    return files;
 }
 
 // A copy of a template placed in the scene, with the object keys it may override.
@@ -95,7 +104,13 @@ void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
         return;
     }
     std::filesystem::path file = SceneFile(name);
-    auto json = ReadJsonFile(file, &r);
+    std::optional<nlohmann::json> json;
+    if (auto ahead = ReadAhead().find(file.string()); ahead != ReadAhead().end()) {
+        json = std::move(ahead->second);
+        ReadAhead().erase(ahead);
+    } else {
+        json = ReadJsonFile(file, &r);
+    }
     if (!json) return;
     std::vector<PendingRef> pending;
     ReadContext ctx{file.string(), &r, &pending};
@@ -124,6 +139,22 @@ void LoadSceneInto(Scene& scene, std::string_view name, LoadReport* report) {
     // What the scene's objects need when they first play (an inactive panel shown mid-battle) is made
     // ready while the scene loads.
     for (GameObject* root : scene.Roots()) root->Preload();
+}
+
+bool ReadSceneAhead(std::string_view name) {
+    if (!SceneFileExists(name) || IsSceneReadAhead(name)) return false;
+    auto json = ReadJsonFile(SceneFile(name), nullptr);
+    if (!json) return false;  // its load reads it again and reports why
+    ReadAhead().emplace(SceneFile(name).string(), std::move(*json));
+    return true;
+}
+
+bool IsSceneReadAhead(std::string_view name) {
+    return ReadAhead().find(SceneFile(name).string()) != ReadAhead().end();
+}
+
+void ForgetScenesReadAhead() {
+    ReadAhead().clear();
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class TemplateLibrary {
     bool Exists(std::string_view name);
     // The template's root object, or nullptr (logged once) when there is none.
     GameObject* Get(std::string_view name);
+    // Whether Get has already read that template, so a call costs nothing.
+    bool IsRead(std::string_view name) const { return loaded_.count(name) > 0; }
     // The names of the templates shipped as files, not those added in code (tests load them all).
     std::vector<std::string> ShippedNames();
     // Registers a template built in code (tests, tools); it replaces one of the same name.

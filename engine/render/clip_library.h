@@ -37,6 +37,8 @@ class ClipLibraries {
 
     // The library of that name, read on first use; nullptr (logged once) when there is none.
     const ClipLibrary* Find(std::string_view name);
+    // Whether Find has already read (or given up on) that library, so a call costs nothing.
+    bool IsRead(std::string_view name) const { return libraries_.contains(name) || missing_.contains(name); }
     // Registers a library built in code (tests); replaces one of the same name. Pointers to the old one die.
     const ClipLibrary& Add(ClipLibrary library);
     // Reads a library file; nullptr when missing or broken (reported in the log).

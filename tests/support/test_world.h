@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "engine/assets/scene_loader.h"
 #include "engine/assets/template_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
@@ -55,6 +56,7 @@ inline void ResetEngineWorld() {
     engine::PhysicsSettings::Unload();
     engine::RenderSettings::Unload();
     engine::TemplateLibrary::Instance().Clear();
+    engine::ForgetScenesReadAhead();
     engine::ClipLibraries::Instance().Clear();
     engine::SpriteLibrary::Instance().Clear();
     engine::AudioClipCache::Instance().Clear();

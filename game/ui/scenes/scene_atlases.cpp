@@ -1,5 +1,6 @@
 #include "game/ui/scenes/scene_atlases.h"
 
+#include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_library.h"
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
@@ -103,6 +104,23 @@ engine::AtlasNames AtlasesOfScene(std::string_view scene) {
         AddPlayedStage(mode, out);
     }
     return out;
+}
+
+SceneFiles FilesOfScene(std::string_view scene) {
+    SceneFiles files;
+    if (scene != kMainScene) return files;
+    for (int hero = 0; hero < static_cast<int>(CharacterSettings::Id().size()); ++hero) {
+        const engine::GameObject* figure = HeroFigure(hero);
+        const auto* animator = figure ? figure->GetComponent<engine::SpriteAnimator>() : nullptr;
+        if (animator && !animator->library.empty()) files.clipLibraries.push_back(animator->library);
+        if (std::string sheet = HeroFigureSheet(hero); !sheet.empty()) files.clipLibraries.push_back(sheet);
+    }
+    for (const ModeRow& mode : ModeRows()) {
+        if (mode.stages != StageKind::Map || !mode.mainStages) continue;
+        for (const auto& stage : mode.mainStages())
+            if (stage.padTemplate.IsSet()) files.templates.push_back(stage.padTemplate.name);
+    }
+    return files;
 }
 
 }  // namespace game

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/template_library.h"
 #include "engine/core/log.h"
+#include "engine/render/clip_library.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_library.h"
@@ -229,6 +232,33 @@ TEST_F(AtlasPreloadTest, ABattleNeedsItsHeroAndItsStageNotEveryFighter) {
     EXPECT_EQ(hub.count("hero_knight_form1"), 0u);
     EXPECT_EQ(game::AtlasesOfScene("Load"), (engine::AtlasNames{"ui"}));
     EXPECT_TRUE(game::AtlasesOfScene("NoSuchScene").empty());
+}
+
+// Entering the hub reads nothing from disk: the first loading screen has parsed the hub's scene file and
+// read every hero figure's clip libraries (the hero shop stands them all) and the story map's page
+// templates, and entering the hub from the title reads no further clip library.
+TEST_F(AtlasPreloadTest, TheFirstLoadingScreenReadsTheHubsSceneClipsAndMapPages) {
+    engine::ClipLibraries& clips = engine::ClipLibraries::Instance();
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+    RunUntilScene("Home", 10);
+    ASSERT_EQ(engine.scene().name(), "Home");
+    EXPECT_TRUE(engine::IsSceneReadAhead("Main"));
+    const game::SceneFiles files = game::FilesOfScene("Main");
+    ASSERT_GE(files.clipLibraries.size(), game::CharacterSettings::Id().size());
+    ASSERT_FALSE(files.templates.empty());
+    for (const std::string& name : files.clipLibraries) EXPECT_TRUE(clips.IsRead(name)) << name;
+    for (const std::string& name : files.templates)
+        EXPECT_TRUE(engine::TemplateLibrary::Instance().IsRead(name)) << name;
+
+    const uint64_t generation = clips.generation();
+    RunSeconds(0.7f);
+    TapPixel({640, 520});  // START
+    ASSERT_EQ(engine.scene().name(), "Main");
+    EXPECT_FALSE(engine::IsSceneReadAhead("Main")) << "the hub was built from the file read ahead";
+    RunSeconds(0.5f);
+    Tap("MainMenu/HeroShopButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(clips.generation(), generation) << "a clip library was read in the hub";
 }
 
 }  // namespace

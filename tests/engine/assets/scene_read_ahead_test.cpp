@@ -32,7 +32,8 @@ class SceneReadAheadTest : public testing::Test {
     }
     void Write(const std::string& scene, const std::string& object) {
         std::ofstream(root / "scenes" / (scene + ".json"))
-            << (object.empty() ? std::string("{\"objects\": [") : "{\"objects\": [{\"name\": \"" + object + "\"}]}");
+            << (object.empty() ? std::string("{\"objects\": [")
+                               : "{\"objects\": [{\"name\": \"" + object + "\"}]}");
     }
     // The name of the first object a fresh load of the scene makes ("" when none).
     static std::string Loaded(const std::string& scene) {

@@ -35,6 +35,7 @@
 #include "engine/physics/physics_world.h"
 #include "fight_scene.h"
 #include "game/data/settings/character_settings.h"
+#include "game/data/settings/skill_settings.h"
 #include "game/game.h"
 
 namespace {
@@ -81,6 +82,8 @@ struct Battle {
         const int copies = 24 + count + count / 4;
         for (const char* name : kShots) Prefill(FightScene::Template(name), copies);
         for (const char* name : kHitEffects) Prefill(FightScene::Template(name), copies);
+        // So are the hit objects of the fighters' skills (a skill's focused shot, say).
+        for (engine::GameObject* shot : SkillShots()) Prefill(shot, copies);
         // Damage popups ride on the fighter hit: each fighter's list of children is grown to room for a
         // burst of them, as a long fight would have grown it.
         std::vector<engine::GameObject*> popups;
@@ -90,6 +93,22 @@ struct Battle {
         for (engine::GameObject* go : popups) game::Pool::Recycle(go);
         // The game's sound service reads every clip before play; headless, the benchmark does.
         engine::AudioClipCache::Instance().PreloadAll();
+    }
+    // Each hit object any form of the fighters' skills fires, once.
+    std::vector<engine::GameObject*> SkillShots() const {
+        std::vector<engine::GameObject*> shots;
+        const auto& skills = game::SkillSettings::Id();
+        for (const game::Character* c : fighters)
+            for (const auto& form : c->setting)
+                for (game::SkillId id :
+                     {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
+                    const auto index = static_cast<size_t>(id);
+                    engine::GameObject* shot =
+                        index < skills.size() ? skills[index].templateRef.Get() : nullptr;
+                    if (shot && std::find(shots.begin(), shots.end(), shot) == shots.end())
+                        shots.push_back(shot);
+                }
+        return shots;
     }
     static void Prefill(engine::GameObject* original, int copies) {
         game::Pool::CreatePool(original, copies);

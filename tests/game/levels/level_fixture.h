@@ -145,6 +145,14 @@ struct LevelWorld : testing_support::TestWorld {
         Level::StateControl();
         ASSERT_EQ(Level::state, Level::State::Playing);
     }
+    // A story level on the sub-stage, started and playing.
+    Level_Story& Play(const LevelSettings::SubStage& sub) {
+        InstallStage(sub);
+        BuildScene();
+        Level_Story& level = MakeLevel<Level_Story>();
+        Begin();
+        return level;
+    }
     void RunSeconds(float seconds) { engine.RunFixedSteps(StepsOf(seconds)); }
     int EnemiesOut() const { return enemies->transform().childCount(); }
 

@@ -17,13 +17,6 @@ constexpr size_t kDeath = static_cast<size_t>(AchievementType::Death);
 constexpr size_t kUltimate = static_cast<size_t>(AchievementType::Ultimate);
 
 struct StoryTest : LevelWorld {
-    Level_Story& Play(const LevelSettings::SubStage& sub) {
-        InstallStage(sub);
-        BuildScene();
-        Level_Story& level = MakeLevel<Level_Story>();
-        Begin();
-        return level;
-    }
     // The x of each enemy out, in spawn order.
     std::vector<float> EnemyXs() const {
         std::vector<float> xs;

@@ -34,13 +34,6 @@ struct WavePoolTest : LevelWorld {
         Play(sub);
         return Pool::CountPooled(Template("popup"));
     }
-    Level_Story& Play(const LevelSettings::SubStage& sub) {
-        InstallStage(sub);
-        BuildScene();
-        Level_Story& level = MakeLevel<Level_Story>();
-        Begin();
-        return level;
-    }
 };
 
 TEST_F(WavePoolTest, EachFoeWaitsInThePoolAsOftenAsItsLargestWaveBringsIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -10,31 +11,103 @@
 namespace engine {
 
 namespace {
-std::vector<Renderable::DrawEntry>& registry() {
-    static std::vector<Renderable::DrawEntry> all;
-    return all;
-}
-uint64_t g_nextSerial = 1;
-
 bool DrawsBefore(const Renderable::DrawEntry& a, const Renderable::DrawEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.group != b.group) return a.group < b.group;
     if (a.order != b.order) return a.order < b.order;
     return a.serial < b.serial;
 }
+uint64_t g_nextSerial = 1;
 }  // namespace
+
+// The list behind DrawOrder. Entries before `sorted` are in drawing order; those after it joined since.
+// An entry whose renderable left (disabled: still alive, no longer registered; ended: nullptr) stays
+// until the list is next read, so a renderable that comes back before then keeps its entry.
+struct DrawList {
+    std::vector<Renderable::DrawEntry> entries;
+    std::vector<Renderable::DrawEntry> merged;  // room for merging newcomers in, kept between reads
+    size_t sorted = 0;
+    size_t left = 0;  // entries marked as left
+
+    static DrawList& Get() {
+        static DrawList list;
+        return list;
+    }
+
+    void Join(Renderable& r) {
+        // Room is made by dropping the entries marked as left before the list grows, so it grows only
+        // past the most renderables ever registered at once: a warm pooled copy coming back into play
+        // allocates nothing.
+        if (entries.size() == entries.capacity() && left > 0) DropLeft();
+        const std::string& layer = r.RenderSortingLayer();
+        r.entry_ = entries.size();
+        entries.push_back({&r, layer, RenderSettings::Instance().SortingLayerIndex(layer), r.RenderOrder(),
+                           r.serial_, r.RenderGroup()});
+    }
+    void MarkLeft() {
+        ++left;
+        // Nobody may read the list for long (a headless run draws only frames it reads): marked entries
+        // are dropped before they outnumber the live ones.
+        constexpr size_t kFewLeft = 256;
+        if (left > kFewLeft && 2 * left > entries.size()) DropLeft();
+    }
+    // Drops the entries marked as left, keeping the others' order.
+    void DropLeft() {
+        size_t kept = 0, keptSorted = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Renderable* r = entries[i].renderable;
+            if (!r || !r->registered_) {
+                if (r) r->entry_ = Renderable::kNoEntry;
+                continue;
+            }
+            if (i < sorted) ++keptSorted;
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            r->entry_ = kept++;
+        }
+        entries.resize(kept);
+        sorted = keptSorted;
+        left = 0;
+    }
+    // Puts the newcomers in place: sorted among themselves and merged into the sorted entries, or, when
+    // the sorted entries moved too, everything sorted again.
+    void Order(bool sortedMoved) {
+        if (sortedMoved) {
+            std::sort(entries.begin(), entries.end(), DrawsBefore);
+        } else if (sorted < entries.size()) {
+            const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(sorted);
+            std::sort(middle, entries.end(), DrawsBefore);
+            merged.clear();
+            merged.reserve(entries.capacity());
+            std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(middle),
+                       std::make_move_iterator(middle), std::make_move_iterator(entries.end()),
+                       std::back_inserter(merged), DrawsBefore);
+            entries.swap(merged);
+        } else {
+            return;
+        }
+        for (size_t i = 0; i < entries.size(); ++i) entries[i].renderable->entry_ = i;
+        sorted = entries.size();
+    }
+};
 
 Renderable::Renderable() : serial_(g_nextSerial++) {}
 
 Renderable::~Renderable() {
-    UnregisterRenderable();
+    if (entry_ == kNoEntry) return;
+    DrawList& list = DrawList::Get();
+    list.entries[entry_].renderable = nullptr;
+    if (!registered_) return;  // already marked as left
+    registered_ = false;
+    list.MarkLeft();
 }
 
 const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
-    auto& all = registry();
+    DrawList& list = DrawList::Get();
+    if (list.left > 0) list.DropLeft();
     const RenderSettings& settings = RenderSettings::Instance();
-    bool moved = false;
-    for (DrawEntry& e : all) {
+    bool sortedMoved = false;
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        DrawEntry& e = list.entries[i];
         const std::string& layer = e.renderable->RenderSortingLayer();
         int order = e.renderable->RenderOrder();
         int group = e.renderable->RenderGroup();
@@ -45,30 +118,32 @@ const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
             e.layerName = layer;
             e.layer = settings.SortingLayerIndex(layer);
         }
-        moved = true;
+        if (i < list.sorted) sortedMoved = true;
     }
     // Serials are unique, so the order is total and an unstable sort gives the same result.
-    if (moved) std::sort(all.begin(), all.end(), DrawsBefore);
-    return all;
+    list.Order(sortedMoved);
+    return list.entries;
+}
+
+size_t Renderable::HeldEntryCount() {
+    return DrawList::Get().entries.size();
 }
 
 void Renderable::RegisterRenderable() {
     if (registered_) return;
     registered_ = true;
-    const std::string& layer = RenderSortingLayer();
-    DrawEntry entry{this,          layer,   RenderSettings::Instance().SortingLayerIndex(layer),
-                    RenderOrder(), serial_, RenderGroup()};
-    auto& all = registry();
-    all.insert(std::upper_bound(all.begin(), all.end(), entry, DrawsBefore), std::move(entry));
+    DrawList& list = DrawList::Get();
+    if (entry_ != kNoEntry) {
+        --list.left;  // back before its entry was dropped
+        return;
+    }
+    list.Join(*this);
 }
 
 void Renderable::UnregisterRenderable() {
     if (!registered_) return;
     registered_ = false;
-    auto& all = registry();
-    auto it =
-        std::find_if(all.begin(), all.end(), [this](const DrawEntry& e) { return e.renderable == this; });
-    if (it != all.end()) all.erase(it);
+    DrawList::Get().MarkLeft();
 }
 
 bool Renderable::DrawBounds(DrawContext&, ClipRect&) {

@@ -1,7 +1,9 @@
 #pragma once
 // Drawn components (sprites, texts, particles) register here while enabled; the renderer draws them
-// sorted by sorting layer, then sorting group, then order, then creation. The list is kept sorted as
-// components register and leave, and sorted again only when a sorting layer or order changed.
+// sorted by sorting layer, then sorting group, then order, then creation. Registering and leaving cost
+// the same however long the list is (a hub waking a dialog registers and drops thousands at once): a
+// newcomer is appended, one that leaves is only marked, and the list is brought back into order when
+// it is next read, sorted again only when something joined or a sorting layer or order changed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,14 +48,20 @@ class Renderable {
     };
     // Every registered renderable in drawing order, brought up to date with their layers and orders.
     static const std::vector<DrawEntry>& DrawOrder();
+    // Entries held now, including those of renderables that left since the list was last read (tests).
+    static size_t HeldEntryCount();
 
   protected:
     void RegisterRenderable();
     void UnregisterRenderable();
 
   private:
+    friend struct DrawList;
+    static constexpr size_t kNoEntry = ~size_t{0};
+
     uint64_t serial_;
     bool registered_ = false;
+    size_t entry_ = kNoEntry;  // where its entry is in the list, while it has one
 };
 
 // A transform's world placement, taken once per draw (position, rotation, scale).

@@ -5,6 +5,9 @@
 //  - When an object becomes active in its hierarchy (created active, cloned, or SetActive(true)), each of
 //    its objects in tree pre-order, and each component in order, gets Awake (once in its life) and then
 //    OnEnable (if enabled). Start runs once, before the component's first FixedUpdate or Update.
+//  - A scene loaded from its file: once every object of the file is in place, each active, enabled
+//    component of those objects gets OnSceneLoaded, in object order, on the frame that asked for the
+//    scene (a loading screen's), so a scene's set-up is not left to its first frame.
 //  - Per frame: poll events; each due fixed step (FixedUpdate, physics step, contact hooks, routines
 //    waiting for the step); touch dispatch; Update; routines waiting game or unscaled time; due delayed
 //    calls; animators; LateUpdate; drawing; end of frame (destroys, store commit, scene change).
@@ -75,6 +78,9 @@ class Component : public Object {
     // so that the first spawn of a pooled copy in the middle of a battle allocates nothing. No game
     // logic runs; the object pool calls it on each copy it makes, and a scene on its objects once loaded.
     virtual void Preload() {}
+    // The scene file this component came in has been taken in whole (see the lifecycle above): set-up
+    // that needs the whole scene, run before the scene's first frame.
+    virtual void OnSceneLoaded() {}
 
     // Contact hooks, delivered after the physics step.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

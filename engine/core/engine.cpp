@@ -75,8 +75,10 @@ bool Engine::LoadSceneNow(std::string_view name) {
     }
     previousScene_ = scene_ ? scene_->name() : std::string();
     ReplaceScene(std::make_unique<Scene>(std::string(name)));
+    const size_t firstLoaded = scene_->ObjectCount();  // after the objects kept from the last scene
     g_hooks.loadScene(*scene_, name);
     for (auto& s : services_) s.service->SceneLoaded(*scene_);
+    scene_->NotifyLoaded(firstLoaded);
     return true;
 }
 

@@ -230,6 +230,20 @@ void Scene::QueueDestroy() {
     hasDestroyed_ = true;
 }
 
+void Scene::NotifyLoaded(size_t firstLoaded) {
+    // By index, up to the count at the start: a call may create objects, which grows the list.
+    const size_t count = objects_.size();
+    for (size_t i = firstLoaded; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        // By index too: a call may add components.
+        for (size_t k = 1; k < o.components_.size(); ++k) {
+            if (o.IsDestroying() || !o.activeInHierarchy()) break;
+            Component& c = *o.components_[k];
+            if (c.enabled_ && !c.destroying_) c.OnSceneLoaded();
+        }
+    }
+}
+
 void Scene::RunPendingStarts() {
     // Starts queued by a Start run in the same pass.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {

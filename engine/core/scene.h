@@ -59,6 +59,11 @@ class Scene {
     // Internal (the engine's scene change): moves the kept roots and their trees here from the old scene.
     void TakeKeptObjects(Scene& from);
 
+    // Internal (the engine's scene load): OnSceneLoaded on the active, enabled components of the objects
+    // from the given place in the list on (those of the file; kept objects come before them). Objects
+    // made during these calls are not called.
+    void NotifyLoaded(size_t firstLoaded);
+
     // Frame phases (called by the engine's frame loop).
     void RunPendingStarts();
     void FixedUpdateAll();

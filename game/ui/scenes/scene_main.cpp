@@ -79,12 +79,19 @@ void Scene_Main::OnSceneAwake() {
     Invoke("UpdateGuide", kOpenDelay);
 }
 
-void Scene_Main::OnSceneStart() {
-    Scene::OnSceneStart();
+void Scene_Main::OnSceneLoaded() {
+    // Loaded from its file on the screen before it (the loading scene's, or the title's), the hub wakes
+    // its elements there, so its first frame costs what the frames after it cost.
+    WakeElements();
+}
+
+void Scene_Main::WakeElements() {
+    if (elementsWoken_) return;
+    elementsWoken_ = true;
     // Waking an element runs its views' creation, so their class-wide instances exist before anything
     // asks them to fill in. In this engine an element's hidden look is inactive, so each goes back to
     // sleep at once, except one that animates only its children (the frame) and stays up under them. This
-    // waits for the first frame: while the scene file is still being taken in, the roots after this
+    // waits for the whole scene: while the scene file is still being taken in, the roots after this
     // controller's are not active yet, and an element under them would not wake.
     for (E element : WokenAtCreation()) {
         engine::GameObject* o = ElementObject(element);
@@ -92,6 +99,11 @@ void Scene_Main::OnSceneStart() {
         o->SetActive(true);
         if (Row(element).scope != UiScope::Children) o->SetActive(false);
     }
+}
+
+void Scene_Main::OnSceneStart() {
+    Scene::OnSceneStart();
+    WakeElements();  // a hub put together in place rather than loaded wakes them now
     RegisterListeners();
     if (GameData::IsTimerReady(DailyRewardSettings::TimerKey())) {
         // Woken now so its views exist; it stays in its hidden look until its show plays.

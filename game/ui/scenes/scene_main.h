@@ -156,6 +156,7 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
 
   protected:
     void OnSceneAwake() override;
+    void OnSceneLoaded() override;
     void OnSceneStart() override;
     void OnSceneUpdate() override;
 
@@ -181,6 +182,8 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
     void HideRow() {
         Hide(element);
     }
+    // Wakes the elements woken at creation, once.
+    void WakeElements();
     void SetTitle(const std::string& title);
     void SetTouchLayers(std::vector<std::string> layers);
     void RegisterListeners();
@@ -195,6 +198,7 @@ class Scene_Main : public engine::Behaviour<Scene_Main, Scene> {
 
     std::array<engine::Ref<engine::GameObject>, kElementCount> elements_;
     std::array<bool, kElementCount> shown_{};
+    bool elementsWoken_ = false;
     std::vector<Element> openDialogs_;  // the shown dialogs (not parts), in the order they were shown
     // The step that was offered when the frame's touches began; an action started then still counts
     // for it when paying for the action took the balance below the step's requirement.

@@ -21,6 +21,7 @@
 #include "frame_diff.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_fixture.h"
+#include "game/shop/equipment_shop.h"
 #include "game/ui/scenes/scene_main.h"
 #include "game/ui/widgets/scrolling_loop.h"
 #include "screenshots.h"
@@ -116,6 +117,23 @@ TEST_F(SceneMainTest, StartsHiddenThenShowsTheMainScreenATenthOfASecondIn) {
     EXPECT_TRUE(MainScreenShown());
     EXPECT_EQ(Title(), "MAIN MENU");
     EXPECT_FALSE(hub->IsShown(E::DailyReward));
+}
+
+// The wake-up runs as the hub's file is loaded, on the frame of the screen before it: a list of a
+// woken dialog is filled before the hub's first frame, and its dialog is asleep again.
+TEST_F(SceneMainTest, TheLoadedHubWakesItsElementsBeforeItsFirstFrame) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main"));
+    hub = dynamic_cast<Scene_Main*>(game::Scene::Get());
+    ASSERT_NE(hub, nullptr);
+    auto* shop = engine.scene().FindObjectOfType<game::EquipmentShop>(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->content);
+    EXPECT_GT(shop->content->children().size(), 0u) << "its offers are laid out already";
+    EXPECT_FALSE(hub->ElementObject(E::Shop)->activeSelf());
+    EXPECT_TRUE(hub->ElementObject(E::Frame)->activeSelf()) << "the frame stays up under its parts";
+    const size_t objects = engine.scene().ObjectCount();
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.scene().ObjectCount(), objects) << "the first frame wakes nothing again";
 }
 
 TEST_F(SceneMainTest, EachFullScreenDialogHasItsTitleReplacesTheMainScreenAndClosesBackToTheMenu) {

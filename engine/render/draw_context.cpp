@@ -282,9 +282,6 @@ bool QuarterTurn(const SDL_Vertex v[4]) {
 }
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-// An untextured quad in the renderer's blend mode. Upright and of one colour it is a filled rectangle,
-// which SDL's software renderer blends many times faster than triangles or a tinted copy (a shade over
-// the whole screen); anything else goes as triangles.
 // The rectangle of an upright quad of one colour; false for any other quad.
 bool PlainRect(const SDL_Vertex v[4], SDL_FRect& rect) {
     const bool upright = v[1].position.y == v[0].position.y && v[3].position.x == v[0].position.x &&
@@ -301,6 +298,9 @@ bool PlainRect(const SDL_Vertex v[4], SDL_FRect& rect) {
     return true;
 }
 
+// An untextured quad in the renderer's blend mode. Upright and of one colour it is a filled rectangle,
+// which SDL's software renderer blends many times faster than triangles or a tinted copy (a shade over
+// the whole screen); anything else goes as triangles.
 void DrawPlainQuad(SDL_Renderer* renderer, const SDL_Vertex v[4]) {
     SDL_FRect rect;
     if (!PlainRect(v, rect)) {

@@ -1,6 +1,5 @@
 #include "engine/render/scaled_sprite_cache.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>

@@ -34,7 +34,8 @@ int Differences(const SDL_Surface& a, const SDL_Surface& b) {
     int n = 0;
     for (int y = 0; y < a.h; ++y)
         n += std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
-                         static_cast<const uint8_t*>(b.pixels) + y * b.pitch, static_cast<size_t>(a.w) * 4) != 0;
+                         static_cast<const uint8_t*>(b.pixels) + y * b.pitch,
+                         static_cast<size_t>(a.w) * 4) != 0;
     return n;
 }
 
@@ -133,9 +134,9 @@ class DirectFillTest : public render_test::RenderFixture {
 };
 
 TEST_F(DirectFillTest, AFrameFilledDirectlyIsTheFrameSdlFills) {
-    AddFill({0, 0}, {1536, 960}, {0, 0, 0, 0.6f});                 // a dialog's shade past every edge
+    AddFill({0, 0}, {1536, 960}, {0, 0, 0, 0.6f});                      // a dialog's shade past every edge
     AddFill({-300.25f, 120.5f}, {200.5f, 90.75f}, {1, 0.5f, 0, 0.3f});  // corners and sizes with fractions
-    AddFill({630, -350}, {40, 40}, {0.2f, 0.9f, 0.4f, 0.85f});     // cut by a corner of the screen
+    AddFill({630, -350}, {40, 40}, {0.2f, 0.9f, 0.4f, 0.85f});          // cut by a corner of the screen
     FillRenderer& faded = AddFill({100, 100}, {300, 100}, {1, 1, 1, 1});
     faded.SetAlphaMultiplier(0.4f);  // a fading dialog's part
     EXPECT_EQ(DirectAgainstSdl(), 0);

@@ -76,8 +76,8 @@ class SceneLoadedTest : public testing::Test {
 
 TEST_F(SceneLoadedTest, TheFilesActiveEnabledComponentsAreToldOnceAfterAllWokeAndBeforeAnyStarts) {
     ASSERT_TRUE(engine.LoadSceneNow("Probed"));
-    const std::vector<std::string> atLoad = {"a.Awake",         "a1.Awake",         "c.Awake",
-                                             "d.Awake",         "a.OnSceneLoaded",  "a1.OnSceneLoaded",
+    const std::vector<std::string> atLoad = {"a.Awake",         "a1.Awake",        "c.Awake",
+                                             "d.Awake",         "a.OnSceneLoaded", "a1.OnSceneLoaded",
                                              "d.OnSceneLoaded", "made.Awake"};
     EXPECT_EQ(Calls(), atLoad) << "the inactive object and the disabled probe are not told; nor is what "
                                   "was made while telling";

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/renderable.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderable.h"
 #include "test_world.h"
 
 namespace {
@@ -104,13 +104,26 @@ TEST_F(DrawOrderTest, ManyJoinsLeavesEndsAndOrderChangesKeepTheListInDrawingOrde
     for (int step = 0; step < 3000; ++step) {
         auto& p = probes[random() % probes.size()];
         switch (random() % 7) {
-            case 0: p = std::make_unique<Probe>(); [[fallthrough]];
-            case 1: p->Join(); break;
-            case 2: p->Leave(); break;
-            case 3: p->order = static_cast<int>(random() % 5); break;
-            case 4: p->layer = layers[random() % 4]; break;
-            case 5: p->group = static_cast<int>(random() % 3); break;
-            default: ASSERT_EQ(Read(), Expected()) << "at step " << step;
+            case 0:
+                p = std::make_unique<Probe>();
+                [[fallthrough]];
+            case 1:
+                p->Join();
+                break;
+            case 2:
+                p->Leave();
+                break;
+            case 3:
+                p->order = static_cast<int>(random() % 5);
+                break;
+            case 4:
+                p->layer = layers[random() % 4];
+                break;
+            case 5:
+                p->group = static_cast<int>(random() % 3);
+                break;
+            default:
+                ASSERT_EQ(Read(), Expected()) << "at step " << step;
         }
     }
     EXPECT_EQ(Read(), Expected());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -22,7 +23,24 @@ bool DrawsBefore(const Renderable::DrawEntry& a, const Renderable::DrawEntry& b)
     if (a.order != b.order) return a.order < b.order;
     return a.serial < b.serial;
 }
+
+// One kept copy of each sorting layer name the entries point at; never freed (a set's names stay put).
+const std::string* KeptLayerName(const std::string& name) {
+    static auto* names = new std::unordered_set<std::string>;
+    auto it = names->find(name);
+    if (it == names->end()) it = names->insert(name).first;
+    return &*it;
+}
 }  // namespace
+
+// Keeps a renderable's copy of its entry's keys in step with the entry.
+struct DrawList {
+    static void Sorted(Renderable::DrawEntry& e) {
+        e.renderable->sortedLayer_ = e.layer;
+        e.renderable->sortedGroup_ = e.group;
+        e.renderable->sortedOrder_ = e.order;
+    }
+};
 
 Renderable::Renderable() : serial_(g_nextSerial++) {}
 
@@ -38,13 +56,14 @@ const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
         const std::string& layer = e.renderable->RenderSortingLayer();
         int order = e.renderable->RenderOrder();
         int group = e.renderable->RenderGroup();
-        if (order == e.order && group == e.group && layer == e.layerName) continue;
+        if (order == e.order && group == e.group && layer == *e.layerName) continue;
         e.order = order;
         e.group = group;
-        if (layer != e.layerName) {
-            e.layerName = layer;
+        if (layer != *e.layerName) {
+            e.layerName = KeptLayerName(layer);
             e.layer = settings.SortingLayerIndex(layer);
         }
+        DrawList::Sorted(e);
         moved = true;
     }
     // Serials are unique, so the order is total and an unstable sort gives the same result.
@@ -56,18 +75,24 @@ void Renderable::RegisterRenderable() {
     if (registered_) return;
     registered_ = true;
     const std::string& layer = RenderSortingLayer();
-    DrawEntry entry{this,          layer,   RenderSettings::Instance().SortingLayerIndex(layer),
-                    RenderOrder(), serial_, RenderGroup()};
+    DrawEntry entry{
+        this,    KeptLayerName(layer), RenderSettings::Instance().SortingLayerIndex(layer), RenderOrder(),
+        serial_, RenderGroup()};
+    DrawList::Sorted(entry);
     auto& all = registry();
-    all.insert(std::upper_bound(all.begin(), all.end(), entry, DrawsBefore), std::move(entry));
+    all.insert(std::upper_bound(all.begin(), all.end(), entry, DrawsBefore), entry);
 }
 
 void Renderable::UnregisterRenderable() {
     if (!registered_) return;
     registered_ = false;
     auto& all = registry();
-    auto it =
-        std::find_if(all.begin(), all.end(), [this](const DrawEntry& e) { return e.renderable == this; });
+    // The list is sorted by the keys kept here, and the serial makes them unique.
+    const DrawEntry key{this, nullptr, sortedLayer_, sortedOrder_, serial_, sortedGroup_};
+    auto it = std::lower_bound(all.begin(), all.end(), key, DrawsBefore);
+    if (it == all.end() || it->renderable != this)
+        it =
+            std::find_if(all.begin(), all.end(), [this](const DrawEntry& e) { return e.renderable == this; });
     if (it != all.end()) all.erase(it);
 }
 

@@ -36,9 +36,10 @@ class Renderable {
     uint64_t creationSerial() const { return serial_; }
     bool registered() const { return registered_; }
 
+    // Plain data, so the list moves its entries as bytes when a renderable comes or goes.
     struct DrawEntry {
         Renderable* renderable;
-        std::string layerName;  // the sorting layer the entry was sorted with
+        const std::string* layerName;  // the sorting layer the entry was sorted with (a kept copy)
         int layer;
         int order;
         uint64_t serial;
@@ -52,8 +53,11 @@ class Renderable {
     void UnregisterRenderable();
 
   private:
+    friend struct DrawList;
     uint64_t serial_;
     bool registered_ = false;
+    // The keys the entry is sorted by in the list, so leaving finds it by a binary search.
+    int sortedLayer_ = 0, sortedGroup_ = 0, sortedOrder_ = 0;
 };
 
 // A transform's world placement, taken once per draw (position, rotation, scale).

@@ -10,12 +10,15 @@
 //
 // The step of 20 heroes of different kinds against the step of 20 of one kind: as many kinds as the hero
 // table ships (20 when it ships that many, each hero its own template, art and skills), half a side, on
-// the fight scene's stage with the scene's own three fighters, all played by their AI. Target: the many
-// kinds' whole step within 1.2x of the one kind's (whose kind is the table's first, a swordsman: the
-// shooters among the many kinds add their projectiles' bodies, counted beside). Box2D's own step
-// (box2d_us, by Box2D's timer) and the rest (logic_us) are shown apart: Box2D spends its step on the
-// bodies awake (awake_bodies), and one swordsman's crowd stands swinging with its bodies mostly asleep,
-// while the many kinds' shooters, riders and summons keep theirs moving.
+// the fight scene's stage with the scene's own three fighters, all played by their AI, the hit objects and
+// allies of their skills waiting in the pools as a level's would, each crowd over the same steps of its
+// fight. Each kind plays in its own way (a swordsman's crowd stands swinging, its bodies falling asleep;
+// shooters, riders and summoners keep theirs moving and spawn more: the 20 one-kind crowds' steps range
+// over more than 3x), so the one-kind step that the many kinds are held to is the mean of the 20 one-kind
+// crowds of the same kinds (one_kind_mean_us, with the fastest and slowest): what the mix adds beyond its
+// members' own play is what mixing costs (to_one_kind_mean; target within 1.2x). The table's first kind alone
+// (kinds:1, a swordsman) is shown too. Box2D's own step (box2d_us, by Box2D's timer) and the rest (logic_us)
+// are shown apart, with the bodies awake (awake_bodies), where Box2D spends its step.
 //
 // The whole fight: the fight scene's hero against its enemies to the end, as game seconds simulated per
 // real second (target 500 at least).
@@ -54,6 +57,26 @@ const char* const kHitEffects[] = {"popup", "exp_hit", "exp_hit_critical", "exp_
 constexpr float kHalfWidth = 700;
 constexpr int kPopupsPerFighter = 12;
 
+// Each hit object any form of the fighters' skills fires and each ally it summons, once.
+std::vector<engine::GameObject*> SkillObjects(const std::vector<game::Character*>& fighters) {
+    std::vector<engine::GameObject*> objects;
+    const auto& skills = game::SkillSettings::Id();
+    for (const game::Character* c : fighters)
+        for (const auto& form : c->setting)
+            for (game::SkillId id :
+                 {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
+                const auto index = static_cast<size_t>(id);
+                if (index >= skills.size()) continue;
+                for (const engine::TemplateRef* ref :
+                     {&skills[index].templateRef, &skills[index].summonTemplate}) {
+                    engine::GameObject* object = ref->Get();
+                    if (object && std::find(objects.begin(), objects.end(), object) == objects.end())
+                        objects.push_back(object);
+                }
+            }
+    return objects;
+}
+
 // `count` fighters, half a side, spread over their halves of the stage facing each other, too tough to
 // die while measured.
 struct Battle {
@@ -83,7 +106,7 @@ struct Battle {
         for (const char* name : kShots) Prefill(FightScene::Template(name), copies);
         for (const char* name : kHitEffects) Prefill(FightScene::Template(name), copies);
         // So are the hit objects of the fighters' skills (a skill's focused shot, say).
-        for (engine::GameObject* shot : SkillShots()) Prefill(shot, copies);
+        for (engine::GameObject* shot : SkillObjects(fighters)) Prefill(shot, copies);
         // Damage popups ride on the fighter hit: each fighter's list of children is grown to room for a
         // burst of them, as a long fight would have grown it.
         std::vector<engine::GameObject*> popups;
@@ -93,22 +116,6 @@ struct Battle {
         for (engine::GameObject* go : popups) game::Pool::Recycle(go);
         // The game's sound service reads every clip before play; headless, the benchmark does.
         engine::AudioClipCache::Instance().PreloadAll();
-    }
-    // Each hit object any form of the fighters' skills fires, once.
-    std::vector<engine::GameObject*> SkillShots() const {
-        std::vector<engine::GameObject*> shots;
-        const auto& skills = game::SkillSettings::Id();
-        for (const game::Character* c : fighters)
-            for (const auto& form : c->setting)
-                for (game::SkillId id :
-                     {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
-                    const auto index = static_cast<size_t>(id);
-                    engine::GameObject* shot =
-                        index < skills.size() ? skills[index].templateRef.Get() : nullptr;
-                    if (shot && std::find(shots.begin(), shots.end(), shot) == shots.end())
-                        shots.push_back(shot);
-                }
-        return shots;
     }
     static void Prefill(engine::GameObject* original, int copies) {
         game::Pool::CreatePool(original, copies);
@@ -281,22 +288,24 @@ BENCHMARK(BM_BattleStep)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond);
 
-// 20 heroes, half a side, cycling through `kinds` hero templates of the table (the first ones), too tough
-// to die while measured.
+// 20 heroes, half a side, cycling through `kinds` hero templates of the table from `first` on, too tough to
+// die while measured.
 struct HeroCrowd {
     static constexpr int kHeroes = 20;
-    explicit HeroCrowd(int kinds) {
+    HeroCrowd(int first, int kinds) {
         game::InstallGame();
         engine.AddService<engine::PhysicsWorld>();
         fight.Start(engine, 7);
         const auto& table = game::CharacterSettings::Id();
-        kinds = std::clamp(kinds, 1, static_cast<int>(table.size()));
+        const int size = static_cast<int>(table.size());
+        first = std::clamp(first, 0, size - 1);
+        kinds = std::clamp(kinds, 1, size - first);
         for (int i = 0; i < kHeroes; ++i) {
             const bool alliance = i % 2 == 0;
             const float spread = (kHalfWidth - 200) * static_cast<float>(i / 2) / (kHeroes / 2);
             const float x = alliance ? -kHalfWidth + 100 + spread : kHalfWidth - 100 - spread;
             engine::GameObject* go = game::Pool::Spawn(
-                table[static_cast<size_t>(i % kinds)].templateRef.Get(), nullptr, {x, 100, 0}, 0);
+                table[static_cast<size_t>(first + i % kinds)].templateRef.Get(), nullptr, {x, 100, 0}, 0);
             auto* c = go->GetComponent<game::Character>();
             c->characterTag = alliance ? game::Character::Side::Alliance : game::Character::Side::Enemy;
             c->setTag();
@@ -309,46 +318,99 @@ struct HeroCrowd {
             c->maxHp = 1'000'000'000;
             c->hp = c->maxHp;
         }
+        for (engine::GameObject* object : SkillObjects(fighters)) Battle::Prefill(object, kHeroes);
         engine::AudioClipCache::Instance().PreloadAll();
+        engine.RunFixedSteps(1500);  // close in, every hero's skills and shots under way
     }
+
+    // What a run of steps took, per step.
+    struct Figures {
+        double wholeUs = 0, box2dUs = 0, awake = 0, acting = 0, bodies = 0;
+    };
+    struct Totals {
+        double wholeUs = 0, box2dUs = 0;
+        int64_t steps = 0, acting = 0, bodies = 0, awake = 0;
+        Figures PerStep() const {
+            const auto per = [this](double total) {
+                return steps > 0 ? total / static_cast<double>(steps) : 0;
+            };
+            return {per(wholeUs), per(box2dUs), per(static_cast<double>(awake)),
+                    per(static_cast<double>(acting)), per(static_cast<double>(bodies))};
+        }
+    };
+    void Step(Totals& totals) {
+        const auto start = Clock::now();
+        engine.RunFixedSteps(1);
+        totals.wholeUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        ++totals.steps;
+        const b2World& world = engine.GetService<engine::PhysicsWorld>()->box2d();
+        totals.box2dUs += world.GetProfile().step * 1000;
+        totals.bodies += world.GetBodyCount();
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            totals.awake += b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
+        for (const game::Character* c : fighters) totals.acting += c->state != game::Character::State::IDLE;
+    }
+    int ClipLibraries() const {
+        std::vector<std::string> libraries;
+        for (const game::Character* c : fighters) {
+            const std::string& lib = c->CurrentSetting().animLib;
+            if (std::find(libraries.begin(), libraries.end(), lib) == libraries.end())
+                libraries.push_back(lib);
+        }
+        return static_cast<int>(libraries.size());
+    }
+
     engine::Engine engine;
     FightScene fight;
     std::vector<game::Character*> fighters;
 };
 
+// Every crowd is measured over the same steps of its fight (a crowd's bodies fall asleep as it settles).
+constexpr int kHeroKindsSteps = 10000;
+
 void BM_HeroKindsStep(benchmark::State& state) {
-    HeroCrowd crowd(static_cast<int>(state.range(0)));
-    crowd.engine.RunFixedSteps(1500);  // close in, every hero's skills and shots under way
-    double wholeUs = 0, box2dUs = 0;
-    int64_t steps = 0, acting = 0, bodies = 0, awake = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        crowd.engine.RunFixedSteps(1);
-        wholeUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        ++steps;
-        const b2World& world = crowd.engine.GetService<engine::PhysicsWorld>()->box2d();
-        box2dUs += world.GetProfile().step * 1000;
-        bodies += world.GetBodyCount();
-        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            awake += b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody;
-        for (const game::Character* c : crowd.fighters) acting += c->state != game::Character::State::IDLE;
+    const int kinds = static_cast<int>(state.range(0));
+    HeroCrowd::Totals totals;
+    int clipLibraries = 0;
+    {
+        HeroCrowd crowd(0, kinds);
+        for (auto _ : state) crowd.Step(totals);
+        clipLibraries = crowd.ClipLibraries();
     }
-    std::vector<std::string> kinds;
-    for (game::Character* c : crowd.fighters) {
-        const std::string& lib = c->CurrentSetting().animLib;
-        if (std::find(kinds.begin(), kinds.end(), lib) == kinds.end()) kinds.push_back(lib);
-    }
-    state.counters["whole_us"] = PerStep(wholeUs, steps);
-    state.counters["box2d_us"] = PerStep(box2dUs, steps);
-    state.counters["logic_us"] = PerStep(wholeUs - box2dUs, steps);
-    state.counters["awake_bodies"] = PerStep(static_cast<double>(awake), steps);
-    state.counters["clip_libraries"] = static_cast<double>(kinds.size());
+    const HeroCrowd::Figures mix = totals.PerStep();
+    state.counters["whole_us"] = mix.wholeUs;
+    state.counters["box2d_us"] = mix.box2dUs;
+    state.counters["logic_us"] = mix.wholeUs - mix.box2dUs;
+    state.counters["awake_bodies"] = mix.awake;
+    state.counters["clip_libraries"] = clipLibraries;
     // Fighters out of their idle state in a step: the crowd is fighting, not standing about.
-    state.counters["acting"] = PerStep(static_cast<double>(acting), steps);
+    state.counters["acting"] = mix.acting;
     // Bodies in the world: the shooters' projectiles are among them.
-    state.counters["bodies"] = PerStep(static_cast<double>(bodies), steps);
+    state.counters["bodies"] = mix.bodies;
+    if (kinds < 2) return;
+    // The same kinds, each in a crowd of its own, over the same steps of its fight.
+    double oneKindUs = 0, slowestUs = 0, fastestUs = 1e9;
+    for (int kind = 0; kind < kinds; ++kind) {
+        HeroCrowd crowd(kind, 1);
+        HeroCrowd::Totals own;
+        for (int i = 0; i < kHeroKindsSteps; ++i) crowd.Step(own);
+        const double us = own.PerStep().wholeUs;
+        oneKindUs += us;
+        slowestUs = std::max(slowestUs, us);
+        fastestUs = std::min(fastestUs, us);
+    }
+    oneKindUs /= kinds;
+    state.counters["one_kind_mean_us"] = oneKindUs;
+    state.counters["one_kind_fastest_us"] = fastestUs;
+    state.counters["one_kind_slowest_us"] = slowestUs;
+    state.counters["to_one_kind_mean"] = oneKindUs > 0 ? mix.wholeUs / oneKindUs : 0;
 }
-BENCHMARK(BM_HeroKindsStep)->ArgName("kinds")->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeroKindsStep)
+    ->ArgName("kinds")
+    ->Arg(1)
+    ->Arg(20)
+    ->Iterations(kHeroKindsSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeFight(benchmark::State& state) {
     game::InstallGame();

@@ -3,6 +3,7 @@
 // hidden until the battle begins.
 #include "game/levels/level.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "game/combat/character/character.h"
 #include "game/data/game_data.h"
 #include "game/data/settings/character_settings.h"
+#include "game/data/settings/skill_settings.h"
 #include "game/pool/pool.h"
 #include "game/ui/hud/battle_controls.h"
 #include "game/ui/hud/navigator_panel.h"
@@ -220,6 +222,26 @@ void Level::SpawnPlayer() {
     if (!copy) return;
     player = engine::Ref<Character>(copy->GetComponent<Character>());
     copy->SetActive(false);  // hidden until the battle begins
+    if (const Character* hero = player.Get()) ReserveSummonsOf(*hero);
+}
+
+void Level::ReserveSummonsOf(const Character& hero) {
+    // The allies the hero's skills call wait in the pool before the battle, so a first call makes no
+    // fighter copy (its whole template, its clips read) inside a frame: as many as one call of the
+    // skill's strongest level brings.
+    const auto& skills = SkillSettings::Id();
+    for (const Character::Setting& form : hero.setting)
+        for (SkillId id : {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
+            const auto index = static_cast<size_t>(id);
+            if (index >= skills.size()) continue;
+            const SkillSettings::SkillDic& skill = skills[index];
+            engine::GameObject* summon = skill.summonTemplate.Get();
+            if (!summon) continue;
+            int most = 1;
+            for (const SkillSettings::SkillLevel& level : skill.level)
+                most = std::max(most, level.summonAmount);
+            Pool::Reserve(summon, most);
+        }
 }
 
 void Level::Start() {

@@ -259,6 +259,7 @@ class Level : public engine::Component {
   private:
     void MeasureStage();
     void SpawnPlayer();
+    static void ReserveSummonsOf(const Character& hero);
     void FollowHero();
     engine::Routine ShakeRoutine(float seconds, float magnitude);
     // The save store's areas a result keeps, all in one frame so they commit together.

@@ -1,9 +1,10 @@
 // The battle of a sub-stage fills the pool before play: each foe with as many copies as one wave
 // brings, and the scene's battle pools grown when a wave brings more foes than the scene was made for,
-// so a large wave is fought without copying anything.
+// so a large wave is fought without copying anything; the allies the hero's skills call wait there too.
 #include <gtest/gtest.h>
 
 #include "engine/core/template_ref.h"
+#include "game/data/game_data.h"
 #include "game/pool/pool.h"
 #include "level_fixture.h"
 
@@ -58,6 +59,31 @@ TEST_F(WavePoolTest, TheScenesBattlePoolsStayAsMadeForAWaveTheSceneWasMadeFor) {
 
 TEST_F(WavePoolTest, TheScenesBattlePoolsGrowInStepWithALargerWave) {
     EXPECT_GE(PopupsAfterSetUp(4), 4 * 4 / 2) << "at least in step with the crowd";
+}
+
+TEST_F(WavePoolTest, TheHerosSummonsWaitInThePoolAsManyAsOneCallOfTheStrongestLevelBrings) {
+    struct Case {
+        CharacterId hero;
+        const char* summon;
+        int waiting;
+    };
+    // The assassin calls three shadows at its top level (two at the first) in its first form, and a
+    // clone in its second; the ninja's clone is its third skill; the knight calls no one.
+    const Case cases[] = {{CharacterId::Assassin, "summon_shadow", 3},
+                          {CharacterId::Assassin, "summon_clone", 1},
+                          {CharacterId::Ninja, "summon_clone", 1},
+                          {CharacterId::Knight, "summon_squire", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.hero)) + " " + c.summon);
+        engine.NewScene("LevelTest");
+        InstallStage(TwoWaves());
+        GameData::playerCharacter = static_cast<int>(c.hero);
+        BuildScene();
+        MakeLevel<Level_Story>();
+        Begin();
+        EXPECT_EQ(Pool::CountPooled(Template(c.summon)), c.waiting);
+        EXPECT_EQ(Pool::CountSpawned(Template(c.summon)), 0);
+    }
 }
 
 }  // namespace

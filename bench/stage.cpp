@@ -7,7 +7,8 @@
 // the headless game runs, with SDL's software renderer ready but drawing only the frames somebody reads
 // (none here); and drawing every frame into the offscreen surface, the way a window draws each one.
 // Also the largest frame from the play button to the win, stage clear included (CPU time of the thread;
-// the median over the runs): drawn, it must stay within 8 ms.
+// the median over the runs): drawn, it must stay within 8 ms. The last run's largest frame is also split
+// into its update and its drawing.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -80,6 +81,7 @@ struct PlayTally {
     int64_t countedFrames = 0, framesAllocating = 0, wins = 0;
     std::vector<double> largestFrames;  // ms, one per run
     double largestAtSeconds = 0;        // game seconds after the play button of the last run's largest
+    double largestUpdateMs = 0, largestDrawMs = 0;  // the last run's largest frame, split
 
     void CountFrame(size_t allocationsMade) {
         allocations += allocationsMade;
@@ -105,6 +107,8 @@ struct PlayTally {
         std::sort(sorted.begin(), sorted.end());
         state.counters["largest_frame_ms"] = sorted[sorted.size() / 2];
         state.counters["largest_at_s"] = largestAtSeconds;
+        state.counters["largest_update_ms"] = largestUpdateMs;
+        state.counters["largest_draw_ms"] = largestDrawMs;
     }
 };
 
@@ -185,8 +189,11 @@ void BM_StoryStageOneOne(benchmark::State& state) {
     PlayTally tally;
     for (auto _ : state) {
         StoryStage stage(drawing != kNoRenderer);
+        double updateMs = 0;  // of the frame just run
         auto frame = [&] {
+            const double start = ThreadCpuMs();
             stage.engine.Frame(kFrame);
+            updateMs = ThreadCpuMs() - start;
             if (drawing == kEveryFrame) stage.render->DrawFrame();
         };
         if (!stage.OpenBattle()) {
@@ -200,7 +207,12 @@ void BM_StoryStageOneOne(benchmark::State& state) {
             const double t0 = ThreadCpuMs();
             frame();
             const double spent = ThreadCpuMs() - t0;
-            if (spent > largest) largest = spent, tally.largestAtSeconds = kFrame * frames;
+            if (spent > largest) {
+                largest = spent;
+                tally.largestAtSeconds = kFrame * frames;
+                tally.largestUpdateMs = updateMs;
+                tally.largestDrawMs = spent - updateMs;
+            }
         };
         for (; frames < kLongestPlay && game::Level::IsPlaying(); ++frames) {
             stage.player.PlayFrame(frames);

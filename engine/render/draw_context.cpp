@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/platform/display.h"
 #include "engine/render/atlas_image.h"
+#include "engine/render/blended_fill.h"
 #include "engine/render/camera.h"
 #include "engine/render/clip_area.h"
 #include "engine/render/render_settings.h"
@@ -251,6 +252,12 @@ bool DrawContext::ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Colo
         yMin = std::min(yMin, p.y);
         yMax = std::max(yMax, p.y);
     }
+    // A quad faded all the way out leaves every pixel as it was: a dialog opening from nothing, a fading
+    // particle's end.
+    if ((v[0].color.a | v[1].color.a | v[2].color.a | v[3].color.a) == 0) {
+        ++counts_.transparent;
+        return false;
+    }
     if (xMax <= 0 || yMax <= 0 || xMin >= Display::kLogicalWidth || yMin >= Display::kLogicalHeight) {
         ++counts_.culled;
         return false;
@@ -275,24 +282,31 @@ bool QuarterTurn(const SDL_Vertex v[4]) {
 }
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
-// An untextured quad in the renderer's blend mode. Upright and of one colour it is a filled rectangle,
-// which SDL's software renderer blends many times faster than triangles or a tinted copy (a shade over
-// the whole screen); anything else goes as triangles.
-void DrawPlainQuad(SDL_Renderer* renderer, const SDL_Vertex v[4]) {
+// The rectangle of an upright quad of one colour; false for any other quad.
+bool PlainRect(const SDL_Vertex v[4], SDL_FRect& rect) {
     const bool upright = v[1].position.y == v[0].position.y && v[3].position.x == v[0].position.x &&
                          v[2].position.x == v[1].position.x && v[2].position.y == v[3].position.y;
     const bool oneColor = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
                           std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
                           std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
-    if (!upright || !oneColor) {
-        SDL_RenderGeometry(renderer, nullptr, v, 4, kQuadIndices, 6);
-        return;
-    }
+    if (!upright || !oneColor) return false;
     const float x0 = std::min(v[0].position.x, v[1].position.x),
                 x1 = std::max(v[0].position.x, v[1].position.x);
     const float y0 = std::min(v[0].position.y, v[3].position.y),
                 y1 = std::max(v[0].position.y, v[3].position.y);
-    const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// An untextured quad in the renderer's blend mode. Upright and of one colour it is a filled rectangle,
+// which SDL's software renderer blends many times faster than triangles or a tinted copy (a shade over
+// the whole screen); anything else goes as triangles.
+void DrawPlainQuad(SDL_Renderer* renderer, const SDL_Vertex v[4]) {
+    SDL_FRect rect;
+    if (!PlainRect(v, rect)) {
+        SDL_RenderGeometry(renderer, nullptr, v, 4, kQuadIndices, 6);
+        return;
+    }
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     SDL_SetRenderDrawColor(renderer, v[0].color.r, v[0].color.g, v[0].color.b, v[0].color.a);
@@ -355,7 +369,12 @@ SDL_Texture* DrawContext::ScaledCopy(SDL_Texture* texture, int atlasVersion, SDL
     const int width = static_cast<int>(plain.dst.w * scaleX), height = static_cast<int>(plain.dst.h * scaleY);
     if (width == plain.src.w && height == plain.src.h && plain.flip == SDL_FLIP_NONE) return nullptr;
     const int madeBefore = resources_.scaled.made();
-    SDL_Texture* copy = resources_.scaled.Find(texture, atlasVersion, plain.src, width, height, plain.flip);
+    // A sprite cut by a clip or the screen's edge draws from its copy from the first frame on.
+    const bool cut = clipping_ || plain.dst.x < 0 || plain.dst.y < 0 ||
+                     plain.dst.x + plain.dst.w > Display::kLogicalWidth ||
+                     plain.dst.y + plain.dst.h > Display::kLogicalHeight;
+    SDL_Texture* copy =
+        resources_.scaled.Find(texture, atlasVersion, plain.src, width, height, plain.flip, cut);
     if (!copy) return nullptr;
     // A copy made just now was drawn with the renderer's target switched: this pass's clip goes back
     // as this context knows it.
@@ -442,6 +461,7 @@ void DrawContext::DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool
     counts_.blended += blend;
     const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (!texture) {
+        if (blend && FillDirectly(v)) return;
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         DrawPlainQuad(renderer_, v);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -468,6 +488,29 @@ void DrawContext::DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool
         SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
     }
     if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool DrawContext::FillDirectly(const SDL_Vertex v[4]) {
+    SDL_Surface* target = resources_.softwareTarget;
+    SDL_FRect rect;
+    if (!target || !resources_.directFills || !PlainRect(v, rect) || SDL_GetRenderTarget(renderer_))
+        return false;
+    // Logical pixels must be the surface's own: no scale, no letterbox.
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != target->w ||
+        viewport.h != target->h)
+        return false;
+    // The pixels SDL's fill covers: the corner cut to whole pixels, the size too, at least one.
+    const SDL_Rect pixels{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                          std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    // What SDL has queued is drawn first, so the fill lands over it.
+    SDL_RenderFlush(renderer_);
+    if (!BlendFillRect(*target, pixels, clipping_ ? &clip_ : nullptr, v[0].color)) return false;
+    ++counts_.directFills;
+    return true;
 }
 
 void DrawContext::BeginBatch() {

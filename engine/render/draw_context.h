@@ -142,6 +142,10 @@ struct DrawResources {
     std::vector<SDL_Vertex> batchVertices;  // reused by batched draws
     std::vector<int> batchIndices;
     DrawRecording* recording = nullptr;  // measurements only
+    // The surface SDL's software renderer draws into, where blended fills are done straight into its
+    // pixels (BlendFillRect); nullptr for other renderers.
+    SDL_Surface* softwareTarget = nullptr;
+    bool directFills = true;  // off: every fill goes through SDL (tests compare the two)
 };
 
 // What one camera's pass drew (tests and measurements).
@@ -151,6 +155,8 @@ struct DrawCounts {
     int culled = 0;       // quads skipped because they lay outside the screen or their clip area
     int blended = 0;      // draw calls that blended
     int clippedAway = 0;  // drawn components skipped whole: they lay outside their clip area
+    int transparent = 0;  // quads skipped because they were faded all the way out
+    int directFills = 0;  // blended fills done straight into the software renderer's pixels
 };
 
 class DrawContext {
@@ -196,9 +202,12 @@ class DrawContext {
     int quadsDrawn() const { return counts_.quads; }
 
   private:
-    // Pixel vertices of a quad; false when the whole quad lies off the screen.
+    // Pixel vertices of a quad; false when the whole quad lies off the screen or is wholly transparent.
     bool ToVertices(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4], SDL_Vertex v[4]);
     void DrawVertices(SDL_Texture* texture, const SDL_Vertex v[4], bool blend);
+    // A blended upright quad of one colour filled straight into the software renderer's pixels; false
+    // (nothing drawn) where that cannot be done: another renderer, a texture target, a scaled output.
+    bool FillDirectly(const SDL_Vertex v[4]);
     // The copy of the texture's region the vertices show, made at the size they cover, with the
     // vertices' texture coordinates pointed at it; nullptr (vertices unchanged) when there is none.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, int atlasVersion, SDL_Vertex v[4]);

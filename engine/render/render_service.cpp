@@ -80,6 +80,7 @@ RenderService::RenderService(RenderOptions options) {
     }
     if (window_) WarmUpDrawing();
     resources_ = std::make_unique<DrawResources>(renderer_);
+    resources_->softwareTarget = surface_;
     counts_ = std::make_unique<DrawCounts>();
 }
 
@@ -146,6 +147,10 @@ const TextTextureCache& RenderService::textTextures() const {
 
 ScaledSpriteCache& RenderService::scaledSprites() {
     return resources_->scaled;
+}
+
+void RenderService::SetDirectFills(bool on) {
+    resources_->directFills = on;
 }
 
 size_t RenderService::decodedAtlasCount() const {
@@ -227,6 +232,8 @@ void RenderService::DrawFrame() {
         counts_->calls += c.calls;
         counts_->culled += c.culled;
         counts_->blended += c.blended;
+        counts_->directFills += c.directFills;
+        counts_->transparent += c.transparent;
     }
     lastQuads_ = counts_->quads;
 }

@@ -87,6 +87,9 @@ class RenderService : public EngineService {
     const TextTextureCache& textTextures() const;
     // The sprites' copies made at the size they are drawn (tests and measurements).
     ScaledSpriteCache& scaledSprites();
+    // Whether the software renderer's blended fills are done straight into its pixels (on by default;
+    // off, SDL fills them: tests compare the two).
+    void SetDirectFills(bool on);
     // Atlas textures decoded so far.
     size_t decodedAtlasCount() const;
     // Whether the atlas of that name is decoded now (not yet, or freed since: false).

@@ -11,7 +11,11 @@ ScaledSpriteCache::ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(rendere
     supported_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     enabled_ = supported_;
-    if (supported_) slots_.resize(kSlots);
+    if (supported_) {
+        slots_.resize(kSlots);
+        seenNow_.reserve(kMostCopies);
+        seenBefore_.reserve(kMostCopies);
+    }
 }
 
 void ScaledSpriteCache::SetEnabled(bool on) {
@@ -28,6 +32,8 @@ void ScaledSpriteCache::Clear() {
         if (slot.copy) SDL_DestroyTexture(std::exchange(slot.copy, nullptr));
     count_ = 0;
     pixels_ = 0;
+    seenNow_.clear();
+    seenBefore_.clear();
 }
 
 size_t ScaledSpriteCache::Home(const Key& k) {
@@ -58,7 +64,7 @@ void ScaledSpriteCache::Erase(size_t hole) {
 }
 
 SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const SDL_Rect& source, int width,
-                                     int height, SDL_RendererFlip flip) {
+                                     int height, SDL_RendererFlip flip, bool atOnce) {
     if (!enabled_ || width <= 0 || height <= 0) return nullptr;
     const Key key{atlasVersion, source.x, source.y, source.w,
                   source.h,     width,    height,   static_cast<int>(flip)};
@@ -67,6 +73,7 @@ SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const
         slot.lastFrame = frame_;
         return slot.copy;
     }
+    if (!atOnce && PassingThrough(key)) return nullptr;
     const int64_t pixels = static_cast<int64_t>(width) * height;
     if (count_ >= kMostCopies || pixels_ + pixels > kMostPixels || madeThisFrame_ >= kMostMadePerFrame)
         return nullptr;
@@ -79,9 +86,23 @@ SDL_Texture* ScaledSpriteCache::Find(SDL_Texture* atlas, int atlasVersion, const
     return copy;
 }
 
+bool ScaledSpriteCache::PassingThrough(const Key& k) {
+    // A key refused below (the budgets) is noted too, so it is tried again the next frame.
+    if (seenNow_.size() < seenNow_.capacity()) seenNow_.push_back(k);
+    bool sourceSeen = false;
+    for (const Key& seen : seenBefore_) {
+        if (seen == k) return false;
+        sourceSeen = sourceSeen || (seen.version == k.version && seen.x == k.x && seen.y == k.y &&
+                                    seen.w == k.w && seen.h == k.h && seen.flip == k.flip);
+    }
+    return sourceSeen;
+}
+
 void ScaledSpriteCache::NextFrame() {
     ++frame_;
     madeThisFrame_ = 0;
+    std::swap(seenNow_, seenBefore_);
+    seenNow_.clear();
     if (!enabled_ || frame_ % kSweepEvery != 0) return;
     for (size_t i = 0; i < slots_.size();) {
         const Slot& s = slots_[i];

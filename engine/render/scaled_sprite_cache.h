@@ -2,9 +2,13 @@
 // Copies of atlas sprites made at the size (and mirroring) the UI draws them at, for a renderer that
 // scales in software: SDL's software renderer blends a plain copy many times faster than a scaled one, and a
 // copy samples the whole sprite one way however much of it a clip or the screen's edge cuts off. A copy
-// is made the first time a sprite shows at a size; a copy drawn in one frame only (a size passed through
-// in a slide or a pulse) is given back soon, and one not drawn for a while later. The copies are bounded
-// in number, in pixels and in how many one frame makes; past that the rest draw scaled.
+// is made the first time a sprite shows at a size, unless the frame before asked for the same sprite at
+// another size without a copy: a size passed through in a pulse or a dialog's opening scale draws scaled,
+// as making a copy each frame costs more than the scaled draws it saves, and the size it comes to rest at
+// gets its copy the frame after. A draw cut by a clip or the screen's edge has its copy made at once, as
+// the scaled draw of a cut sprite is not the picture its copy gives.
+// A copy drawn in one frame only is given back soon, and one not drawn for a while later. The copies are
+// bounded in number, in pixels and in how many one frame makes; past that the rest draw scaled.
 #include <SDL.h>
 
 #include <cstdint>
@@ -31,10 +35,11 @@ class ScaledSpriteCache {
     // back on where the renderer supports them; off, the copies made are given back.
     void SetEnabled(bool on);
     // The copy of `source` (a rectangle of the atlas texture of that version) at width x height pixels,
-    // flipped as `flip` says, made now if there is none; nullptr when none can be made (draw the source
+    // flipped as `flip` says, made now if there is none, unless the size is passing through (and not
+    // `atOnce`: a cut draw); nullptr when there is none yet or none can be made (draw the source
     // scaled). Making one draws into it: the renderer's target, viewport and clip are put back after.
     SDL_Texture* Find(SDL_Texture* atlas, int atlasVersion, const SDL_Rect& source, int width, int height,
-                      SDL_RendererFlip flip);
+                      SDL_RendererFlip flip, bool atOnce = false);
     // Starts a frame; gives back the copies no longer drawn.
     void NextFrame();
     void Clear();
@@ -59,6 +64,9 @@ class ScaledSpriteCache {
     static size_t Home(const Key& k);
     size_t Locate(const Key& k) const;  // the key's slot, or the free slot where it would go
     void Erase(size_t slot);
+    // Whether the frame before asked for the key's sprite without a copy at another size only (a size
+    // passed through); notes the key for the next frame.
+    bool PassingThrough(const Key& k);
     SDL_Texture* MakeCopy(SDL_Texture* atlas, const SDL_Rect& source, int width, int height,
                           SDL_RendererFlip flip);
 
@@ -66,6 +74,9 @@ class ScaledSpriteCache {
     bool supported_ = false;
     bool enabled_ = false;
     std::vector<Slot> slots_;
+    // Keys asked for without a copy this frame and in the frame before (as many as copies may be kept:
+    // reserved once, so a frame notes them without allocating).
+    std::vector<Key> seenNow_, seenBefore_;
     size_t count_ = 0;
     int64_t pixels_ = 0;
     uint64_t frame_ = 1;

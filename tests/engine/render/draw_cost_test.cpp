@@ -106,6 +106,25 @@ TEST_F(DrawCostTest, OpaqueSpritesAndTheCameraFillDrawWithoutBlendingFadedOnesBl
     EXPECT_NEAR(PixelAtWorld(0, 0).g, 64, 2);
 }
 
+// A dialog opening from nothing: its sprite, text and particles at no alpha at all draw nothing and cost no
+// SDL call; the least alpha a byte holds still draws.
+TEST_F(DrawCostTest, QuadsFadedAllTheWayOutAreSkippedAndTheFaintestStillDraw) {
+    AddMainCamera({0.5f, 0.5f, 0.5f, 1});
+    auto& sprite = AddSprite("red");
+    auto& text = AddText("Stage clear", {0, 200, 0});
+    auto& burst = AddBurst(12, {-200, 100, 0});
+    for (engine::Fadable* faded : std::initializer_list<engine::Fadable*>{&sprite, &text, &burst})
+        faded->SetAlphaMultiplier(0);
+    const auto& c = Counts();
+    EXPECT_EQ(c.calls, 0);
+    EXPECT_EQ(c.quads, 0);
+    EXPECT_EQ(c.transparent, 14) << "the sprite, the text and each particle";
+    EXPECT_EQ(PixelAtWorld(0, 0), (Rgb{128, 128, 128}));
+    sprite.SetAlphaMultiplier(1.0f / 255);
+    EXPECT_EQ(Counts().calls, 1);
+    EXPECT_EQ(Counts().transparent, 13);
+}
+
 TEST_F(DrawCostTest, ParticlesOfAnEffectDrawThroughOneCallWhereTheyAre) {
     AddMainCamera();
     AddBurst(12, {-200, 100, 0});

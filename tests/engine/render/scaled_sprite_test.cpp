@@ -1,7 +1,7 @@
 // Sprites drawn by a UI camera at another size than their own by the software renderer come from
 // copies made at that size: the frame drawn from copies is pixel for pixel the frame drawn by scaling, a size
-// shown only in passing is given back, the copies stay within their budgets, and a copy not drawn for a while
-// goes.
+// passed through in a scale animation gets no copy, the copies stay within their budgets, and a copy not
+// drawn for a while goes.
 #include "engine/render/scaled_sprite_cache.h"
 
 #include <gtest/gtest.h>
@@ -100,20 +100,35 @@ TEST_F(ScaledSpriteTest, TheWorldCameraMakesNoCopies) {
     EXPECT_EQ(cache().made(), 0);
 }
 
+// A dialog opening by scale: its first size gets a copy (a sprite first shown may stay so), the sizes it
+// passes through draw scaled, and the size it comes to rest at gets its copy the frame after.
 TEST_F(ScaledSpriteTest, ASizeThatChangesEveryFrameKeepsNoCopies) {
     SpriteRenderer& pulse = AddSprite("split", {0, 0, 0}, {1.1f, 1.1f, 1});
+    AddSprite("split", {200, 0, 0}, {0.5f, 0.5f, 1});  // the same sprite at rest, at a size not passed
     for (int frame = 0; frame < 90; ++frame) {
         pulse.transform().SetLocalScale({1.1f + 0.1f * frame, 1.1f + 0.1f * frame, 1});
         render->DrawFrame();
     }
-    EXPECT_LE(cache().Size(), ScaledSpriteCache::kSweepEvery) << "sizes passed through are given back";
-    // The pulse ends at one size: its copy stays, the sizes passed through go.
+    EXPECT_EQ(cache().made(), 2) << "the first sizes only";
+    // The pulse ends at one size: its copy is made, and it and the resting sprite's stay.
     for (uint64_t frame = 0; frame <= ScaledSpriteCache::kSweepEvery; ++frame) render->DrawFrame();
-    EXPECT_EQ(cache().Size(), 1u);
-    EXPECT_LE(cache().Pixels(), 16 * 10 * 16 * 10);
+    EXPECT_EQ(cache().made(), 3);
+    EXPECT_EQ(cache().Size(), 2u);
+    EXPECT_LE(cache().Pixels(), 16 * 10 * 16 * 10 + 8 * 8);
     const int made = cache().made();
     render->DrawFrame();
     EXPECT_EQ(cache().made(), made) << "the steady size's copy is still found after the others went";
+}
+
+// Cut by the screen's edge, a sprite draws from a copy at every size, passing or not: the scaled draw of a
+// cut sprite samples it otherwise.
+TEST_F(ScaledSpriteTest, ACutSpriteThatChangesSizeDrawsFromACopyOfEachSize) {
+    SpriteRenderer& pulse = AddSprite("split", {-640, 0, 0}, {2, 2, 1});
+    for (int frame = 0; frame < 10; ++frame) {
+        pulse.transform().SetLocalScale({2.0f + 0.25f * frame, 2, 1});
+        render->DrawFrame();
+    }
+    EXPECT_EQ(cache().made(), 10);
 }
 
 TEST_F(ScaledSpriteTest, CopiesStayWithinTheirPixelBudgetAndTheRestStillDraw) {

@@ -36,7 +36,20 @@ LoggedKeys& loggedKeys() {
     static LoggedKeys* keys = new LoggedKeys;
     return *keys;
 }
+// The rounds between resets; a site remembers the round it logged in. Starts at 1: a site's 0 is never.
+std::atomic<uint32_t> logOnceRound{1};
 }  // namespace
+
+bool LogOnceSite::Claim() {
+    const uint32_t round = logOnceRound.load(std::memory_order_relaxed);
+    return loggedIn_.exchange(round, std::memory_order_relaxed) != round;
+}
+
+bool LogOnce(spdlog::level::level_enum level, LogOnceSite& site, std::string_view line) {
+    if (!site.Claim()) return false;
+    Log().log(level, "{}", line);
+    return true;
+}
 
 bool ClaimLogOnce(std::string_view key) {
     LoggedKeys& logged = loggedKeys();
@@ -60,6 +73,7 @@ void ResetLogOnce() {
     LoggedKeys& logged = loggedKeys();
     std::lock_guard lock(logged.mutex);
     logged.keys.clear();
+    logOnceRound.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::string LogExcerpt(std::string_view text, size_t limit) {

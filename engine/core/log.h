@@ -2,6 +2,8 @@
 // The game's log: one spdlog logger; tests attach a capturing sink to read the lines.
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,7 +29,20 @@ bool LogOnceLazy(spdlog::level::level_enum level, std::string_view key, MakeLine
     Log().log(level, "{}", makeLine());
     return true;
 }
-// Forgets every key, so each line is logged once more (tests start from here).
+
+// One place in the code with a fixed line to log once, for a fault met every frame: it holds no key and
+// builds no text, so neither its first meeting nor any later one allocates (a static of the caller's).
+class LogOnceSite {
+  public:
+    // True the first time (and the first time after each ResetLogOnce), false afterwards.
+    bool Claim();
+
+  private:
+    std::atomic<uint32_t> loggedIn_{0};  // the reset round the line was last logged in
+};
+bool LogOnce(spdlog::level::level_enum level, LogOnceSite& site, std::string_view line);
+
+// Forgets every key and re-arms every site, so each line is logged once more (tests start from here).
 void ResetLogOnce();
 
 // A value as it goes into a log line: whole when it is short, else its first `limit` bytes (never

@@ -48,12 +48,6 @@ Transform& Transform::root() {
     return *t;
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* t = this; t; t = t->parent_)
-        if (t == &ancestor) return true;
-    return false;
-}
-
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);

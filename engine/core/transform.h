@@ -28,7 +28,12 @@ class Transform final : public Behaviour<Transform> {
     // Child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     Transform& root();
-    bool IsChildOf(const Transform& ancestor) const;
+    // Inline: the probes ask it of every collider they meet.
+    bool IsChildOf(const Transform& ancestor) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t == &ancestor) return true;
+        return false;
+    }
     int GetSiblingIndex() const;
     // Room for this many children, so objects parented here later (popups over a fighter) need none.
     void ReserveChildren(size_t count) { children_.reserve(count); }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/physics/physics_filter.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/units.h"
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/contact_pairs.h"
+#include "engine/physics/physics_filter.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/units.h"
@@ -387,12 +388,6 @@ struct PhysicsWorld::QueryShape {
     b2Vec2 point{0, 0};
     b2AABB aabb;
 };
-
-bool PhysicsWorld::Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter) {
-    if (!filter.includeTriggers && f.IsSensor()) return true;
-    if (filter.excludeBody && c.rigidbody_ == filter.excludeBody) return true;
-    return filter.excludeTree && c.transform().IsChildOf(filter.excludeTree->transform());
-}
 
 template <class F>
 void PhysicsWorld::Query(const QueryShape& q, const LayerMask& mask, const QueryFilter& filter, F&& onHit) {

@@ -110,7 +110,8 @@ class PhysicsWorld final : public EngineService {
     static void Unregister(std::vector<T*>& list, T& item);
     template <class F>
     void Query(const QueryShape& shape, const LayerMask& mask, const QueryFilter& filter, F&& onHit);
-    static bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
+    // Defined in physics_filter.h, inline: asked of every collider a probe meets.
+    static inline bool Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter);
     // Box2D's tree of proxies may have changed: a body or fixture came or went, was enabled or put on
     // another layer. The probe index is made again before its next use.
     void TreeChanged() { probeIndexStale_ = true; }

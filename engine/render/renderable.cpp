@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -18,6 +19,14 @@ bool DrawsBefore(const Renderable::DrawEntry& a, const Renderable::DrawEntry& b)
     return a.serial < b.serial;
 }
 uint64_t g_nextSerial = 1;
+
+// One kept copy of each sorting layer name the entries point at; never freed (a set's names stay put).
+const std::string* KeptLayerName(const std::string& name) {
+    static auto* names = new std::unordered_set<std::string>;
+    auto it = names->find(name);
+    if (it == names->end()) it = names->insert(name).first;
+    return &*it;
+}
 }  // namespace
 
 // The list behind DrawOrder. Entries before `sorted` are in drawing order; those after it joined since.
@@ -41,8 +50,8 @@ struct DrawList {
         if (entries.size() == entries.capacity() && left > 0) DropLeft();
         const std::string& layer = r.RenderSortingLayer();
         r.entry_ = entries.size();
-        entries.push_back({&r, layer, RenderSettings::Instance().SortingLayerIndex(layer), r.RenderOrder(),
-                           r.serial_, r.RenderGroup()});
+        entries.push_back({&r, KeptLayerName(layer), RenderSettings::Instance().SortingLayerIndex(layer),
+                           r.RenderOrder(), r.serial_, r.RenderGroup()});
     }
     void MarkLeft() {
         ++left;
@@ -111,11 +120,11 @@ const std::vector<Renderable::DrawEntry>& Renderable::DrawOrder() {
         const std::string& layer = e.renderable->RenderSortingLayer();
         int order = e.renderable->RenderOrder();
         int group = e.renderable->RenderGroup();
-        if (order == e.order && group == e.group && layer == e.layerName) continue;
+        if (order == e.order && group == e.group && layer == *e.layerName) continue;
         e.order = order;
         e.group = group;
-        if (layer != e.layerName) {
-            e.layerName = layer;
+        if (layer != *e.layerName) {
+            e.layerName = KeptLayerName(layer);
             e.layer = settings.SortingLayerIndex(layer);
         }
         if (i < list.sorted) sortedMoved = true;

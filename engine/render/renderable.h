@@ -38,9 +38,10 @@ class Renderable {
     uint64_t creationSerial() const { return serial_; }
     bool registered() const { return registered_; }
 
+    // Plain data, so the list moves its entries as bytes when it drops, sorts and merges them.
     struct DrawEntry {
         Renderable* renderable;
-        std::string layerName;  // the sorting layer the entry was sorted with
+        const std::string* layerName;  // the sorting layer the entry was sorted with (a kept copy)
         int layer;
         int order;
         uint64_t serial;

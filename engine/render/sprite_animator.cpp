@@ -36,7 +36,14 @@ void SpriteAnimator::OnDisable() {
 }
 
 void SpriteAnimator::Preload() {
-    const ClipLibrary* lib = Library();
+    MakeRoomFor(Library());
+}
+
+void SpriteAnimator::PrepareLibrary(const std::string& libraryName) {
+    MakeRoomFor(ClipLibraries::Instance().Find(libraryName));
+}
+
+void SpriteAnimator::MakeRoomFor(const ClipLibrary* lib) {
     if (!lib) return;
     size_t longestClip = 0, longestFrame = 0;
     for (const SpriteClip& c : lib->clips) {
@@ -45,6 +52,8 @@ void SpriteAnimator::Preload() {
     }
     currentName_.reserve(longestClip);
     calledName_.reserve(longestClip);
+    library.reserve(lib->name.size());
+    lookup_.libraryName.reserve(lib->name.size());
     if (SpriteRenderer* r = GetComponent<SpriteRenderer>()) {
         r->sprite.reserve(longestFrame);
         r->atlas.reserve(lib->atlas.size());

@@ -72,6 +72,8 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
     void OnDisable() override;
     // Reads the clip library and makes room for its longest names in the animator and its renderer.
     void Preload() override;
+    // The same for a library switched to later (a fighter's next form), so the switch allocates nothing.
+    void PrepareLibrary(const std::string& libraryName);
 
     // Enabled animators in enabling order (the animation service walks them).
     static ActiveList<SpriteAnimator>& Active();
@@ -95,6 +97,7 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
     }
     const ClipLibrary* Library() const;
     SpriteRenderer* Renderer();
+    void MakeRoomFor(const ClipLibrary* lib);
 
     // The library and clip found by name, kept while the names and the loaded libraries stay the same:
     // every advance asks for them, and a search by name costs more than the rest of the advance.

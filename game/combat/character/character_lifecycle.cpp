@@ -54,9 +54,9 @@ void Character::InitCharacter() {
 }
 
 void Character::Preload() {
-    // Damage popups rise over the fighter as its children while they show: a hero in the middle of a
-    // large wave is hit by many at once.
-    constexpr size_t kShownOverFighter = 16;
+    // Damage popups rise over the fighter as its children for their second on screen: a fighter in the
+    // middle of a large wave takes many hits in that second (about 45 in a crowd of 200).
+    constexpr size_t kShownOverFighter = 64;
     transform().ReserveChildren(transform().children().size() + kShownOverFighter);
     // One buff of each id runs at a time: room for all of them, so a buff picked up mid-fight adds no
     // memory.
@@ -64,8 +64,13 @@ void Character::Preload() {
     // A stage adds its bonus drops (a few) to an enemy the first time it appears.
     constexpr size_t kBonusDropRoom = 4;
     drops.reserve(drops.size() + kBonusDropRoom);
-    for (const Setting& form : setting)
-        if (!form.animLib.empty()) engine::ClipLibraries::Instance().Find(form.animLib);
+    // Every form's clips are read now, and the animator makes room for their names: a fighter's first
+    // transformation mid-fight reads no file and allocates nothing.
+    for (const Setting& form : setting) {
+        if (form.animLib.empty()) continue;
+        engine::ClipLibraries::Instance().Find(form.animLib);
+        if (engine::SpriteAnimator* a = animator.Get()) a->PrepareLibrary(form.animLib);
+    }
 }
 
 void Character::EnableCharacter() {

@@ -133,86 +133,77 @@ void Panel::Bind(engine::GameObject* source, void (Panel::*down)(), void (Panel:
 
 // --- Class-wide access ---
 
-Panel* Panel::Require(std::string_view operation) {
-    Panel* panel = Get();
-    if (panel) return panel;
-    // Keyed by the operation's name, and the line is built only once.
-    engine::LogOnceLazy(spdlog::level::warn, operation,
-                        [&] { return fmt::format("Panel.{}: no battle HUD in this scene", operation); });
-    return nullptr;
-}
-
 // A HUD copied from its template cannot point at the level's camera; the scene's main camera stands in.
 engine::Camera* Panel::GetMainCamera() {
-    Panel* p = Require("GetMainCamera");
+    Panel* p = Require<"GetMainCamera">();
     if (!p) return nullptr;
     return p->mainCamera ? p->mainCamera.Get() : engine::Camera::Get();
 }
 VPad* Panel::GetVPad() {
-    return FieldOf("GetVPad", &Panel::vpad);
+    return FieldOf<"GetVPad">(&Panel::vpad);
 }
 Controller* Panel::GetAttackControl() {
-    return FieldOf("GetAttackControl", &Panel::attackControl);
+    return FieldOf<"GetAttackControl">(&Panel::attackControl);
 }
 Controller* Panel::GetGuardControl() {
-    return FieldOf("GetGuardControl", &Panel::guardControl);
+    return FieldOf<"GetGuardControl">(&Panel::guardControl);
 }
 Controller* Panel::GetChargeControl() {
-    return FieldOf("GetChargeControl", &Panel::chargeControl);
+    return FieldOf<"GetChargeControl">(&Panel::chargeControl);
 }
 Controller* Panel::GetSkill1Control() {
-    return FieldOf("GetSkill1Control", &Panel::skill1Control);
+    return FieldOf<"GetSkill1Control">(&Panel::skill1Control);
 }
 Controller* Panel::GetSkill2Control() {
-    return FieldOf("GetSkill2Control", &Panel::skill2Control);
+    return FieldOf<"GetSkill2Control">(&Panel::skill2Control);
 }
 Controller* Panel::GetSkill3Control() {
-    return FieldOf("GetSkill3Control", &Panel::skill3Control);
+    return FieldOf<"GetSkill3Control">(&Panel::skill3Control);
 }
 Controller* Panel::GetUltimateControl() {
-    return FieldOf("GetUltimateControl", &Panel::ultimateControl);
+    return FieldOf<"GetUltimateControl">(&Panel::ultimateControl);
 }
 Controller* Panel::GetTransformControl() {
-    return FieldOf("GetTransformControl", &Panel::transformControl);
+    return FieldOf<"GetTransformControl">(&Panel::transformControl);
 }
 AutoBarPanel* Panel::GetHealthBar() {
-    return FieldOf("GetHealthBar", &Panel::healthBar);
+    return FieldOf<"GetHealthBar">(&Panel::healthBar);
 }
 AutoBarPanel* Panel::GetStaminaBar() {
-    return FieldOf("GetStaminaBar", &Panel::staminaBar);
+    return FieldOf<"GetStaminaBar">(&Panel::staminaBar);
 }
 AutoLayerBarPanel* Panel::GetBossHealthBar() {
-    return FieldOf("GetBossHealthBar", &Panel::bossHealthBar);
+    return FieldOf<"GetBossHealthBar">(&Panel::bossHealthBar);
 }
 TextPanel* Panel::GetComboPanel() {
-    return FieldOf("GetComboPanel", &Panel::comboPanel);
+    return FieldOf<"GetComboPanel">(&Panel::comboPanel);
 }
 TextPanel* Panel::GetCoinPanel() {
-    return FieldOf("GetCoinPanel", &Panel::coinPanel);
+    return FieldOf<"GetCoinPanel">(&Panel::coinPanel);
 }
 TextPanel* Panel::GetDiamondPanel() {
-    return FieldOf("GetDiamondPanel", &Panel::diamondPanel);
+    return FieldOf<"GetDiamondPanel">(&Panel::diamondPanel);
 }
 TextPanel* Panel::GetRubyPanel() {
-    return FieldOf("GetRubyPanel", &Panel::rubyPanel);
+    return FieldOf<"GetRubyPanel">(&Panel::rubyPanel);
 }
 TextPanel* Panel::GetInfoPanel() {
-    return FieldOf("GetInfoPanel", &Panel::infoPanel);
+    return FieldOf<"GetInfoPanel">(&Panel::infoPanel);
 }
 TextPanel* Panel::GetNoticePanel() {
-    return FieldOf("GetNoticePanel", &Panel::noticePanel);
+    return FieldOf<"GetNoticePanel">(&Panel::noticePanel);
 }
 TextPanel* Panel::GetTimePanel() {
-    return FieldOf("GetTimePanel", &Panel::timePanel);
+    return FieldOf<"GetTimePanel">(&Panel::timePanel);
 }
 TextPanel* Panel::GetTitlePanel() {
-    return FieldOf("GetTitlePanel", &Panel::titlePanel);
+    return FieldOf<"GetTitlePanel">(&Panel::titlePanel);
 }
 NavigatorPanel* Panel::GetNavigator() {
-    return FieldOf("GetNavigator", &Panel::navigator);
+    return FieldOf<"GetNavigator">(&Panel::navigator);
 }
 TutorialPanel* Panel::GetTutorial() {
-    return FieldOf("GetTutorial", &Panel::tutorial);
+    return FieldOf<"GetTutorial">(&Panel::tutorial);
 }
 
 // --- Groups ---
@@ -226,27 +217,27 @@ void Panel::Hide() {
     HideDisplay();
 }
 void Panel::ShowControl() {
-    if (Panel* p = Require("ShowControl")) PlayShow(p->control, engine::UiScope::SelfAndChildren);
+    if (Panel* p = Require<"ShowControl">()) PlayShow(p->control, engine::UiScope::SelfAndChildren);
 }
 void Panel::HideControl() {
-    if (Panel* p = Require("HideControl")) PlayHide(p->control, engine::UiScope::SelfAndChildren);
+    if (Panel* p = Require<"HideControl">()) PlayHide(p->control, engine::UiScope::SelfAndChildren);
 }
 // The bars and counters each show and hide themselves (a boss bar only while a boss holds it); the group
 // slides alone, so hiding and showing it again brings back just what was on screen.
 void Panel::ShowDisplay() {
-    if (Panel* p = Require("ShowDisplay")) PlayShow(p->display, engine::UiScope::Self);
+    if (Panel* p = Require<"ShowDisplay">()) PlayShow(p->display, engine::UiScope::Self);
 }
 void Panel::HideDisplay() {
-    if (Panel* p = Require("HideDisplay")) PlayHide(p->display, engine::UiScope::Self);
+    if (Panel* p = Require<"HideDisplay">()) PlayHide(p->display, engine::UiScope::Self);
 }
 void Panel::ShowBlackScreen() {
-    if (Panel* p = Require("ShowBlackScreen")) SetActive(p->blackScreen, true);
+    if (Panel* p = Require<"ShowBlackScreen">()) SetActive(p->blackScreen, true);
 }
 
 // --- Dialogs and the frame ---
 
 void Panel::ShowFrame() {
-    Panel* p = Require("ShowFrame");
+    Panel* p = Require<"ShowFrame">();
     if (!p) return;
     SetActive(p->frame, true);
     PlayShow(p->frame, engine::UiScope::Children);
@@ -266,33 +257,33 @@ void Panel::ShowRestartControls() {
 }
 
 void Panel::ShowStartDialog() {
-    if (Panel* p = Require("ShowStartDialog")) p->OpenDialog(p->startDialog);
+    if (Panel* p = Require<"ShowStartDialog">()) p->OpenDialog(p->startDialog);
 }
 void Panel::ShowPauseDialog() {
-    if (Panel* p = Require("ShowPauseDialog")) p->OpenDialog(p->pauseDialog);
+    if (Panel* p = Require<"ShowPauseDialog">()) p->OpenDialog(p->pauseDialog);
 }
 void Panel::ShowCompleteDialog() {
-    if (Panel* p = Require("ShowCompleteDialog")) p->OpenDialog(p->completeDialog);
+    if (Panel* p = Require<"ShowCompleteDialog">()) p->OpenDialog(p->completeDialog);
 }
 void Panel::ShowFailDialog() {
-    if (Panel* p = Require("ShowFailDialog")) p->OpenDialog(p->failDialog);
+    if (Panel* p = Require<"ShowFailDialog">()) p->OpenDialog(p->failDialog);
 }
 
 void Panel::HideStartDialog() {
-    Panel* p = Require("HideStartDialog");
+    Panel* p = Require<"HideStartDialog">();
     if (!p) return;
     PlayHide(p->startDialog, engine::UiScope::SelfAndChildren);
     p->StartHideFrame();
 }
 void Panel::HidePauseDialog() {
-    Panel* p = Require("HidePauseDialog");
+    Panel* p = Require<"HidePauseDialog">();
     if (!p) return;
     PlayHide(p->settingDialog, engine::UiScope::SelfAndChildren);
     PlayHide(p->pauseDialog, engine::UiScope::SelfAndChildren);
     p->StartHideFrame();
 }
 void Panel::HideFailDialog() {
-    Panel* p = Require("HideFailDialog");
+    Panel* p = Require<"HideFailDialog">();
     if (!p) return;
     PlayHide(p->failDialog, engine::UiScope::SelfAndChildren);
     p->StartHideFrame();
@@ -323,17 +314,17 @@ engine::Routine Panel::HideFrame() {
 // --- Control switch ---
 
 void Panel::EnableControl() {
-    if (Panel* p = Require("EnableControl")) p->controlEnabled = true;
+    if (Panel* p = Require<"EnableControl">()) p->controlEnabled = true;
 }
 void Panel::DisableControl() {
-    if (Panel* p = Require("DisableControl")) p->controlEnabled = false;
+    if (Panel* p = Require<"DisableControl">()) p->controlEnabled = false;
 }
 bool Panel::IsControlEnabled() {
     Panel* p = Get();
     return p && p->controlEnabled;
 }
 void Panel::ClearAllControls() {
-    if (Panel* p = Require("ClearAllControls")) p->ClearAllControlPress();
+    if (Panel* p = Require<"ClearAllControls">()) p->ClearAllControlPress();
 }
 
 // --- State buttons ---

@@ -8,12 +8,14 @@
 //   panel.cpp          set-up, the field accessors, showing and hiding the groups and the dialogs
 //   panel_input.cpp    the control handlers and the per-frame input step
 //   panel_items.cpp    the item control, the skill icons, the money counters and the rewarded video
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/current.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
@@ -29,6 +31,21 @@
 #include "game/ui/widgets/text_panel.h"
 
 namespace game {
+
+// A class-wide operation's name, with the line it logs in a scene without a HUD, both made when compiled:
+// the fighters ask for the HUD every step, and the first ask of each operation builds no text.
+template <size_t N>
+struct PanelOperation {
+    static constexpr std::string_view kHead = "Panel.", kTail = ": no battle HUD in this scene";
+    char line[kHead.size() + (N - 1) + kTail.size() + 1] = {};
+    consteval PanelOperation(const char (&name)[N]) {  // implicit: written Require<"Name">()
+        size_t at = 0;
+        for (char c : kHead) line[at++] = c;
+        for (size_t i = 0; i + 1 < N; ++i) line[at++] = name[i];
+        for (char c : kTail) line[at++] = c;
+    }
+    constexpr std::string_view NoHudLine() const { return {line, sizeof(line) - 1}; }
+};
 
 class Panel : public engine::Behaviour<Panel> {
   public:
@@ -218,12 +235,20 @@ class Panel : public engine::Behaviour<Panel> {
     void OnWatchVideoComplete();
 
   private:
-    // The running HUD; nullptr (logged once, naming the operation) without one.
-    static Panel* Require(std::string_view operation);
+    // The running HUD; nullptr (logged once per operation, naming it) without one.
+    template <PanelOperation kOperation>
+    static Panel* Require() {
+        Panel* panel = Get();
+        if (!panel) {
+            static engine::LogOnceSite site;
+            engine::LogOnce(spdlog::level::warn, site, kOperation.NoHudLine());
+        }
+        return panel;
+    }
     // The running HUD's field (defined here: both of the panel's source files use it).
-    template <class T>
-    static T* FieldOf(std::string_view operation, engine::Ref<T> Panel::*field) {
-        Panel* panel = Require(operation);
+    template <PanelOperation kOperation, class T>
+    static T* FieldOf(engine::Ref<T> Panel::*field) {
+        Panel* panel = Require<kOperation>();
         return panel ? (panel->*field).Get() : nullptr;
     }
 

@@ -39,7 +39,7 @@ void ShowIf(const engine::Ref<Controller>& control, bool shown) {
 // --- Consumables ---
 
 void Panel::RefreshConsumables() {
-    Panel* p = Require("RefreshConsumables");
+    Panel* p = Require<"RefreshConsumables">();
     if (!p) return;
     bool empty = AmountHeld(ConsumableSelectedId) < 1;
     ConsumableAvailableSlot = 0;
@@ -57,7 +57,7 @@ void Panel::RefreshConsumables() {
 }
 
 void Panel::SelectNextConsumable() {
-    Panel* p = Require("SelectNextConsumable");
+    Panel* p = Require<"SelectNextConsumable">();
     if (!p || ConsumableAvailableSlot < 2) return;
     const int kinds = HeldKinds();
     if (kinds == 0) return;
@@ -100,7 +100,7 @@ void Panel::OnSwitchControlDown() {
 // --- Skill icons ---
 
 void Panel::UpdateSkillIcons(int form) {
-    Panel* p = Require("UpdateSkillIcons");
+    Panel* p = Require<"UpdateSkillIcons">();
     if (!p) return;
     const engine::Ref<Controller>* controls[] = {&p->skill1Control, &p->skill2Control, &p->skill3Control,
                                                  &p->ultimateControl};
@@ -122,7 +122,7 @@ void Panel::UpdateSkillIcons(int form) {
 }
 
 void Panel::UpdateSkillIcons(int form, float delay) {
-    if (Panel* p = Require("UpdateSkillIcons")) p->StartRoutine(p->SkillIconsLater(form, delay));
+    if (Panel* p = Require<"UpdateSkillIcons">()) p->StartRoutine(p->SkillIconsLater(form, delay));
 }
 
 engine::Routine Panel::SkillIconsLater(int form, float delay) {
@@ -133,16 +133,16 @@ engine::Routine Panel::SkillIconsLater(int form, float delay) {
 // --- Money counters ---
 
 void Panel::UpdateCoinPanel() {
-    if (TextPanel* text = FieldOf("UpdateCoinPanel", &Panel::coinPanel))
+    if (TextPanel* text = FieldOf<"UpdateCoinPanel">(&Panel::coinPanel))
         text->SetText(GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Coin), true));
 }
 void Panel::UpdateDiamondPanel() {
-    if (TextPanel* text = FieldOf("UpdateDiamondPanel", &Panel::diamondPanel))
+    if (TextPanel* text = FieldOf<"UpdateDiamondPanel">(&Panel::diamondPanel))
         text->SetText(
             GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Diamond), true));
 }
 void Panel::UpdateRubyPanel() {
-    if (TextPanel* text = FieldOf("UpdateRubyPanel", &Panel::rubyPanel))
+    if (TextPanel* text = FieldOf<"UpdateRubyPanel">(&Panel::rubyPanel))
         text->SetText(GameData::ShortNumberText(BattleArena::Current().Currency(CurrencyType::Ruby), true));
 }
 

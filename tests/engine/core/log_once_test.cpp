@@ -33,6 +33,21 @@ TEST(LogOnce, ResetLogsEveryLineOnceMore) {
     EXPECT_EQ(log.Count("log once: before the reset"), 2u);
 }
 
+// A site logs its line the first time it is met, again only after a reset; two sites with the same line
+// are two places in the code, each reported once.
+TEST(LogOnce, ASiteLogsOncePerReset) {
+    LogCapture log;
+    engine::LogOnceSite site, other;
+    EXPECT_TRUE(LogOnce(warn, site, "log once: a site"));
+    EXPECT_FALSE(LogOnce(warn, site, "log once: a site"));
+    EXPECT_TRUE(LogOnce(warn, other, "log once: a site"));
+    EXPECT_FALSE(LogOnce(warn, other, "log once: a site"));
+    engine::ResetLogOnce();
+    EXPECT_TRUE(LogOnce(warn, site, "log once: a site"));
+    EXPECT_FALSE(LogOnce(warn, site, "log once: a site"));
+    EXPECT_EQ(log.Count("log once: a site"), 3u);
+}
+
 TEST(LogCapture, LinesAreCountedByTheirLevelToo) {
     LogCapture log;
     engine::Log().warn("capture: the same words");

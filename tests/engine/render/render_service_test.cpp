@@ -126,6 +126,29 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"UnknownLayerCountsAsDefault", "NoSuchLayer", 1, "Default", 0, kRed}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The draw list stays in drawing order while renderers change their order and come and go in any order:
+// each leaves its own place, even after a re-sort moved it.
+TEST_F(RenderServiceTest, TheDrawListKeepsItsOrderAsRenderersComeGoAndMove) {
+    std::vector<SpriteRenderer*> r;
+    for (int i = 0; i < 6; ++i)
+        r.push_back(&AddSprite("s" + std::to_string(i), "red", {}, i % 2 ? "Effects" : "Default", 5 - i));
+    auto drawn = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : engine::Renderable::DrawOrder())
+            names.push_back(entry.renderable->RenderObject().name());
+        return names;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"s4", "s2", "s0", "s5", "s3", "s1"}));
+    r[0]->order = -1;                // to the front of its layer
+    r[3]->sortingLayer = "Default";  // another layer, order 2
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"s0", "s4", "s3", "s2", "s5", "s1"}));
+    for (int i : {3, 0, 5}) r[i]->SetEnabled(false);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"s4", "s2", "s1"}));
+    r[0]->SetEnabled(true);
+    r[3]->SetEnabled(true);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"s0", "s4", "s3", "s2", "s1"}));
+}
+
 TEST_F(RenderServiceTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     AddMainCamera();
     auto& a = AddSprite("a", "red", {-50, 0, 0});

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -303,6 +304,27 @@ TEST_F(SpriteAnimatorTest, ChangingTheLibraryKeepsTheClipAndFrame) {
     animator->Play("atk");
     animator->SetLibrary("fighter_form1");  // no atk in this form: stops
     EXPECT_FALSE(animator->IsPlaying());
+}
+
+// A fighter's next form is prepared when the fighter is readied, so the switch mid-fight allocates
+// nothing, with names too long to be stored inside the strings themselves.
+TEST_F(SpriteAnimatorTest, ALibraryPreparedBeforehandIsSwitchedToWithoutAllocating) {
+    ClipLibrary form{"fighter_in_its_second_form", "atlas_of_the_second_form", {Clip("walk", 4, true, {})}};
+    form.clips[0].frames = {"second_form_walk_frame_0", "second_form_walk_frame_1",
+                            "second_form_walk_frame_2", "second_form_walk_frame_3"};
+    ClipLibraries::Instance().Add(form);
+    animator->Preload();
+    animator->PrepareLibrary(form.name);
+    animator->Play("walk");
+    animator->Advance(0.1f);
+    {
+        testing_support::AllocationCounter allocations;
+        animator->SetLibrary(form.name);
+        animator->Advance(0.1f);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(renderer->sprite, "second_form_walk_frame_2");
+    EXPECT_EQ(renderer->atlas, "atlas_of_the_second_form");
 }
 
 TEST_F(SpriteAnimatorTest, ALibraryReplacedOrRenamedIsReadAfresh) {

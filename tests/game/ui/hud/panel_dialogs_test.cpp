@@ -1,5 +1,6 @@
 // The battle HUD's dialogs and frame, the rewarded video, the direction arrow, and the class-wide
 // operations with no HUD in the scene.
+#include "allocation_counter.h"
 #include "engine/core/time.h"
 #include "engine/services/adverts.h"
 #include "game/adverts/video_ads_helper.h"
@@ -158,6 +159,18 @@ TEST(PanelWithoutHud, EachOperationIsReportedOncePerLogOnceReset) {
     Panel::GetVPad();
     EXPECT_EQ(log.Count("Panel.GetVPad: no battle HUD"), 2u);
     EXPECT_EQ(log.Count("Panel.GetHealthBar: no battle HUD"), 1u);
+}
+
+// The fighters ask every step, so even an operation's first ask, the one that logs, builds no text.
+TEST(PanelWithoutHud, AnOperationsFirstAskAllocatesNothing) {
+    engine::Engine engine;
+    engine::ResetLogOnce();
+    testing_support::AllocationCounter allocations;
+    EXPECT_EQ(Panel::GetVPad(), nullptr);
+    EXPECT_EQ(Panel::GetHealthBar(), nullptr);
+    Panel::ShowControl();
+    Panel::UpdateSkillIcons(0);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 // Every class-wide operation is harmless, and the accessors give nothing, with no HUD in the scene.

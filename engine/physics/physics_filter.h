@@ -1,0 +1,17 @@
+#pragma once
+// What a query or probe skips: asked of every collider it meets, so the probes' loop has it inline.
+// Only the world's own sources include this.
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+inline bool PhysicsWorld::Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter) {
+    if (!filter.includeTriggers && f.IsSensor()) return true;
+    if (filter.excludeBody && c.rigidbody_ == filter.excludeBody) return true;
+    return filter.excludeTree && c.transform().IsChildOf(filter.excludeTree->transform());
+}
+
+}  // namespace engine

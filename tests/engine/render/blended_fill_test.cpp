@@ -108,16 +108,6 @@ class DirectFillTest : public render_test::RenderFixture {
         fill.order = 5;
         return fill;
     }
-    std::vector<uint8_t> Frame() {
-        render->DrawFrame();
-        SDL_Surface* s = render->ReadFrame();
-        EXPECT_NE(s, nullptr);
-        if (!s) return {};
-        std::vector<uint8_t> pixels(static_cast<const uint8_t*>(s->pixels),
-                                    static_cast<const uint8_t*>(s->pixels) + s->pitch * s->h);
-        SDL_FreeSurface(s);
-        return pixels;
-    }
     // Pixels that differ between the frame filled by SDL and the one filled directly; -1 when the
     // direct frame did not fill directly.
     int DirectAgainstSdl() {

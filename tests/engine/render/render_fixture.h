@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/asset_paths.h"
 #include "engine/core/engine.h"
@@ -101,6 +103,17 @@ class RenderFixture : public testing_support::TestWorld {
         if (!frame_) return {-1, -1, -1};
         const Uint8* p = static_cast<const Uint8*>(frame_->pixels) + py * frame_->pitch + px * 4;
         return {p[0], p[1], p[2]};
+    }
+    // The whole frame's pixels, drawn now.
+    std::vector<uint8_t> Frame() {
+        render->DrawFrame();
+        SDL_Surface* s = render->ReadFrame();
+        EXPECT_NE(s, nullptr);
+        if (!s) return {};
+        std::vector<uint8_t> pixels(static_cast<const uint8_t*>(s->pixels),
+                                    static_cast<const uint8_t*>(s->pixels) + s->pitch * s->h);
+        SDL_FreeSurface(s);
+        return pixels;
     }
     // Forget the last read frame (after changing the scene).
     void Redraw() {

@@ -33,17 +33,6 @@ class ScaledSpriteTest : public render_test::RenderFixture {
         r.sprite = sprite;
         return r;
     }
-    // The whole frame's pixels, drawn now.
-    std::vector<uint8_t> Frame() {
-        render->DrawFrame();
-        SDL_Surface* s = render->ReadFrame();
-        EXPECT_NE(s, nullptr);
-        if (!s) return {};
-        std::vector<uint8_t> pixels(static_cast<const uint8_t*>(s->pixels),
-                                    static_cast<const uint8_t*>(s->pixels) + s->pitch * s->h);
-        SDL_FreeSurface(s);
-        return pixels;
-    }
     static int Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
         if (a.size() != b.size()) return -1;
         int n = 0;

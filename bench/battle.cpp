@@ -60,20 +60,14 @@ constexpr int kPopupsPerFighter = 12;
 // Each hit object any form of the fighters' skills fires and each ally it summons, once.
 std::vector<engine::GameObject*> SkillObjects(const std::vector<game::Character*>& fighters) {
     std::vector<engine::GameObject*> objects;
-    const auto& skills = game::SkillSettings::Id();
     for (const game::Character* c : fighters)
-        for (const auto& form : c->setting)
-            for (game::SkillId id :
-                 {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
-                const auto index = static_cast<size_t>(id);
-                if (index >= skills.size()) continue;
-                for (const engine::TemplateRef* ref :
-                     {&skills[index].templateRef, &skills[index].summonTemplate}) {
-                    engine::GameObject* object = ref->Get();
-                    if (object && std::find(objects.begin(), objects.end(), object) == objects.end())
-                        objects.push_back(object);
-                }
+        c->ForEachFormSkill([&](const game::SkillSettings::SkillDic& skill) {
+            for (const engine::TemplateRef* ref : {&skill.templateRef, &skill.summonTemplate}) {
+                engine::GameObject* object = ref->Get();
+                if (object && std::find(objects.begin(), objects.end(), object) == objects.end())
+                    objects.push_back(object);
             }
+        });
     return objects;
 }
 

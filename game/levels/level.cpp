@@ -229,19 +229,13 @@ void Level::ReserveSummonsOf(const Character& hero) {
     // The allies the hero's skills call wait in the pool before the battle, so a first call makes no
     // fighter copy (its whole template, its clips read) inside a frame: as many as one call of the
     // skill's strongest level brings.
-    const auto& skills = SkillSettings::Id();
-    for (const Character::Setting& form : hero.setting)
-        for (SkillId id : {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName}) {
-            const auto index = static_cast<size_t>(id);
-            if (index >= skills.size()) continue;
-            const SkillSettings::SkillDic& skill = skills[index];
-            engine::GameObject* summon = skill.summonTemplate.Get();
-            if (!summon) continue;
-            int most = 1;
-            for (const SkillSettings::SkillLevel& level : skill.level)
-                most = std::max(most, level.summonAmount);
-            Pool::Reserve(summon, most);
-        }
+    hero.ForEachFormSkill([](const SkillSettings::SkillDic& skill) {
+        engine::GameObject* summon = skill.summonTemplate.Get();
+        if (!summon) return;
+        int most = 1;
+        for (const SkillSettings::SkillLevel& level : skill.level) most = std::max(most, level.summonAmount);
+        Pool::Reserve(summon, most);
+    });
 }
 
 void Level::Start() {

@@ -314,6 +314,15 @@ class Character : public engine::Behaviour<Character> {
     static bool StateWaits(State state);
     // The skills of a hero's form as the hero's fighter template names them (for GameData).
     static bool ReadFormSkills(int hero, int form, GameData::FormSkills& out);
+    // Each skill of the table that a form names, form by form in slot order (a skill named twice comes
+    // twice); ids outside the table are passed over.
+    template <class Visit>
+    void ForEachFormSkill(Visit&& visit) const {
+        const auto& table = SkillSettings::Id();
+        for (const Setting& form : setting)
+            for (SkillId id : {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName})
+                if (const auto index = static_cast<size_t>(id); index < table.size()) visit(table[index]);
+    }
 
     // --- Movement, AI and targeting ---
     void UpdateAI();

@@ -58,11 +58,10 @@ void AddPlayedStage(const ModeRow& mode, engine::AtlasNames& out) {
 void AddSkillsOf(const engine::GameObject* hero, engine::AtlasNames& out) {
     const Character* fighter = hero ? hero->GetComponent<Character>() : nullptr;
     if (!fighter) return;
-    for (const auto& form : fighter->setting)
-        for (SkillId id : {form.skill1Name, form.skill2Name, form.skill3Name, form.skillUltimateName})
-            if (const auto* skill = At(SkillSettings::Id(), static_cast<int>(id)))
-                for (const engine::TemplateRef* ref : {&skill->templateRef, &skill->summonTemplate})
-                    if (ref->IsSet()) engine::CollectAtlasesOfTemplate(ref->name, out);
+    fighter->ForEachFormSkill([&](const SkillSettings::SkillDic& skill) {
+        for (const engine::TemplateRef* ref : {&skill.templateRef, &skill.summonTemplate})
+            if (ref->IsSet()) engine::CollectAtlasesOfTemplate(ref->name, out);
+    });
 }
 
 void AddHero(int hero, engine::AtlasNames& out) {

@@ -66,10 +66,13 @@ void Character::Preload() {
     drops.reserve(drops.size() + kBonusDropRoom);
     // Every form's clips are read now, and the animator makes room for their names: a fighter's first
     // transformation mid-fight reads no file and allocates nothing.
+    engine::SpriteAnimator* a = animator.Get();
     for (const Setting& form : setting) {
         if (form.animLib.empty()) continue;
-        engine::ClipLibraries::Instance().Find(form.animLib);
-        if (engine::SpriteAnimator* a = animator.Get()) a->PrepareLibrary(form.animLib);
+        if (a)
+            a->PrepareLibrary(form.animLib);  // reads the library too
+        else
+            engine::ClipLibraries::Instance().Find(form.animLib);
     }
 }
 

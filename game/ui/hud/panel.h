@@ -32,19 +32,15 @@
 
 namespace game {
 
-// A class-wide operation's name, with the line it logs in a scene without a HUD, both made when compiled:
-// the fighters ask for the HUD every step, and the first ask of each operation builds no text.
+// A class-wide operation's name, given as a template argument (`Require<"Name">()`): each operation then
+// has its own once-logged place, so the fighters' asks every step in a scene without a HUD allocate nothing.
 template <size_t N>
 struct PanelOperation {
-    static constexpr std::string_view kHead = "Panel.", kTail = ": no battle HUD in this scene";
-    char line[kHead.size() + (N - 1) + kTail.size() + 1] = {};
-    consteval PanelOperation(const char (&name)[N]) {  // implicit: written Require<"Name">()
-        size_t at = 0;
-        for (char c : kHead) line[at++] = c;
-        for (size_t i = 0; i + 1 < N; ++i) line[at++] = name[i];
-        for (char c : kTail) line[at++] = c;
+    char name[N] = {};
+    consteval PanelOperation(const char (&text)[N]) {  // implicit, from the literal
+        for (size_t i = 0; i < N; ++i) name[i] = text[i];
     }
-    constexpr std::string_view NoHudLine() const { return {line, sizeof(line) - 1}; }
+    constexpr std::string_view Name() const { return {name, N - 1}; }
 };
 
 class Panel : public engine::Behaviour<Panel> {
@@ -241,7 +237,7 @@ class Panel : public engine::Behaviour<Panel> {
         Panel* panel = Get();
         if (!panel) {
             static engine::LogOnceSite site;
-            engine::LogOnce(spdlog::level::warn, site, kOperation.NoHudLine());
+            if (site.Claim()) engine::Log().warn("Panel.{}: no battle HUD in this scene", kOperation.Name());
         }
         return panel;
     }

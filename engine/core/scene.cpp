@@ -363,10 +363,7 @@ void Scene::FlushDestroyed() {
         }
         for (GameObject* o : dying) {
             Transform& t = o->transform();
-            if (t.parent_ && !t.parent_->gameObject().destroying_) {
-                auto& siblings = t.parent_->children_;
-                siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
-            }
+            if (t.parent_ && !t.parent_->gameObject().destroying_) t.LeaveSiblings();
             t.parent_ = nullptr;
             t.MarkWorldDirty();
             t.children_.clear();

@@ -54,20 +54,36 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(it - parent_->children_.begin());
 }
 
+void Transform::KeepChildrenUnordered() {
+    childrenUnordered_ = true;
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = static_cast<uint32_t>(i);
+}
+
+void Transform::LeaveSiblings() {
+    auto& siblings = parent_->children_;
+    if (parent_->childrenUnordered_) {
+        Transform* last = siblings.back();
+        siblings[slot_] = last;
+        last->slot_ = slot_;
+        siblings.pop_back();
+        return;
+    }
+    // A transform is among its parent's children once: the search stops where it is found, rather
+    // than reading the whole list.
+    if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) siblings.erase(it);
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a loop
     Vec3 world = position();
     float worldRotation = rotation();
-    if (parent_) {
-        // A transform is among its parent's children once: the search stops where it is found, rather
-        // than reading the whole list (a pool's holder has thousands of children).
-        auto& siblings = parent_->children_;
-        if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end())
-            siblings.erase(it);
-    }
+    if (parent_) LeaveSiblings();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        slot_ = static_cast<uint32_t>(parent_->children_.size());
+        parent_->children_.push_back(this);
+    }
     MarkWorldDirty();
     if (keepWorldPosition) {
         SetPosition(world);

@@ -3,6 +3,7 @@
 // The world position, rotation and scale are kept from the last read and worked out again only after a
 // change to this transform or one above it: many systems read world positions every step, and walking up
 // the whole chain on every read cost a noticeable part of a battle step.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour_base.h"
@@ -37,6 +38,9 @@ class Transform final : public Behaviour<Transform> {
     int GetSiblingIndex() const;
     // Room for this many children, so objects parented here later (popups over a fighter) need none.
     void ReserveChildren(size_t count) { children_.reserve(count); }
+    // For a holder whose children's order means nothing (a pool's idle copies, thousands of them): a
+    // child that leaves takes the last child into its place, instead of every later child shifting up.
+    void KeepChildrenUnordered();
 
     // Re-parents this transform (nullptr makes it a root). World position is kept when asked.
     void SetParent(Transform* parent, bool keepWorldPosition = false);
@@ -96,6 +100,8 @@ class Transform final : public Behaviour<Transform> {
         worldDirty_ = true;
         for (Transform* child : children_) child->MarkWorldDirty();
     }
+    // Takes this transform out of its parent's list of children (the parent link is left to the caller).
+    void LeaveSiblings();
     void RefreshWorld() const;
     void EnsureWorld() const {
         if (worldDirty_) RefreshWorld();
@@ -108,6 +114,8 @@ class Transform final : public Behaviour<Transform> {
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool childrenUnordered_ = false;
+    uint32_t slot_ = 0;  // this transform's place among its parent's children while they are unordered
 
     mutable Vec3 worldPosition_{};
     mutable float worldRotation_ = 0;

@@ -33,6 +33,9 @@ Pool& Pool::Instance() {
 
 void Pool::Awake() {
     g_current.Set(*this);
+    // Which idle copy goes out next is the idle lists' business, not the children's order, so copies
+    // coming and going never shift the thousands of others waiting here.
+    transform().KeepChildrenUnordered();
     if (startupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
 }
 

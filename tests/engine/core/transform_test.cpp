@@ -347,3 +347,48 @@ TEST(TransformTest, AChildMovedAwayLeavesItsSiblingsInOrder) {
 }
 
 }  // namespace
+
+// A holder that keeps its children unordered gives a leaving child's place to its last child, whether
+// the child is moved away or destroyed; children it had before it stopped keeping their order count too.
+TEST(TransformTest, AnUnorderedHolderGivesALeavingChildsPlaceToItsLastChild) {
+    engine::Engine engine;
+    engine::Scene& scene = engine.scene();
+    Transform& holder = scene.CreateObject("holder").transform();
+    Transform& away = scene.CreateObject("away").transform();
+    std::vector<Transform*> kids;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        kids.push_back(&scene.CreateObject(name, &holder).transform());
+    auto kid = [&](char name) -> Transform& { return *kids[static_cast<size_t>(name - 'a')]; };
+    auto names = [&] {
+        std::string out;
+        for (const Transform* child : holder.children()) out += child->gameObject().name();
+        return out;
+    };
+    kid('a').SetParent(&away);  // leaves in order: every later child moves up one place
+    holder.KeepChildrenUnordered();
+
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        const char* left;
+    } steps[] = {
+        {"c leaves", [&] { kid('c').SetParent(&away); }, "bfde"},
+        {"b leaves", [&] { kid('b').SetParent(&away); }, "efd"},
+        {"c comes back", [&] { kid('c').SetParent(&holder); }, "efdc"},
+        {"e leaves from the place it was given", [&] { kid('e').SetParent(&away); }, "cfd"},
+        {"f is destroyed",
+         [&] {
+             kid('f').gameObject().Destroy();
+             scene.FlushDestroyed();
+         },
+         "cd"},
+        {"c leaves", [&] { kid('c').SetParent(nullptr); }, "d"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        EXPECT_EQ(names(), step.left);
+        for (const Transform* child : holder.children()) EXPECT_EQ(child->parent(), &holder);
+    }
+    EXPECT_EQ(away.childCount(), 3);  // a, b and e; c went on to be a root
+}

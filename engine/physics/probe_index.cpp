@@ -16,9 +16,15 @@ void ProbeIndex::Clear() {
     items_.clear();
 }
 
-void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy) {
-    if (layer < 0 || layer >= kLayers) return;  // no category bit, so no probe can ask for it
-    items_.push_back({minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0});
+void ProbeIndex::KeepFirst(size_t count) {
+    if (count < items_.size()) items_.resize(count);
+}
+
+void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
+                     const b2FixtureProxy* fixtureProxy, Collider* collider) {
+    if (!Indexes(layer)) return;  // no category bit, so no probe can ask for it
+    items_.push_back(
+        {minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, fixtureProxy, collider});
 }
 
 void ProbeIndex::Build() {

@@ -195,11 +195,20 @@ void VisitOurProxies(const b2BroadPhase& broadPhase, F&& visit) {
 
 void PhysicsWorld::RefreshProbeIndex() {
     if (!probeIndexStale_ && !probeBoxesMoved_) return;
-    // The index stays while a walk of the tree still meets the same proxies of ours, with the same
-    // boxes, in the same order. The order decides which of two touching colliders a probe finds, and
-    // the tree can turn its branches while every box of ours stays as it was. One walk both checks and
-    // makes the index again: the items before the first that differs are kept, the rest added anew.
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    // Box2D puts a proxy back into its tree (the only way the tree changes but for proxies coming and
+    // going) only with a new box. So while every proxy is one of the index's and none has a new box, the
+    // tree is the one the index was made from, its order too, and the index stays without a walk.
+    if (!probeIndexStale_ && static_cast<size_t>(broadPhase.GetProxyCount()) == probeIndex_.size() &&
+        probeIndex_.BoxesStay([&](int32_t proxy) -> const b2AABB& { return broadPhase.GetFatAABB(proxy); })) {
+        probeBoxesMoved_ = false;
+        return;
+    }
+    // Otherwise the index stays while a walk of the tree still meets the same proxies of ours, with the
+    // same boxes, in the same order. The order decides which of two touching colliders a probe finds, and
+    // the tree can turn its branches (a proxy put back elsewhere) while every box of ours stays as it
+    // was. One walk both checks and makes the index again: the items before the first that differs are
+    // kept, the rest added anew.
     size_t same = 0;
     bool differs = probeIndexStale_;
     if (differs) probeIndex_.Clear();

@@ -21,8 +21,8 @@ class ProbeIndex {
     struct Item {
         float minX, minY, maxX, maxY;  // the tree's (fat) box
         int32_t proxy;
-        uint32_t layer;  // index, below kLayers
-        uint32_t firstColumn;
+        uint32_t layer;                    // index, below kLayers
+        uint32_t firstColumn, lastColumn;  // the columns it is listed in (both past the last when wide)
         // What a probe that meets the box goes on to test, kept here so it is not looked up again.
         const b2FixtureProxy* fixtureProxy;
         Collider* collider;
@@ -75,6 +75,17 @@ class ProbeIndex {
         return item.proxy == proxy && item.fixtureProxy == fixtureProxy && box.lowerBound.x == item.minX &&
                box.lowerBound.y == item.minY && box.upperBound.x == item.maxX &&
                box.upperBound.y == item.maxY;
+    }
+    // Whether every item still has the box boxOf(proxy) gives (a box with lowerBound and upperBound).
+    template <class F>
+    bool BoxesStay(F&& boxOf) const {
+        for (const Item& item : items_) {
+            const auto& box = boxOf(item.proxy);
+            if (box.lowerBound.x != item.minX || box.lowerBound.y != item.minY ||
+                box.upperBound.x != item.maxX || box.upperBound.y != item.maxY)
+                return false;
+        }
+        return true;
     }
     // Whether items on that layer are indexed at all (a layer without a category bit is not).
     static bool Indexes(int layer) { return layer >= 0 && layer < kLayers; }

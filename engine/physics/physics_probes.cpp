@@ -30,9 +30,10 @@ constexpr float kMinRadius = 0.005f;
 // exact test's own tolerance and float rounding at stage coordinates, so a sure answer is the exact one.
 constexpr float kUnsure = 0.001f;
 
+// A probe's circle in metres, unturned, with the box b2CircleShape::ComputeAABB gives it.
 struct Circle {
-    b2CircleShape shape;
-    b2Transform xf;
+    b2Vec2 center;
+    float radius;
     b2AABB aabb;
 };
 
@@ -93,13 +94,12 @@ Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, 
 }
 
 Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
-    const b2Vec2 center = k.xf.p;
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& other = static_cast<const b2CircleShape&>(shape);
-        return CompareDistance(b2Distance(center, b2Mul(xf, other.m_p)), k.shape.m_radius + other.m_radius);
+        return CompareDistance(b2Distance(k.center, b2Mul(xf, other.m_p)), k.radius + other.m_radius);
     }
     if (shape.GetType() == b2Shape::e_polygon)
-        return AgainstPolygon(center, k.shape.m_radius, static_cast<const b2PolygonShape&>(shape), xf);
+        return AgainstPolygon(k.center, k.radius, static_cast<const b2PolygonShape&>(shape), xf);
     return Sure::Unknown;
 }
 
@@ -117,9 +117,12 @@ bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
     // Only just touching or only just apart: the exact test decides, asked once for a circle and a
     // polygon that stay where they are.
     if (shape.GetType() == b2Shape::e_polygon)
-        return memo.CircleTouchesPolygon(k.xf.p, k.shape.m_radius, static_cast<const b2PolygonShape&>(shape),
-                                         xf);
-    return b2TestOverlap(&k.shape, 0, &shape, 0, k.xf, xf);
+        return memo.CircleTouchesPolygon(k.center, k.radius, static_cast<const b2PolygonShape&>(shape), xf);
+    b2CircleShape circle;
+    circle.m_radius = k.radius;
+    b2Transform at;
+    at.Set(k.center, 0);
+    return b2TestOverlap(&circle, 0, &shape, 0, at, xf);
 }
 
 }  // namespace
@@ -127,37 +130,40 @@ bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
 void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {
     FlushPending();
     RefreshProbeIndex();
-    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     OverlapMemo& memo = overlapMemo_;
+    // A batch asks a few masks in turn: each one's bits are looked up once.
+    const LayerMask* mask = nullptr;
+    uint32_t bits = 0;
     for (CircleProbe& p : probes) {
         p.found = nullptr;
-        const uint32_t bits = p.mask ? p.mask->bits() : 0;
+        if (p.mask != mask) {
+            mask = p.mask;
+            bits = mask ? mask->bits() : 0;
+        }
         if (bits == 0) continue;
         Circle k;
         const float r = std::max(kMinRadius, units::ToMeters(std::fabs(p.radius)));
-        k.shape.m_radius = r;
-        k.xf.Set(units::ToMeters(p.center), 0);
-        // The box b2CircleShape::ComputeAABB gives a circle at the origin of an unrotated transform.
-        k.aabb.lowerBound = {k.xf.p.x - r, k.xf.p.y - r};
-        k.aabb.upperBound = {k.xf.p.x + r, k.xf.p.y + r};
+        k.radius = r;
+        k.center = units::ToMeters(p.center);
+        k.aabb.lowerBound = {k.center.x - r, k.center.y - r};
+        k.aabb.upperBound = {k.center.x + r, k.center.y + r};
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
-        probeIndex_.Scan(
-            bits, k.aabb.lowerBound.x, k.aabb.upperBound.x, [&](const ProbeIndex::Item& item, uint32_t rank) {
-                if (rank >= best) return false;
-                if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
-                    k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
-                    return true;
-                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(item.proxy));
-                b2Fixture* f = proxy->fixture;
-                auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-                if (SurelyApart(k.aabb, proxy->aabb) || Excluded(*f, *c, filter) || !Touches(k, *f, memo))
-                    return true;
-                best = rank;
-                p.found = c;
-                return false;
-            });
+        probeIndex_.Scan(bits, k.aabb.lowerBound.x, k.aabb.upperBound.x,
+                         [&](const ProbeIndex::Item& item, uint32_t rank) {
+                             if (rank >= best) return false;
+                             if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
+                                 k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
+                                 return true;
+                             b2Fixture& f = *item.fixtureProxy->fixture;
+                             if (SurelyApart(k.aabb, item.fixtureProxy->aabb) ||
+                                 Excluded(f, *item.collider, filter) || !Touches(k, f, memo))
+                                 return true;
+                             best = rank;
+                             p.found = item.collider;
+                             return false;
+                         });
         // The index must answer what the tree answers.
         assert(p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
     }
@@ -165,7 +171,7 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
 
 namespace {
 // A query for everything visits every proxy, in the order any narrower query visits its share; each of
-// ours (a fixture with a collider) is handed on with its tree box.
+// ours (a fixture with a collider, on a layer the index holds) is handed on with its tree box.
 template <class F>
 void VisitOurProxies(const b2BroadPhase& broadPhase, F&& visit) {
     struct Walk {
@@ -173,9 +179,11 @@ void VisitOurProxies(const b2BroadPhase& broadPhase, F&& visit) {
         F& visit;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-            const auto* c = reinterpret_cast<const Collider*>(proxy->fixture->GetUserData().pointer);
-            if (!c) return true;  // not one of ours: no probe ever finds it
-            return visit(proxyId, *c, broadPhase.GetFatAABB(proxyId));
+            auto* c = reinterpret_cast<Collider*>(proxy->fixture->GetUserData().pointer);
+            // Not one of ours, or on no layer a probe asks for: no probe ever finds it.
+            if (!c || !ProbeIndex::Indexes(c->layerIndex())) return true;
+            visit(proxyId, proxy, *c, broadPhase.GetFatAABB(proxyId));
+            return true;
         }
     } walk{broadPhase, visit};
     b2AABB everything;
@@ -186,29 +194,43 @@ void VisitOurProxies(const b2BroadPhase& broadPhase, F&& visit) {
 }  // namespace
 
 void PhysicsWorld::RefreshProbeIndex() {
+    if (!probeIndexStale_ && !probeBoxesMoved_) return;
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
-    if (!probeIndexStale_ && probeBoxesMoved_) {
-        // The index stays while a walk of the tree still meets the same proxies of ours, with the same
-        // boxes, in the same order. The order decides which of two touching colliders a probe finds, and
-        // the tree can turn its branches while every box of ours stays as it was.
+    // Box2D puts a proxy back into its tree (the only way the tree changes but for proxies coming and
+    // going) only with a new box. So while every proxy is one of the index's and none has a new box, the
+    // tree is the one the index was made from, its order too, and the index stays without a walk.
+    if (!probeIndexStale_ && static_cast<size_t>(broadPhase.GetProxyCount()) == probeIndex_.size() &&
+        probeIndex_.BoxesStay([&](int32_t proxy) -> const b2AABB& { return broadPhase.GetFatAABB(proxy); })) {
         probeBoxesMoved_ = false;
-        size_t rank = 0;
-        bool same = true;
-        VisitOurProxies(broadPhase, [&](int32_t proxy, const Collider&, const b2AABB& box) {
-            same = probeIndex_.Holds(rank++, proxy, box);
-            return same;
-        });
-        probeIndexStale_ = !same || rank != probeIndex_.size();
+        return;
     }
-    if (!probeIndexStale_) return;
+    // Otherwise the index stays while a walk of the tree still meets the same proxies of ours, with the
+    // same boxes, in the same order. The order decides which of two touching colliders a probe finds, and
+    // the tree can turn its branches (a proxy put back elsewhere) while every box of ours stays as it
+    // was. One walk both checks and makes the index again: the items before the first that differs are
+    // kept, the rest added anew.
+    size_t same = 0;
+    bool differs = probeIndexStale_;
+    if (differs) probeIndex_.Clear();
+    VisitOurProxies(broadPhase,
+                    [&](int32_t proxy, const b2FixtureProxy* fixtureProxy, Collider& c, const b2AABB& box) {
+                        if (!differs) {
+                            if (probeIndex_.Holds(same, proxy, fixtureProxy, box)) {
+                                ++same;
+                                return;
+                            }
+                            differs = true;
+                            probeIndex_.KeepFirst(same);
+                        }
+                        probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+                                        box.upperBound.y, c.layer_, proxy, fixtureProxy, &c);
+                    });
+    if (!differs && same != probeIndex_.size()) {
+        differs = true;  // proxies of ours went away at the end of the walk
+        probeIndex_.KeepFirst(same);
+    }
     probeIndexStale_ = probeBoxesMoved_ = false;
-    probeIndex_.Clear();
-    VisitOurProxies(broadPhase, [&](int32_t proxy, const Collider& c, const b2AABB& box) {
-        probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c.layer_,
-                        proxy);
-        return true;
-    });
-    probeIndex_.Build();
+    if (differs) probeIndex_.Build();
 }
 
 void Physics::OverlapCircles(std::span<CircleProbe> probes, const QueryFilter& filter) {

@@ -16,9 +16,15 @@ void ProbeIndex::Clear() {
     items_.clear();
 }
 
-void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy) {
-    if (layer < 0 || layer >= kLayers) return;  // no category bit, so no probe can ask for it
-    items_.push_back({minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0});
+void ProbeIndex::KeepFirst(size_t count) {
+    if (count < items_.size()) items_.resize(count);
+}
+
+void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
+                     const b2FixtureProxy* fixtureProxy, Collider* collider) {
+    if (!Indexes(layer)) return;  // no category bit, so no probe can ask for it
+    items_.push_back(
+        {minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, 0, fixtureProxy, collider});
 }
 
 void ProbeIndex::Build() {
@@ -50,19 +56,17 @@ void ProbeIndex::Build() {
     // its end, then the items put in from the last so each list keeps the rank order.
     const uint32_t lists = std::max(1u, slots) * (columns_ + 1);
     std::fill(starts_.begin(), starts_.begin() + lists + 1, 0u);
+    // Each item's lists, worked out once: its columns, or its layer's list of wide items.
+    for (Item& item : items_) {
+        const bool wide = IsWide(item);
+        item.firstColumn = wide ? columns_ : Column(item.minX);
+        item.lastColumn = wide ? columns_ : Column(item.maxX);
+    }
     auto forEachList = [this](const Item& item, auto&& f) {
         const uint32_t slot = layerSlot_[item.layer] * (columns_ + 1);
-        if (IsWide(item)) {
-            f(slot + columns_);
-            return;
-        }
-        for (uint32_t column = item.firstColumn, last = Column(item.maxX); column <= last; ++column)
-            f(slot + column);
+        for (uint32_t column = item.firstColumn; column <= item.lastColumn; ++column) f(slot + column);
     };
-    for (Item& item : items_) {
-        item.firstColumn = IsWide(item) ? 0 : Column(item.minX);
-        forEachList(item, [this](uint32_t list) { ++starts_[list]; });
-    }
+    for (const Item& item : items_) forEachList(item, [this](uint32_t list) { ++starts_[list]; });
     for (uint32_t k = 1; k < lists; ++k) starts_[k] += starts_[k - 1];
     starts_[lists] = starts_[lists - 1];
     entries_.resize(starts_[lists]);

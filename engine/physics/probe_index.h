@@ -5,10 +5,15 @@
 // not the crowd on the stage. Proxies wider than a few columns (the ground) sit in one list per layer.
 // Coordinates are metres.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+struct b2FixtureProxy;
+
 namespace engine {
+
+class Collider;
 
 class ProbeIndex {
   public:
@@ -16,15 +21,21 @@ class ProbeIndex {
     struct Item {
         float minX, minY, maxX, maxY;  // the tree's (fat) box
         int32_t proxy;
-        uint32_t layer;  // index, below kLayers
-        uint32_t firstColumn;
+        uint32_t layer;                    // index, below kLayers
+        uint32_t firstColumn, lastColumn;  // the columns it is listed in (both past the last when wide)
+        // What a probe that meets the box goes on to test, kept here so it is not looked up again.
+        const b2FixtureProxy* fixtureProxy;
+        Collider* collider;
     };
 
     ProbeIndex();
 
     // Starts a new index; items are then added in the tree's query order.
     void Clear();
-    void Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy);
+    // Keeps the first `count` items (those still the same) for a new index that goes on from there.
+    void KeepFirst(size_t count);
+    void Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
+             const b2FixtureProxy* fixtureProxy, Collider* collider);
     // Sorts the added items into their lists.
     void Build();
 
@@ -39,6 +50,12 @@ class ProbeIndex {
             const uint32_t slot = layerSlot_[layer] * (columns_ + 1);
             for (uint32_t i = starts_[slot + columns_]; i < starts_[slot + columns_ + 1]; ++i)
                 if (!consider(items_[entries_[i]], entries_[i])) break;
+            if (first == last) {
+                // A circle within one column (most probes): every item listed there is considered there.
+                for (uint32_t i = starts_[slot + first]; i < starts_[slot + first + 1]; ++i)
+                    if (!consider(items_[entries_[i]], entries_[i])) break;
+                continue;
+            }
             for (uint32_t column = first; column <= last; ++column) {
                 for (uint32_t i = starts_[slot + column]; i < starts_[slot + column + 1]; ++i) {
                     const Item& item = items_[entries_[i]];
@@ -52,12 +69,26 @@ class ProbeIndex {
 
     // Whether the item of that rank is that proxy with that box (box has lowerBound and upperBound).
     template <class Box>
-    bool Holds(size_t rank, int32_t proxy, const Box& box) const {
+    bool Holds(size_t rank, int32_t proxy, const b2FixtureProxy* fixtureProxy, const Box& box) const {
         if (rank >= items_.size()) return false;
         const Item& item = items_[rank];
-        return item.proxy == proxy && box.lowerBound.x == item.minX && box.lowerBound.y == item.minY &&
-               box.upperBound.x == item.maxX && box.upperBound.y == item.maxY;
+        return item.proxy == proxy && item.fixtureProxy == fixtureProxy && box.lowerBound.x == item.minX &&
+               box.lowerBound.y == item.minY && box.upperBound.x == item.maxX &&
+               box.upperBound.y == item.maxY;
     }
+    // Whether every item still has the box boxOf(proxy) gives (a box with lowerBound and upperBound).
+    template <class F>
+    bool BoxesStay(F&& boxOf) const {
+        for (const Item& item : items_) {
+            const auto& box = boxOf(item.proxy);
+            if (box.lowerBound.x != item.minX || box.lowerBound.y != item.minY ||
+                box.upperBound.x != item.maxX || box.upperBound.y != item.maxY)
+                return false;
+        }
+        return true;
+    }
+    // Whether items on that layer are indexed at all (a layer without a category bit is not).
+    static bool Indexes(int layer) { return layer >= 0 && layer < kLayers; }
 
     size_t size() const { return items_.size(); }
 

@@ -146,6 +146,48 @@ TEST_F(ProbeCrowdTest, EveryCircleOverACrowdFindsWhatTheBruteForceFinds) {
     }
 }
 
+// Step after step a crowd standing in each other, one of it walking at a time and now and then nobody:
+// most steps leave most boxes where they were, so the index is kept, kept in part or made again, and
+// every answer must still be the tree's first collider (in a crowd several touch a circle at once).
+TEST_F(ProbeCrowdTest, ProbesAnswerAsTheTreeDoesWhileACrowdMovesAFewAtATime) {
+    const LayerMask characters = LayerMask::Get("Characters"), ground = LayerMask::Get("Ground");
+    Make({"Ground", {0, -100}, Body::None, false, Shape::Box, 100, "Ground"})
+        .GetComponent<engine::BoxCollider>()
+        ->size = {6000, 200};
+    std::vector<engine::GameObject*> fighters;
+    for (int i = 0; i < 16; ++i)
+        fighters.push_back(&Fighter("Row" + std::to_string(i), {-600.0f + 45.0f * i, 80}, "Characters"));
+    engine.RunFixedSteps(1);
+    const auto batchAround = [&] {
+        std::vector<CircleProbe> probes;
+        for (const engine::GameObject* f : fighters) {
+            const Vec2 at = f->transform().position().xy();
+            probes.push_back({{at.x + 45, at.y}, 5, &characters});
+            probes.push_back({{at.x - 45, at.y}, 5, &characters});
+            probes.push_back({{at.x, at.y - 85}, 5, &ground});
+        }
+        for (float x = -1000; x < 800; x += 13) probes.push_back({{x, 100}, 5, &characters});
+        return probes;
+    };
+    int found = 0, asked = 0;
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        // A few steps in every ten nobody walks; otherwise one fighter at a time, to and fro.
+        for (size_t i = 0; i < fighters.size(); ++i) {
+            const bool walks = step % 10 < 7 && i == static_cast<size_t>(step) % fighters.size();
+            BodyOf(*fighters[i]).SetVelocity({walks ? (step % 20 < 10 ? 900.0f : -900.0f) : 0.0f, 0});
+        }
+        engine.RunFixedSteps(1);
+        std::vector<CircleProbe> probes = batchAround();
+        found += CheckBatch(probes,
+                            {nullptr, &BodyOf(*fighters[static_cast<size_t>(step) % fighters.size()]), true});
+        asked += static_cast<int>(probes.size());
+    }
+    // Both answers are common, so the comparison shows something.
+    EXPECT_GT(found, asked / 5);
+    EXPECT_LT(found, asked * 4 / 5);
+}
+
 // One obstacle at a time, so the answer is that obstacle or nothing.
 struct Obstacle {
     const char* name;

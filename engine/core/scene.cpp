@@ -17,11 +17,21 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 }
 
 Scene::~Scene() {
-    tearingDown_ = true;
-    for (auto& o : objects_)
-        if (!o->transform().parent()) o->Destroy();
-    FlushDestroyed();
+    if (!tearingDown_) EndEveryObject();  // freed here, with the list it returns
     objects_.clear();
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::EndEveryObject() {
+    tearingDown_ = true;
+    // Every object goes, so each is marked in one pass over the list rather than through its parent.
+    for (auto& o : objects_) o->destroying_ = true;
+    hasDestroyed_ = !objects_.empty();
+    std::vector<std::unique_ptr<GameObject>> ended;
+    ended.reserve(objects_.size());
+    endedSink_ = &ended;
+    FlushDestroyed();
+    endedSink_ = nullptr;
+    return ended;
 }
 
 void Scene::Append(std::unique_ptr<GameObject> object) {
@@ -354,9 +364,16 @@ void Scene::FlushDestroyed() {
             t.MarkWorldDirty();
             t.children_.clear();
         }
-        // Objects destroyed by those hooks have not ended yet: they go in the next pass.
+        // Objects destroyed by those hooks have not ended yet: they go in the next pass. At the scene's
+        // end the ended ones leave unfreed, out of reach at once, as they would be freed.
+        if (endedSink_)
+            for (auto& o : objects_)
+                if (o->ended_) {
+                    o->Retire();
+                    endedSink_->push_back(std::move(o));
+                }
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return o->ended_; }),
+                                      [](const std::unique_ptr<GameObject>& o) { return !o || o->ended_; }),
                        objects_.end());
     }
 }

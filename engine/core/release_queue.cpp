@@ -10,7 +10,8 @@ void ReleaseQueue::Add(std::vector<std::unique_ptr<GameObject>> ended) {
         objects_ = std::move(ended);
         return;
     }
-    objects_.insert(objects_.end(), std::make_move_iterator(ended.begin()), std::make_move_iterator(ended.end()));
+    objects_.insert(objects_.end(), std::make_move_iterator(ended.begin()),
+                    std::make_move_iterator(ended.end()));
 }
 
 void ReleaseQueue::ReleasePiece() {

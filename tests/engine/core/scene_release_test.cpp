@@ -16,7 +16,7 @@ using engine::ReleaseQueue;
 // Counts what happens to every probe: made and not yet freed, ended, and called after it ended.
 struct ProbeCounts {
     int alive = 0;
-    int ended = 0;       // OnDisable and OnDestroy both ran
+    int ended = 0;  // OnDisable and OnDestroy both ran
     int callsAfterEnd = 0;
     int updates = 0;
 };
@@ -73,8 +73,8 @@ class SceneReleaseTest : public ::testing::Test {
     void Populate(Engine& on, int count, const std::string& prefix, int frames = 3) {
         GameObject* root = nullptr;
         for (int i = 0; i < count; ++i) {
-            GameObject& o =
-                on.scene().CreateObject(prefix + std::to_string(i), i % 5 && root ? &root->transform() : nullptr);
+            GameObject& o = on.scene().CreateObject(prefix + std::to_string(i),
+                                                    i % 5 && root ? &root->transform() : nullptr);
             if (i % 5 == 0) root = &o;
             o.AddComponent<Probe>();
         }

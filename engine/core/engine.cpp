@@ -28,6 +28,7 @@ Engine::Engine() : scene_(std::make_unique<Scene>("Untitled")), previous_(g_curr
 Engine::~Engine() {
     for (auto& s : services_) s.service->SceneUnloading(*scene_);
     scene_.reset();
+    released_.ReleaseAll();  // while the services their components may name are still there
     scheduler_.Clear();
     routines_.Clear();
     // Services go newest first: later ones may use earlier ones.
@@ -86,7 +87,9 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
     for (auto& s : services_) s.service->SceneUnloading(*scene_);
     next->TakeKeptObjects(*scene_);  // moved out first, so kept objects never end
     // Old objects end (OnDisable, OnDestroy) while the engine is still running. Each ending component
-    // stops its routines and cancels its delayed calls, so those of kept objects run on.
+    // stops its routines and cancels its delayed calls, so those of kept objects run on. Their memory
+    // is freed over the next frames.
+    released_.Add(scene_->EndEveryObject());
     scene_.reset();
     scene_ = std::move(next);
 }
@@ -141,6 +144,7 @@ void Engine::FixedStep() {
 }
 
 void Engine::EndOfFrame() {
+    released_.ReleasePiece();  // of scenes replaced in earlier frames, never of this frame's change
     scene_->FlushDestroyed();
     for (auto& s : services_) s.service->EndFrame();
     for (auto& hook : endOfFrameHooks_) hook();

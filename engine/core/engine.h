@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/release_queue.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
@@ -73,6 +74,8 @@ class Engine {
     void RunFixedSteps(int steps);
 
     TimeState& time() { return time_; }
+    // The objects of replaced scenes still to be freed, a piece at the end of each frame.
+    const ReleaseQueue& released() const { return released_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
 
@@ -108,6 +111,7 @@ class Engine {
     Scheduler scheduler_;
     RoutineRunner routines_;
     std::unique_ptr<Scene> scene_;
+    ReleaseQueue released_;
     std::string pendingScene_;
     std::string previousScene_;
     struct ServiceEntry {

@@ -38,12 +38,18 @@ Object::Object() {
 }
 
 Object::~Object() {
+    RetireHandle();
+}
+
+void Object::RetireHandle() {
+    if (handle_.index == 0) return;  // retired already
     Table& t = table();
     Slot& s = t.slots[handle_.index];
     s.object = nullptr;
     ++s.generation;
     t.freeSlots.push_back(handle_.index);
     --t.live;
+    handle_ = {};
 }
 
 namespace handles {

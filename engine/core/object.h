@@ -22,6 +22,11 @@ class Object {
     HandleId Handle() const { return handle_; }
 
   private:
+    friend class GameObject;
+    // Gives the handle table's slot back before the object is freed: every handle to it tests false from
+    // now on (its handle is then empty), and freeing it later leaves the table alone.
+    void RetireHandle();
+
     HandleId handle_;
 };
 

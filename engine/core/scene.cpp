@@ -17,11 +17,29 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 }
 
 Scene::~Scene() {
-    tearingDown_ = true;
-    for (auto& o : objects_)
-        if (!o->transform().parent()) o->Destroy();
-    FlushDestroyed();
+    if (!tearingDown_) EndEveryObject();  // freed here, with the list it returns
     objects_.clear();
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::EndEveryObject() {
+    tearingDown_ = true;
+    // Every object goes, so each is marked in one pass over the list rather than through its parent, and
+    // the frame-call lists are emptied at once rather than one erase an object.
+    for (auto& o : objects_) {
+        o->destroying_ = true;
+        o->listed_ = 0;
+    }
+    for (HookList& list : hookLists_) {
+        list.objects.clear();
+        ++list.version;
+    }
+    hasDestroyed_ = !objects_.empty();
+    std::vector<std::unique_ptr<GameObject>> ended;
+    ended.reserve(objects_.size());
+    endedSink_ = &ended;
+    FlushDestroyed();
+    endedSink_ = nullptr;
+    return ended;
 }
 
 void Scene::Append(std::unique_ptr<GameObject> object) {
@@ -315,6 +333,16 @@ void Scene::LateUpdateAll() {
 
 void Scene::FlushDestroyed() {
     Engine* engine = Engine::Get();
+    // A scene's end walks thousands of objects whose components lie all over the heap: the components of
+    // the objects a few places ahead are fetched while those of this one run (the hub's end ran in about
+    // half the time so).
+    auto fetchAhead = [](const auto& objects, size_t i) {
+        constexpr size_t kComponentsAhead = 4, kListsAhead = 8;
+        if (i + kComponentsAhead < objects.size())
+            for (const auto& c : objects[i + kComponentsAhead]->components_) __builtin_prefetch(c.get());
+        if (i + kListsAhead < objects.size())
+            __builtin_prefetch(objects[i + kListsAhead]->components_.data());
+    };
     // OnDestroy handlers may destroy more; repeat until nothing is left.
     while (hasDestroyed_) {
         hasDestroyed_ = false;
@@ -346,7 +374,9 @@ void Scene::FlushDestroyed() {
         for (auto& o : objects_)
             if (o->destroying_) dying.push_back(o.get());
         if (dying.empty()) continue;
-        for (GameObject* o : dying) {
+        for (size_t i = 0; i < dying.size(); ++i) {
+            fetchAhead(dying, i);
+            GameObject* o = dying[i];
             for (size_t k = 0; k < o->components_.size(); ++k) {
                 Component& c = *o->components_[k];
                 if (o->activeInHierarchy_) o->DisableComponent(c);
@@ -368,9 +398,17 @@ void Scene::FlushDestroyed() {
             t.MarkWorldDirty();
             t.children_.clear();
         }
-        // Objects destroyed by those hooks have not ended yet: they go in the next pass.
+        // Objects destroyed by those hooks have not ended yet: they go in the next pass. At the scene's
+        // end the ended ones leave unfreed, out of reach at once, as they would be freed.
+        if (endedSink_)
+            for (size_t i = 0; i < objects_.size(); ++i) {
+                fetchAhead(objects_, i);
+                if (!objects_[i]->ended_) continue;
+                objects_[i]->Retire();
+                endedSink_->push_back(std::move(objects_[i]));
+            }
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return o->ended_; }),
+                                      [](const std::unique_ptr<GameObject>& o) { return !o || o->ended_; }),
                        objects_.end());
     }
 }

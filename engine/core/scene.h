@@ -14,7 +14,7 @@ namespace engine {
 class Scene {
   public:
     explicit Scene(std::string name);
-    ~Scene();  // ends every object (OnDisable, OnDestroy) before freeing them
+    ~Scene();  // ends every object (OnDisable, OnDestroy) not ended yet, and frees them
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -71,6 +71,10 @@ class Scene {
     void LateUpdateAll();
     // Ends and frees what was destroyed during the frame.
     void FlushDestroyed();
+    // Internal (the engine's scene change): ends every object (OnDisable, OnDestroy, routines and delayed
+    // calls stopped) and hands them over unfreed, each already out of every handle's reach. Kept objects
+    // must have moved out first. The scene is left empty.
+    std::vector<std::unique_ptr<GameObject>> EndEveryObject();
 
     // Internal: a component that will need Start.
     void QueueStart(Component& c);
@@ -112,6 +116,7 @@ class Scene {
     std::vector<Ref<GameObject>> kept_;
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;
+    std::vector<std::unique_ptr<GameObject>>* endedSink_ = nullptr;  // where ended objects go unfreed
 };
 
 template <class F>

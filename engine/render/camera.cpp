@@ -21,12 +21,17 @@ std::vector<Camera*>& awakeList() {
 }  // namespace
 
 Camera::~Camera() {
-    // Normally OnDisable has taken it out already; this covers an owner freed without its hooks.
+    // Normally OnDisable and OnDestroy have taken it out already; this covers an owner freed without its
+    // hooks.
     if (listed_) OnDisable();
-    if (awake_) {
-        auto& list = awakeList();
-        list.erase(std::find(list.begin(), list.end(), this));
-    }
+    OnDestroy();
+}
+
+void Camera::OnDestroy() {
+    if (!awake_) return;
+    awake_ = false;
+    auto& list = awakeList();
+    list.erase(std::find(list.begin(), list.end(), this));
 }
 
 void Camera::Awake() {

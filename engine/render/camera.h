@@ -61,6 +61,8 @@ class Camera : public Behaviour<Camera> {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // An ended camera leaves the awake list then, not when it is freed (which may be frames later).
+    void OnDestroy() override;
 
   private:
     // The cameras a scan of the running scene would find, gathered from the awake cameras instead of

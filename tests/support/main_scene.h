@@ -93,11 +93,19 @@ class MainSceneTest : public testing_support::TestWorld {
         engine::KeyValueStore::Instance().CommitFrame();
         return ReadStoreRows(save);
     }
-    // Opens the hub from the title, as the walkthrough of a player does.
+    // The title's START, then the loading screen up to the scene it opens (ten seconds at most: a title
+    // entered without the first loading screen leaves every atlas of the hub to decode, one a frame), which
+    // then runs as long as it did after a tap (TapPixel). The scene running at the end may be another.
+    void TapStart(const std::string& opened) {
+        test_support::PlayTap({640, 520});
+        for (int frame = 0; frame < 10 * 60 && engine.scene().name() != opened; ++frame) engine.RunFrames(1);
+        if (engine.scene().name() == opened) RunSeconds(0.65f);
+    }
+    // Opens the hub from the title, through the loading screen, as the walkthrough of a player does.
     void EnterHub() {
         ASSERT_TRUE(engine.LoadSceneNow("Home"));
         RunSeconds(0.7f);
-        TapPixel({640, 520});  // the title's START
+        TapStart("Main");
         ASSERT_EQ(engine.scene().name(), "Main");
         RunSeconds(0.5f);
     }

@@ -28,8 +28,10 @@ std::string Scene_Home::SceneAfterTitle() {
 }
 
 void Scene_Home::OnStart() {
-    nextScene = SceneAfterTitle();
-    GameData::gameMode = nextScene == kMainScene ? GameMode::None : GameMode::Tutorial;
+    // Through the loading screen, which routes by the mode set here: the scene after the title is built on
+    // its frames, with its atlases decoded, and never inside the frame of the tap.
+    GameData::gameMode = SceneAfterTitle() == kMainScene ? GameMode::None : GameMode::Tutorial;
+    nextScene = kLoadScene;
     LoadNextScene();
 }
 

@@ -28,8 +28,8 @@ engine::Routine Scene_Load::PrepareAtlases(std::vector<std::string> scenes) {
 
 engine::Routine Scene_Load::FirstVisit() {
     GameData::Load();
-    // The title opens the hub, or the tutorial battle while it is not done, without a loading screen:
-    // only that one is decoded with the title (the tutorial's end passes through this scene to the hub).
+    // The title opens the hub, or the tutorial battle while it is not done, through this scene again:
+    // that one is decoded with the title, so the loading screen after the title only waits its time.
     StartRoutine(PrepareAtlases({kHomeScene, Scene_Home::SceneAfterTitle()}));
     co_await engine::WaitSeconds(kFirstVisitLoadWait);
     VideoAdsHelper::Initialize();

@@ -1,6 +1,6 @@
 #pragma once
-// Scene_Load: the controller of the loading scene "Load", which every move between the hub and a
-// battle passes through. On the run's first visit it loads the saved progress and starts the advert
+// Scene_Load: the controller of the loading scene "Load", which every move from the title and between the
+// hub and a battle passes through. On the run's first visit it loads the saved progress and starts the advert
 // service, then opens the home scene; later visits only route: to the battle scene of the game mode
 // that is set, or to the main scene when the mode is None. The loading scene has no event bus,
 // notice line or saved volumes of its own. While it shows, it decodes the atlases of the scenes it opens

@@ -34,7 +34,7 @@ struct TutorialPlayTest : StoryPlayTest {
         RunSeconds(1);
     }
     // The home scene's start button, tapped as the player does a minute and a half after the save was
-    // made, and the frames until the next scene opens.
+    // made, and the frames until the next scene opens (through the loading screen).
     void TapStart(const std::string& next) {
         engine::GameObject* dialog = engine.scene().Find("StartDialog");
         engine::Transform* button = dialog ? dialog->transform().Find("StartButton") : nullptr;
@@ -45,7 +45,7 @@ struct TutorialPlayTest : StoryPlayTest {
                             {{"frame": 4, "up": true}}])",
                         at.x, at.y),
             "start"));
-        for (int i = 0; i < 60 && SceneName() != next; ++i) engine.RunFrames(1);
+        for (int i = 0; i < 180 && SceneName() != next; ++i) engine.RunFrames(1);
         ASSERT_EQ(SceneName(), next);
     }
     void TapHud(const std::string& path) {

@@ -59,7 +59,7 @@ TEST_F(AtlasPreloadTest, NoFrameFromTheLogoToTheBattleAndBackDecodesAnAtlas) {
     // The first loading screen decoded the title's and the hub's atlases.
     EXPECT_GT(render->decodedAtlasCount(), 3u);
     RunSeconds(0.7f);
-    TapPixel({640, 520});  // START
+    TapStart("Main");
     ASSERT_EQ(engine.scene().name(), "Main");
     RunSeconds(0.5f);
 
@@ -128,7 +128,7 @@ TEST_F(AtlasPreloadTest, TheFirstLoadingScreenDecodesTheTitleAndOnlyTheSceneItsS
         EXPECT_EQ(render->decodedAtlasCount(), wanted.size());
 
         RunSeconds(0.7f);
-        TapPixel({640, 520});  // START
+        TapStart(k.opened);
         EXPECT_EQ(engine.scene().name(), k.opened);
         RunSeconds(0.5f);
         EXPECT_EQ(DecodesDuringPlay(), 0u);
@@ -146,7 +146,7 @@ TEST_F(AtlasPreloadTest, TheHubsHeroViewsDrawFigureSheetsDecodedBeforeTheHub) {
     ASSERT_TRUE(engine.LoadSceneNow("Start"));
     RunUntilScene("Home", 10);
     RunSeconds(0.7f);
-    TapPixel({640, 520});  // START
+    TapStart("Main");
     ASSERT_EQ(engine.scene().name(), "Main");
     RunSeconds(0.5f);
 
@@ -252,7 +252,7 @@ TEST_F(AtlasPreloadTest, TheFirstLoadingScreenReadsTheHubsSceneClipsAndMapPages)
 
     const uint64_t generation = clips.generation();
     RunSeconds(0.7f);
-    TapPixel({640, 520});  // START
+    TapStart("Main");
     ASSERT_EQ(engine.scene().name(), "Main");
     EXPECT_FALSE(engine::IsSceneReadAhead("Main")) << "the hub was built from the file read ahead";
     RunSeconds(0.5f);

@@ -141,15 +141,17 @@ TEST_F(MenuScenesTest, TheHomeSceneSlidesItsDialogInAndHasTheSceneServices) {
 }
 
 // A player who never entered the tutorial starts there; once it was entered, the start opens the main
-// scene.
+// scene. Either way through the loading screen, which waits its time for that mode and then opens it.
 TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItWasEnteredAndThenTheMainScene) {
     struct Case {
         bool tutorialEntered;
         GameMode mode;
+        float loadingSeconds;
         const char* scene;
     };
-    for (const Case& k :
-         {Case{false, GameMode::Tutorial, "BattleTutorial"}, Case{true, GameMode::None, "Main"}}) {
+    GameData::Load();
+    for (const Case& k : {Case{false, GameMode::Tutorial, 1.5f, "BattleTutorial"},
+                          Case{true, GameMode::None, 0.5f, "Main"}}) {
         SCOPED_TRACE(k.scene);
         log.Clear();
         GameData::tutorial = k.tutorialEntered;
@@ -161,7 +163,12 @@ TEST_F(MenuScenesTest, TheStartButtonOpensTheTutorialUntilItWasEnteredAndThenThe
         home->OnStart();
         EXPECT_EQ(GameData::gameMode, k.mode);
         engine.RunFrames(1);
+        EXPECT_EQ(SceneName(), "Load");
+        RunSeconds(k.loadingSeconds - 0.05f);
+        EXPECT_EQ(SceneName(), "Load");
+        for (int frame = 0; frame < 600 && SceneName() == "Load"; ++frame) engine.RunFrames(1);
         EXPECT_EQ(SceneName(), k.scene);
+        EXPECT_EQ(GameData::gameMode, k.mode);
         EXPECT_FALSE(log.Contains("no tutorial battle in this build"));
     }
 }
@@ -220,6 +227,9 @@ TEST_F(FirstRunTest, LogoLoadingAndTitleThenTheStartButton) {
     EXPECT_EQ(GameData::gameMode, GameMode::None);
     engine.RunFrames(40);
     EXPECT_EQ(GameData::gameMode, GameMode::Tutorial);
+    EXPECT_EQ(SceneName(), "Load");
+    EXPECT_EQ(VisibleTexts(), std::set<std::string>{"Loading..."});
+    engine.RunFrames(90);
     EXPECT_EQ(SceneName(), "BattleTutorial") << "a new player starts in the tutorial";
 }
 

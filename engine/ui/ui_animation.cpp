@@ -248,6 +248,19 @@ Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     return {local.x, local.y, rest_.position.z};
 }
 
+void UiAnimation::ScaleRange(float& smallest, float& largest) const {
+    float least = 1, most = 1;
+    for (const UiAnimationClip* c : {&show, &hide}) {
+        if (c->scale.enabled) {
+            least = std::min(least, std::fabs(c->scale.scale.y));
+            most = std::max(most, std::fabs(c->scale.scale.y));
+        }
+        if (c->pulse.enabled) most = std::max(most, c->pulse.scale);
+    }
+    smallest *= least;
+    largest *= most;
+}
+
 void UiAnimation::Preload() {
     CollectFadables(false);
     const size_t shown = fadables_.size();

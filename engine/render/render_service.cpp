@@ -327,7 +327,11 @@ int RenderService::PrepareTextsOf(const GameObject& root) {
 int RenderService::PrepareTextsBelow(const GameObject& object, float smallest, float largest) {
     for (const auto* s : object.GetComponents<ScalesDrawings>()) s->ScaleRange(smallest, largest);
     int prepared = 0;
-    if (const std::vector<TextMesh*> texts = object.GetComponents<TextMesh>(); !texts.empty())
+    // A text showing at rest is made by the first frame that draws it, whether prepared or not: here it
+    // would only move from the next scene's first frame into the frame that changed scenes, which belongs
+    // to the scene before (a played screen, when the next one is a loading screen).
+    const bool drawnAtRest = object.activeInHierarchy() && smallest == 1 && largest == 1;
+    if (const std::vector<TextMesh*> texts = object.GetComponents<TextMesh>(); !texts.empty() && !drawnAtRest)
         if (const float ppu = PixelsPerUnitOfLayer(object.layer()); ppu > 0)
             for (TextMesh* text : texts)
                 prepared += text->PrepareGlyphs(resources_->glyphs, ppu, smallest, largest) > 0;

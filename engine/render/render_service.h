@@ -76,10 +76,10 @@ class RenderService : public EngineService {
     // one logged as decoded during play, except for the run's first scene, which nothing comes before). A
     // window's first scene is also drawn once, unseen, so its first frame does no first-time work.
     void SceneLoaded(Scene& scene) override;
-    // Lays out the texts of a tree (active or not) and makes their glyphs at the sizes they show at,
-    // each below an element that scales (a dialog's opening, a pulse) at every size it passes through,
-    // so a dialog's first showing rasterises nothing. A window does this for each scene it loads.
-    // Returns the texts prepared.
+    // Lays out the hidden texts of a tree and those below an element that scales (a dialog's opening, a
+    // pulse), and makes their glyphs at the sizes they show at, every size the scaling passes through,
+    // so a dialog's first showing rasterises nothing; a text showing at rest is left to the frame that
+    // first draws it. A window does this for each scene it loads. Returns the texts prepared.
     int PrepareTextsOf(const GameObject& root);
     // A loading screen's step: decodes and uploads the named atlas unless that is done; true when it had
     // to (false also for an unknown atlas).

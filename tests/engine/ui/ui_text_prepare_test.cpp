@@ -81,13 +81,15 @@ TEST_F(TextPrepare, ShowingAPreparedDialogMakesNoGlyph) {
     }
 }
 
-// A text nobody prepared still draws (its glyphs made in its first frame); an empty text is not counted.
-TEST_F(TextPrepare, AnUnpreparedTextMakesItsGlyphsWhenFirstDrawn) {
+// A text showing at rest is left to the frame that first draws it, which makes its glyphs; an empty text
+// is not counted.
+TEST_F(TextPrepare, ATextShowingAtRestMakesItsGlyphsWhenFirstDrawn) {
     engine::GameObject& dialog = Make("Dialog");
     AddText(dialog, "", 24);
-    EXPECT_EQ(render->PrepareTextsOf(dialog), 0);
     AddText(dialog, "NEW", 24);
     const size_t before = Glyphs();
+    EXPECT_EQ(render->PrepareTextsOf(dialog), 0);
+    EXPECT_EQ(Glyphs(), before);
     render->DrawFrame();
     EXPECT_GT(render->lastCounts().quads, 0);
     EXPECT_EQ(Glyphs(), before + 3);

@@ -37,7 +37,7 @@ class TextPrepare : public render_test::RenderFixture {
     }
 };
 
-enum class Scaling { None, OpeningFromNothing, Pulse, OnTheParentOfThePreparedTree };
+enum class Scaling { None, OpeningFromNothing, OpeningThatOvershoots, Pulse, OnTheParentOfThePreparedTree };
 
 struct PrepareCase {
     const char* name;
@@ -49,6 +49,7 @@ TEST_F(TextPrepare, ShowingAPreparedDialogMakesNoGlyph) {
     const PrepareCase cases[] = {
         {"at rest", Scaling::None, "Stage 1-1", "Hi-score"},
         {"an opening scale from nothing", Scaling::OpeningFromNothing, "ABC", "DEF"},
+        {"an opening that overshoots its size", Scaling::OpeningThatOvershoots, "STU", "VWX"},
         {"a pulse to 1.4 times", Scaling::Pulse, "GHI", "JKL"},
         {"scaled above the prepared tree", Scaling::OnTheParentOfThePreparedTree, "MNO", "PQR"},
     };
@@ -62,7 +63,11 @@ TEST_F(TextPrepare, ShowingAPreparedDialogMakesNoGlyph) {
         if (c.scaling == Scaling::Pulse)
             animation.show.pulse = {true, 1.4f, 1, {0.3f, 0, engine::UiEase::InOutSine}};
         else if (c.scaling != Scaling::None)
-            animation.show.scale = {true, {0, 0, 1}, {0.3f, 0, engine::UiEase::OutQuad}};
+            animation.show.scale = {true,
+                                    {0, 0, 1},
+                                    {0.3f, 0,
+                                     c.scaling == Scaling::OpeningThatOvershoots ? engine::UiEase::OutBack
+                                                                                 : engine::UiEase::OutQuad}};
         AddText(dialog, c.title, 24);
         AddText(dialog, c.score, 16);
         holder.SetActive(false);

@@ -29,6 +29,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     const uint16_t before = hooks_;
     hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
     if (hooks_ != before && scene_ && activeInHierarchy_) scene_->RefreshListing(*this);
+    if (const size_t slot = components_.size(); slot < kSlotBits)
+        for (size_t h = 0; h < kFrameCalls; ++h)
+            if (c.hooks_ & (1u << h)) frameSlots_[h] |= uint64_t{1} << slot;
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy_) {
         if (!c.awakened_) {
@@ -38,6 +41,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
         if (activeInHierarchy_ && c.enabled_ && !c.destroying_) EnableComponent(c);
     }
     return c;
+}
+
+void GameObject::RecountFrameSlots() {
+    frameSlots_ = {};
+    // The transform (slot 0) takes no frame call.
+    for (size_t k = 1; k < components_.size() && k < kSlotBits; ++k)
+        for (size_t h = 0; h < kFrameCalls; ++h)
+            if (components_[k]->hooks_ & (1u << h)) frameSlots_[h] |= uint64_t{1} << k;
 }
 
 void GameObject::EnableComponent(Component& c) {

@@ -1,5 +1,7 @@
 #pragma once
 // GameObject: a named node of a scene with a tag, a layer, an active flag, a Transform and components.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +94,8 @@ class GameObject final : public Object {
     friend class Transform;
     friend class ObjectTree;
     Component& Attach(std::unique_ptr<Component> component);
+    // Works the frame-call slots out again after components went.
+    void RecountFrameSlots();
     // Recomputes activeInHierarchy for this subtree and runs the hooks of what changed.
     void RefreshActive(bool parentActive);
     void EnableComponent(Component& c);
@@ -109,6 +113,12 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;
     uint16_t hooks_ = 0;  // Hook bits of any component it has had
     uint8_t listed_ = 0;  // the scene's frame-call lists holding it (bit n: list of hook bit n)
+    // Which components may take each frame call (entry n: hook bit n), as bits by their place in
+    // components_ (bit k: components_[k]), so a frame pass looks only at those. An object with more
+    // components than bits is looked at whole.
+    static constexpr size_t kFrameCalls = 3;
+    static constexpr size_t kSlotBits = 64;
+    std::array<uint64_t, kFrameCalls> frameSlots_{};
     uint64_t order_ = 0;  // place in the scene's object order: later objects have higher numbers
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -258,7 +258,9 @@ void Scene::RunPendingStarts() {
 template <uint16_t Hook, class F>
 void Scene::ForEachLiveComponent(F&& f) {
     static_assert(Hook < (1u << kFrameHookCount) && (Hook & (Hook - 1)) == 0, "one frame call");
-    HookList& list = hookLists_[static_cast<size_t>(std::countr_zero(Hook))];
+    constexpr auto kHookIndex = static_cast<size_t>(std::countr_zero(Hook));
+    static_assert(kFrameHookCount == GameObject::kFrameCalls);
+    HookList& list = hookLists_[kHookIndex];
     // Objects and components added during the pass wait for the next frame.
     const uint64_t endOrder = nextOrder_;
     // Calls may activate or put away objects, which changes the list: the walk then finds its place
@@ -279,12 +281,24 @@ void Scene::ForEachLiveComponent(F&& f) {
         if (o->order_ >= endOrder) break;
         lastOrder = o->order_;
         if (o->IsDestroying()) continue;
-        const size_t compCount = o->components_.size();
-        for (size_t k = 1; k < compCount && k < o->components_.size(); ++k) {
+        // Components added during the call wait for the next frame; a call that puts the object away
+        // ends its turn. Returns whether the object's turn goes on.
+        auto visit = [&](size_t k) {
             Component* c = o->components_[k].get();
-            if (!(c->hooks_ & Hook) || !c->enabled_ || !c->started_ || c->destroying_) continue;
+            if (!(c->hooks_ & Hook) || !c->enabled_ || !c->started_ || c->destroying_) return true;
             f(*c);
-            if (!o->activeInHierarchy()) break;
+            return o->activeInHierarchy();
+        };
+        const size_t compCount = o->components_.size();
+        if (compCount > GameObject::kSlotBits) {
+            for (size_t k = 1; k < compCount && k < o->components_.size(); ++k)
+                if (!visit(k)) break;
+            continue;
+        }
+        // Only the components that take the call, in their order.
+        for (uint64_t slots = o->frameSlots_[kHookIndex]; slots; slots &= slots - 1) {
+            const auto k = static_cast<size_t>(std::countr_zero(slots));
+            if (k >= o->components_.size() || !visit(k)) break;
         }
     }
 }
@@ -320,9 +334,12 @@ void Scene::FlushDestroyed() {
                     engine->scheduler().Cancel(c);
                 }
             }
-            comps.erase(std::remove_if(comps.begin() + 1, comps.end(),
-                                       [](const std::unique_ptr<Component>& c) { return c->destroying_; }),
-                        comps.end());
+            const auto gone =
+                std::remove_if(comps.begin() + 1, comps.end(),
+                               [](const std::unique_ptr<Component>& c) { return c->destroying_; });
+            if (gone == comps.end()) continue;
+            comps.erase(gone, comps.end());
+            o->RecountFrameSlots();  // the later components moved up
         }
         // Whole objects: hooks first (children are flagged too), then detach and free.
         std::vector<GameObject*> dying;

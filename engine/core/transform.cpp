@@ -60,8 +60,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     Vec3 world = position();
     float worldRotation = rotation();
     if (parent_) {
+        // A transform is among its parent's children once: the search stops where it is found, rather
+        // than reading the whole list (a pool's holder has thousands of children).
         auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end())
+            siblings.erase(it);
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

@@ -72,9 +72,11 @@ const ClipLibrary* SpriteAnimator::Library() const {
 }
 
 const SpriteClip* SpriteAnimator::CurrentClipData() const {
-    if (currentName_.empty()) return nullptr;
-    const ClipLibrary* lib = Library();
-    if (!lib) return nullptr;
+    return ClipIn(Library());
+}
+
+const SpriteClip* SpriteAnimator::ClipIn(const ClipLibrary* lib) const {
+    if (currentName_.empty() || !lib) return nullptr;
     // The first clip of the name, as a search would find it, while the library stays the same. Only a
     // play changes the name, and every play changes the serial: no name is compared per advance.
     if (!lookup_.clip || lookup_.clipSerial != playSerial_) {
@@ -94,14 +96,11 @@ SpriteRenderer* SpriteAnimator::Renderer() {
     return r;
 }
 
-void SpriteAnimator::ShowFrame() {
-    const SpriteClip* c = CurrentClipData();
+void SpriteAnimator::ShowFrame(const ClipLibrary* lib, const SpriteClip* c) {
     if (!c || c->frames.empty()) return;
-    if (SpriteRenderer* r = Renderer()) {
-        const ClipLibrary* lib = Library();
+    if (SpriteRenderer* r = Renderer())
         r->SetSprite(c->frames[std::clamp<size_t>(frame_, 0, c->frames.size() - 1)],
                      lib ? std::string_view(lib->atlas) : std::string_view());
-    }
 }
 
 void SpriteAnimator::Play(const std::string& clipName, bool restart) {
@@ -122,7 +121,7 @@ void SpriteAnimator::Play(const std::string& clipName, bool restart) {
     time_ = 0;
     playing_ = true;
     firstFrameEntered_ = false;
-    ShowFrame();
+    ShowFrame(lib, c);
 }
 
 void SpriteAnimator::Restart() {
@@ -139,16 +138,17 @@ void SpriteAnimator::SetLibrary(const std::string& libraryName) {
     ++playSerial_;
     library = libraryName;
     if (currentName_.empty()) return;
-    const SpriteClip* c = CurrentClipData();
+    const ClipLibrary* lib = Library();
+    const SpriteClip* c = ClipIn(lib);
     if (!c || c->frames.empty()) {
-        if (Library())
+        if (lib)
             LogOnce(spdlog::level::warn,
                     "no clip \"" + currentName_ + "\" with frames in library \"" + library + "\"");
         playing_ = false;
         return;
     }
     frame_ = std::min<int>(frame_, static_cast<int>(c->frames.size()) - 1);
-    ShowFrame();
+    ShowFrame(lib, c);
 }
 
 bool SpriteAnimator::ClippedAway(const ClipSnapshot& clips) {
@@ -167,7 +167,9 @@ void SpriteAnimator::FireEvent(int frame) {
 
 void SpriteAnimator::Advance(float dt) {
     if (!playing_) return;
-    const SpriteClip* c = CurrentClipData();
+    // Looked up once: a handler that changes the library or the clip ends the advance below.
+    const ClipLibrary* lib = Library();
+    const SpriteClip* c = ClipIn(lib);
     if (!c || c->frames.empty()) {
         playing_ = false;
         return;
@@ -202,7 +204,7 @@ void SpriteAnimator::Advance(float dt) {
             next = 0;
         }
         frame_ = next;
-        ShowFrame();
+        ShowFrame(lib, c);
         if (c->IsEventFrame(frame_)) {
             FireEvent(frame_);
             if (interrupted()) return;

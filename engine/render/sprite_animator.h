@@ -79,7 +79,7 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
     static ActiveList<SpriteAnimator>& Active();
 
   private:
-    void ShowFrame();
+    void ShowFrame(const ClipLibrary* lib, const SpriteClip* clip);
     void FireEvent(int frame);
     // Calls f with a copy of the current clip's name that a handler playing another clip leaves as it
     // was. The copy is kept in a member whose buffer is reused, so long names allocate once, not per call.
@@ -96,6 +96,8 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
         callingName_ = false;
     }
     const ClipLibrary* Library() const;
+    // The current clip in the given library (the animator's own, looked up by the caller).
+    const SpriteClip* ClipIn(const ClipLibrary* lib) const;
     SpriteRenderer* Renderer();
     void MakeRoomFor(const ClipLibrary* lib);
 

@@ -227,4 +227,56 @@ TEST(FramePassOrderTest, EachPassVisitsOnlyTheObjectsWithItsCallInCreationOrder)
     EXPECT_EQ(Visits(), (Strings{"secondF", "secondU", "secondL"}));
 }
 
+// Components that take different calls, where one that goes moves the later ones up: each keeps its own
+// calls, in order, from the next frame on.
+TEST(FramePassOrderTest, ComponentsMovedUpByOneThatWentKeepTheirCalls) {
+    engine::Engine engine;
+    Visits().clear();
+    engine::GameObject& go = engine.scene().CreateObject("go");
+    auto& gone = go.AddComponent<UpdateOnly>();
+    gone.label = "gone";
+    go.AddComponent<Visitor>().label = "v";
+    go.AddComponent<UpdateOnly>().label = "u";
+    go.AddComponent<Visitor>().label = "w";
+    engine.RunFixedSteps(1);
+    EXPECT_EQ(Visits(), (Strings{"vF", "wF", "goneU", "vU", "uU", "wU", "vL", "wL"}));
+    gone.Destroy();
+    engine.RunFixedSteps(1);  // it goes at the end of this frame
+    Visits().clear();
+    engine.RunFixedSteps(1);
+    EXPECT_EQ(Visits(), (Strings{"vF", "wF", "vU", "uU", "wU", "vL", "wL"}));
+    // One added later takes its calls after them.
+    go.AddComponent<UpdateOnly>().label = "x";
+    engine.RunFixedSteps(1);  // its Start
+    Visits().clear();
+    engine.RunFixedSteps(1);
+    EXPECT_EQ(Visits(), (Strings{"vF", "wF", "vU", "uU", "wU", "xU", "vL", "wL"}));
+}
+
+// An object with more components than a frame pass keeps track of one by one: every one is called, in order.
+TEST(FramePassOrderTest, AnObjectWithManyComponentsHasThemAllCalled) {
+    engine::Engine engine;
+    Visits().clear();
+    engine::GameObject& go = engine.scene().CreateObject("go");
+    constexpr int kComponents = 70;
+    Strings expected;
+    for (int i = 0; i < kComponents; ++i) {
+        const std::string label = std::to_string(i);
+        if (i % 2) {
+            go.AddComponent<Visitor>().label = label;
+        } else {
+            go.AddComponent<UpdateOnly>().label = label;
+        }
+        expected.push_back(label + "U");
+    }
+    engine.Frame(0.0f);  // Start
+    Visits().clear();
+    engine.Frame(0.0f);
+    EXPECT_EQ(Visits().size(), expected.size() + kComponents / 2);  // the visitors' LateUpdate too
+    Strings updates;
+    for (const std::string& v : Visits())
+        if (v.back() == 'U') updates.push_back(v);
+    EXPECT_EQ(updates, expected);
+}
+
 }  // namespace

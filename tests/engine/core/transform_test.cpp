@@ -317,4 +317,33 @@ TEST(TransformTest, WorldPositionComposesEveryLevel) {
     EXPECT_FLOAT_EQ(second.z, 3);
 }
 
+// A child moved away leaves its parent's other children in their order, from any place in the list; the
+// new parent takes it last.
+TEST(TransformTest, AChildMovedAwayLeavesItsSiblingsInOrder) {
+    engine::Engine engine;
+    Transform& from = engine.scene().CreateObject("from").transform();
+    Transform& to = engine.scene().CreateObject("to").transform();
+    std::vector<Transform*> kids;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        kids.push_back(&engine.scene().CreateObject(name, &from).transform());
+    auto names = [](const Transform& t) {
+        std::string out;
+        for (const Transform* child : t.children()) out += child->gameObject().name();
+        return out;
+    };
+    const struct {
+        const char* moved;
+        const char* left;
+        const char* arrived;
+    } steps[] = {{"b", "acde", "b"}, {"a", "cde", "ba"}, {"e", "cd", "bae"}, {"c", "d", "baec"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.moved);
+        kids[static_cast<size_t>(step.moved[0] - 'a')]->SetParent(&to);
+        EXPECT_EQ(names(from), step.left);
+        EXPECT_EQ(names(to), step.arrived);
+    }
+    EXPECT_EQ(kids[3]->GetSiblingIndex(), 0);
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), 3);
+}
+
 }  // namespace

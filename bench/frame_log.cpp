@@ -4,8 +4,10 @@
 // the stage played at the keyboard until it is won, the result dialog's exit back to the hub. Every
 // frame is stepped by a 60th of a second, as a counted run of the game, and logged with its own CPU time
 // (the thread's clock, which a loaded machine disturbs less than wall time), its wall time and its
-// scene. Printed per scene: frames, median, p99 and max of both; then every frame over 16.7 ms of CPU
-// time or over four times its scene's median, the loading screen's own frames aside.
+// scene, with what its drawing made for the first time (glyph images, font sizes, text textures and their
+// fills, atlases decoded, scaled sprite copies). Printed per scene: frames, median, p99 and max of both;
+// then every frame over 16.7 ms of CPU time or over four times its scene's median, the loading screen's
+// own frames aside, with what it made.
 //   bench_frame_log [--log FILE] [--input SCRIPT]
 #include <SDL.h>
 #include <time.h>
@@ -26,6 +28,7 @@
 #include "engine/platform/input_script.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/render/render_service.h"
+#include "engine/render/scaled_sprite_cache.h"
 #include "engine/runtime/engine_services.h"
 #include "game/data/game_data.h"
 #include "game/game.h"
@@ -58,11 +61,30 @@ double MonotonicSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// What drawing had made by some point, to tell what one frame made.
+struct DrawWork {
+    long glyphs = 0, fontSizes = 0, textTextures = 0, textUploads = 0, atlases = 0, scaledCopies = 0;
+    static DrawWork Of(engine::RenderService& render) {
+        const engine::RenderService::TextWork text = render.textWork();
+        return {static_cast<long>(text.glyphs),
+                text.fontSizes,
+                text.texturesMade,
+                text.uploads,
+                static_cast<long>(render.decodedAtlasCount()),
+                render.scaledSprites().made()};
+    }
+    DrawWork operator-(const DrawWork& o) const {
+        return {glyphs - o.glyphs,           fontSizes - o.fontSizes, textTextures - o.textTextures,
+                textUploads - o.textUploads, atlases - o.atlases,     scaledCopies - o.scaledCopies};
+    }
+};
+
 struct FrameRecord {
     int frame;
     std::string scene;
     double cpuMs, wallMs;
-    double start;  // monotonic seconds
+    double start;   // monotonic seconds
+    DrawWork made;  // during the frame
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -149,8 +171,12 @@ void PrintSummary(const std::vector<FrameRecord>& frames) {
         const double median = Percentile(scenes[f.scene].cpu, 0.5);
         if (f.cpuMs <= kBudgetMs && f.cpuMs <= kMedianFactor * median) continue;
         ++over;
-        std::printf("  frame %5d %-18s cpu %7.2f ms  wall %7.2f ms  (median %.2f)\n", f.frame,
-                    f.scene.c_str(), f.cpuMs, f.wallMs, median);
+        const DrawWork& m = f.made;
+        std::printf(
+            "  frame %5d %-18s cpu %7.2f ms  wall %7.2f ms  (median %.2f)  made: %ld glyphs, %ld font sizes, "
+            "%ld text textures, %ld text fills, %ld atlases, %ld scaled copies\n",
+            f.frame, f.scene.c_str(), f.cpuMs, f.wallMs, median, m.glyphs, m.fontSizes, m.textTextures,
+            m.textUploads, m.atlases, m.scaledCopies);
     }
     if (over == 0) std::printf("  none\n");
 }
@@ -199,12 +225,13 @@ int main(int argc, char** argv) {
         Walk walk(engine);
         for (int frame = 0; frame < kMostFrames && walk.Step(frame); ++frame) {
             const std::string scene = engine.scene().name();
+            const DrawWork before = DrawWork::Of(window);
             const double wallStart = MonotonicSeconds();
             const double cpuStart = ThreadCpuMs();
             engine.Frame(kFrame);
             const double cpu = ThreadCpuMs() - cpuStart;
             const double wall = (MonotonicSeconds() - wallStart) * 1e3;
-            frames.push_back({frame, scene, cpu, wall, wallStart});
+            frames.push_back({frame, scene, cpu, wall, wallStart, DrawWork::Of(window) - before});
             if (engine::Input::Get()->QuitRequested()) break;
         }
         returned = walk.returned();
@@ -215,10 +242,15 @@ int main(int argc, char** argv) {
 
     if (!logPath.empty()) {
         if (std::FILE* log = std::fopen(logPath.c_str(), "w")) {
-            std::fprintf(log, "frame\tscene\tcpu_ms\twall_ms\tstart_s\n");
-            for (const FrameRecord& f : frames)
-                std::fprintf(log, "%d\t%s\t%.3f\t%.3f\t%.6f\n", f.frame, f.scene.c_str(), f.cpuMs, f.wallMs,
-                             f.start);
+            std::fprintf(log,
+                         "frame\tscene\tcpu_ms\twall_ms\tstart_s\tglyphs\tfont_sizes\ttext_textures\t"
+                         "text_fills\tatlases\tscaled_copies\n");
+            for (const FrameRecord& f : frames) {
+                const DrawWork& m = f.made;
+                std::fprintf(log, "%d\t%s\t%.3f\t%.3f\t%.6f\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\n", f.frame,
+                             f.scene.c_str(), f.cpuMs, f.wallMs, f.start, m.glyphs, m.fontSizes,
+                             m.textTextures, m.textUploads, m.atlases, m.scaledCopies);
+            }
             std::fclose(log);
         }
     }

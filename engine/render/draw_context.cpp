@@ -160,12 +160,14 @@ TTF_Font* FontCache::Font(int pixelSize) {
         return nullptr;
     }
     fonts_[static_cast<size_t>(pixelSize)] = f;
+    ++opened_;
     return f;
 }
 
 GlyphCache::GlyphCache() {
-    constexpr size_t kGlyphsReserved = 2048;  // a few dozen characters at each size the game shows
-    glyphs_.reserve(kGlyphsReserved);
+    constexpr size_t kEntriesMade =
+        4096;  // a few dozen characters at each size a screen shows; a power of two
+    entries_.resize(kEntriesMade);
 }
 
 GlyphCache::~GlyphCache() {
@@ -173,16 +175,32 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::Clear() {
-    for (Entry& e : glyphs_)
+    for (Entry& e : entries_) {
         if (e.glyph.surface) SDL_FreeSurface(e.glyph.surface);
-    glyphs_.clear();
+        e = Entry{};
+    }
+    count_ = 0;
+}
+
+size_t GlyphCache::Locate(uint64_t key) const {
+    const size_t mask = entries_.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (entries_[i].key != 0 && entries_[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void GlyphCache::Grow() {
+    std::vector<Entry> old(entries_.size() * 2);
+    old.swap(entries_);
+    for (const Entry& e : old)
+        if (e.key != 0) entries_[Locate(e.key)] = e;
 }
 
 GlyphCache::Glyph GlyphCache::Get(int pixelSize, uint32_t codepoint) {
+    // Sizes are at least FontCache::kSmallest, so no key is 0.
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(pixelSize)) << 32) | codepoint;
-    auto at = std::lower_bound(glyphs_.begin(), glyphs_.end(), key,
-                               [](const Entry& e, uint64_t k) { return e.key < k; });
-    if (at != glyphs_.end() && at->key == key) return at->glyph;
+    size_t at = Locate(key);
+    if (entries_[at].key == key) return entries_[at].glyph;
     Glyph g;
     if (TTF_Font* font = FontCache::Instance().Font(pixelSize)) {
         if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
@@ -196,7 +214,12 @@ GlyphCache::Glyph GlyphCache::Get(int pixelSize, uint32_t codepoint) {
             }
         }
     }
-    glyphs_.insert(at, Entry{key, g});
+    if ((count_ + 1) * 4 > entries_.size() * 3) {  // kept under three quarters full
+        Grow();
+        at = Locate(key);
+    }
+    entries_[at] = Entry{key, g};
+    ++count_;
     return g;
 }
 
@@ -205,8 +228,11 @@ GlyphCache::Glyph GlyphCache::Get(int pixelSize, uint32_t codepoint) {
 DrawContext::DrawContext(SDL_Renderer* renderer, const Camera& camera, DrawResources& resources)
     : renderer_(renderer), camera_(camera), resources_(resources) {
     cameraCenter_ = camera.transform().position().xy();
-    pixelsPerUnit_ =
-        camera.orthographicSize > 0 ? Display::kLogicalHeight / (2 * camera.orthographicSize) : 1;
+    pixelsPerUnit_ = PixelsPerUnitOf(camera);
+}
+
+float PixelsPerUnitOf(const Camera& camera) {
+    return camera.orthographicSize > 0 ? Display::kLogicalHeight / (2 * camera.orthographicSize) : 1;
 }
 
 DrawContext::~DrawContext() {

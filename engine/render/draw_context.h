@@ -73,6 +73,8 @@ class FontCache {
     static FontCache& Instance();
     ~FontCache();
     TTF_Font* Font(int pixelSize);
+    // Sizes opened so far (measurements).
+    int opened() const { return opened_; }
     void Clear();
 
   private:
@@ -84,6 +86,7 @@ class FontCache {
     std::vector<uint8_t> file_;
     std::string filePath_;
     bool failed_ = false;
+    int opened_ = 0;
 };
 
 // One white image (ARGB8888) per glyph and pixel size; texts are composed from them.
@@ -99,17 +102,22 @@ class GlyphCache {
         int width = 0, height = 0;
     };
     Glyph Get(int pixelSize, uint32_t codepoint);
-    size_t Size() const { return glyphs_.size(); }
+    size_t Size() const { return count_; }
     void Clear();
 
   private:
     struct Entry {
-        uint64_t key = 0;  // pixel size in the high half, code point in the low
+        uint64_t key = 0;  // pixel size in the high half, code point in the low; 0: empty
         Glyph glyph;
     };
-    // Sorted by key, with room reserved up front: a glyph first drawn in the middle of a battle (a
-    // damage number's new digit) costs its image, not a node of a tree.
-    std::vector<Entry> glyphs_;
+    // A table found by the key's hash and the entries after it, made with room up front: a glyph first
+    // drawn in the middle of a battle (a damage number's new digit) costs its image, not a node of a
+    // tree, and the thousands a loading screen makes ahead (each text at each size its opening scale
+    // passes through) cost no shifting of a sorted list.
+    size_t Locate(uint64_t key) const;
+    void Grow();
+    std::vector<Entry> entries_;
+    size_t count_ = 0;
 };
 
 // The SDL calls of frames drawn while it is set on the renderer's resources, so a measurement can
@@ -224,5 +232,7 @@ class DrawContext {
 };
 
 SDL_Color ToSdlColor(Color c);
+// Logical pixels per world unit of the camera.
+float PixelsPerUnitOf(const Camera& camera);
 
 }  // namespace engine

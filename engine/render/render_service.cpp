@@ -19,9 +19,11 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderable.h"
+#include "engine/render/scales_drawings.h"
 #include "engine/render/sprite_animator.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 
 namespace engine {
 
@@ -81,30 +83,61 @@ RenderService::RenderService(RenderOptions options) {
     if (window_) WarmUpDrawing();
     resources_ = std::make_unique<DrawResources>(renderer_);
     resources_->softwareTarget = surface_;
+    // A window's dialogs show their texts in frames the player sees: their textures are made now.
+    if (window_ && !resources_->texts.MakeAhead()) Log().warn("text textures made ahead: {}", SDL_GetError());
     counts_ = std::make_unique<DrawCounts>();
 }
 
-void RenderService::WarmUpDrawing() {
-    // A window's first pictures set up the driver's drawing (Mesa compiles its shaders as each kind of
-    // draw first comes): a blank picture with a blended copy of one texel, tinted, and a blended fill
-    // makes that part of opening the window rather than of the first scene's frame.
-    SDL_Texture* texel =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    const Uint32 white = 0xFFFFFFFF;
+namespace {
+// One black dot at the top-left pixel through each way the game draws: a copy (one colour for the
+// quad) and geometry (a colour per corner), blended and not, from textures whose sides are powers of
+// two or not; and plain fills, as rectangles and as geometry, blended and not.
+void DrawEachKindOnce(SDL_Renderer* renderer) {
     const SDL_Rect dot = {0, 0, 1, 1};
+    const SDL_Vertex corners[4] = {{{0, 0}, {0, 0, 0, 255}, {0, 0}},
+                                   {{1, 0}, {0, 0, 0, 255}, {1, 0}},
+                                   {{1, 1}, {0, 0, 0, 255}, {1, 1}},
+                                   {{0, 1}, {0, 0, 0, 255}, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_BlendMode modes[2] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE};
+    const SDL_Point sizes[4] = {{1, 1}, {3, 1}, {1, 3}, {3, 3}};
+    const Uint32 white[9] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                             0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+    for (const SDL_Point size : sizes) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+        if (!texture) continue;
+        if (SDL_UpdateTexture(texture, nullptr, white, size.x * 4) == 0) {
+            SDL_SetTextureColorMod(texture, 0, 0, 0);
+            for (const SDL_BlendMode mode : modes) {
+                SDL_SetTextureBlendMode(texture, mode);
+                SDL_RenderCopy(renderer, texture, nullptr, &dot);
+                SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+            }
+        }
+        SDL_DestroyTexture(texture);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const SDL_BlendMode mode : modes) {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_RenderFillRect(renderer, &dot);
+        SDL_RenderGeometry(renderer, nullptr, corners, 4, indices, 6);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+}  // namespace
+
+void RenderService::WarmUpDrawing() {
+    // A window's first picture sets up the driver's drawing: Mesa compiles a shader for each kind of draw
+    // (blended or not, one colour or a colour per corner, a texture with sides of powers of two or not)
+    // the first time it comes, about 0.3 ms each on its software GL. A black picture drawn through each
+    // kind makes that part of opening the window rather than of the frame a new dialog first shows in.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (texel && SDL_UpdateTexture(texel, nullptr, &white, sizeof white) == 0) {
-        SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texel, 0, 0, 0);
-        SDL_SetTextureAlphaMod(texel, 1);
-        SDL_RenderCopy(renderer_, texel, nullptr, &dot);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 1);
-    SDL_RenderFillRect(renderer_, &dot);
+    DrawEachKindOnce(renderer_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    if (texel) SDL_DestroyTexture(texel);
 }
 
 RenderService::~RenderService() {
@@ -143,6 +176,11 @@ void RenderService::SetRecording(DrawRecording* recording) {
 
 const TextTextureCache& RenderService::textTextures() const {
     return resources_->texts;
+}
+
+RenderService::TextWork RenderService::textWork() const {
+    return {resources_->glyphs.Size(), FontCache::Instance().opened(), resources_->texts.texturesMade(),
+            resources_->texts.uploads()};
 }
 
 ScaledSpriteCache& RenderService::scaledSprites() {
@@ -263,10 +301,60 @@ void RenderService::PreloadAtlasesOf(const GameObject& root, bool duringPlay) {
         PreloadAtlasesOf(child->gameObject(), duringPlay);
 }
 
+float RenderService::PixelsPerUnitOfLayer(const std::string& layer) const {
+    // As DrawFrame: a camera with a layer list (or a UI one) draws those layers, another what no UI
+    // camera draws; the UI's cameras are asked first.
+    const std::vector<Camera*>& cameras = Camera::Enabled();
+    for (const Camera* c : cameras)
+        if ((c->isUi || !c->layers.empty()) && c->DrawsLayer(layer)) return PixelsPerUnitOf(*c);
+    const bool uiLayer = std::any_of(cameras.begin(), cameras.end(),
+                                     [&](const Camera* c) { return c->isUi && c->DrawsLayer(layer); });
+    for (const Camera* c : cameras)
+        if (!c->isUi && c->layers.empty() && !uiLayer) return PixelsPerUnitOf(*c);
+    return 0;
+}
+
+int RenderService::PrepareTextsOf(const GameObject& root) {
+    if (!renderer_) return 0;
+    // The scaling of the elements above the root counts too (a template spawned under a dialog).
+    float smallest = 1, largest = 1;
+    for (const Transform* t = root.transform().parent(); t; t = t->parent())
+        for (const auto* s : t->gameObject().GetComponents<ScalesDrawings>())
+            s->ScaleRange(smallest, largest);
+    return PrepareTextsBelow(root, smallest, largest);
+}
+
+int RenderService::PrepareTextsBelow(const GameObject& object, float smallest, float largest) {
+    for (const auto* s : object.GetComponents<ScalesDrawings>()) s->ScaleRange(smallest, largest);
+    int prepared = 0;
+    // A text showing at rest is made by the first frame that draws it, whether prepared or not: here it
+    // would only move from the next scene's first frame into the frame that changed scenes, which belongs
+    // to the scene before (a played screen, when the next one is a loading screen).
+    const bool drawnAtRest = object.activeInHierarchy() && smallest == 1 && largest == 1;
+    if (const std::vector<TextMesh*> texts = object.GetComponents<TextMesh>(); !texts.empty() && !drawnAtRest)
+        if (const float ppu = PixelsPerUnitOfLayer(object.layer()); ppu > 0)
+            for (TextMesh* text : texts)
+                prepared += text->PrepareGlyphs(resources_->glyphs, ppu, smallest, largest) > 0;
+    for (const Transform* child : object.transform().children())
+        prepared += PrepareTextsBelow(child->gameObject(), smallest, largest);
+    return prepared;
+}
+
 void RenderService::SceneLoaded(Scene& scene) {
     const bool first = !sceneLoaded_;
     for (GameObject* root : scene.Roots()) PreloadAtlasesOf(*root, !first);
     sceneLoaded_ = true;
+    // On the screen before the scene (a loading screen's frame), its texts are made ready to draw.
+    if (window_) {
+        const size_t glyphs = resources_->glyphs.Size();
+        const uint64_t start = SDL_GetPerformanceCounter();
+        int texts = 0;
+        for (GameObject* root : scene.Roots()) texts += PrepareTextsOf(*root);
+        const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e3 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        Log().info("{} texts of scene \"{}\" prepared: {} glyphs made in {:.1f} ms", texts, scene.name(),
+                   resources_->glyphs.Size() - glyphs, ms);
+    }
     // A window's first scene is drawn once, unseen, as the window opens: what a first drawing does once
     // (open the font, rasterise the glyphs, make the texts' textures) is then done before its first frame,
     // which costs what the frames after it cost.

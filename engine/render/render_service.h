@@ -76,6 +76,11 @@ class RenderService : public EngineService {
     // one logged as decoded during play, except for the run's first scene, which nothing comes before). A
     // window's first scene is also drawn once, unseen, so its first frame does no first-time work.
     void SceneLoaded(Scene& scene) override;
+    // Lays out the hidden texts of a tree and those below an element that scales (a dialog's opening, a
+    // pulse), and makes their glyphs at the sizes they show at, every size the scaling passes through,
+    // so a dialog's first showing rasterises nothing; a text showing at rest is left to the frame that
+    // first draws it. A window does this for each scene it loads. Returns the texts prepared.
+    int PrepareTextsOf(const GameObject& root);
     // A loading screen's step: decodes and uploads the named atlas unless that is done; true when it had
     // to (false also for an unknown atlas).
     bool PrepareAtlas(std::string_view atlas);
@@ -85,6 +90,13 @@ class RenderService : public EngineService {
     void SetRecording(DrawRecording* recording);
     // The texts' textures (tests and measurements).
     const TextTextureCache& textTextures() const;
+    // What drawing texts has made so far (measurements): glyph images, font sizes opened, text textures
+    // made and filled.
+    struct TextWork {
+        size_t glyphs = 0;
+        int fontSizes = 0, texturesMade = 0, uploads = 0;
+    };
+    TextWork textWork() const;
     // The sprites' copies made at the size they are drawn (tests and measurements).
     ScaledSpriteCache& scaledSprites();
     // Whether the software renderer's blended fills are done straight into its pixels (on by default;
@@ -105,6 +117,10 @@ class RenderService : public EngineService {
         if (framePending_) DrawFrame();
     }
     void PreloadAtlas(const std::string& sprite, const std::string& atlas, bool duringPlay);
+    // PrepareTextsOf below ancestors that scale their drawings between smallest and largest times.
+    int PrepareTextsBelow(const GameObject& object, float smallest, float largest);
+    // Logical pixels per world unit of the camera that draws the layer (0: none does).
+    float PixelsPerUnitOfLayer(const std::string& layer) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

@@ -144,12 +144,15 @@ void TextMesh::Compose(DrawContext& context, int width, int height, int pixelSiz
     }
 }
 
-bool TextMesh::Prepare(DrawContext& context, const WorldPlacement& place, int& pixelSize) {
-    if (text.empty() || !(fontSize > 0)) return false;
-    float screenSize = fontSize * std::fabs(place.scale.y) * context.PixelsPerUnit();
-    if (!(screenSize >= 1)) return false;
+int TextMesh::PixelSizeAt(float worldScaleY, float pixelsPerUnit) const {
+    if (text.empty() || !(fontSize > 0)) return 0;
+    const float screenSize = fontSize * std::fabs(worldScaleY) * pixelsPerUnit;
+    if (!(screenSize >= 1)) return 0;
     // Glyphs are drawn at about the size they show on screen, so scaled texts stay sharp.
-    pixelSize = std::clamp(static_cast<int>(std::lround(screenSize)), 4, 256);
+    return std::clamp(static_cast<int>(std::lround(screenSize)), FontCache::kSmallest, FontCache::kLargest);
+}
+
+bool TextMesh::LayOut(GlyphCache& glyphs, int pixelSize) {
     TTF_Font* font = FontCache::Instance().Font(pixelSize);
     if (!font) return false;
     if (pixelSize != layoutSize_ || text != layoutText_ || alignment != layoutAlignment_ ||
@@ -166,7 +169,7 @@ bool TextMesh::Prepare(DrawContext& context, const WorldPlacement& place, int& p
         float w = layout_.width, h = layout_.height;
         shownGlyphs_ = 0;
         for (const LaidOutGlyph& g : layout_.glyphs) {
-            const GlyphCache::Glyph glyph = context.glyphs().Get(pixelSize, g.codepoint);
+            const GlyphCache::Glyph glyph = glyphs.Get(pixelSize, g.codepoint);
             shownGlyphs_ += glyph.surface != nullptr;
             w = std::max(w, std::round(g.x) + glyph.width);
             h = std::max(h, std::round(g.y) + glyph.height);
@@ -175,6 +178,24 @@ bool TextMesh::Prepare(DrawContext& context, const WorldPlacement& place, int& p
         imageHeight_ = static_cast<int>(std::ceil(h));
     }
     return shownGlyphs_ > 0 && imageWidth_ > 0 && imageHeight_ > 0;
+}
+
+bool TextMesh::Prepare(DrawContext& context, const WorldPlacement& place, int& pixelSize) {
+    pixelSize = PixelSizeAt(place.scale.y, context.PixelsPerUnit());
+    return pixelSize > 0 && LayOut(context.glyphs(), pixelSize);
+}
+
+int TextMesh::PrepareGlyphs(GlyphCache& glyphs, float pixelsPerUnit, float smallest, float largest) {
+    const float scaleY = WorldPlacement::Of(transform()).scale.y;
+    const int own = PixelSizeAt(scaleY, pixelsPerUnit);
+    if (own == 0) return 0;
+    const int least = std::max(PixelSizeAt(scaleY * smallest, pixelsPerUnit), FontCache::kSmallest);
+    const int most = std::max(PixelSizeAt(scaleY * largest, pixelsPerUnit), own);
+    int sizes = 0;
+    for (int size = least; size <= most; ++size)
+        if (size != own) sizes += LayOut(glyphs, size);
+    // Its own size last: the text's first draw at rest finds its layout made.
+    return sizes + LayOut(glyphs, own);
 }
 
 void TextMesh::Corners(const WorldPlacement& place, int pixelSize, Vec2 (&corners)[4]) const {

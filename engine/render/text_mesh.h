@@ -16,6 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class GlyphCache;
+
 // Where the transform's origin sits on the text block.
 ENGINE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
             LowerCenter, LowerRight)
@@ -78,10 +80,20 @@ class TextMesh : public Behaviour<TextMesh, RenderComponent> {
     // Room for the layout of a short text (a damage number, a timer, a label), so the first text shown
     // mid-battle allocates nothing.
     void Preload() override;
+    // A loading screen's step: lays the text out and makes its glyphs at every pixel size it shows at
+    // while its world scale goes from `smallest` to `largest` times the present one (an opening scale
+    // or a pulse above it; 1 and 1: its present size alone), its present size last. Returns the sizes
+    // it can be drawn at.
+    int PrepareGlyphs(GlyphCache& glyphs, float pixelsPerUnit, float smallest = 1, float largest = 1);
 
   private:
-    // Lays the text out again when its string, size or look changed since the last layout; false when
-    // there is nothing to draw. pixelSize: the font size it is laid out at, about its size on screen.
+    // The font size the text is drawn at with that world scale: about its size on screen; 0 when it
+    // is not drawn (empty, or under a pixel).
+    int PixelSizeAt(float worldScaleY, float pixelsPerUnit) const;
+    // Lays the text out again at that size when its string, size or look changed since the last
+    // layout; false when there is nothing to draw.
+    bool LayOut(GlyphCache& glyphs, int pixelSize);
+    // LayOut at the size the placement shows the text at (pixelSize); false when nothing is drawn.
     bool Prepare(DrawContext& context, const WorldPlacement& place, int& pixelSize);
     // The corners of the text's image in world units.
     void Corners(const WorldPlacement& place, int pixelSize, Vec2 (&corners)[4]) const;

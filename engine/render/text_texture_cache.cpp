@@ -7,6 +7,47 @@ namespace engine {
 TextTextureCache::~TextTextureCache() {
     for (Slot& s : slots_)
         if (s.texture) SDL_DestroyTexture(s.texture);
+    for (Ahead& a : ahead_) SDL_DestroyTexture(a.texture);
+}
+
+bool TextTextureCache::MakeAhead() {
+    size_t count = 0;
+    for (const AheadSize& size : kMadeAhead) count += static_cast<size_t>(size.count);
+    ahead_.reserve(ahead_.size() + count);
+    bool made = true;
+    for (const AheadSize& size : kMadeAhead)
+        for (int i = 0; i < size.count; ++i) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+            if (!texture) {
+                made = false;
+                continue;
+            }
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            ClearRect(texture, {0, 0, size.width, size.height});
+            ahead_.push_back({texture, size.width, size.height});
+        }
+    return made;
+}
+
+SDL_Texture* TextTextureCache::TextureOfSize(int width, int height, bool& cleared) {
+    auto ahead = std::find_if(ahead_.begin(), ahead_.end(),
+                              [&](const Ahead& a) { return a.width == width && a.height == height; });
+    if (ahead != ahead_.end()) {
+        SDL_Texture* texture = ahead->texture;
+        ahead_.erase(ahead);
+        cleared = true;
+        return texture;
+    }
+    cleared = false;
+    // Static: texts are written with SDL_UpdateTexture and never locked, and a streaming texture
+    // would keep a second, CPU copy of its pixels beside an OpenGL driver's.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    ++texturesMade_;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 TextTextureCache::Slot& TextTextureCache::For(uint64_t owner, int& hint) {
@@ -40,19 +81,16 @@ bool TextTextureCache::Upload(Slot& slot, const uint32_t* pixels, int width, int
         // Some room to grow, so a counter gaining a digit refills the same texture.
         slot.capacityWidth = std::max(slot.capacityWidth, (width + 63) / 64 * 64);
         slot.capacityHeight = std::max(slot.capacityHeight, (height + 15) / 16 * 16);
-        // Static: texts are written with SDL_UpdateTexture and never locked, and a streaming texture
-        // would keep a second, CPU copy of its pixels beside an OpenGL driver's.
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         slot.capacityWidth, slot.capacityHeight);
+        bool cleared = false;
+        slot.texture = TextureOfSize(slot.capacityWidth, slot.capacityHeight, cleared);
         slot.width = slot.height = 0;
         if (!slot.texture) {
             slot.capacityWidth = slot.capacityHeight = 0;
             return false;
         }
-        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
         // A new OpenGL texture holds whatever its memory held before (often another text's glyphs).
-        oldWidth = slot.capacityWidth;
-        oldHeight = slot.capacityHeight;
+        oldWidth = cleared ? 0 : slot.capacityWidth;
+        oldHeight = cleared ? 0 : slot.capacityHeight;
     }
     SDL_Rect area{0, 0, width, height};
     if (SDL_UpdateTexture(slot.texture, &area, pixels, width * 4) != 0) return false;

@@ -248,6 +248,39 @@ Vec3 UiAnimation::OffPosition(UiPlace place, Vec3 point) const {
     return {local.x, local.y, rest_.position.z};
 }
 
+namespace {
+// The least and the most of f(Ease(t)) over the track's time (the Back and Elastic curves overshoot).
+template <class F>
+void EasedRange(UiEase ease, F f, float& least, float& most) {
+    constexpr int kSamples = 1000;
+    for (int i = 0; i <= kSamples; ++i) {
+        const float v = f(Ease(ease, static_cast<float>(i) / kSamples));
+        least = std::min(least, v);
+        most = std::max(most, v);
+    }
+}
+}  // namespace
+
+void UiAnimation::ScaleRange(float& smallest, float& largest) const {
+    float scaleLeast = 1, scaleMost = 1, swellLeast = 1, swellMost = 1;
+    for (const UiAnimationClip* c : {&show, &hide}) {
+        const float s = std::fabs(c->scale.scale.y);
+        const bool hiding = c == &hide;
+        // A show goes from s times the size to the size, a hide from the size to s times it.
+        if (c->scale.enabled)
+            EasedRange(
+                c->scale.timing.ease, [&](float e) { return hiding ? 1 + (s - 1) * e : s + (1 - s) * e; },
+                scaleLeast, scaleMost);
+        const float p = c->pulse.scale;
+        if (c->pulse.enabled)
+            EasedRange(
+                c->pulse.timing.ease, [&](float e) { return 1 + (p - 1) * std::sin(kPi * e); }, swellLeast,
+                swellMost);
+    }
+    smallest *= scaleLeast * swellLeast;
+    largest *= scaleMost * swellMost;
+}
+
 void UiAnimation::Preload() {
     CollectFadables(false);
     const size_t shown = fadables_.size();

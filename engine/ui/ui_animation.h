@@ -25,6 +25,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "engine/render/scales_drawings.h"
 #include "engine/ui/easing.h"
 
 namespace engine {
@@ -120,7 +121,7 @@ struct UiAnimationClip {
     float Duration() const;
 };
 
-class UiAnimation : public Behaviour<UiAnimation> {
+class UiAnimation : public Behaviour<UiAnimation>, public ScalesDrawings {
   public:
     static constexpr std::string_view kTypeName = "UiAnimation";
     template <class V>
@@ -150,6 +151,8 @@ class UiAnimation : public Behaviour<UiAnimation> {
     void OnDisable() override;
     // Sizes the list of faded parts for the element's first show.
     void Preload() override;
+    // The sizes its scale and pulse tracks pass through, shown or hidden.
+    void ScaleRange(float& smallest, float& largest) const override;
 
   private:
     struct Pose {

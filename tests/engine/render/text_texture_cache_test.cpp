@@ -15,7 +15,7 @@ class TextTextureCacheTest : public ::testing::Test {
   protected:
     TextTextureCacheTest() {
         // Room for the largest texture a case grows (read back through this surface).
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
     ~TextTextureCacheTest() override {
@@ -36,6 +36,15 @@ class TextTextureCacheTest : public ::testing::Test {
         SDL_SetTextureBlendMode(texture, mode);
         if (copied != 0) return 0xDEADBEEF;
         return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    }
+
+    // Texels of the texture that differ from `color` inside width x height and from transparent outside.
+    int StaleTexels(const TextTextureCache::Slot& slot, int width, int height, uint32_t color) {
+        int stale = 0;
+        for (int y = 0; y < slot.capacityHeight; ++y)
+            for (int x = 0; x < slot.capacityWidth; ++x)
+                stale += PixelAt(slot.texture, x, y) != (x < width && y < height ? color : 0u);
+        return stale;
     }
 
     SDL_Surface* surface = nullptr;
@@ -103,6 +112,45 @@ TEST_F(TextTextureCacheTest, ASlotPassedToAnotherTextHoldsOnlyTheNewText) {
         for (int x = 0; x < slot.capacityWidth; ++x)
             stale += PixelAt(slot.texture, x, y) != (x < 6 && y < 4 ? 0xFF00FF00u : 0u);
     EXPECT_EQ(stale, 0);
+}
+
+// A text that needs a new texture takes one made ahead of just the size it would make (so it draws as from
+// a texture of its own), cleared but for the text; other sizes are made as before.
+TEST_F(TextTextureCacheTest, ATextTakesATextureMadeAheadOfTheSizeItWouldMake) {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    struct AheadCase {
+        const char* name;
+        std::vector<Size> uploads;  // in order, by one text
+        Size texture;               // the texture it holds at the end
+        int made;                   // textures made rather than taken
+    };
+    const AheadCase cases[] = {
+        {"a label", {{100, 40}}, {128, 48}, 0},
+        {"a short counter", {{20, 12}}, {64, 16}, 0},
+        {"a large glyph", {{90, 115}}, {128, 128}, 0},
+        {"a long line", {{300, 20}}, {320, 32}, 1},
+        {"grown in an opening scale", {{40, 10}, {60, 30}, {100, 40}}, {128, 48}, 0},
+        {"grown past every size made", {{100, 40}, {200, 100}}, {256, 112}, 1},
+    };
+    for (const AheadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTextureCache cache(renderer);
+        ASSERT_TRUE(cache.MakeAhead());
+        int hint = -1;
+        TextTextureCache::Slot& slot = cache.For(1, hint);
+        uint32_t color = 0xFF102030u;
+        for (const Size& size : c.uploads) {
+            color += 0x00030507u;
+            const std::vector<uint32_t> pixels(static_cast<size_t>(size.width * size.height), color);
+            ASSERT_TRUE(cache.Upload(slot, pixels.data(), size.width, size.height));
+        }
+        EXPECT_EQ(slot.capacityWidth, c.texture.width);
+        EXPECT_EQ(slot.capacityHeight, c.texture.height);
+        EXPECT_EQ(cache.texturesMade(), c.made);
+        if (slot.capacityHeight <= surface->h && slot.capacityWidth <= surface->w) {
+            EXPECT_EQ(StaleTexels(slot, c.uploads.back().width, c.uploads.back().height, color), 0);
+        }
+    }
 }
 
 }  // namespace

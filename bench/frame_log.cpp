@@ -36,6 +36,7 @@
 #include "game/ui/hud/panel.h"
 #include "keyboard_player.h"
 #include "ui_input.h"
+#include "unloaded_save.h"
 
 namespace {
 
@@ -205,7 +206,11 @@ int main(int argc, char** argv) {
     game::GameData::tutorial = true;
     game::GameData::SavePlayer();
     engine::KeyValueStore::Instance().CommitNow();
-    game::GameData::isLoaded = false;
+    // The walk then starts as a launch does: nothing loaded and the store only opened on its file, so the
+    // loading screen's load is a launch's first and only one.
+    engine::KeyValueStore::Instance().Reset();
+    engine::KeyValueStore::Instance().OpenFile(dir / "progress.db");
+    testing_support::ResetGameData();
 
     std::vector<FrameRecord> frames;
     frames.reserve(kMostFrames);

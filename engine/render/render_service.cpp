@@ -158,6 +158,13 @@ void RenderService::SetFullscreen(bool fullscreen) {
     if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void RenderService::CollectUiLayers() {
+    uiLayers_.clear();
+    for (const Camera* c : Camera::Enabled())
+        if (c->isUi)
+            for (const std::string& layer : c->layers) uiLayers_.push_back(&layer);
+}
+
 bool RenderService::CameraDraws(const Camera& camera, const std::string& layer) const {
     if (!camera.layers.empty() || camera.isUi) return camera.DrawsLayer(layer);
     // A world camera without a layer list draws what no UI camera draws.
@@ -215,10 +222,7 @@ void RenderService::DrawFrame() {
     resources_->texts.NextFrame();
     resources_->scaled.NextFrame();
     const std::vector<Camera*>& cameras = Camera::Enabled();
-    uiLayers_.clear();
-    for (Camera* c : cameras)
-        if (c->isUi)
-            for (const std::string& layer : c->layers) uiLayers_.push_back(&layer);
+    CollectUiLayers();
     // The frame starts as the first camera's opaque background where the logical screen fills the whole
     // output (no letterbox bars to keep black): one pass over the pixels, not a clear and then a fill.
     const Camera* clearedBy = nullptr;
@@ -301,16 +305,15 @@ void RenderService::PreloadAtlasesOf(const GameObject& root, bool duringPlay) {
         PreloadAtlasesOf(child->gameObject(), duringPlay);
 }
 
-float RenderService::PixelsPerUnitOfLayer(const std::string& layer) const {
-    // As DrawFrame: a camera with a layer list (or a UI one) draws those layers, another what no UI
-    // camera draws; the UI's cameras are asked first.
+float RenderService::PixelsPerUnitOfLayer(const std::string& layer) {
+    // The cameras as they are now, which may not be those of the last frame drawn; the cameras with a
+    // layer list (and the UI's) are asked first.
+    CollectUiLayers();
     const std::vector<Camera*>& cameras = Camera::Enabled();
     for (const Camera* c : cameras)
-        if ((c->isUi || !c->layers.empty()) && c->DrawsLayer(layer)) return PixelsPerUnitOf(*c);
-    const bool uiLayer = std::any_of(cameras.begin(), cameras.end(),
-                                     [&](const Camera* c) { return c->isUi && c->DrawsLayer(layer); });
+        if ((c->isUi || !c->layers.empty()) && CameraDraws(*c, layer)) return PixelsPerUnitOf(*c);
     for (const Camera* c : cameras)
-        if (!c->isUi && c->layers.empty() && !uiLayer) return PixelsPerUnitOf(*c);
+        if (CameraDraws(*c, layer)) return PixelsPerUnitOf(*c);
     return 0;
 }
 

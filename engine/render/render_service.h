@@ -120,7 +120,9 @@ class RenderService : public EngineService {
     // PrepareTextsOf below ancestors that scale their drawings between smallest and largest times.
     int PrepareTextsBelow(const GameObject& object, float smallest, float largest);
     // Logical pixels per world unit of the camera that draws the layer (0: none does).
-    float PixelsPerUnitOfLayer(const std::string& layer) const;
+    float PixelsPerUnitOfLayer(const std::string& layer);
+    // The layers the enabled UI cameras list, which a world camera without a layer list leaves to them.
+    void CollectUiLayers();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

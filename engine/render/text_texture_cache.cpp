@@ -17,13 +17,11 @@ bool TextTextureCache::MakeAhead() {
     bool made = true;
     for (const AheadSize& size : kMadeAhead)
         for (int i = 0; i < size.count; ++i) {
-            SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+            SDL_Texture* texture = NewTexture(size.width, size.height);
             if (!texture) {
                 made = false;
                 continue;
             }
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             ClearRect(texture, {0, 0, size.width, size.height});
             ahead_.push_back({texture, size.width, size.height});
         }
@@ -40,13 +38,17 @@ SDL_Texture* TextTextureCache::TextureOfSize(int width, int height, bool& cleare
         return texture;
     }
     cleared = false;
+    SDL_Texture* texture = NewTexture(width, height);
+    if (texture) ++texturesMade_;
+    return texture;
+}
+
+SDL_Texture* TextTextureCache::NewTexture(int width, int height) {
     // Static: texts are written with SDL_UpdateTexture and never locked, and a streaming texture
     // would keep a second, CPU copy of its pixels beside an OpenGL driver's.
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) return nullptr;
-    ++texturesMade_;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -69,6 +69,8 @@ class TextTextureCache {
     // A cleared texture of exactly that size: one made ahead, else a new one (nullptr: none could be
     // made). cleared: whether it holds no pixel yet.
     SDL_Texture* TextureOfSize(int width, int height, bool& cleared);
+    // A blended texture for texts (its pixels undefined), or nullptr.
+    SDL_Texture* NewTexture(int width, int height);
     // Clears what an older text left outside the new one's rectangle, one pixel further (a scaled draw
     // samples one pixel past its source rectangle). oldWidth x oldHeight: what the texture held before.
     void ClearAround(Slot& slot, int width, int height, int oldWidth, int oldHeight);

@@ -29,9 +29,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     const uint16_t before = hooks_;
     hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
     if (hooks_ != before && scene_ && activeInHierarchy_) scene_->RefreshListing(*this);
-    if (const size_t slot = components_.size(); slot < kSlotBits)
-        for (size_t h = 0; h < kFrameCalls; ++h)
-            if (c.hooks_ & (1u << h)) frameSlots_[h] |= uint64_t{1} << slot;
+    MarkFrameSlot(components_.size(), c);
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy_) {
         if (!c.awakened_) {
@@ -43,12 +41,16 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
+void GameObject::MarkFrameSlot(size_t slot, const Component& c) {
+    if (slot >= kSlotBits) return;
+    for (size_t h = 0; h < kFrameCalls; ++h)
+        if (c.hooks_ & (1u << h)) frameSlots_[h] |= uint64_t{1} << slot;
+}
+
 void GameObject::RecountFrameSlots() {
     frameSlots_ = {};
     // The transform (slot 0) takes no frame call.
-    for (size_t k = 1; k < components_.size() && k < kSlotBits; ++k)
-        for (size_t h = 0; h < kFrameCalls; ++h)
-            if (components_[k]->hooks_ & (1u << h)) frameSlots_[h] |= uint64_t{1} << k;
+    for (size_t k = 1; k < components_.size(); ++k) MarkFrameSlot(k, *components_[k]);
 }
 
 void GameObject::EnableComponent(Component& c) {

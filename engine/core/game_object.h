@@ -96,6 +96,8 @@ class GameObject final : public Object {
     Component& Attach(std::unique_ptr<Component> component);
     // Works the frame-call slots out again after components went.
     void RecountFrameSlots();
+    // Marks the frame calls the component at that place takes (places past the bits are not kept).
+    void MarkFrameSlot(size_t slot, const Component& c);
     // Recomputes activeInHierarchy for this subtree and runs the hooks of what changed.
     void RefreshActive(bool parentActive);
     void EnableComponent(Component& c);

@@ -28,7 +28,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     c.hooks_ = type.cppType && *type.cppType == typeid(c) ? type.hooks : uint16_t{kAllHooks};
     const uint16_t before = hooks_;
     hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
-    if (hooks_ != before && scene_ && activeInHierarchy_) scene_->RefreshListing(*this);
+    if (hooks_ != before) {
+        ++hookGains_;
+        if (scene_ && activeInHierarchy_) scene_->RefreshListing(*this);
+    }
     MarkFrameSlot(components_.size(), c);
     components_.push_back(std::move(component));
     if (scene_ && activeInHierarchy_) {

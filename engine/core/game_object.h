@@ -87,6 +87,9 @@ class GameObject final : public Object {
     bool IsDestroying() const { return destroying_; }
     // Whether any of its components may take this repeated call (Hook bits).
     bool HasHook(uint16_t hook) const { return (hooks_ & hook) != 0; }
+    // How many times any object has gained a Hook bit: a pass that passed over objects without a hook
+    // tells by it whether one of them may have gained it since.
+    static uint32_t HookGains() { return hookGains_; }
 
   private:
     friend class Scene;
@@ -117,6 +120,7 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     uint16_t hooks_ = 0;  // Hook bits of any component it has had
+    static inline uint32_t hookGains_ = 0;
     uint8_t listed_ = 0;  // the scene's frame-call lists holding it (bit n: list of hook bit n)
     // Which components may take each frame call (entry n: hook bit n), as bits by their place in
     // components_ (bit k: components_[k]), so a frame pass looks only at those. An object with more

@@ -36,27 +36,44 @@ struct PhysicsWorld::Pair {
 struct PhysicsWorld::PairOrder {
     uint64_t key = 0;
     bool trigger = false;
+    bool listed = false;  // this step's delivery lists an event of it (an enter, or a stay with a listener)
     uint32_t index = 0;
 
     bool operator<(const PairOrder& o) const { return key != o.key ? key < o.key : trigger < o.trigger; }
     // Whether the pair sorts after `p` / is the same pair as `p`.
     bool After(const Pair& p) const { return key != p.key ? key > p.key : trigger > p.trigger; }
-    bool Matches(const Pair& p) const { return key == p.key && trigger == p.trigger; }
+    bool After(const PairOrder& p) const { return p < *this; }
+    bool Matches(const PairOrder& p) const { return key == p.key && trigger == p.trigger; }
+    bool Involves(uint32_t id) const {
+        return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id;
+    }
 };
 
 // Box2D reports a contact's start inside the step, before the solver changes the velocities: the
-// relative velocity of a collision enter is taken from there.
+// relative velocity of a collision enter is taken from there. Its starts and ends also keep the list of
+// the contacts that touch, so a step looks at those and not at every contact of the broad phase.
 struct PhysicsWorld::ContactStarts final : b2ContactListener {
     struct Start {
         const b2Contact* contact;
         b2Vec2 relativeVelocity;  // body B minus body A, m/s
     };
     std::vector<Start> starts;
+    std::vector<b2Contact*> touching;  // in no order: the pairs made from them are sorted
     void BeginContact(b2Contact* contact) override {
+        touching.push_back(contact);
         if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
             return;  // triggers carry none
         starts.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
                                        contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
+    }
+    // Box2D ends a touching contact before it frees it, so no freed contact stays listed.
+    void EndContact(b2Contact* contact) override {
+        for (size_t i = touching.size(); i-- > 0;) {
+            if (touching[i] != contact) continue;
+            touching[i] = touching.back();
+            touching.pop_back();
+            return;
+        }
     }
     const b2Vec2* Find(const b2Contact* contact) const {
         for (const auto& s : starts)
@@ -65,10 +82,11 @@ struct PhysicsWorld::ContactStarts final : b2ContactListener {
     }
 };
 
+// The pair's record stays where it was gathered until the step after next, so an event only points at it.
 struct PhysicsWorld::Event {
     ContactPhase phase = ContactPhase::Enter;
     bool cancelled = false;
-    Pair pair;
+    const Pair* pair = nullptr;
 };
 
 }  // namespace engine

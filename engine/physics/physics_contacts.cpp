@@ -66,7 +66,7 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
     if (!ca || !cb) return;
     const b2Body* ba = fa->GetBody();
     const b2Body* bb = fb->GetBody();
-    Pair& p = current_.emplace_back();
+    Pair& p = gathered_.emplace_back();
     p.trigger = fa->IsSensor() || fb->IsSensor();
     p.a = ca;
     p.b = cb;
@@ -102,17 +102,16 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
 }
 
 void PhysicsWorld::GatherPairs() {
-    current_.clear();
-    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-        if (!k->IsTouching()) continue;
-        AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
-    }
+    gathered_.clear();
+    for (b2Contact* k : starts_->touching) AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
     GatherNonDynamicPairs();
-    // The records stay where they are; only their small keys are sorted.
+    // The records stay where they are; only their small keys are sorted. A key names one pair of
+    // colliders, which touch one way (trigger or not) at a time: keys alone order this step's pairs.
     order_.clear();
-    for (size_t i = 0; i < current_.size(); ++i)
-        order_.push_back({current_[i].key, current_[i].trigger, static_cast<uint32_t>(i)});
-    std::sort(order_.begin(), order_.end());
+    for (size_t i = 0; i < gathered_.size(); ++i)
+        order_.push_back({gathered_[i].key, gathered_[i].trigger, false, static_cast<uint32_t>(i)});
+    std::sort(order_.begin(), order_.end(),
+              [](const PairOrder& l, const PairOrder& r) { return l.key < r.key; });
 }
 
 void PhysicsWorld::GatherNonDynamicPairs() {
@@ -192,23 +191,32 @@ void PhysicsWorld::TestNonDynamicPair(b2Fixture* own, b2Fixture* other) {
 }
 
 void PhysicsWorld::DiffPairs() {
-    // Both lists are sorted: a merge finds what began, what goes on and what ended.
+    // Both lists are sorted: a merge finds what began, what goes on and what ended. A pair that goes on
+    // makes an event only when a component on it takes stays: most touching pairs are heard by nobody
+    // (a fighter standing on the floor), and their stays are put back only if one gains the call during
+    // the delivery (ListPassedStays).
     sorted_.clear();
+    staysPassed_ = false;
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < order_.size()) {
         if (j == order_.size() || (i < pairs_.size() && order_[j].After(pairs_[i]))) {
-            events_.push_back({ContactPhase::Exit, false, pairs_[i++]});
+            events_.push_back({ContactPhase::Exit, false, &held_[pairs_[i++].index]});
             continue;
         }
-        const Pair& now = current_[order_[j].index];
-        bool began = i == pairs_.size() || !order_[j].Matches(pairs_[i]);
-        events_.push_back({began ? ContactPhase::Enter : ContactPhase::Stay, false, now});
-        sorted_.push_back(now);
-        ++j;
+        PairOrder next = order_[j++];
+        const Pair& now = gathered_[next.index];
+        const bool began = i == pairs_.size() || !next.Matches(pairs_[i]);
         if (!began) ++i;
+        next.listed = began || StayHeard(now);
+        if (next.listed)
+            events_.push_back({began ? ContactPhase::Enter : ContactPhase::Stay, false, &now});
+        else
+            staysPassed_ = true;
+        sorted_.push_back(next);
     }
+    diffEvents_ = events_.size();
     pairs_.swap(sorted_);
-    current_.clear();
+    held_.swap(gathered_);  // the exits point at the last step's records, kept until the next gather
 }
 
 void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
@@ -216,24 +224,25 @@ void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
     uint32_t id = c.id_;
     size_t kept = 0;
     for (size_t i = 0; i < pairs_.size(); ++i) {
-        Pair& p = pairs_[i];
-        if (p.idA != id && p.idB != id) {
-            if (kept != i) pairs_[kept] = p;
+        const PairOrder& o = pairs_[i];
+        if (!o.Involves(id)) {
+            if (kept != i) pairs_[kept] = o;
             ++kept;
             continue;
         }
         if (!report) continue;
+        const Pair& p = held_[o.index];
         // An enter not yet delivered (the collider goes during this very delivery) is taken back
         // instead of being followed by an exit for a contact nobody heard of.
         bool enterPending = false;
         for (size_t k = delivering_ ? deliverIndex_ + 1 : 0; k < events_.size(); ++k) {
             Event& e = events_[k];
-            if (!e.cancelled && e.phase == ContactPhase::Enter && e.pair.SameAs(p)) {
+            if (!e.cancelled && e.phase == ContactPhase::Enter && e.pair->SameAs(p)) {
                 e.cancelled = true;
                 enterPending = true;
             }
         }
-        if (!enterPending) events_.push_back({ContactPhase::Exit, false, p});
+        if (!enterPending) events_.push_back({ContactPhase::Exit, false, &p});
     }
     pairs_.resize(kept);
 }
@@ -293,37 +302,71 @@ bool AnyListens(const Collider& a, const Collider& b, const Rigidbody* bodyA, co
 
 }  // namespace
 
+bool PhysicsWorld::StayHeard(const Pair& p) const {
+    return AnyListens(*p.a, *p.b, p.bodyA, p.bodyB, p.trigger ? kTriggerStayHook : kCollisionStayHook);
+}
+
 void PhysicsWorld::Deliver() {
     if (delivering_) return;
     delivering_ = true;
     uint32_t generation = generation_;
+    uint32_t hookGains = GameObject::HookGains();
     // Callbacks may add events (a collider disabled in a handler): they are delivered in this same pass.
     for (deliverIndex_ = 0; deliverIndex_ < events_.size(); ++deliverIndex_) {
-        // Most contacts reach no handler (a fighter standing on the floor stays every step): those are
-        // passed over before their record is copied.
-        const Event& next = events_[deliverIndex_];
-        const Pair& p = next.pair;
-        if (next.cancelled || !AnyListens(*p.a, *p.b, p.bodyA, p.bodyB, HookOf(next.phase, p.trigger)))
-            continue;
         const Event e = events_[deliverIndex_];
+        const Pair& p = *e.pair;
+        if (e.cancelled || !AnyListens(*p.a, *p.b, p.bodyA, p.bodyB, HookOf(e.phase, p.trigger))) continue;
         if (e.phase != ContactPhase::Exit) {
             // Enter and stay only while both colliders are still the ones that touched.
-            if (!e.pair.a->fixture_ || e.pair.a->id_ != e.pair.idA) continue;
-            if (!e.pair.b->fixture_ || e.pair.b->id_ != e.pair.idB) continue;
+            if (!p.a->fixture_ || p.a->id_ != p.idA) continue;
+            if (!p.b->fixture_ || p.b->id_ != p.idB) continue;
         }
         DeliverSide(e, true);
         if (generation != generation_) break;
-        if (events_[deliverIndex_].cancelled) continue;  // side A took the other collider away
-        DeliverSide(e, false);
-        if (generation != generation_) break;
+        if (!events_[deliverIndex_].cancelled) {  // else side A took the other collider away
+            DeliverSide(e, false);
+            if (generation != generation_) break;
+        }
+        if (GameObject::HookGains() != hookGains) {
+            // A handler added a component: a stay passed over may have a listener now.
+            hookGains = GameObject::HookGains();
+            ListPassedStays();
+        }
     }
     events_.clear();
+    diffEvents_ = 0;
+    staysPassed_ = false;
     deliverIndex_ = 0;
     delivering_ = false;
 }
 
+void PhysicsWorld::ListPassedStays() {
+    if (!staysPassed_ || deliverIndex_ >= diffEvents_) return;
+    // The stays of the pairs after the one just delivered go back into the diff's part of the list, in
+    // key order, as if the diff had listed them all; the events added since stay after them.
+    const Pair& at = *events_[deliverIndex_].pair;
+    const PairOrder here{at.key, at.trigger, false, 0};
+    merged_.clear();
+    size_t k = deliverIndex_ + 1;
+    for (PairOrder& o : pairs_) {
+        if (o.listed || !o.After(here)) continue;
+        o.listed = true;
+        const Pair& p = held_[o.index];
+        for (; k < diffEvents_ && PairOrder{p.key, p.trigger, false, 0}.After(*events_[k].pair); ++k)
+            merged_.push_back(events_[k]);
+        merged_.push_back({ContactPhase::Stay, false, &p});
+    }
+    staysPassed_ = false;
+    if (merged_.empty()) return;
+    size_t added = merged_.size() - (k - deliverIndex_ - 1);
+    merged_.insert(merged_.end(), events_.begin() + static_cast<std::ptrdiff_t>(k), events_.end());
+    events_.resize(deliverIndex_ + 1);
+    events_.insert(events_.end(), merged_.begin(), merged_.end());
+    diffEvents_ += added;
+}
+
 void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
-    const Pair& p = e.pair;
+    const Pair& p = *e.pair;
     Collider& own = sideA ? *p.a : *p.b;
     Collider& other = sideA ? *p.b : *p.a;
     Rigidbody* ownBody = sideA ? p.bodyA : p.bodyB;

@@ -40,12 +40,13 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     world_ = std::make_unique<b2World>(units::ToMeters(settings.gravity));
     starts_ = std::make_unique<ContactStarts>();
     starts_->starts.reserve(64);
+    starts_->touching.reserve(256);
     // Room for a crowded battle's bodies and contacts, so a new peak mid-fight grows no list.
     constexpr size_t kBodies = 256, kPairs = 256;
     bodies_.reserve(kBodies);
     for (auto* list : {&colliders_, &pending_, &scratch_}) list->reserve(kBodies);
-    for (auto* list : {&pairs_, &current_, &sorted_}) list->reserve(kPairs);
-    order_.reserve(kPairs);
+    for (auto* list : {&held_, &gathered_}) list->reserve(kPairs);
+    for (auto* list : {&pairs_, &order_, &sorted_}) list->reserve(kPairs);
     events_.reserve(2 * kPairs);
     world_->SetContactListener(starts_.get());
     velocityIterations_ = std::max(1, settings.velocityIterations);
@@ -99,15 +100,18 @@ void PhysicsWorld::DropEverything() {
     colliders_.clear();
     bodies_.clear();
     pending_.clear();
+    // The records stay until the next gather: a delivery that ran this reads its pair to the end.
     pairs_.clear();
-    current_.clear();
     events_.clear();
+    diffEvents_ = 0;
+    staysPassed_ = false;
     ++generation_;
     b2Vec2 g = world_ ? world_->GetGravity() : units::ToMeters(PhysicsSettings::Instance().gravity);
     world_ = std::make_unique<b2World>(g);
     TreeChanged();
     if (starts_) {
         starts_->starts.clear();
+        starts_->touching.clear();
         world_->SetContactListener(starts_.get());
     }
 }
@@ -210,7 +214,7 @@ void PhysicsWorld::ForgetCollider(Collider& c) {
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &c), pending_.end());
     EndPairsOf(c, false);
     for (auto& e : events_)
-        if (e.pair.a == &c || e.pair.b == &c) e.cancelled = true;
+        if (e.pair->a == &c || e.pair->b == &c) e.cancelled = true;
     Detach(c);
     Unregister(colliders_, c);
     c.world_ = nullptr;

@@ -103,6 +103,8 @@ class PhysicsWorld final : public EngineService {
     void TestNonDynamicPair(b2Fixture* own, b2Fixture* other);
     void AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manifold, const b2Contact* contact);
     void DiffPairs();
+    bool StayHeard(const Pair& p) const;
+    void ListPassedStays();
     void EndPairsOf(Collider& c, bool report);
     void Deliver();
     void DropEverything();
@@ -139,11 +141,17 @@ class PhysicsWorld final : public EngineService {
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;  // enabled, waiting to find their body
-    std::vector<Pair> pairs_;         // touching pairs of the last step, sorted by key
-    std::vector<Pair> current_;       // this step's pairs while gathering, unsorted
-    std::vector<PairOrder> order_;    // current_ in key order
-    std::vector<Pair> sorted_;        // the next pairs_ while diffing
+    // The records of the touching pairs of the last step (held_) and of this step while gathering
+    // (gathered_). After the diff the two swap: the exits of a step point at the records of the one before.
+    std::vector<Pair> held_;
+    std::vector<Pair> gathered_;
+    std::vector<PairOrder> pairs_;   // touching pairs of the last step in key order, records in held_
+    std::vector<PairOrder> order_;   // gathered_ in key order
+    std::vector<PairOrder> sorted_;  // the next pairs_ while diffing
     std::vector<Event> events_;
+    std::vector<Event> merged_;  // the rest of a delivery while stays passed over are put back into it
+    size_t diffEvents_ = 0;      // events_ up to here are the diff's, in key order
+    bool staysPassed_ = false;   // the diff left out stays that no component could hear
     std::vector<Collider*> scratch_;
     std::vector<SweepItem> sweepItems_;
     std::vector<SweepKey> sweepOrder_;

@@ -50,30 +50,18 @@ struct PhysicsWorld::PairOrder {
 };
 
 // Box2D reports a contact's start inside the step, before the solver changes the velocities: the
-// relative velocity of a collision enter is taken from there. Its starts and ends also keep the list of
-// the contacts that touch, so a step looks at those and not at every contact of the broad phase.
+// relative velocity of a collision enter is taken from there.
 struct PhysicsWorld::ContactStarts final : b2ContactListener {
     struct Start {
         const b2Contact* contact;
         b2Vec2 relativeVelocity;  // body B minus body A, m/s
     };
     std::vector<Start> starts;
-    std::vector<b2Contact*> touching;  // in no order: the pairs made from them are sorted
     void BeginContact(b2Contact* contact) override {
-        touching.push_back(contact);
         if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())
             return;  // triggers carry none
         starts.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
                                        contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
-    }
-    // Box2D ends a touching contact before it frees it, so no freed contact stays listed.
-    void EndContact(b2Contact* contact) override {
-        for (size_t i = touching.size(); i-- > 0;) {
-            if (touching[i] != contact) continue;
-            touching[i] = touching.back();
-            touching.pop_back();
-            return;
-        }
     }
     const b2Vec2* Find(const b2Contact* contact) const {
         for (const auto& s : starts)

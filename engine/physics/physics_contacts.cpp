@@ -103,7 +103,10 @@ void PhysicsWorld::AddPair(b2Fixture* fa, b2Fixture* fb, const b2Manifold* manif
 
 void PhysicsWorld::GatherPairs() {
     gathered_.clear();
-    for (b2Contact* k : starts_->touching) AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching()) continue;
+        AddPair(k->GetFixtureA(), k->GetFixtureB(), k->GetManifold(), k);
+    }
     GatherNonDynamicPairs();
     // The records stay where they are; only their small keys are sorted. A key names one pair of
     // colliders, which touch one way (trigger or not) at a time: keys alone order this step's pairs.
@@ -222,8 +225,11 @@ void PhysicsWorld::DiffPairs() {
 void PhysicsWorld::EndPairsOf(Collider& c, bool report) {
     if (pairs_.empty() || c.id_ == 0) return;
     uint32_t id = c.id_;
-    size_t kept = 0;
-    for (size_t i = 0; i < pairs_.size(); ++i) {
+    // Most colliders that go touch nothing: their walk only reads keys.
+    size_t first = 0;
+    while (first < pairs_.size() && !pairs_[first].Involves(id)) ++first;
+    size_t kept = first;
+    for (size_t i = first; i < pairs_.size(); ++i) {
         const PairOrder& o = pairs_[i];
         if (!o.Involves(id)) {
             if (kept != i) pairs_[kept] = o;

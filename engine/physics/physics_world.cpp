@@ -40,7 +40,6 @@ PhysicsWorld::PhysicsWorld() : previous_(g_current) {
     world_ = std::make_unique<b2World>(units::ToMeters(settings.gravity));
     starts_ = std::make_unique<ContactStarts>();
     starts_->starts.reserve(64);
-    starts_->touching.reserve(256);
     // Room for a crowded battle's bodies and contacts, so a new peak mid-fight grows no list.
     constexpr size_t kBodies = 256, kPairs = 256;
     bodies_.reserve(kBodies);
@@ -111,7 +110,6 @@ void PhysicsWorld::DropEverything() {
     TreeChanged();
     if (starts_) {
         starts_->starts.clear();
-        starts_->touching.clear();
         world_->SetContactListener(starts_.get());
     }
 }

@@ -83,7 +83,8 @@ TEST_F(ContactOrderTest, OneStepTellsItsPairsInTheOrderTheirCollidersCame) {
     c.transform().SetPosition(Vec2{1000, 300});
     e.transform().SetPosition(Vec2{2500, 0});
     engine.RunFixedSteps(1);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"A TS B", "B TS A", "C TE D", "D TE C", "E TX F", "F TX E"}));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"A TS B", "B TS A", "C TE D", "D TE C", "E TX F", "F TX E"}));
 }
 
 // A stay nobody takes is left out; a handler that gives an object the call puts back the stays of that

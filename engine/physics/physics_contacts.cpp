@@ -110,6 +110,13 @@ void PhysicsWorld::GatherPairs() {
     GatherNonDynamicPairs();
     // The records stay where they are; only their small keys are sorted. A key names one pair of
     // colliders, which touch one way (trigger or not) at a time: keys alone order this step's pairs.
+    // A steady step gathers the same pairs in the same order as the one before: its order is kept.
+    bool same = order_.size() == gathered_.size();
+    for (size_t i = 0; same && i < order_.size(); ++i) same = gathered_[order_[i].index].key == order_[i].key;
+    if (same) {
+        for (PairOrder& o : order_) o.trigger = gathered_[o.index].trigger;
+        return;
+    }
     order_.clear();
     for (size_t i = 0; i < gathered_.size(); ++i)
         order_.push_back({gathered_[i].key, gathered_[i].trigger, false, static_cast<uint32_t>(i)});

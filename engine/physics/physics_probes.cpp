@@ -51,14 +51,14 @@ Sure CompareDistance(float distance, float reach) {
     return Sure::Unknown;
 }
 
-// Circle against a convex polygon (both with their skins). A centre inside every face is inside the
-// polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
-// A box as b2PolygonShape::SetAsBox makes it without a turn, on an unturned body (fighters, the ground,
-// walls): its faces' distances are differences of coordinates.
-bool IsUprightBox(const b2PolygonShape& polygon, const b2Transform& xf) {
+// A box as b2PolygonShape::SetAsBox makes it without a turn (fighters, the ground, walls): on an unturned
+// body its faces' distances are differences of coordinates.
+bool IsUprightBox(const b2Shape& shape) {
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
     const b2Vec2* n = polygon.m_normals;
-    return polygon.m_count == 4 && xf.q.s == 0 && xf.q.c == 1 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 &&
-           n[1].y == 0 && n[2].x == 0 && n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
+    return polygon.m_count == 4 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 && n[1].y == 0 && n[2].x == 0 &&
+           n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
 }
 
 Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, const b2Transform& xf) {
@@ -72,9 +72,10 @@ Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, co
     return CompareDistance(std::sqrt(dx * dx + dy * dy), reach);
 }
 
+// Circle against a convex polygon (both with their skins). A centre inside every face is inside the
+// polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
 Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
     const float reach = radius + polygon.m_radius;
-    if (IsUprightBox(polygon, xf)) return AgainstUprightBox(center, reach, polygon, xf);
     const b2Vec2 local = b2MulT(xf, center);
     float separation = -b2_maxFloat;
     for (int i = 0; i < polygon.m_count; ++i)
@@ -93,20 +94,23 @@ Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, 
     return CompareDistance(std::sqrt(nearest2), reach);
 }
 
-Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
+// uprightBox: the shape is a box with its sides along its body's axes.
+Sure SureOverlap(const Circle& k, const b2Shape& shape, bool uprightBox, const b2Transform& xf) {
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& other = static_cast<const b2CircleShape&>(shape);
         return CompareDistance(b2Distance(k.center, b2Mul(xf, other.m_p)), k.radius + other.m_radius);
     }
-    if (shape.GetType() == b2Shape::e_polygon)
-        return AgainstPolygon(k.center, k.radius, static_cast<const b2PolygonShape&>(shape), xf);
-    return Sure::Unknown;
+    if (shape.GetType() != b2Shape::e_polygon) return Sure::Unknown;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    if (uprightBox && xf.q.s == 0 && xf.q.c == 1)
+        return AgainstUprightBox(k.center, k.radius + polygon.m_radius, polygon, xf);
+    return AgainstPolygon(k.center, k.radius, polygon, xf);
 }
 
-bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
+bool Touches(const Circle& k, b2Fixture& f, bool uprightBox, OverlapMemo& memo) {
     const b2Transform& xf = f.GetBody()->GetTransform();
     const b2Shape& shape = *f.GetShape();
-    switch (SureOverlap(k, shape, xf)) {
+    switch (SureOverlap(k, shape, uprightBox, xf)) {
         case Sure::Hit:
             return true;
         case Sure::Miss:
@@ -131,9 +135,12 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     FlushPending();
     RefreshProbeIndex();
     OverlapMemo& memo = overlapMemo_;
-    // A batch asks a few masks in turn: each one's bits are looked up once.
+    // A batch asks a few masks in turn, often at one point (a fighter's front looks for fighters and for
+    // walls): each mask's bits are looked up once, each point's circle worked out once.
     const LayerMask* mask = nullptr;
     uint32_t bits = 0;
+    Circle k;
+    bool placed = false;
     for (CircleProbe& p : probes) {
         p.found = nullptr;
         if (p.mask != mask) {
@@ -141,12 +148,15 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             bits = mask ? mask->bits() : 0;
         }
         if (bits == 0) continue;
-        Circle k;
+        const b2Vec2 center = units::ToMeters(p.center);
         const float r = std::max(kMinRadius, units::ToMeters(std::fabs(p.radius)));
-        k.radius = r;
-        k.center = units::ToMeters(p.center);
-        k.aabb.lowerBound = {k.center.x - r, k.center.y - r};
-        k.aabb.upperBound = {k.center.x + r, k.center.y + r};
+        if (!placed || center.x != k.center.x || center.y != k.center.y || r != k.radius) {
+            placed = true;
+            k.radius = r;
+            k.center = center;
+            k.aabb.lowerBound = {center.x - r, center.y - r};
+            k.aabb.upperBound = {center.x + r, center.y + r};
+        }
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
@@ -158,7 +168,7 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
                                  return true;
                              b2Fixture& f = *item.fixtureProxy->fixture;
                              if (SurelyApart(k.aabb, item.fixtureProxy->aabb) ||
-                                 Excluded(f, *item.collider, filter) || !Touches(k, f, memo))
+                                 Excluded(f, *item.collider, filter) || !Touches(k, f, item.uprightBox, memo))
                                  return true;
                              best = rank;
                              p.found = item.collider;
@@ -212,19 +222,19 @@ void PhysicsWorld::RefreshProbeIndex() {
     size_t same = 0;
     bool differs = probeIndexStale_;
     if (differs) probeIndex_.Clear();
-    VisitOurProxies(broadPhase,
-                    [&](int32_t proxy, const b2FixtureProxy* fixtureProxy, Collider& c, const b2AABB& box) {
-                        if (!differs) {
-                            if (probeIndex_.Holds(same, proxy, fixtureProxy, box)) {
-                                ++same;
-                                return;
-                            }
-                            differs = true;
-                            probeIndex_.KeepFirst(same);
-                        }
-                        probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                                        box.upperBound.y, c.layer_, proxy, fixtureProxy, &c);
-                    });
+    VisitOurProxies(
+        broadPhase, [&](int32_t proxy, const b2FixtureProxy* fixtureProxy, Collider& c, const b2AABB& box) {
+            if (!differs) {
+                if (probeIndex_.Holds(same, proxy, fixtureProxy, box)) {
+                    ++same;
+                    return;
+                }
+                differs = true;
+                probeIndex_.KeepFirst(same);
+            }
+            probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c.layer_,
+                            proxy, fixtureProxy, &c, IsUprightBox(*fixtureProxy->fixture->GetShape()));
+        });
     if (!differs && same != probeIndex_.size()) {
         differs = true;  // proxies of ours went away at the end of the walk
         probeIndex_.KeepFirst(same);

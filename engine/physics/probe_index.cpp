@@ -21,10 +21,10 @@ void ProbeIndex::KeepFirst(size_t count) {
 }
 
 void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
-                     const b2FixtureProxy* fixtureProxy, Collider* collider) {
+                     const b2FixtureProxy* fixtureProxy, Collider* collider, bool uprightBox) {
     if (!Indexes(layer)) return;  // no category bit, so no probe can ask for it
-    items_.push_back(
-        {minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, 0, fixtureProxy, collider});
+    items_.push_back({minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, 0, fixtureProxy,
+                      collider, uprightBox});
 }
 
 void ProbeIndex::Build() {
@@ -47,6 +47,7 @@ void ProbeIndex::Build() {
         columnWidth_ = std::max(kColumnWidth, span / static_cast<float>(columns_));
         perColumn_ = 1 / columnWidth_;
     }
+    lastColumnAt_ = static_cast<float>(columns_ - 1);
     presentLayers_ = 0;
     for (const Item& item : items_) presentLayers_ |= 1u << item.layer;
     uint32_t slots = 0;

@@ -26,6 +26,7 @@ class ProbeIndex {
         // What a probe that meets the box goes on to test, kept here so it is not looked up again.
         const b2FixtureProxy* fixtureProxy;
         Collider* collider;
+        bool uprightBox;  // the shape is a box with its sides along its body's axes
     };
 
     ProbeIndex();
@@ -35,7 +36,7 @@ class ProbeIndex {
     // Keeps the first `count` items (those still the same) for a new index that goes on from there.
     void KeepFirst(size_t count);
     void Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
-             const b2FixtureProxy* fixtureProxy, Collider* collider);
+             const b2FixtureProxy* fixtureProxy, Collider* collider, bool uprightBox);
     // Sorts the added items into their lists.
     void Build();
 
@@ -101,7 +102,7 @@ class ProbeIndex {
     uint32_t Column(float x) const {
         const float at = (x - originX_) * perColumn_;
         if (!(at > 0)) return 0;  // NaN too
-        if (at >= static_cast<float>(columns_ - 1)) return columns_ - 1;
+        if (at >= lastColumnAt_) return columns_ - 1;
         return static_cast<uint32_t>(at);
     }
     bool IsWide(const Item& item) const { return item.maxX - item.minX > kWideWidth; }
@@ -112,6 +113,7 @@ class ProbeIndex {
     std::array<uint32_t, kLayers*(kMaxColumns + 1) + 1> starts_{};
     uint32_t columns_ = 1;
     float originX_ = 0, columnWidth_ = kColumnWidth, perColumn_ = 1 / kColumnWidth;
+    float lastColumnAt_ = 0;  // the last column's index
     uint32_t presentLayers_ = 0;
     // Only the layers present have lists, in the order of their indices.
     std::array<uint32_t, kLayers> layerSlot_{};

@@ -1,6 +1,7 @@
 // The physics step of a fighter: the probes around its body, the velocity it asked for, and the
 // per-step routine of its control source (the AI, or the manual activity the controls set).
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/game_object.h"
@@ -21,14 +22,15 @@ using Operation = Character::Operation;
 constexpr float kProbeRadius = 5;
 constexpr float kNearRadius = 50;
 
-// The probe masks, built once from the level settings (again when the settings object changes).
+// The probe masks, built once from the level settings (again when another settings asset is in place).
+// Every fighter asks at every step, so the asset's version is compared, not the asset looked up.
 struct ProbeMasks {
-    const LevelSettings* from = nullptr;
+    uint64_t from = 0;
     engine::LayerMask ground, character, wall;
     const ProbeMasks& Refresh() {
-        const LevelSettings& settings = LevelSettings::Instance();
-        if (from != &settings) {
-            from = &settings;
+        if (from == 0 || from != LevelSettings::Version()) {
+            const LevelSettings& settings = LevelSettings::Instance();
+            from = LevelSettings::Version();
             ground = engine::LayerMask::FromNames(settings.groundLayer);
             character = engine::LayerMask::FromNames(settings.characterLayer);
             wall = engine::LayerMask::FromNames(settings.wallLayer);

@@ -94,23 +94,29 @@ Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, 
     return CompareDistance(std::sqrt(nearest2), reach);
 }
 
-// uprightBox: the shape is a box with its sides along its body's axes.
-Sure SureOverlap(const Circle& k, const b2Shape& shape, bool uprightBox, const b2Transform& xf) {
+Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& other = static_cast<const b2CircleShape&>(shape);
         return CompareDistance(b2Distance(k.center, b2Mul(xf, other.m_p)), k.radius + other.m_radius);
     }
-    if (shape.GetType() != b2Shape::e_polygon) return Sure::Unknown;
-    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-    if (uprightBox && xf.q.s == 0 && xf.q.c == 1)
-        return AgainstUprightBox(k.center, k.radius + polygon.m_radius, polygon, xf);
-    return AgainstPolygon(k.center, k.radius, polygon, xf);
+    if (shape.GetType() == b2Shape::e_polygon)
+        return AgainstPolygon(k.center, k.radius, static_cast<const b2PolygonShape&>(shape), xf);
+    return Sure::Unknown;
 }
 
-bool Touches(const Circle& k, b2Fixture& f, bool uprightBox, OverlapMemo& memo) {
+// The sure answer for an upright box (IsUprightBox) on an unturned body, the shape most probes meet:
+// inline, as every probe that meets a fighter, the ground or a wall asks it.
+Sure SureAgainstUprightBox(const Circle& k, const b2Fixture& f) {
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    if (xf.q.s != 0 || xf.q.c != 1) return Sure::Unknown;
+    const auto& box = static_cast<const b2PolygonShape&>(*f.GetShape());
+    return AgainstUprightBox(k.center, k.radius + box.m_radius, box, xf);
+}
+
+bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
     const b2Transform& xf = f.GetBody()->GetTransform();
     const b2Shape& shape = *f.GetShape();
-    switch (SureOverlap(k, shape, uprightBox, xf)) {
+    switch (SureOverlap(k, shape, xf)) {
         case Sure::Hit:
             return true;
         case Sure::Miss:
@@ -136,10 +142,11 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     RefreshProbeIndex();
     OverlapMemo& memo = overlapMemo_;
     // A batch asks a few masks in turn, often at one point (a fighter's front looks for fighters and for
-    // walls): each mask's bits are looked up once, each point's circle worked out once.
+    // walls): each mask's bits are looked up once, each point's circle and columns worked out once.
     const LayerMask* mask = nullptr;
     uint32_t bits = 0;
     Circle k;
+    ProbeIndex::Span span{};
     bool placed = false;
     for (CircleProbe& p : probes) {
         p.found = nullptr;
@@ -156,24 +163,25 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             k.center = center;
             k.aabb.lowerBound = {center.x - r, center.y - r};
             k.aabb.upperBound = {center.x + r, center.y + r};
+            span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
         }
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
-        probeIndex_.Scan(bits, k.aabb.lowerBound.x, k.aabb.upperBound.x,
-                         [&](const ProbeIndex::Item& item, uint32_t rank) {
-                             if (rank >= best) return false;
-                             if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
-                                 k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
-                                 return true;
-                             b2Fixture& f = *item.fixtureProxy->fixture;
-                             if (SurelyApart(k.aabb, item.fixtureProxy->aabb) ||
-                                 Excluded(f, *item.collider, filter) || !Touches(k, f, item.uprightBox, memo))
-                                 return true;
-                             best = rank;
-                             p.found = item.collider;
-                             return false;
-                         });
+        probeIndex_.Scan(bits, span, [&](const ProbeIndex::Item& item, uint32_t rank) {
+            if (rank >= best) return false;
+            if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
+                k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
+                return true;
+            b2Fixture& f = *item.fixtureProxy->fixture;
+            if (SurelyApart(k.aabb, item.fixtureProxy->aabb) || Excluded(f, *item.collider, filter))
+                return true;
+            const Sure sure = item.uprightBox ? SureAgainstUprightBox(k, f) : Sure::Unknown;
+            if (sure == Sure::Miss || (sure == Sure::Unknown && !Touches(k, f, memo))) return true;
+            best = rank;
+            p.found = item.collider;
+            return false;
+        });
         // The index must answer what the tree answers.
         assert(p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
     }

@@ -148,6 +148,12 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     Circle k;
     ProbeIndex::Span span{};
     bool placed = false;
+    // Whether the circle touches the fixture of a collider the filter keeps (its own box `aabb`).
+    const auto touches = [&](b2Fixture& f, const Collider& c, const b2AABB& aabb, bool uprightBox) {
+        if (SurelyApart(k.aabb, aabb) || Excluded(f, c, filter)) return false;
+        const Sure sure = uprightBox ? SureAgainstUprightBox(k, f) : Sure::Unknown;
+        return sure == Sure::Hit || (sure == Sure::Unknown && Touches(k, f, memo));
+    };
     for (CircleProbe& p : probes) {
         p.found = nullptr;
         if (p.mask != mask) {
@@ -165,6 +171,17 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             k.aabb.upperBound = {center.x + r, center.y + r};
             span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
         }
+        // What a fighter's probe touched at the step before it mostly touches still: found without a
+        // scan when it is in the tree (its body enabled) on an asked layer and touches.
+        if (Collider* hint = p.anyTouching ? p.hint : nullptr) {
+            b2Fixture* f = hint->fixture_;
+            if (f && f->GetBody()->IsEnabled() && ProbeIndex::Indexes(hint->layer_) &&
+                (bits & (1u << hint->layer_)) &&
+                touches(*f, *hint, f->GetAABB(0), IsUprightBox(*f->GetShape()))) {
+                p.found = hint;
+                continue;
+            }
+        }
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
@@ -173,17 +190,18 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
                 k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
                 return true;
-            b2Fixture& f = *item.fixtureProxy->fixture;
-            if (SurelyApart(k.aabb, item.fixtureProxy->aabb) || Excluded(f, *item.collider, filter))
+            if (!touches(*item.fixtureProxy->fixture, *item.collider, item.fixtureProxy->aabb,
+                         item.uprightBox))
                 return true;
-            const Sure sure = item.uprightBox ? SureAgainstUprightBox(k, f) : Sure::Unknown;
-            if (sure == Sure::Miss || (sure == Sure::Unknown && !Touches(k, f, memo))) return true;
-            best = rank;
+            // Any touching collider will do: the lists left stop at their first item.
+            best = p.anyTouching ? 0 : rank;
             p.found = item.collider;
             return false;
         });
         // The index must answer what the tree answers.
-        assert(p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
+        assert(p.anyTouching
+                   ? (p.found != nullptr) == (OverlapCircle(p.center, p.radius, *p.mask, filter) != nullptr)
+                   : p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
     }
 }
 

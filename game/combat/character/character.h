@@ -45,8 +45,9 @@
 #include "game/data/types.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -551,6 +552,8 @@ class Character : public engine::Behaviour<Character> {
     Character* LiveTarget();
     engine::Rigidbody* Body();
     engine::Ref<engine::Rigidbody> body_;
+    // What each probe touched at the last step: asked first at the next.
+    std::array<engine::Ref<engine::Collider>, 6> probeHits_;
     // How far the figure reaches from the fighter's centre in its widest standing, moving or struck pose
     // (found once).
     float FigureReach();

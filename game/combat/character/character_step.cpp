@@ -96,14 +96,21 @@ void Character::Probe() {
     }};
     // Only the player's own controls look for fighters near it.
     const size_t count = controlMode == ControlSource::Manual ? probes.size() : 4;
+    // Each flag tells only whether its circle touches something: any touching collider will do, and the
+    // one touched at the last step is asked first.
     std::array<engine::CircleProbe, 6> circles{};
     for (size_t i = 0; i < count; ++i) {
         if (!probes[i].point.present) continue;
-        circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr};
+        circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr, true,
+                      probeHits_[i].Get()};
     }
     // All in one batch; a fighter's own body never counts as what it touches.
     engine::Physics::OverlapCircles(std::span(circles.data(), count), {&gameObject(), Body(), true});
-    for (size_t i = 0; i < probes.size(); ++i) this->*probes[i].flag = i < count && circles[i].found;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        engine::Collider* found = i < count ? circles[i].found : nullptr;
+        this->*probes[i].flag = found != nullptr;
+        if (found != circles[i].hint) probeHits_[i] = found;
+    }
 }
 
 engine::Rigidbody* Character::Body() {

@@ -14,6 +14,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/physics/physics_filter.h"
 #include "engine/physics/physics_world.h"
@@ -56,9 +57,10 @@ Sure CompareDistance(float distance, float reach) {
 bool IsUprightBox(const b2Shape& shape) {
     if (shape.GetType() != b2Shape::e_polygon) return false;
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-    const b2Vec2* n = polygon.m_normals;
-    return polygon.m_count == 4 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 && n[1].y == 0 && n[2].x == 0 &&
-           n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
+    // Compared by their bits (a normal of -0 is taken for a turned box, which only costs the longer test).
+    static constexpr float kUpright[] = {0, -1, 1, 0, 0, 1, -1, 0};
+    static_assert(sizeof(kUpright) == 4 * sizeof(b2Vec2));
+    return polygon.m_count == 4 && std::memcmp(polygon.m_normals, kUpright, sizeof(kUpright)) == 0;
 }
 
 Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, const b2Transform& xf) {

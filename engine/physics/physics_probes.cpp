@@ -144,12 +144,13 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     RefreshProbeIndex();
     OverlapMemo& memo = overlapMemo_;
     // A batch asks a few masks in turn, often at one point (a fighter's front looks for fighters and for
-    // walls): each mask's bits are looked up once, each point's circle and columns worked out once.
+    // walls): each mask's bits are looked up once, each point's circle and columns worked out once (the
+    // columns only for a scan).
     const LayerMask* mask = nullptr;
     uint32_t bits = 0;
     Circle k;
     ProbeIndex::Span span{};
-    bool placed = false;
+    bool placed = false, spanned = false;
     // Whether the circle touches the fixture of a collider the filter keeps (its own box `aabb`).
     const auto touches = [&](b2Fixture& f, const Collider& c, const b2AABB& aabb, bool uprightBox) {
         if (SurelyApart(k.aabb, aabb) || Excluded(f, c, filter)) return false;
@@ -171,7 +172,7 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             k.center = center;
             k.aabb.lowerBound = {center.x - r, center.y - r};
             k.aabb.upperBound = {center.x + r, center.y + r};
-            span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
+            spanned = false;
         }
         // What a fighter's probe touched at the step before it mostly touches still: found without a
         // scan when it is in the tree (its body enabled) on an asked layer and touches.
@@ -186,6 +187,10 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
         }
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
+        if (!spanned) {
+            span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
+            spanned = true;
+        }
         uint32_t best = UINT32_MAX;
         probeIndex_.Scan(bits, span, [&](const ProbeIndex::Item& item, uint32_t rank) {
             if (rank >= best) return false;

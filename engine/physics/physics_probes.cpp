@@ -185,12 +185,12 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
                 continue;
             }
         }
-        // The circle's own query takes the first proxy in the tree's order that its box meets and whose
-        // shape it touches: the one of lowest rank.
         if (!spanned) {
             span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
             spanned = true;
         }
+        // The circle's own query takes the first proxy in the tree's order that its box meets and whose
+        // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
         probeIndex_.Scan(bits, span, [&](const ProbeIndex::Item& item, uint32_t rank) {
             if (rank >= best) return false;

@@ -119,7 +119,7 @@ class ProbeIndex {
     float originX_ = 0, columnWidth_ = kColumnWidth, perColumn_ = 1 / kColumnWidth;
     float lastColumnAt_ = 0;  // the last column's index
     uint32_t presentLayers_ = 0;
-    // Only the layers present have lists, in the order of their indices: where each one's start.
+    // Only the layers present have lists, in the order of their indices: where each one's lists start.
     std::array<uint32_t, kLayers> layerBase_{};
 };
 

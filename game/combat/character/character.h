@@ -550,7 +550,9 @@ class Character : public engine::Behaviour<Character> {
     void SkillClipEnded();
     // The target when it is alive; a dead one is dropped.
     Character* LiveTarget();
-    engine::Rigidbody* Body();
+    // The body, resolved once when it is there (character_body.h); FindBody looks it up.
+    inline engine::Rigidbody* Body();
+    engine::Rigidbody* FindBody();
     engine::Ref<engine::Rigidbody> body_;
     // What each probe touched at the last step: asked first at the next.
     std::array<engine::Ref<engine::Collider>, 6> probeHits_;

@@ -9,8 +9,9 @@
 namespace engine {
 
 inline bool PhysicsWorld::Excluded(const b2Fixture& f, const Collider& c, const QueryFilter& filter) {
-    if (!filter.includeTriggers && f.IsSensor()) return true;
+    // The asker's own body first: a fighter's probes meet it at every step.
     if (filter.excludeBody && c.rigidbody_ == filter.excludeBody) return true;
+    if (!filter.includeTriggers && f.IsSensor()) return true;
     return filter.excludeTree && c.transform().IsChildOf(filter.excludeTree->transform());
 }
 

@@ -14,6 +14,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/physics/physics_filter.h"
 #include "engine/physics/physics_world.h"
@@ -51,14 +52,15 @@ Sure CompareDistance(float distance, float reach) {
     return Sure::Unknown;
 }
 
-// Circle against a convex polygon (both with their skins). A centre inside every face is inside the
-// polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
-// A box as b2PolygonShape::SetAsBox makes it without a turn, on an unturned body (fighters, the ground,
-// walls): its faces' distances are differences of coordinates.
-bool IsUprightBox(const b2PolygonShape& polygon, const b2Transform& xf) {
-    const b2Vec2* n = polygon.m_normals;
-    return polygon.m_count == 4 && xf.q.s == 0 && xf.q.c == 1 && n[0].x == 0 && n[0].y == -1 && n[1].x == 1 &&
-           n[1].y == 0 && n[2].x == 0 && n[2].y == 1 && n[3].x == -1 && n[3].y == 0;
+// A box as b2PolygonShape::SetAsBox makes it without a turn (fighters, the ground, walls): on an unturned
+// body its faces' distances are differences of coordinates.
+bool IsUprightBox(const b2Shape& shape) {
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    // Compared by their bits (a normal of -0 is taken for a turned box, which only costs the longer test).
+    static constexpr float kUpright[] = {0, -1, 1, 0, 0, 1, -1, 0};
+    static_assert(sizeof(kUpright) == 4 * sizeof(b2Vec2));
+    return polygon.m_count == 4 && std::memcmp(polygon.m_normals, kUpright, sizeof(kUpright)) == 0;
 }
 
 Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, const b2Transform& xf) {
@@ -72,9 +74,10 @@ Sure AgainstUprightBox(b2Vec2 center, float reach, const b2PolygonShape& box, co
     return CompareDistance(std::sqrt(dx * dx + dy * dy), reach);
 }
 
+// Circle against a convex polygon (both with their skins). A centre inside every face is inside the
+// polygon; otherwise the centre's distance to the polygon is its distance to the nearest edge.
 Sure AgainstPolygon(b2Vec2 center, float radius, const b2PolygonShape& polygon, const b2Transform& xf) {
     const float reach = radius + polygon.m_radius;
-    if (IsUprightBox(polygon, xf)) return AgainstUprightBox(center, reach, polygon, xf);
     const b2Vec2 local = b2MulT(xf, center);
     float separation = -b2_maxFloat;
     for (int i = 0; i < polygon.m_count; ++i)
@@ -101,6 +104,15 @@ Sure SureOverlap(const Circle& k, const b2Shape& shape, const b2Transform& xf) {
     if (shape.GetType() == b2Shape::e_polygon)
         return AgainstPolygon(k.center, k.radius, static_cast<const b2PolygonShape&>(shape), xf);
     return Sure::Unknown;
+}
+
+// The sure answer for an upright box (IsUprightBox) on an unturned body, the shape most probes meet:
+// inline, as every probe that meets a fighter, the ground or a wall asks it.
+Sure SureAgainstUprightBox(const Circle& k, const b2Fixture& f) {
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    if (xf.q.s != 0 || xf.q.c != 1) return Sure::Unknown;
+    const auto& box = static_cast<const b2PolygonShape&>(*f.GetShape());
+    return AgainstUprightBox(k.center, k.radius + box.m_radius, box, xf);
 }
 
 bool Touches(const Circle& k, b2Fixture& f, OverlapMemo& memo) {
@@ -131,9 +143,20 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
     FlushPending();
     RefreshProbeIndex();
     OverlapMemo& memo = overlapMemo_;
-    // A batch asks a few masks in turn: each one's bits are looked up once.
+    // A batch asks a few masks in turn, often at one point (a fighter's front looks for fighters and for
+    // walls): each mask's bits are looked up once, each point's circle and columns worked out once (the
+    // columns only for a scan).
     const LayerMask* mask = nullptr;
     uint32_t bits = 0;
+    Circle k;
+    ProbeIndex::Span span{};
+    bool placed = false, spanned = false;
+    // Whether the circle touches the fixture of a collider the filter keeps (its own box `aabb`).
+    const auto touches = [&](b2Fixture& f, const Collider& c, const b2AABB& aabb, bool uprightBox) {
+        if (SurelyApart(k.aabb, aabb) || Excluded(f, c, filter)) return false;
+        const Sure sure = uprightBox ? SureAgainstUprightBox(k, f) : Sure::Unknown;
+        return sure == Sure::Hit || (sure == Sure::Unknown && Touches(k, f, memo));
+    };
     for (CircleProbe& p : probes) {
         p.found = nullptr;
         if (p.mask != mask) {
@@ -141,31 +164,51 @@ void PhysicsWorld::OverlapCircles(std::span<CircleProbe> probes, const QueryFilt
             bits = mask ? mask->bits() : 0;
         }
         if (bits == 0) continue;
-        Circle k;
+        const b2Vec2 center = units::ToMeters(p.center);
         const float r = std::max(kMinRadius, units::ToMeters(std::fabs(p.radius)));
-        k.radius = r;
-        k.center = units::ToMeters(p.center);
-        k.aabb.lowerBound = {k.center.x - r, k.center.y - r};
-        k.aabb.upperBound = {k.center.x + r, k.center.y + r};
+        if (!placed || center.x != k.center.x || center.y != k.center.y || r != k.radius) {
+            placed = true;
+            k.radius = r;
+            k.center = center;
+            k.aabb.lowerBound = {center.x - r, center.y - r};
+            k.aabb.upperBound = {center.x + r, center.y + r};
+            spanned = false;
+        }
+        // What a fighter's probe touched at the step before it mostly touches still: found without a
+        // scan when it is in the tree (its body enabled) on an asked layer and touches.
+        if (Collider* hint = p.anyTouching ? p.hint : nullptr) {
+            b2Fixture* f = hint->fixture_;
+            if (f && f->GetBody()->IsEnabled() && ProbeIndex::Indexes(hint->layer_) &&
+                (bits & (1u << hint->layer_)) &&
+                touches(*f, *hint, f->GetAABB(0), IsUprightBox(*f->GetShape()))) {
+                p.found = hint;
+                continue;
+            }
+        }
+        if (!spanned) {
+            span = probeIndex_.Columns(k.aabb.lowerBound.x, k.aabb.upperBound.x);
+            spanned = true;
+        }
         // The circle's own query takes the first proxy in the tree's order that its box meets and whose
         // shape it touches: the one of lowest rank.
         uint32_t best = UINT32_MAX;
-        probeIndex_.Scan(bits, k.aabb.lowerBound.x, k.aabb.upperBound.x,
-                         [&](const ProbeIndex::Item& item, uint32_t rank) {
-                             if (rank >= best) return false;
-                             if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
-                                 k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
-                                 return true;
-                             b2Fixture& f = *item.fixtureProxy->fixture;
-                             if (SurelyApart(k.aabb, item.fixtureProxy->aabb) ||
-                                 Excluded(f, *item.collider, filter) || !Touches(k, f, memo))
-                                 return true;
-                             best = rank;
-                             p.found = item.collider;
-                             return false;
-                         });
+        probeIndex_.Scan(bits, span, [&](const ProbeIndex::Item& item, uint32_t rank) {
+            if (rank >= best) return false;
+            if (k.aabb.lowerBound.x > item.maxX || item.minX > k.aabb.upperBound.x ||
+                k.aabb.lowerBound.y > item.maxY || item.minY > k.aabb.upperBound.y)
+                return true;
+            if (!touches(*item.fixtureProxy->fixture, *item.collider, item.fixtureProxy->aabb,
+                         item.uprightBox))
+                return true;
+            // Any touching collider will do: the lists left stop at their first item.
+            best = p.anyTouching ? 0 : rank;
+            p.found = item.collider;
+            return false;
+        });
         // The index must answer what the tree answers.
-        assert(p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
+        assert(p.anyTouching
+                   ? (p.found != nullptr) == (OverlapCircle(p.center, p.radius, *p.mask, filter) != nullptr)
+                   : p.found == OverlapCircle(p.center, p.radius, *p.mask, filter));
     }
 }
 
@@ -212,19 +255,19 @@ void PhysicsWorld::RefreshProbeIndex() {
     size_t same = 0;
     bool differs = probeIndexStale_;
     if (differs) probeIndex_.Clear();
-    VisitOurProxies(broadPhase,
-                    [&](int32_t proxy, const b2FixtureProxy* fixtureProxy, Collider& c, const b2AABB& box) {
-                        if (!differs) {
-                            if (probeIndex_.Holds(same, proxy, fixtureProxy, box)) {
-                                ++same;
-                                return;
-                            }
-                            differs = true;
-                            probeIndex_.KeepFirst(same);
-                        }
-                        probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                                        box.upperBound.y, c.layer_, proxy, fixtureProxy, &c);
-                    });
+    VisitOurProxies(
+        broadPhase, [&](int32_t proxy, const b2FixtureProxy* fixtureProxy, Collider& c, const b2AABB& box) {
+            if (!differs) {
+                if (probeIndex_.Holds(same, proxy, fixtureProxy, box)) {
+                    ++same;
+                    return;
+                }
+                differs = true;
+                probeIndex_.KeepFirst(same);
+            }
+            probeIndex_.Add(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, c.layer_,
+                            proxy, fixtureProxy, &c, IsUprightBox(*fixtureProxy->fixture->GetShape()));
+        });
     if (!differs && same != probeIndex_.size()) {
         differs = true;  // proxies of ours went away at the end of the walk
         probeIndex_.KeepFirst(same);

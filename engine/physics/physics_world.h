@@ -34,12 +34,16 @@ struct QueryFilter {
 };
 
 // One circle of a batch (OverlapCircles): the layers it looks for and, after the call, the first
-// collider found on them, the one OverlapCircle would answer.
+// collider found on them, the one OverlapCircle would answer. A caller that asks only whether anything
+// touches sets anyTouching: found is then a collider that touches (nullptr exactly when OverlapCircle
+// finds none), not always the first, and hint (what it found before, or nullptr) is tried before the rest.
 struct CircleProbe {
     Vec2 center;
     float radius = 0;
     const LayerMask* mask = nullptr;  // nullptr looks for nothing
     Collider* found = nullptr;
+    bool anyTouching = false;
+    Collider* hint = nullptr;
 };
 
 class PhysicsWorld final : public EngineService {

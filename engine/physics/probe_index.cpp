@@ -21,10 +21,10 @@ void ProbeIndex::KeepFirst(size_t count) {
 }
 
 void ProbeIndex::Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
-                     const b2FixtureProxy* fixtureProxy, Collider* collider) {
+                     const b2FixtureProxy* fixtureProxy, Collider* collider, bool uprightBox) {
     if (!Indexes(layer)) return;  // no category bit, so no probe can ask for it
-    items_.push_back(
-        {minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, 0, fixtureProxy, collider});
+    items_.push_back({minX, minY, maxX, maxY, proxy, static_cast<uint32_t>(layer), 0, 0, fixtureProxy,
+                      collider, uprightBox});
 }
 
 void ProbeIndex::Build() {
@@ -47,11 +47,12 @@ void ProbeIndex::Build() {
         columnWidth_ = std::max(kColumnWidth, span / static_cast<float>(columns_));
         perColumn_ = 1 / columnWidth_;
     }
+    lastColumnAt_ = static_cast<float>(columns_ - 1);
     presentLayers_ = 0;
     for (const Item& item : items_) presentLayers_ |= 1u << item.layer;
     uint32_t slots = 0;
     for (uint32_t layer = 0; layer < kLayers; ++layer)
-        if (presentLayers_ & (1u << layer)) layerSlot_[layer] = slots++;
+        if (presentLayers_ & (1u << layer)) layerBase_[layer] = slots++ * (columns_ + 1);
     // A counting sort, list k being entries_[starts_[k], starts_[k + 1]): first each list's length, then
     // its end, then the items put in from the last so each list keeps the rank order.
     const uint32_t lists = std::max(1u, slots) * (columns_ + 1);
@@ -63,8 +64,8 @@ void ProbeIndex::Build() {
         item.lastColumn = wide ? columns_ : Column(item.maxX);
     }
     auto forEachList = [this](const Item& item, auto&& f) {
-        const uint32_t slot = layerSlot_[item.layer] * (columns_ + 1);
-        for (uint32_t column = item.firstColumn; column <= item.lastColumn; ++column) f(slot + column);
+        const uint32_t base = layerBase_[item.layer];
+        for (uint32_t column = item.firstColumn; column <= item.lastColumn; ++column) f(base + column);
     };
     for (const Item& item : items_) forEachList(item, [this](uint32_t list) { ++starts_[list]; });
     for (uint32_t k = 1; k < lists; ++k) starts_[k] += starts_[k - 1];

@@ -26,6 +26,7 @@ class ProbeIndex {
         // What a probe that meets the box goes on to test, kept here so it is not looked up again.
         const b2FixtureProxy* fixtureProxy;
         Collider* collider;
+        bool uprightBox;  // the shape is a box with its sides along its body's axes
     };
 
     ProbeIndex();
@@ -35,29 +36,34 @@ class ProbeIndex {
     // Keeps the first `count` items (those still the same) for a new index that goes on from there.
     void KeepFirst(size_t count);
     void Add(float minX, float minY, float maxX, float maxY, int layer, int32_t proxy,
-             const b2FixtureProxy* fixtureProxy, Collider* collider);
+             const b2FixtureProxy* fixtureProxy, Collider* collider, bool uprightBox);
     // Sorts the added items into their lists.
     void Build();
 
+    // The columns a circle spanning [minX, maxX] meets.
+    struct Span {
+        uint32_t first, last;
+    };
+    Span Columns(float minX, float maxX) const { return {Column(minX), Column(maxX)}; }
+
     // Calls consider(item, rank) for every item on the layers (bit n = layer n) whose list may hold it
-    // overlapping [minX, maxX], each item at most once. Within one list items come by rising rank;
+    // overlapping the span's columns, each item at most once. Within one list items come by rising rank;
     // consider returns false to skip the rest of that list.
     template <class F>
-    void Scan(uint32_t layerBits, float minX, float maxX, F&& consider) const {
-        const uint32_t first = Column(minX), last = Column(maxX);
+    void Scan(uint32_t layerBits, Span span, F&& consider) const {
+        const uint32_t first = span.first, last = span.last;
         for (uint32_t bits = layerBits & presentLayers_; bits; bits &= bits - 1) {
-            const uint32_t layer = static_cast<uint32_t>(__builtin_ctz(bits));
-            const uint32_t slot = layerSlot_[layer] * (columns_ + 1);
-            for (uint32_t i = starts_[slot + columns_]; i < starts_[slot + columns_ + 1]; ++i)
+            const uint32_t* starts = &starts_[layerBase_[static_cast<uint32_t>(__builtin_ctz(bits))]];
+            for (uint32_t i = starts[columns_]; i < starts[columns_ + 1]; ++i)
                 if (!consider(items_[entries_[i]], entries_[i])) break;
             if (first == last) {
                 // A circle within one column (most probes): every item listed there is considered there.
-                for (uint32_t i = starts_[slot + first]; i < starts_[slot + first + 1]; ++i)
+                for (uint32_t i = starts[first]; i < starts[first + 1]; ++i)
                     if (!consider(items_[entries_[i]], entries_[i])) break;
                 continue;
             }
             for (uint32_t column = first; column <= last; ++column) {
-                for (uint32_t i = starts_[slot + column]; i < starts_[slot + column + 1]; ++i) {
+                for (uint32_t i = starts[column]; i < starts[column + 1]; ++i) {
                     const Item& item = items_[entries_[i]];
                     // An item in several of these columns is considered in the first of them only.
                     if (column != (item.firstColumn > first ? item.firstColumn : first)) continue;
@@ -97,12 +103,11 @@ class ProbeIndex {
     static constexpr uint32_t kMaxColumns = 64;
     static constexpr float kWideWidth = 4;  // wider items go to their layer's own list
 
-    // Asked twice by every probe: inline.
+    // Asked twice by every probe: inline, and clamped without branches.
     uint32_t Column(float x) const {
         const float at = (x - originX_) * perColumn_;
-        if (!(at > 0)) return 0;  // NaN too
-        if (at >= static_cast<float>(columns_ - 1)) return columns_ - 1;
-        return static_cast<uint32_t>(at);
+        const float inside = at > 0 ? at : 0;  // NaN too
+        return static_cast<uint32_t>(inside < lastColumnAt_ ? inside : lastColumnAt_);
     }
     bool IsWide(const Item& item) const { return item.maxX - item.minX > kWideWidth; }
 
@@ -112,9 +117,10 @@ class ProbeIndex {
     std::array<uint32_t, kLayers*(kMaxColumns + 1) + 1> starts_{};
     uint32_t columns_ = 1;
     float originX_ = 0, columnWidth_ = kColumnWidth, perColumn_ = 1 / kColumnWidth;
+    float lastColumnAt_ = 0;  // the last column's index
     uint32_t presentLayers_ = 0;
-    // Only the layers present have lists, in the order of their indices.
-    std::array<uint32_t, kLayers> layerSlot_{};
+    // Only the layers present have lists, in the order of their indices: where each one's lists start.
+    std::array<uint32_t, kLayers> layerBase_{};
 };
 
 }  // namespace engine

@@ -45,8 +45,9 @@
 #include "game/data/types.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -553,6 +554,8 @@ class Character : public engine::Behaviour<Character> {
     inline engine::Rigidbody* Body();
     engine::Rigidbody* FindBody();
     engine::Ref<engine::Rigidbody> body_;
+    // What each probe touched at the last step: asked first at the next.
+    std::array<engine::Ref<engine::Collider>, 6> probeHits_;
     // How far the figure reaches from the fighter's centre in its widest standing, moving or struck pose
     // (found once).
     float FigureReach();

@@ -1,6 +1,7 @@
 // The physics step of a fighter: the probes around its body, the velocity it asked for, and the
 // per-step routine of its control source (the AI, or the manual activity the controls set).
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/game_object.h"
@@ -22,14 +23,15 @@ using Operation = Character::Operation;
 constexpr float kProbeRadius = 5;
 constexpr float kNearRadius = 50;
 
-// The probe masks, built once from the level settings (again when the settings object changes).
+// The probe masks, built once from the level settings (again when another settings asset is in place).
+// Every fighter asks at every step, so the asset's version is compared, not the asset looked up.
 struct ProbeMasks {
-    const LevelSettings* from = nullptr;
+    uint64_t from = 0;
     engine::LayerMask ground, character, wall;
     const ProbeMasks& Refresh() {
-        const LevelSettings& settings = LevelSettings::Instance();
-        if (from != &settings) {
-            from = &settings;
+        if (from == 0 || from != LevelSettings::Version()) {
+            const LevelSettings& settings = LevelSettings::Instance();
+            from = LevelSettings::Version();
             ground = engine::LayerMask::FromNames(settings.groundLayer);
             character = engine::LayerMask::FromNames(settings.characterLayer);
             wall = engine::LayerMask::FromNames(settings.wallLayer);
@@ -95,14 +97,21 @@ void Character::Probe() {
     }};
     // Only the player's own controls look for fighters near it.
     const size_t count = controlMode == ControlSource::Manual ? probes.size() : 4;
+    // Each flag tells only whether its circle touches something: any touching collider will do, and the
+    // one touched at the last step is asked first.
     std::array<engine::CircleProbe, 6> circles{};
     for (size_t i = 0; i < count; ++i) {
         if (!probes[i].point.present) continue;
-        circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr};
+        circles[i] = {probes[i].point.at, probes[i].radius, &probes[i].mask, nullptr, true,
+                      probeHits_[i].Get()};
     }
     // All in one batch; a fighter's own body never counts as what it touches.
     engine::Physics::OverlapCircles(std::span(circles.data(), count), {&gameObject(), Body(), true});
-    for (size_t i = 0; i < probes.size(); ++i) this->*probes[i].flag = i < count && circles[i].found;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        engine::Collider* found = i < count ? circles[i].found : nullptr;
+        this->*probes[i].flag = found != nullptr;
+        if (found != circles[i].hint) probeHits_[i] = found;
+    }
 }
 
 engine::Rigidbody* Character::FindBody() {

@@ -2,6 +2,7 @@
 // circles that only just reach or only just miss a shape, where the batch's quick tests must stand aside.
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,101 @@ TEST_P(CircleBatchChangeTest, ASecondBatchSeesWhatChangedSinceTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, CircleBatchChangeTest, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<WorldChange>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// A circle that asks only whether anything touches, handed a collider to try first (what it touched
+// before): the hint is the answer only while the circle's own query could find it, whatever happened to
+// it since.
+class CircleHintTest;
+struct HintCase {
+    const char* name;
+    std::function<void(CircleHintTest& t, engine::GameObject& hinted, engine::QueryFilter& filter)> apply;
+    bool taken;  // the hinted collider is still the answer (nothing else touches the circle)
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CircleHintTest : public CircleBatchTest, public ::testing::WithParamInterface<HintCase> {
+  public:
+    void Step(int steps) { engine.RunFixedSteps(steps); }
+};
+
+const HintCase kHintCases[] = {
+    {"untouched", [](CircleHintTest&, engine::GameObject&, engine::QueryFilter&) {}, true},
+    {"moved away",
+     [](CircleHintTest& t, engine::GameObject& hinted, engine::QueryFilter&) {
+         hinted.transform().SetPosition(Vec2{0, 600});
+         t.Step(1);
+     },
+     false},
+    {"put on a layer the circle does not look for",
+     [](CircleHintTest& t, engine::GameObject& hinted, engine::QueryFilter&) {
+         hinted.SetLayer("Characters");
+         t.Step(1);
+     },
+     false},
+    {"switched off",
+     [](CircleHintTest&, engine::GameObject& hinted, engine::QueryFilter&) {
+         hinted.GetComponent<engine::Collider>()->SetEnabled(false);
+     },
+     false},
+    {"deactivated",
+     [](CircleHintTest&, engine::GameObject& hinted, engine::QueryFilter&) { hinted.SetActive(false); },
+     false},
+    {"its body taken out of the simulation",
+     [](CircleHintTest&, engine::GameObject& hinted, engine::QueryFilter&) {
+         hinted.GetComponent<engine::Rigidbody>()->SetSimulated(false);
+     },
+     false},
+    {"its body left out by the filter",
+     [](CircleHintTest&, engine::GameObject& hinted, engine::QueryFilter& filter) {
+         filter.excludeBody = hinted.GetComponent<engine::Rigidbody>();
+     },
+     false},
+    {"its object left out by the filter",
+     [](CircleHintTest&, engine::GameObject& hinted, engine::QueryFilter& filter) {
+         filter.excludeTree = &hinted;
+     },
+     false},
+    {"made a trigger while triggers are left out",
+     [](CircleHintTest& t, engine::GameObject& hinted, engine::QueryFilter& filter) {
+         hinted.GetComponent<engine::Collider>()->isTrigger = true;
+         filter.includeTriggers = false;
+         t.Step(1);
+     },
+     false},
+};
+
+TEST_P(CircleHintTest, AHintedColliderIsTheAnswerOnlyWhileTheCirclesOwnQueryFindsIt) {
+    const HintCase& c = GetParam();
+    const LayerMask ground = LayerMask::Get("Ground");
+    engine::GameObject& hinted = Make({"Hinted", {0, 0}, Body::Kinematic, false, Shape::Box, 100, "Ground"});
+    engine::GameObject& beside = Make({"Beside", {300, 0}, Body::None, false, Shape::Box, 100, "Ground"});
+    Step(1);
+    engine::QueryFilter filter;
+    c.apply(*this, hinted, filter);
+    // One circle on the hinted collider's face, one on the other's with the hinted one as its hint.
+    std::vector<CircleProbe> probes = {{{52, 0}, 5, &ground, nullptr, true, &ColliderOf(hinted)},
+                                       {{252, 0}, 5, &ground, nullptr, true, &ColliderOf(hinted)}};
+    world.OverlapCircles(probes, filter);
+    EXPECT_EQ(probes[0].found, c.taken ? &ColliderOf(hinted) : nullptr);
+    EXPECT_EQ(probes[0].found != nullptr,
+              world.OverlapCircle(probes[0].center, 5, ground, filter) != nullptr);
+    EXPECT_EQ(probes[1].found, &ColliderOf(beside));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, CircleHintTest, ::testing::ValuesIn(kHintCases),
+                         [](const ::testing::TestParamInfo<HintCase>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

@@ -69,6 +69,22 @@ class ProbeCrowdTest : public PhysicsFixture {
         return found;
     }
 
+    // Asks all circles in one batch, each only whether anything touches it (hinted as given), and checks
+    // that each found one of what the brute force finds, or nothing when it finds nothing.
+    void CheckYesOrNo(std::vector<CircleProbe>& probes, const QueryFilter& filter) {
+        for (CircleProbe& p : probes) p.anyTouching = true;
+        world.OverlapCircles(probes, filter);
+        for (size_t i = 0; i < probes.size(); ++i) {
+            const CircleProbe& p = probes[i];
+            SCOPED_TRACE("yes or no, circle " + std::to_string(i));
+            const std::vector<Collider*> hits = BruteForce(p, filter);
+            if (hits.empty())
+                EXPECT_EQ(p.found, nullptr);
+            else
+                EXPECT_NE(std::find(hits.begin(), hits.end(), p.found), hits.end());
+        }
+    }
+
     engine::GameObject& Fighter(const std::string& name, Vec2 at, const char* layer) {
         engine::GameObject& go = engine.scene().CreateObject(name);
         go.SetLayer(layer);
@@ -170,6 +186,9 @@ TEST_F(ProbeCrowdTest, ProbesAnswerAsTheTreeDoesWhileACrowdMovesAFewAtATime) {
         return probes;
     };
     int found = 0, asked = 0;
+    // The same circles asked only whether anything touches, each hinted as the game hints it: with what
+    // it touched at the step before, and every third with some fighter of the crowd instead.
+    std::vector<Collider*> touchedBefore(batchAround().size());
     for (int step = 0; step < 60; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         // A few steps in every ten nobody walks; otherwise one fighter at a time, to and fro.
@@ -179,6 +198,14 @@ TEST_F(ProbeCrowdTest, ProbesAnswerAsTheTreeDoesWhileACrowdMovesAFewAtATime) {
         }
         engine.RunFixedSteps(1);
         std::vector<CircleProbe> probes = batchAround();
+        for (size_t i = 0; i < probes.size(); ++i)
+            probes[i].hint = i % 3 ? touchedBefore[i] : &ColliderOf(*fighters[(i + step) % fighters.size()]);
+        CheckYesOrNo(probes,
+                     {nullptr, &BodyOf(*fighters[(static_cast<size_t>(step) + 5) % fighters.size()]), true});
+        for (size_t i = 0; i < probes.size(); ++i) {
+            touchedBefore[i] = probes[i].found;
+            probes[i].anyTouching = false;
+        }
         found += CheckBatch(probes,
                             {nullptr, &BodyOf(*fighters[static_cast<size_t>(step) % fighters.size()]), true});
         asked += static_cast<int>(probes.size());

@@ -106,12 +106,6 @@ void GameObject::RefreshActive(bool parentActive) {
     for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActive(activeInHierarchy_);
 }
 
-void GameObject::Retire() {
-    for (const auto& c : components_) c->RetireHandle();
-    RetireHandle();
-    scene_ = nullptr;
-}
-
 void GameObject::Preload() {
     for (const auto& component : components_)
         if (!component->IsDestroying()) component->Preload();

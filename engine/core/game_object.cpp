@@ -11,6 +11,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->hooks_ = Transform::StaticType().hooks;
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -63,7 +64,7 @@ void GameObject::EnableComponent(Component& c) {
 void GameObject::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    c.OnDisable();
+    if (c.hooks_ & kDisableHook) c.OnDisable();
 }
 
 void GameObject::SetActive(bool active) {

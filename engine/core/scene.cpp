@@ -361,7 +361,7 @@ void Scene::FlushDestroyed() {
                 Component& c = *comps[k];
                 if (!c.destroying_) continue;
                 o->DisableComponent(c);
-                if (c.awakened_) c.OnDestroy();
+                if (c.awakened_ && (c.hooks_ & kDestroyHook)) c.OnDestroy();
                 if (engine) {
                     engine->routines().StopAll(c);
                     engine->scheduler().Cancel(c);
@@ -390,7 +390,7 @@ void Scene::FlushDestroyed() {
                 Component& c = *o->components_[k];
                 if (o->activeInHierarchy_) o->DisableComponent(c);
                 c.destroying_ = true;
-                if (c.awakened_ && k > 0) c.OnDestroy();
+                if (c.awakened_ && k > 0 && (c.hooks_ & kDestroyHook)) c.OnDestroy();
                 if (engine) {
                     engine->routines().StopAll(c);
                     engine->scheduler().Cancel(c);

@@ -56,6 +56,7 @@ class Behaviour : public Base {
             t.name = std::string(T::kTypeName);
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
             t.cppType = &typeid(T);
+            t.index = NextComponentTypeIndex();
             t.hooks = HooksOf<T>();
             if constexpr (requires(MethodTable<T> & m) { T::Methods(m); }) {
                 MethodTable<T> table(t);

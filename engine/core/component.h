@@ -131,6 +131,9 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
     uint16_t hooks_ = kAllHooks;  // set from the type when attached to an object
+    // Its registered type, set when attached and only when the component is of exactly that C++ type (a
+    // class derived from a registered one without a type of its own has none): look-ups by type read it.
+    const ComponentType* type_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ ComponentMethod ComponentType::FindMethod(std::string_view method) const {
     return nullptr;
 }
 
+uint16_t NextComponentTypeIndex() {
+    static uint16_t next = 0;
+    return next < ComponentType::kNoTypeIndex ? next++ : ComponentType::kNoTypeIndex;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;

@@ -22,10 +22,17 @@ struct ComponentType {
     // The repeated calls (Hook bits) the type gives a body of its own, for the C++ type made by create.
     uint16_t hooks = 0xFFFF;
     const std::type_info* cppType = nullptr;
+    // A small number of its own among the types made so far (kNoTypeIndex: none), so a look-up by type
+    // can keep per type what it found out once.
+    uint16_t index = kNoTypeIndex;
+    static constexpr uint16_t kNoTypeIndex = 0xFFFF;
 
     // The operation of that name, or nullptr.
     ComponentMethod FindMethod(std::string_view method) const;
 };
+
+// The next number a component type takes; past kNoTypeIndex they run out (such types go unnumbered).
+uint16_t NextComponentTypeIndex();
 
 // Table of operations a component type lets delayed calls run by name.
 template <class T>

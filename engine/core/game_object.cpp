@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
     t->hooks_ = Transform::StaticType().hooks;
+    t->type_ = &Transform::StaticType();  // looked at first by every look-up by type
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -26,7 +27,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     // A class derived from a registered type without a type of its own may add calls: it gets them all.
     const ComponentType& type = c.Type();
-    c.hooks_ = type.cppType && *type.cppType == typeid(c) ? type.hooks : uint16_t{kAllHooks};
+    const bool ownType = type.cppType && *type.cppType == typeid(c);
+    c.hooks_ = ownType ? type.hooks : uint16_t{kAllHooks};
+    c.type_ = ownType ? &type : nullptr;
     const uint16_t before = hooks_;
     hooks_ |= c.hooks_;  // kept when a component goes: a call too many only costs a check
     if (hooks_ != before && scene_ && activeInHierarchy_) scene_->RefreshListing(*this);

@@ -1,13 +1,17 @@
 #pragma once
 // GameObject: a named node of a scene with a tag, a layer, an active flag, a Transform and components.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -57,14 +61,14 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+            if (auto* t = As<T>(*c); t && !c->IsDestroying()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = As<T>(*c); t && !c->IsDestroying()) out.push_back(t);
         return out;
     }
     // This object first, then its descendants in pre-order; inactive ones only when asked.
@@ -94,6 +98,11 @@ class GameObject final : public Object {
     friend class Transform;
     friend class ObjectTree;
     Component& Attach(std::unique_ptr<Component> component);
+    // The component as a T, or nullptr: what dynamic_cast answers, without its search of the class tree
+    // (a failed cast compares type names) on every look-up. Whether a registered type is a T is found out
+    // once per pair of types and kept; a component of its exact type answers at once.
+    template <class T>
+    static T* As(Component& c);
     // Works the frame-call slots out again after components went.
     void RecountFrameSlots();
     // Marks the frame calls the component at that place takes (places past the bits are not kept).
@@ -124,6 +133,36 @@ class GameObject final : public Object {
     uint64_t order_ = 0;  // place in the scene's object order: later objects have higher numbers
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+template <class T>
+T* GameObject::As(Component& c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return &c;
+    } else {
+        const ComponentType* type = c.type_;
+        if (!type) return dynamic_cast<T*>(&c);
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (type->cppType == &typeid(T)) return static_cast<T*>(&c);
+        // Per registered type: 0 not yet known, 1 not a T, 2 a T.
+        static std::array<std::atomic<uint8_t>, 1024> isA{};
+        if (type->index >= isA.size()) return dynamic_cast<T*>(&c);
+        std::atomic<uint8_t>& known = isA[type->index];
+        uint8_t answer = known.load(std::memory_order_relaxed);
+        if (answer == 0) {
+            answer = dynamic_cast<T*>(&c) ? 2 : 1;
+            known.store(answer, std::memory_order_relaxed);
+        }
+        if (answer == 1) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(&c);
+        else
+            return dynamic_cast<T*>(&c);
+    }
+}
 
 template <class T>
 T* Component::GetComponent() const {
@@ -156,7 +195,7 @@ template <class T, class F>
 void GameObject::ForEachComponentInChildren(F&& f, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && scene_) return;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) f(*t);
+        if (auto* t = As<T>(*c); t && !c->IsDestroying()) f(*t);
     for (Transform* child : transform_->children())
         child->gameObject().ForEachComponentInChildren<T>(f, includeInactive);
 }

@@ -1,6 +1,8 @@
 #include "engine/render/sprite_animator.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,6 +18,30 @@ ActiveList<SpriteAnimator>& activeList() {
     return list;
 }
 constexpr double kTimeEpsilon = 1e-6;
+
+// The libraries, found once: every advance asks for their generation.
+ClipLibraries& libraries() {
+    static ClipLibraries& all = ClipLibraries::Instance();
+    return all;
+}
+
+// Whether two names are the same, a word at a time (the last word overlapping the one before), inline:
+// every advance compares its library's name, and a call to memcmp costs more than these few words.
+bool SameName(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    auto word = [](const char* p) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    constexpr size_t kWord = sizeof(uint64_t);
+    if (n < kWord) return a == b;
+    if (word(a.data() + n - kWord) != word(b.data() + n - kWord)) return false;
+    for (size_t i = 0; i + kWord < n; i += kWord)
+        if (word(a.data() + i) != word(b.data() + i)) return false;
+    return true;
+}
 }  // namespace
 
 ActiveList<SpriteAnimator>& SpriteAnimator::Active() {
@@ -61,13 +87,18 @@ void SpriteAnimator::MakeRoomFor(const ClipLibrary* lib) {
 }
 
 const ClipLibrary* SpriteAnimator::Library() const {
-    ClipLibraries& libraries = ClipLibraries::Instance();
-    if (lookup_.generation != libraries.generation() || lookup_.libraryName != library) {
-        lookup_.library = libraries.Find(library);
-        lookup_.clip = nullptr;
-        lookup_.generation = libraries.generation();  // after Find, which may have read the library
-        lookup_.libraryName = library;
-    }
+    // Asked on every advance: the check is small enough to be made inline, the search is not.
+    if (lookup_.generation == libraries().generation() && SameName(lookup_.libraryName, library))
+        return lookup_.library;
+    return FindLibrary();
+}
+
+const ClipLibrary* SpriteAnimator::FindLibrary() const {
+    ClipLibraries& all = libraries();
+    lookup_.library = all.Find(library);
+    lookup_.clip = nullptr;
+    lookup_.generation = all.generation();  // after Find, which may have read the library
+    lookup_.libraryName = library;
     return lookup_.library;
 }
 

@@ -96,6 +96,7 @@ class SpriteAnimator : public Behaviour<SpriteAnimator> {
         callingName_ = false;
     }
     const ClipLibrary* Library() const;
+    [[gnu::noinline]] const ClipLibrary* FindLibrary() const;
     // The current clip in the given library (the animator's own, looked up by the caller).
     const SpriteClip* ClipIn(const ClipLibrary* lib) const;
     SpriteRenderer* Renderer();

@@ -549,7 +549,9 @@ class Character : public engine::Behaviour<Character> {
     void SkillClipEnded();
     // The target when it is alive; a dead one is dropped.
     Character* LiveTarget();
-    engine::Rigidbody* Body();
+    // The body, resolved once when it is there (character_body.h); FindBody looks it up.
+    inline engine::Rigidbody* Body();
+    engine::Rigidbody* FindBody();
     engine::Ref<engine::Rigidbody> body_;
     // How far the figure reaches from the fighter's centre in its widest standing, moving or struck pose
     // (found once).

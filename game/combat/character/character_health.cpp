@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
+#include "game/combat/character/character_body.h"
 #include "game/data/game_data_checks.h"
 #include "game/data/settings/buff_settings.h"
 #include "game/pool/pool.h"

@@ -10,6 +10,7 @@
 #include "engine/platform/random.h"
 #include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
+#include "game/combat/character/character_body.h"
 #include "game/combat/fire.h"
 #include "game/data/percent_roll.h"
 #include "game/pool/pool.h"

@@ -1,5 +1,7 @@
 // Facing, movement and targeting of a fighter: each movement action is both its start (through the
 // action dispatch) and its per-step continuation (through the control source's routine).
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -8,6 +10,7 @@
 #include "game/combat/authored_range.h"
 #include "game/combat/battle_arena.h"
 #include "game/combat/character/character.h"
+#include "game/combat/character/character_body.h"
 
 namespace game {
 
@@ -19,7 +22,8 @@ constexpr float kManualDashRange = 750;
 constexpr float kDashTime = 2.5f;
 constexpr float kEscapeTime = 1.5f;
 constexpr float kJumpForceScale = 150;
-constexpr float kBoundMargin = 50;  // a blink or teleport lands this far inside the stage edges
+constexpr float kBoundMargin = 50;    // a blink or teleport lands this far inside the stage edges
+constexpr size_t kTargetsKept = 256;  // the targets a look-up keeps from its walk over the scene
 
 float Dt() {
     return engine::Time::FixedDeltaTime();
@@ -101,16 +105,24 @@ void Character::setTarget() {
     target.Reset();
     const engine::Scene* scene = gameObject().scene();
     if (!scene) return;
-    // Two walks over the tagged objects (count, then take the drawn one) instead of a list: the AI
-    // looks for targets every decision, and a step of the battle makes no heap allocation.
+    // The tagged objects are kept as one walk over the scene finds them, in room on the stack (a step of
+    // the battle makes no heap allocation): the walk passes every object of the scene, its pooled copies
+    // too, so a crowd that outgrows the room is walked a second time to take the drawn one instead.
+    std::array<engine::GameObject*, kTargetsKept> kept;
     int count = 0;
-    scene->ForEachWithTag(targetTag, [&count](engine::GameObject&) { ++count; });
+    scene->ForEachWithTag(targetTag, [&](engine::GameObject& o) {
+        if (static_cast<size_t>(count) < kept.size()) kept[static_cast<size_t>(count)] = &o;
+        ++count;
+    });
     if (count == 0) return;
     int pick = engine::Random::Instance().Range(0, count);
     engine::GameObject* drawn = nullptr;
-    scene->ForEachWithTag(targetTag, [&](engine::GameObject& o) {
-        if (pick-- == 0) drawn = &o;
-    });
+    if (static_cast<size_t>(count) <= kept.size())
+        drawn = kept[static_cast<size_t>(pick)];
+    else
+        scene->ForEachWithTag(targetTag, [&](engine::GameObject& o) {
+            if (pick-- == 0) drawn = &o;
+        });
     Character* chosen = drawn ? drawn->GetComponent<Character>() : nullptr;
     if (chosen && chosen->isAlive()) target = engine::Ref<Character>(chosen);
 }

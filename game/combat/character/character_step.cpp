@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/character/character.h"
+#include "game/combat/character/character_body.h"
 #include "game/combat/character/character_tables.h"
 #include "game/data/settings/level_settings.h"
 
@@ -104,9 +105,7 @@ void Character::Probe() {
     for (size_t i = 0; i < probes.size(); ++i) this->*probes[i].flag = i < count && circles[i].found;
 }
 
-engine::Rigidbody* Character::Body() {
-    // Asked a few times every step: the handle is resolved once when its body is there.
-    if (engine::Rigidbody* body = body_.Get()) return body;
+engine::Rigidbody* Character::FindBody() {
     body_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
     return body_.Get();
 }

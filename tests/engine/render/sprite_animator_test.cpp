@@ -345,6 +345,33 @@ TEST_F(SpriteAnimatorTest, ALibraryReplacedOrRenamedIsReadAfresh) {
     EXPECT_EQ(renderer->atlas, "form_atlas");
 }
 
+TEST_F(SpriteAnimatorTest, ALibraryRenamedToANameOfTheSameLengthIsReadAfresh) {
+    // Each pair differs in one place only: the first letter, one inside, the last, of short and long names.
+    const std::pair<const char*, const char*> renames[] = {
+        {"knight_a", "knight_b"},
+        {"xnight_a", "knight_a"},
+        {"archer_form1", "archer_form2"},
+        {"archer_form1", "arXher_form1"},
+        {"mage", "magi"},
+        {"a_library_of_thirty_two_letters_", "a_library_of_thirty_two_letters!"},
+        {"sixteen_letters_", "sixteen_letterz_"},
+    };
+    for (const auto& [from, to] : renames) {
+        ClipLibraries::Instance().Add(ClipLibrary{from, "from_atlas", {Clip("walk", 4, true, {})}});
+        ClipLibrary renamed{to, "to_atlas", {Clip("walk", 4, true, {})}};
+        renamed.clips[0].frames = {"r0", "r1", "r2", "r3"};
+        ClipLibraries::Instance().Add(renamed);
+        animator->library = from;
+        animator->Play("walk", true);
+        animator->Advance(0.1f);
+        EXPECT_EQ(renderer->atlas, "from_atlas") << from;
+        animator->library = to;
+        animator->Advance(0.1f);
+        EXPECT_EQ(renderer->sprite, "r2") << from << " -> " << to;
+        EXPECT_EQ(renderer->atlas, "to_atlas") << from << " -> " << to;
+    }
+}
+
 TEST_F(SpriteAnimatorTest, CallbacksKeepTheNameOfTheClipThatCalledThem) {
     // Names too long to be stored inside the string itself.
     const std::string longName = "attack_combo_final_long_name";

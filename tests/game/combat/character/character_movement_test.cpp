@@ -461,6 +461,29 @@ TEST_F(AiTest, TargetingDrawsAmongTheTaggedFightersAndMakesNoHeapAllocation) {
     EXPECT_TRUE(ai.target);
 }
 
+TEST_F(AiTest, TargetingDrawsInSceneOrderAmongMoreTaggedObjectsThanItKeeps) {
+    Character& ai = Duel(150);
+    Character* first = ai.target.Get();
+    // More objects of the target side than a look-up keeps from its walk, then one more fighter.
+    constexpr int kDecoys = 300;
+    for (int i = 0; i < kDecoys; ++i) engine.scene().CreateObject("decoy").SetTag(ai.targetTag);
+    Character& last = Enemy({300, 0, 0});
+    struct Draw {
+        int pick;
+        const Character* expected;
+    };
+    const Draw draws[] = {{0, first}, {kDecoys + 1, &last}, {1, nullptr}, {kDecoys, nullptr}};
+    for (const Draw& d : draws) {
+        engine::Random::Instance().Script({d.pick});
+        ai.setTarget();
+        EXPECT_EQ(engine::Random::Instance().ScriptRemaining(), 0u) << "draw " << d.pick;
+        EXPECT_EQ(ai.target.Get(), d.expected) << "draw " << d.pick << ": a decoy is no target";
+    }
+    testing_support::AllocationCounter allocations;
+    ai.setTarget();
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST_F(AiTest, AiWalkOrDashStopsWhenTheTargetDiesMeanwhile) {
     Character& ai = Duel(1500);
     ai.Forward();

@@ -19,8 +19,8 @@
 
 namespace engine {
 
-// The repeated calls T (or a base between it and Component) overrides: a call T inherits from Component
-// unchanged is named as Component's own.
+// The repeated calls and end calls T (or a base between it and Component) overrides: a call T inherits
+// from Component unchanged is named as Component's own.
 template <class T>
 constexpr uint16_t HooksOf() {
     using Frame = void (Component::*)();
@@ -39,6 +39,8 @@ constexpr uint16_t HooksOf() {
     add(std::is_same_v<decltype(&T::OnCollisionEnter), Contact>, kCollisionEnterHook);
     add(std::is_same_v<decltype(&T::OnCollisionStay), Contact>, kCollisionStayHook);
     add(std::is_same_v<decltype(&T::OnCollisionExit), Contact>, kCollisionExitHook);
+    add(std::is_same_v<decltype(&T::OnDisable), Frame>, kDisableHook);
+    add(std::is_same_v<decltype(&T::OnDestroy), Frame>, kDestroyHook);
     return hooks;
 }
 

@@ -46,7 +46,10 @@ enum Hook : uint16_t {
     kCollisionEnterHook = 1 << 6,
     kCollisionStayHook = 1 << 7,
     kCollisionExitHook = 1 << 8,
-    kAllHooks = (1 << 9) - 1,
+    // The end calls: a scene's end makes them on thousands of components, most of them doing nothing.
+    kDisableHook = 1 << 9,
+    kDestroyHook = 1 << 10,
+    kAllHooks = (1 << 11) - 1,
 };
 
 class Component : public Object {

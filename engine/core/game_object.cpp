@@ -11,6 +11,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    t->hooks_ = Transform::StaticType().hooks;
     t->type_ = &Transform::StaticType();  // looked at first by every look-up by type
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -69,7 +70,7 @@ void GameObject::EnableComponent(Component& c) {
 void GameObject::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    c.OnDisable();
+    if (c.hooks_ & kDisableHook) c.OnDisable();
 }
 
 void GameObject::SetActive(bool active) {
@@ -110,12 +111,6 @@ void GameObject::RefreshActive(bool parentActive) {
     // Indexed, as hooks may add or move children: each child present now or added meanwhile is visited.
     const auto& children = transform_->children();
     for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActive(activeInHierarchy_);
-}
-
-void GameObject::Retire() {
-    for (const auto& c : components_) c->RetireHandle();
-    RetireHandle();
-    scene_ = nullptr;
 }
 
 void GameObject::Preload() {

@@ -114,9 +114,6 @@ class GameObject final : public Object {
     void RefreshActive(bool parentActive);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
-    // After it ended, before it is freed later: out of every handle's reach, its components' too, and of
-    // its scene's (it runs no hook again).
-    void Retire();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -41,18 +41,31 @@ Object::~Object() {
     RetireHandle();
 }
 
-void Object::RetireHandle() {
-    if (handle_.index == 0) return;  // retired already
-    Table& t = table();
-    Slot& s = t.slots[handle_.index];
+namespace {
+// The slot's generation moves on when it is given back, so an id given back already (and its slot perhaps
+// handed out again since) no longer matches it.
+void GiveBack(Table& t, HandleId id) {
+    Slot& s = t.slots[id.index];
+    if (id.index == 0 || s.generation != id.generation) return;
     s.object = nullptr;
     ++s.generation;
-    t.freeSlots.push_back(handle_.index);
+    t.freeSlots.push_back(id.index);
     --t.live;
+}
+}  // namespace
+
+void Object::RetireHandle() {
+    GiveBack(table(), handle_);
     handle_ = {};
 }
 
 namespace handles {
+void RetireAll(const std::vector<HandleId>& ids) {
+    Table& t = table();
+    t.freeSlots.reserve(t.freeSlots.size() + ids.size());
+    for (HandleId id : ids) GiveBack(t, id);
+}
+
 size_t LiveCount() {
     return table().live;
 }

@@ -3,6 +3,7 @@
 // the handle table; the slot's generation changes when the object dies, so old handles test false.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ class Object {
   private:
     friend class GameObject;
     // Gives the handle table's slot back before the object is freed: every handle to it tests false from
-    // now on (its handle is then empty), and freeing it later leaves the table alone.
+    // now on, and freeing it later leaves the table alone.
     void RetireHandle();
 
     HandleId handle_;
@@ -50,6 +51,9 @@ inline Object* Resolve(HandleId id) {
     const Slot& s = detail::slots[id.index];
     return s.generation == id.generation ? s.object : nullptr;
 }
+// Gives back the slots of objects that are not freed yet (a replaced scene's, see Object::RetireHandle):
+// every handle to them tests false from now on. Ids whose slot was given back already are skipped.
+void RetireAll(const std::vector<HandleId>& ids);
 // Live objects (tests and diagnostics).
 size_t LiveCount();
 }  // namespace handles

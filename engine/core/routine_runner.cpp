@@ -171,14 +171,18 @@ void RoutineRunner::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
+    // A scene's end asks this of every component it ends, nearly all of them running none: the list is
+    // compacted only when one was stopped.
+    bool stopped = false;
     for (Entry& e : entries_) {
         if (e.stopped || e.owner.Get() != &owner) continue;
+        stopped = true;
         if (resuming_ > 0)
             e.stopped = true;
         else
             DestroyEntry(e);
     }
-    Compact();
+    if (stopped) Compact();
 }
 
 bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {

@@ -333,15 +333,20 @@ void Scene::LateUpdateAll() {
 
 void Scene::FlushDestroyed() {
     Engine* engine = Engine::Get();
-    // A scene's end walks thousands of objects whose components lie all over the heap: the components of
-    // the objects a few places ahead are fetched while those of this one run (the hub's end ran in about
-    // half the time so).
-    auto fetchAhead = [](const auto& objects, size_t i) {
-        constexpr size_t kComponentsAhead = 4, kListsAhead = 8;
-        if (i + kComponentsAhead < objects.size())
+    // A scene's end walks thousands of objects whose components lie all over the heap, long since pushed
+    // out of the caches by drawing: each step of the chain (object, its list of components, the
+    // components) is fetched a few objects before the walk needs it, so the fetches overlap instead of
+    // each waiting for the one before.
+    auto fetchAhead = [](const std::vector<GameObject*>& objects, size_t i) {
+        constexpr size_t kComponentsAhead = 4, kListsAhead = 8, kObjectsAhead = 16;
+        const size_t n = objects.size();
+        if (i + kObjectsAhead < n) {
+            const char* o = reinterpret_cast<const char*>(objects[i + kObjectsAhead]);
+            for (size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(o + line);
+        }
+        if (i + kListsAhead < n) __builtin_prefetch(objects[i + kListsAhead]->components_.data());
+        if (i + kComponentsAhead < n)
             for (const auto& c : objects[i + kComponentsAhead]->components_) __builtin_prefetch(c.get());
-        if (i + kListsAhead < objects.size())
-            __builtin_prefetch(objects[i + kListsAhead]->components_.data());
     };
     // OnDestroy handlers may destroy more; repeat until nothing is left.
     while (hasDestroyed_) {
@@ -356,7 +361,7 @@ void Scene::FlushDestroyed() {
                 Component& c = *comps[k];
                 if (!c.destroying_) continue;
                 o->DisableComponent(c);
-                if (c.awakened_) c.OnDestroy();
+                if (c.awakened_ && (c.hooks_ & kDestroyHook)) c.OnDestroy();
                 if (engine) {
                     engine->routines().StopAll(c);
                     engine->scheduler().Cancel(c);
@@ -374,6 +379,10 @@ void Scene::FlushDestroyed() {
         for (auto& o : objects_)
             if (o->destroying_) dying.push_back(o.get());
         if (dying.empty()) continue;
+        // At the scene's end the handles of what ends are gathered while the walk is at each component,
+        // and given back after every hook ran, without visiting the components again.
+        std::vector<HandleId> endedHandles;
+        if (endedSink_) endedHandles.reserve(3 * dying.size());
         for (size_t i = 0; i < dying.size(); ++i) {
             fetchAhead(dying, i);
             GameObject* o = dying[i];
@@ -381,15 +390,17 @@ void Scene::FlushDestroyed() {
                 Component& c = *o->components_[k];
                 if (o->activeInHierarchy_) o->DisableComponent(c);
                 c.destroying_ = true;
-                if (c.awakened_ && k > 0) c.OnDestroy();
+                if (c.awakened_ && k > 0 && (c.hooks_ & kDestroyHook)) c.OnDestroy();
                 if (engine) {
                     engine->routines().StopAll(c);
                     engine->scheduler().Cancel(c);
                 }
+                if (endedSink_) endedHandles.push_back(c.Handle());
             }
+            if (endedSink_) endedHandles.push_back(o->Handle());
             o->activeInHierarchy_ = false;
             o->ended_ = true;
-            RefreshListing(*o);
+            if (o->listed_) RefreshListing(*o);
         }
         for (GameObject* o : dying) {
             Transform& t = o->transform();
@@ -397,19 +408,26 @@ void Scene::FlushDestroyed() {
             t.parent_ = nullptr;
             t.MarkWorldDirty();
             t.children_.clear();
+            if (endedSink_) o->scene_ = nullptr;
+        }
+        if (!endedSink_) {
+            objects_.erase(
+                std::remove_if(objects_.begin(), objects_.end(),
+                               [](const std::unique_ptr<GameObject>& o) { return !o || o->ended_; }),
+                objects_.end());
+            continue;
         }
         // Objects destroyed by those hooks have not ended yet: they go in the next pass. At the scene's
-        // end the ended ones leave unfreed, out of reach at once, as they would be freed.
-        if (endedSink_)
-            for (size_t i = 0; i < objects_.size(); ++i) {
-                fetchAhead(objects_, i);
-                if (!objects_[i]->ended_) continue;
-                objects_[i]->Retire();
-                endedSink_->push_back(std::move(objects_[i]));
+        // end the ended ones leave unfreed, out of reach at once, as they would be freed. `dying` is in
+        // the list's order, so they are picked out without reading them again.
+        size_t next = 0;
+        for (auto& o : objects_)
+            if (next < dying.size() && o.get() == dying[next]) {
+                endedSink_->push_back(std::move(o));
+                ++next;
             }
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return !o || o->ended_; }),
-                       objects_.end());
+        std::erase(objects_, nullptr);
+        handles::RetireAll(endedHandles);
     }
 }
 

@@ -38,9 +38,15 @@ void Scheduler::Cancel(const Component& target, std::string_view method) {
 }
 
 void Scheduler::Cancel(const Component& target) {
+    // A scene's end asks this of every component it ends, nearly all of them waiting for no call: the
+    // list is compacted only when one was cancelled.
+    bool cancelled = false;
     for (Entry& e : entries_)
-        if (e.targetAddress == &target) e.cancelled = true;
-    Compact();
+        if (e.targetAddress == &target && !e.cancelled) {
+            e.cancelled = true;
+            cancelled = true;
+        }
+    if (cancelled) Compact();
 }
 
 void Scheduler::RunDue(double gameTime) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
+#include "recorder.h"
 
 namespace {
 
@@ -65,9 +67,45 @@ class Probe : public engine::Behaviour<Probe> {
     bool disabled_ = false, ended_ = false;
 };
 
+// End calls of the kinds a type may take them: its own, its base's, only one of the two, none.
+class EndingBase : public engine::Component {
+  public:
+    std::string label;
+    void OnDisable() override { testing_support::HookLog().push_back(label + ".OnDisable"); }
+    void OnDestroy() override { testing_support::HookLog().push_back(label + ".OnDestroy"); }
+};
+class EndsThroughItsBase : public engine::Behaviour<EndsThroughItsBase, EndingBase> {
+  public:
+    static constexpr std::string_view kTypeName = "EndsThroughItsBase";
+    template <class V>
+    void Fields(V&) {}
+};
+class EndsOnlyOnDestroy : public engine::Behaviour<EndsOnlyOnDestroy> {
+  public:
+    static constexpr std::string_view kTypeName = "EndsOnlyOnDestroy";
+    template <class V>
+    void Fields(V&) {}
+    std::string label;
+    void OnDestroy() override { testing_support::HookLog().push_back(label + ".OnDestroy"); }
+};
+class TakesNoEndCall : public engine::Behaviour<TakesNoEndCall> {
+  public:
+    static constexpr std::string_view kTypeName = "TakesNoEndCall";
+    template <class V>
+    void Fields(V&) {}
+};
+// A type of its own's subclass with no registered type of its own, which overrides the end calls.
+class RecorderSubclass : public testing_support::Recorder {
+  public:
+    void OnDisable() override { Log("SubclassOnDisable"); }
+};
+
 class SceneReleaseTest : public ::testing::Test {
   protected:
-    void SetUp() override { Counts() = {}; }
+    void SetUp() override {
+        Counts() = {};
+        testing_support::HookLog().clear();
+    }
 
     // `count` probes in the running scene, in trees of a root and four children, then played for `frames`.
     void Populate(Engine& on, int count, const std::string& prefix, int frames = 3) {
@@ -164,6 +202,77 @@ TEST_F(SceneReleaseTest, AnEngineShutDownWithAReleasePendingFreesEverything) {
     EXPECT_EQ(Counts().alive, 0);
     EXPECT_EQ(Counts().ended, kPiece + 30) << "the last scene ended with the engine";
     EXPECT_EQ(Counts().callsAfterEnd, 0);
+}
+
+TEST_F(SceneReleaseTest, AnObjectPutAwayTwiceIsDisabledOnceAndAtTheChangeOnlyDestroyed) {
+    // Each object holds a component of one kind, then one that takes no end call.
+    struct Kind {
+        const char* name;
+        std::vector<std::string> atDeactivation;
+    };
+    const std::vector<Kind> kinds = {
+        {"own", {"own.OnDisable"}},
+        {"base", {"base.OnDisable"}},
+        {"destroyOnly", {}},
+        {"subclass", {"subclass.SubclassOnDisable"}},
+    };
+    std::vector<GameObject*> objects;
+    for (const Kind& kind : kinds) {
+        GameObject& o = engine.scene().CreateObject(kind.name);
+        const std::string label = kind.name;
+        if (label == "own") o.AddComponent<testing_support::Recorder>().label = label;
+        if (label == "base") o.AddComponent<EndsThroughItsBase>().label = label;
+        if (label == "destroyOnly") o.AddComponent<EndsOnlyOnDestroy>().label = label;
+        if (label == "subclass") o.AddComponent<RecorderSubclass>().label = label;
+        o.AddComponent<TakesNoEndCall>();
+        objects.push_back(&o);
+    }
+    engine.RunFrames(1, 0.02f);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        testing_support::HookLog().clear();
+        objects[i]->SetActive(false);
+        objects[i]->SetActive(false);  // already inactive: nothing runs again
+        EXPECT_EQ(testing_support::HookLog(), kinds[i].atDeactivation);
+    }
+    testing_support::HookLog().clear();
+
+    ASSERT_TRUE(engine.LoadSceneNow("Empty"));
+    EXPECT_EQ(testing_support::HookLog(),
+              (std::vector<std::string>{"own.OnDestroy", "base.OnDestroy", "destroyOnly.OnDestroy",
+                                        "subclass.OnDestroy"}))
+        << "inactive objects get no second OnDisable";
+}
+
+TEST_F(SceneReleaseTest, AnActiveSceneEndsEveryComponentThatTakesAnEndCallAndNoOtherInObjectOrder) {
+    GameObject& a = engine.scene().CreateObject("a");
+    a.AddComponent<TakesNoEndCall>();
+    a.AddComponent<EndsThroughItsBase>().label = "a.base";
+    GameObject& b = engine.scene().CreateObject("b", &a.transform());
+    b.AddComponent<EndsOnlyOnDestroy>().label = "b.destroyOnly";
+    b.AddComponent<RecorderSubclass>().label = "b.subclass";
+    engine.RunFrames(1, 0.02f);
+    testing_support::HookLog().clear();
+
+    ASSERT_TRUE(engine.LoadSceneNow("Empty"));
+    EXPECT_EQ(testing_support::HookLog(),
+              (std::vector<std::string>{"a.base.OnDisable", "a.base.OnDestroy", "b.destroyOnly.OnDestroy",
+                                        "b.subclass.SubclassOnDisable", "b.subclass.OnDestroy"}));
+}
+
+TEST_F(SceneReleaseTest, SlotsGivenBackAtTheChangeAndHandedOutAgainOutliveTheOldObjectsFreeing) {
+    Populate(engine, kPiece + 20, "Old");
+    const size_t liveBefore = engine::handles::LiveCount();
+    ASSERT_TRUE(engine.LoadSceneNow("Empty"));
+    // The new scene's objects take the slots the old ones gave back, before those are freed.
+    std::vector<Ref<Probe>> fresh;
+    for (int i = 0; i < 40; ++i)
+        fresh.emplace_back(&engine.scene().CreateObject("New" + std::to_string(i)).AddComponent<Probe>());
+    FramesUntilFreed(10, 40);
+    EXPECT_EQ(engine.released().pending(), 0u);
+    for (const Ref<Probe>& probe : fresh) EXPECT_TRUE(probe) << "a new object's slot was given back again";
+    // An object, its transform and its probe each hold a slot.
+    EXPECT_EQ(engine::handles::LiveCount(), liveBefore - 3 * (kPiece + 20) + 3 * 40);
 }
 
 }  // namespace

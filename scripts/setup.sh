@@ -50,3 +50,17 @@ brawl_as_root() {
 brawl_jobs() {
   echo "${BRAWL_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 }
+
+# Runs every test of a build folder. When some fail, the failing ones (up to ten) run once more on their own
+# with their output, so the end of a long log says why; the verdict stays a failure either way.
+brawl_ctest() {
+  local build="$1" failed="$1/Testing/Temporary/LastTestsFailed.log"
+  if ctest --test-dir "$build" --output-on-failure -j "$(brawl_jobs)"; then
+    return 0
+  fi
+  if [ -s "$failed" ] && [ "$(wc -l <"$failed")" -le 10 ]; then
+    echo "Running the failed tests again, alone, with their output:"
+    ctest --test-dir "$build" --rerun-failed --output-on-failure || true
+  fi
+  return 1
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary prefix and plays it from a copy of that prefix in an unrelated folder,
+# Installs the game into a temporary prefix and plays it after moving that prefix to an unrelated folder,
 # from yet another working folder, so the game can only find its data beside its own executable.
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR BUILT_BRAWL PNG_COMPARE INPUT
 # It checks, in order:
@@ -11,7 +11,9 @@
 #   - BRAWL_ASSETS pointing at that folder where it now is plays again.
 set -euo pipefail
 cmake="$1" build="$(realpath "$2")" source="$(realpath "$3")" built="$4" compare="$5" input="$6"
-tmp="$(realpath "$(mktemp -d)")"
+# The scratch folder is in the build folder unless TMPDIR names one: the build folder has room for a build,
+# and a program can run from it.
+tmp="$(realpath "$(mktemp -d "${TMPDIR:-$build}/install-test.XXXXXX")")"
 trap 'rm -rf "$tmp"' EXIT
 fail() {
   echo "install_test: $*"
@@ -20,13 +22,15 @@ fail() {
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset BRAWL_ASSETS BRAWL_GENERATED
 
-"$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" || {
+# Installed stripped and moved rather than copied: a sanitized debug build's executable is over half a
+# gigabyte, and a second copy of it and the art does not fit a small temporary folder.
+"$cmake" --install "$build" --prefix "$tmp/prefix" --strip >"$tmp/install.log" 2>&1 || {
   cat "$tmp/install.log"
+  df -h "$tmp"
   fail "cmake --install failed"
 }
 mkdir -p "$tmp/elsewhere/other" "$tmp/run"
-cp -a "$tmp/prefix" "$tmp/elsewhere/other/game"
-rm -rf "$tmp/prefix"
+mv "$tmp/prefix" "$tmp/elsewhere/other/game"
 game="$tmp/elsewhere/other/game"
 data="$game/share/brawl"
 cp "$input" "$tmp/input.json"

@@ -11,9 +11,9 @@
 #   - BRAWL_ASSETS pointing at that folder where it now is plays again.
 set -euo pipefail
 cmake="$1" build="$(realpath "$2")" source="$(realpath "$3")" built="$4" compare="$5" input="$6"
-# The scratch folder is in the build folder unless TMPDIR names one: the build folder has room for a build,
-# and a program can run from it.
-tmp="$(realpath "$(mktemp -d "${TMPDIR:-$build}/install-test.XXXXXX")")"
+# The scratch folder is in the build folder, which has room for a build and can run programs; a temporary
+# folder may be small or mounted without exec. The game looks for its data only beside its executable.
+tmp="$(realpath "$(mktemp -d "$build/install-test.XXXXXX")")"
 trap 'rm -rf "$tmp"' EXIT
 fail() {
   echo "install_test: $*"
